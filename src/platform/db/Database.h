@@ -1,0 +1,148 @@
+#pragma once
+// The database file: one SQLite file reached through Qt SQL.
+// Every failure is thrown as DbError, with a number and a description.
+// Values are always bound as parameters, never pasted into statement text.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <exception>
+#include <memory>
+#include <optional>
+
+class QSqlQuery;
+
+namespace lumven::db {
+
+struct DbError : std::exception {
+    int number = 0;
+    QString description;
+    DbError(int n, QString d) : number(n), description(std::move(d)), what_(description.toStdString()) {}
+    const char *what() const noexcept override { return what_.c_str(); }
+
+private:
+    std::string what_;
+};
+
+// Error numbers of our own (the engine's own codes are passed on where it gives one).
+enum ErrorNumber {
+    kErrOpen = 3044,          // the file cannot be opened
+    kErrNoFile = 3024,        // the file does not exist
+    kErrNotDatabase = 3343,   // the file is not a database of this kind
+    kErrDuplicateKey = 3022,  // a second row with the same key
+    kErrNoCurrentRow = 3021,  // no current row
+    kErrBadDate = 3464,       // a text that is no date where a date is expected
+    kErrStatement = 3061,     // a statement the engine refused
+    kErrNotOpen = 3420,       // the connection is closed
+    kErrNoTable = 3078,       // the table does not exist
+};
+
+// Dates travel as "dd/mm/yyyy" and are stored as ISO "yyyy-mm-dd".
+// An impossible date gives nullopt; never read month first.
+std::optional<QString> fechaAIso(const QString &ddmmyyyy);
+// ISO text back to "dd/mm/yyyy"; "" stays "".
+QString fechaDesdeIso(const QString &iso);
+
+// Folds a text for comparison: upper case, accents removed (ñ kept apart from n).
+QString plegar(const QString &texto);
+// A typed text as a LIKE pattern that matches it literally (escape character '\'),
+// with '%' appended when prefijo is set.
+QString patronLiteral(const QString &texto, bool prefijo);
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens an existing database file (path trimmed). Throws DbError on failure.
+    void open(const QString &path);
+    void close();
+    bool isOpen() const;
+    QString path() const { return path_; }
+    QSqlDatabase &handle();
+
+    // A statement run once with its parameters (DELETE, UPDATE, INSERT, DDL). Returns rows affected.
+    int exec(const QString &sql, const QVariantList &params = {});
+
+    // Transactions for writes that must be all or nothing.
+    void begin();
+    void commit();
+    void rollback();
+
+private:
+    QString connName_;
+    QString path_;
+};
+
+// Runs the body inside a transaction; rolls back and rethrows on any exception.
+template <class F> void enTransaccion(Database &db, F &&body)
+{
+    db.begin();
+    try {
+        body();
+        db.commit();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+// A read-only selection walked row by row, columns read by name.
+// NULL reads as "" or 0.
+class Selection {
+public:
+    Selection(Database &db, const QString &sql, const QVariantList &params = {});
+    ~Selection();
+    bool next();                          // moves to the next row; false at the end
+    QString text(const QString &col) const;
+    int integer(const QString &col) const;
+    double number(const QString &col) const;
+    QString date(const QString &col) const; // stored ISO date as "dd/mm/yyyy"
+    QVariant value(const QString &col) const;
+    int count();                            // the number of rows of the selection
+
+private:
+    std::unique_ptr<QSqlQuery> q_;
+    Database &db_;
+    QString sql_;
+    QVariantList params_;
+};
+
+// Keyed access to one row through the table's PrimaryKey index.
+// seek() tells whether a row matched; then addNew() or edit(), set columns, update().
+class KeyedTable {
+public:
+    KeyedTable(Database &db, const QString &table);
+    ~KeyedTable();
+    const QStringList &keyColumns() const { return keys_; }
+    // Key values in the index's column order; a date key part is given as "dd/mm/yyyy".
+    bool seek(const QVariantList &key);
+    bool noMatch() const { return !found_; }
+    void addNew();
+    void edit();
+    void set(const QString &col, const QVariant &value);
+    void setDate(const QString &col, const QString &ddmmyyyy); // throws on an impossible date
+    QString text(const QString &col) const;
+    double number(const QString &col) const;
+    int integer(const QString &col) const;
+    QString date(const QString &col) const;
+    void update();                                  // stores the row; a duplicate key throws
+    void remove();                                  // deletes the row found
+
+private:
+    Database &db_;
+    QString table_;
+    QStringList keys_;
+    QStringList dateCols_;
+    QVariantList seekKey_;
+    QVariantMap current_;
+    QVariantMap changes_;
+    bool found_ = false;
+    enum class Mode { None, Add, Edit } mode_ = Mode::None;
+};
+
+} // namespace lumven::db

@@ -1,0 +1,49 @@
+#pragma once
+// A window loaded on first use, hidden, and destroyed when unloaded.
+//
+// ensureLoaded() builds the window, marks it loaded and only then runs its load (cargar()),
+// so that a load which touches another window that is itself loading finds it there instead of
+// loading it twice. The next use after unload() builds it afresh.
+
+#include <QPointer>
+#include <QWidget>
+
+namespace lumven::ui {
+
+template <class W> class Registro {
+public:
+    static W *instancia() { return ptr(); }
+    static bool cargado() { return ptr() != nullptr; }
+
+    static W &ensureLoaded()
+    {
+        if (W *w = ptr())
+            return *w;
+        W *w = new W();
+        ptr() = w;
+        w->cargar();
+        return *ptr();
+    }
+
+    static void unload()
+    {
+        if (W *w = ptr()) {
+            ptr() = nullptr;
+            w->hide();
+            w->deleteLater();
+        }
+    }
+
+private:
+    static QPointer<W> &ptr()
+    {
+        static QPointer<W> p;
+        return p;
+    }
+};
+
+// Shows a window modally without blocking the caller (the window system keeps every other
+// window of the program out of reach until it closes).
+void mostrarModal(QWidget &w);
+
+} // namespace lumven::ui
