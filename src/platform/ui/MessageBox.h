@@ -2,7 +2,6 @@
 // Message boxes through one seam: real boxes for a person, scripted answers for tests.
 
 #include <QString>
-#include <deque>
 #include <vector>
 
 class QWidget;
@@ -17,12 +16,14 @@ struct CajaMostrada {
     QString titulo;
     Icono icono;
     bool pregunta; // an OK/Cancel box
+    Respuesta respuesta; // what the box answered
 };
 
 class MessageBox {
 public:
     // Shows an OK box. The title, when empty, is the caption of the active window
-    // (or "LUMVEN" when there is none).
+    // (or "LUMVEN" when there is none). A box that carries the program's own title
+    // passes tituloAplicacion().
     static void aviso(const QString &texto, Icono icono, const QString &titulo = QString());
     // Shows an OK/Cancel question box; closing the box is Cancel.
     static Respuesta pregunta(const QString &texto, const QString &titulo = QString(),
@@ -30,14 +31,20 @@ public:
 
     // The caption of the active window, or "LUMVEN".
     static QString tituloActivo();
+    // "LUMVEN"
+    static QString tituloAplicacion();
 
     // --- test seam ---
-    // When scripted, no box is shown: answers are taken from the queue (Aceptar when it is
-    // empty) and every box is recorded.
+    // When scripted, no box is shown: every box is recorded, and questions take their
+    // answers from the queue (Aceptar when it is empty). Plain OK boxes take no answer
+    // from the queue. On Qt's offscreen platform, where nobody could answer, boxes are
+    // always handled this way.
     static void setScripted(bool on);
     static bool scripted();
     static void setNextAnswer(Respuesta r);
+    static int pendingAnswers();
     static const std::vector<CajaMostrada> &mostradas();
+    // Forgets the record and any answers still queued.
     static void clearRecord();
 };
 
@@ -48,10 +55,20 @@ public:
     ~CursorEspera();
     CursorEspera(const CursorEspera &) = delete;
     CursorEspera &operator=(const CursorEspera &) = delete;
+
+private:
+    unsigned generacion_;
 };
+
+// The hourglass until restaurarCursor() (for a window that shows it in its load and puts
+// the normal pointer back when it is activated).
+void ponerCursorEspera();
 
 // Puts the normal pointer back at once, whatever guards are alive (as the old code's
 // "pointer back to normal" did on an error).
 void restaurarCursor();
+
+// True while the hourglass is shown.
+bool cursorEnEspera();
 
 } // namespace lumven::ui
