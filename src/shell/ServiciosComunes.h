@@ -1,0 +1,77 @@
+#pragma once
+// Small services every window uses: means, the number format, rounding, centring a window,
+// locking the controls of a container, and reading a typed number.
+
+#include "model/Records.h"
+
+#include <QString>
+#include <initializer_list>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+class QWidget;
+
+namespace lumven {
+
+// The mean of the values greater than 0; 0 when there is none.
+double Calcular_Media_Positivos(std::span<const double> valores);
+inline double Calcular_Media_Positivos(std::initializer_list<double> valores)
+{
+    return Calcular_Media_Positivos(std::span<const double>(valores.begin(), valores.size()));
+}
+// Calcular_Media_Positivos(a, b, c): marks (Entero) or scores (double), one by one.
+template <class... T>
+    requires(sizeof...(T) >= 1 && (std::is_arithmetic_v<T> && ...))
+double Calcular_Media_Positivos(T... valores)
+{
+    return Calcular_Media_Positivos({static_cast<double>(valores)...});
+}
+
+// A value rounded to 10 decimals: what exact arithmetic would have given for a score, so
+// that 6.999999999999998 is 7 and 237/40 is 5.925. Every comparison with a threshold and
+// every rounding to two decimals goes through it.
+double redondear10(double valor);
+
+// Two decimals with a point, half away from zero after rounding to 10 decimals:
+// 7 -> "7.00", 20/3 -> "6.67", 237/40 -> "5.93", -1.005 -> "-1.01".
+QString Formatear_Numero(double valor);
+
+// The number Formatear_Numero writes (stored final means).
+double redondear2(double valor);
+
+// The highlight threshold: a score of 7 or more.
+inline constexpr double UMBRAL_DESTACADO = 7.0;
+bool alMenos7(double valor);
+
+// The leading number of a text: blanks before it skipped, an optional sign, digits and an
+// optional point with more digits; anything after it is ignored. "" or "abc" read 0,
+// "7.5" reads 7.5, " 8 " reads 8, "6,5" reads 6.
+double numeroInicial(const QString &texto);
+
+// A number rounded to a whole number, a half to the even neighbour (how a mark is stored).
+double redondearPar(double valor);
+
+// Centres a window on its screen: (screen - window) / 2, whole units, toward zero; a window
+// larger than the screen gets a negative place.
+void Centrar_Formulario(QWidget &frm);
+
+// The kind code of a control (1 check box, 3 command button, 10 list box, 11 text box,
+// 12 combo box, 13 label, 15 frame, 17 panel, ...; 0 for any other kind). A widget can
+// declare its kind with the dynamic property "tipoControl" (an int).
+Entero Obtener_Tipo_Control(const QWidget *ctl);
+
+// The window's controls in creation order, each container before its contents and its
+// contents together (what the lock pair walks).
+std::vector<QWidget *> controlesDe(const QWidget &frm);
+
+// Disables every control inside `contenedor` (nested frames and panels with their contents),
+// greys the text of its labels, text, combo and list boxes (RGB 192, 192, 192), then
+// disables the container itself. `ultimo` receives the place in controlesDe(frm) of the last
+// control found inside when the walk stops before the end of the list. A container that is
+// not on the window changes nothing.
+void Bloquear_Contenedor(QWidget &frm, const QWidget *contenedor, Entero &ultimo);
+// The same walk enabling everything, the text of those kinds black.
+void Desbloquear_Contenedor(QWidget &frm, const QWidget *contenedor, Entero &ultimo);
+
+} // namespace lumven
