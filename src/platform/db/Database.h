@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -28,20 +29,26 @@ private:
 
 // Error numbers of our own (the engine's own codes are passed on where it gives one).
 enum ErrorNumber {
-    kErrOpen = 3044,          // the file cannot be opened
-    kErrNoFile = 3024,        // the file does not exist
-    kErrNotDatabase = 3343,   // the file is not a database of this kind
-    kErrDuplicateKey = 3022,  // a second row with the same key
+    kErrTypeMismatch = 13,    // a value that cannot be read as the type asked for
     kErrNoCurrentRow = 3021,  // no current row
-    kErrBadDate = 3464,       // a text that is no date where a date is expected
+    kErrDuplicateKey = 3022,  // a second row with the same key
+    kErrNoFile = 3024,        // the file does not exist
+    kErrOpen = 3044,          // the file cannot be opened
     kErrStatement = 3061,     // a statement the engine refused
-    kErrNotOpen = 3420,       // the connection is closed
     kErrNoTable = 3078,       // the table does not exist
+    kErrNoColumn = 3265,      // no column of that name
+    kErrNotDatabase = 3343,   // the file is not a database of this kind
+    kErrNotOpen = 3420,       // the connection is closed
+    kErrBadDate = 3464,       // a text that is no date where a date is expected
+    kErrNoIndex = 3800,       // the table has no PrimaryKey index
+    kErrTransaction = 3246,   // commit or rollback without a transaction
 };
 
 // Dates travel as "dd/mm/yyyy" and are stored as ISO "yyyy-mm-dd".
 // An impossible date gives nullopt; never read month first.
 std::optional<QString> fechaAIso(const QString &ddmmyyyy);
+// The same for a value bound to a statement: throws DbError kErrBadDate on an impossible date.
+QString fechaParametro(const QString &ddmmyyyy);
 // ISO text back to "dd/mm/yyyy"; "" stays "".
 QString fechaDesdeIso(const QString &iso);
 
@@ -51,6 +58,15 @@ QString plegar(const QString &texto);
 // with '%' appended when prefijo is set.
 QString patronLiteral(const QString &texto, bool prefijo);
 
+// What keyed access needs to know of a table, read from the file's schema.
+struct TableInfo {
+    QString name;          // as the schema spells it
+    QStringList columns;   // every column, in table order
+    QStringList keys;      // the unique PrimaryKey index's columns, in index order
+    QStringList dateCols;  // columns declared DATE
+    QStringList textCols;  // columns holding text (never NULL: a null value is stored as "")
+};
+
 class Database {
 public:
     Database();
@@ -58,8 +74,12 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens an existing database file (path trimmed). Throws DbError on failure.
+    // Opens an existing database file (path trimmed). A missing file, or a file that is not
+    // a database of this system, throws DbError; no file is ever created.
     void open(const QString &path);
+    // Makes a new, empty database file and opens it (the installer's first step).
+    // Refuses a path where a file already exists.
+    void createNew(const QString &path);
     void close();
     bool isOpen() const;
     QString path() const { return path_; }
@@ -67,15 +87,26 @@ public:
 
     // A statement run once with its parameters (DELETE, UPDATE, INSERT, DDL). Returns rows affected.
     int exec(const QString &sql, const QVariantList &params = {});
+    // Several statements without parameters (the schema of a new file).
+    void execScript(const QString &sql);
 
-    // Transactions for writes that must be all or nothing.
+    // Transactions for writes that must be all or nothing. They nest: an inner begin/rollback
+    // undoes only its own part; the outermost commit makes everything durable.
     void begin();
     void commit();
     void rollback();
+    bool enTransaccion() const { return depth_ > 0; }
+
+    // The schema of a table (cached per connection); throws kErrNoTable.
+    const TableInfo &tableInfo(const QString &table);
 
 private:
+    void connect(const QString &path);
+    QSqlDatabase qdb_;
     QString connName_;
     QString path_;
+    int depth_ = 0;
+    std::map<QString, TableInfo> tables_;
 };
 
 // Runs the body inside a transaction; rolls back and rethrows on any exception.
@@ -92,24 +123,27 @@ template <class F> void enTransaccion(Database &db, F &&body)
 }
 
 // A read-only selection walked row by row, columns read by name.
-// NULL reads as "" or 0.
+// NULL reads as "" or 0 (isNull() tells it apart).
 class Selection {
 public:
     Selection(Database &db, const QString &sql, const QVariantList &params = {});
     ~Selection();
     bool next();                          // moves to the next row; false at the end
     QString text(const QString &col) const;
-    int integer(const QString &col) const;
+    int integer(const QString &col) const;  // a decimal value is rounded half to even
     double number(const QString &col) const;
     QString date(const QString &col) const; // stored ISO date as "dd/mm/yyyy"
     QVariant value(const QString &col) const;
+    bool isNull(const QString &col) const;
     int count();                            // the number of rows of the selection
 
 private:
+    QVariant field(const QString &col) const;
     std::unique_ptr<QSqlQuery> q_;
     Database &db_;
     QString sql_;
     QVariantList params_;
+    bool onRow_ = false;
 };
 
 // Keyed access to one row through the table's PrimaryKey index.
@@ -118,12 +152,13 @@ class KeyedTable {
 public:
     KeyedTable(Database &db, const QString &table);
     ~KeyedTable();
-    const QStringList &keyColumns() const { return keys_; }
+    const QStringList &keyColumns() const { return info_->keys; }
     // Key values in the index's column order; a date key part is given as "dd/mm/yyyy".
     bool seek(const QVariantList &key);
     bool noMatch() const { return !found_; }
     void addNew();
     void edit();
+    // A text set into a DATE column is read day first ("dd/mm/yyyy"; "" for no date).
     void set(const QString &col, const QVariant &value);
     void setDate(const QString &col, const QString &ddmmyyyy); // throws on an impossible date
     QString text(const QString &col) const;
@@ -134,13 +169,13 @@ public:
     void remove();                                  // deletes the row found
 
 private:
+    QVariant field(const QString &col) const;
+    QString column(const QString &col) const;
     Database &db_;
-    QString table_;
-    QStringList keys_;
-    QStringList dateCols_;
-    QVariantList seekKey_;
+    const TableInfo *info_;
     QVariantMap current_;
     QVariantMap changes_;
+    qint64 rowid_ = 0;
     bool found_ = false;
     enum class Mode { None, Add, Edit } mode_ = Mode::None;
 };
