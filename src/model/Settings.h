@@ -1,0 +1,55 @@
+#pragma once
+// Where the data live and the installation settings read at start-up.
+//   data folder:       $LUMVEN_HOME, else ~/.local/share/lumven
+//   database file:     <data>/LUMVEN.MDB
+//   splash pictures:   <data>/imagenes/lumven1.jpg .. lumven16.jpg
+//   settings:          <data>/lumven.ini, group [LUMVEN]:
+//                        CuentaInvitado, CuentaOrientador, PasswordCuestionarioOrientador
+//                        (the last one an Argon2id hash, never the password itself)
+
+#include <QString>
+#include <stdexcept>
+
+namespace lumven {
+struct GralLumven;
+}
+
+namespace lumven::settings {
+
+inline constexpr const char *kGrupo = "LUMVEN";
+inline constexpr const char *kCuentaInvitado = "CuentaInvitado";
+inline constexpr const char *kCuentaOrientador = "CuentaOrientador";
+inline constexpr const char *kPasswordCuestionario = "PasswordCuestionarioOrientador";
+inline constexpr int kImagenes = 16;
+inline constexpr int kMaxCuenta = 7; // the login's boxes take 7 characters
+
+QString carpetaDatos();
+QString rutaBaseDatos(); // in the data folder given, or the current one when empty
+QString rutaBaseDatos(const QString &carpeta);
+QString rutaIni(const QString &carpeta = QString());
+QString rutaImagen(int n, const QString &carpeta = QString());
+
+struct Ajustes {
+    QString cuentaInvitado;
+    QString cuentaOrientador;
+    QString passwordCuestionarioOrientador; // Argon2id hash
+};
+
+// A missing or unreadable file, or a setting missing, empty or malformed: the message says
+// which file and which setting.
+class ErrorAjustes : public std::runtime_error {
+public:
+    explicit ErrorAjustes(const QString &mensaje)
+        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
+    const QString &mensaje() const { return mensaje_; }
+
+private:
+    QString mensaje_;
+};
+
+Ajustes leerAjustes(const QString &rutaIni);
+// Reads <data>/lumven.ini into the three settings of g. Throws ErrorAjustes; g is changed
+// only when every setting is sound.
+void cargarAjustes(GralLumven &g, const QString &carpeta = QString());
+
+} // namespace lumven::settings
