@@ -5,10 +5,7 @@
 #include "model/Settings.h"
 #include "shell/Instalador.h"
 
-#if __has_include("platform/ui/MessageBox.cpp")
-#define LUMVEN_HAVE_MESSAGEBOX 1
 #include "platform/ui/MessageBox.h"
-#endif
 
 #include <QDir>
 #include <QDirIterator>
@@ -76,10 +73,8 @@ FreshDatabase::FreshDatabase()
     settings::cargarAjustes(gral, dataDir());
     gral.reiniciar();
 
-#ifdef LUMVEN_HAVE_MESSAGEBOX
     ui::MessageBox::setScripted(true);
     ui::MessageBox::clearRecord();
-#endif
 }
 
 FreshDatabase::~FreshDatabase()
