@@ -1,0 +1,28 @@
+#pragma once
+// The six charts of the step windows as each window stores them: kind, categories, series
+// styles, axis titles and natural size. The drawing procedures then write their datasheets.
+
+#include "platform/chart/Grafico.h"
+
+namespace lumven::chart {
+
+// Series styles of the line charts.
+EstiloSerie estiloMedia();      // grey (150, 150, 150), thick solid
+EstiloSerie estiloIntereses();  // red (255, 0, 0), medium dashed
+EstiloSerie estiloRendemento(); // blue (0, 0, 255), medium dash-dot
+EstiloSerie estiloAptitudes(const QString &nombre = QStringLiteral("Aptitudes")); // green (51, 153, 102), medium dotted
+
+// frmAptitudes.OLE1(0): bars of the eight aptitude scores.
+GraficoBarras *crearGraficoAptitudes(QWidget *parent = nullptr);
+// frmAptitudes.OLE2: line of the aptitude score per area, value axis titled "Puntuacións".
+GraficoLineas *crearGraficoAptitudesAreas(QWidget *parent = nullptr);
+// frmDatosAcademicos.OLE1: bars of the twelve academic scores.
+GraficoBarras *crearGraficoRendemento(QWidget *parent = nullptr);
+// frmDatosAcademicos.OLE2: "Media", "Rendemento", "Aptitudes".
+GraficoLineas *crearGraficoAproximacion(QWidget *parent = nullptr);
+// frmInteresesProfesionales.OLE1: bars of the twelve interests scores.
+GraficoBarras *crearGraficoIntereses(QWidget *parent = nullptr);
+// frmInteresesProfesionales.OLE2: "Media", "Intereses", "Rendemento", "Aptitude".
+GraficoLineas *crearGraficoIntegracion(QWidget *parent = nullptr);
+
+} // namespace lumven::chart
