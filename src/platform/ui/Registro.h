@@ -3,7 +3,8 @@
 //
 // ensureLoaded() builds the window, marks it loaded and only then runs its load (cargar()),
 // so that a load which touches another window that is itself loading finds it there instead of
-// loading it twice. The next use after unload() builds it afresh.
+// loading it twice. The next use after unload() builds it afresh; so does the next use after a
+// load that threw.
 
 #include <QPointer>
 #include <QWidget>
@@ -21,8 +22,18 @@ public:
             return *w;
         W *w = new W();
         ptr() = w;
-        w->cargar();
-        return *ptr();
+        try {
+            w->cargar();
+        } catch (...) {
+            // A load that failed leaves no half-loaded window behind: the next use loads it
+            // afresh.
+            if (ptr() == w)
+                ptr() = nullptr;
+            w->hide();
+            w->deleteLater();
+            throw;
+        }
+        return *w;
     }
 
     static void unload()
