@@ -365,13 +365,13 @@ QImage dibujarImagen(int n)
 
     const QColor azul(0, 0, 128);
     QFont letra("Liberation Sans");
-    letra.setPixelSize(92);
+    letra.setPixelSize(76);
     letra.setBold(true);
     p.setFont(letra);
     const QFontMetrics fm(letra);
     const int anchoTotal = fm.horizontalAdvance(nombre);
     const int x0 = (kAnchoImagen - anchoTotal) / 2;
-    const int base = 190;
+    const int base = 225;
 
     // Frames 1-12: the letters drop into place, two frames each.
     // Frames 13-16: a line grows under the name and the subtitle comes in.
@@ -388,7 +388,7 @@ QImage dibujarImagen(int n)
             QColor c = azul;
             c.setAlpha(110);
             p.setPen(c);
-            p.drawText(x, base - 60, l);
+            p.drawText(x, base - 38, l);
         }
         x += ancho;
     }
@@ -398,24 +398,24 @@ QImage dibujarImagen(int n)
         const int ancho = int(anchoTotal * avance);
         p.fillRect(QRect((kAnchoImagen - ancho) / 2, base + 18, ancho, 5), QColor(200, 120, 0));
         QFont sub("DejaVu Sans");
-        sub.setPixelSize(15);
+        sub.setPixelSize(17);
         p.setFont(sub);
         QColor c(40, 40, 90);
         c.setAlphaF(std::min(1.0, avance));
         p.setPen(c);
-        p.drawText(QRect(0, base + 40, kAnchoImagen, 50), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+        p.drawText(QRect(0, base + 42, kAnchoImagen, 60), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                    "Sistema de asesoramento para a\nOrientación Profesional");
     }
 
     // A compass rose that turns as the name is written.
     p.save();
-    p.translate(kAnchoImagen / 2.0, 60);
+    p.translate(kAnchoImagen / 2.0, 85);
     p.rotate(n * 22.5);
     QPainterPath aguja;
-    aguja.moveTo(0, -24);
-    aguja.lineTo(6, 0);
-    aguja.lineTo(0, 24);
-    aguja.lineTo(-6, 0);
+    aguja.moveTo(0, -34);
+    aguja.lineTo(8, 0);
+    aguja.lineTo(0, 34);
+    aguja.lineTo(-8, 0);
     aguja.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 120, 0));
