@@ -152,8 +152,8 @@ void escribirBaseDatos(const Opciones &o, const QString &fuentes, const QString 
     const QString esquema = leerTexto(fuentes + "/schema.sql");
     db::Database bd;
     bd.createNew(ruta);
-    bd.execScript(esquema);
     db::enTransaccion(bd, [&] {
+        bd.execScript(esquema);
         bd.exec("INSERT INTO PASSWORD (USUARIO, PASSWORD) VALUES (?, ?)",
                 {o.admin.toUpper(), passwords::hashPassword(o.adminPassword)});
         cargarCsv(bd, "CENTROS", centros);

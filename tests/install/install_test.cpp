@@ -1,0 +1,349 @@
+// lumven-install: what a new data folder holds, and what it refuses.
+#include "model/Passwords.h"
+#include "model/Settings.h"
+#include "platform/db/Database.h"
+#include "shell/Instalador.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+using namespace lumven;
+using namespace lumven::instalador;
+
+namespace {
+
+Opciones opciones(const QString &carpeta)
+{
+    Opciones o;
+    o.carpetaDatos = carpeta;
+    o.admin = "Orienta";
+    o.adminPassword = "Zqxj7k";
+    o.invitado = "invita";
+    o.passwordCuestionario = "Wvyq8pm";
+    return o;
+}
+
+// Every file under a folder, as paths relative to it.
+QStringList filesUnder(const QString &dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next().mid(dir.size() + 1);
+    out.sort();
+    return out;
+}
+
+QString install(const Opciones &o)
+{
+    try {
+        instalar(o);
+    } catch (const ErrorInstalacion &e) {
+        return e.mensaje();
+    }
+    return QString();
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(bytes);
+    return path;
+}
+
+class Install : public ::testing::Test {
+protected:
+    void SetUp() override { passwords::useMinimumCostForTests(); }
+    QTemporaryDir tmp;
+};
+
+} // namespace
+
+TEST_F(Install, MakesEveryTableWithItsUniquePrimaryKey)
+{
+    const QString dir = tmp.path() + "/datos";
+    ASSERT_EQ(install(opciones(dir)), "");
+    db::Database bd;
+    bd.open(dir + "/LUMVEN.MDB");
+
+    const std::map<QString, QStringList> keys = {
+        {"PASSWORD", {"USUARIO"}},
+        {"ALUMNOS", {"CODIGO"}},
+        {"ALUMNOS_FECHAS", {"CODIGO", "FECHA"}},
+        {"CENTROS", {"CENCOD"}},
+        {"PUNTOS_APTITUDES", {"CODIGO", "FECHA", "AP_CODIGO", "PR_ORDEN"}},
+        {"PUNTOS_NOTAS_MEDIAS_ESO", {"CODIGO", "FECHA", "AS_CODIGO"}},
+        {"PUNTOS_NOTAS_MEDIAS_BACHI", {"CODIGO", "FECHA", "AS_CODIGO"}},
+        {"PUNTOS_PROFESIONES", {"CODIGO", "FECHA", "PR_CODIGO"}},
+        {"PUNTOS_RESUMEN", {"CODIGO", "FECHA"}},
+        {"RESUL_AREAS", {"CODAREA"}},
+        {"RESUL_FAMILIAS", {"CODAREA", "CODFAMILIA"}},
+        {"RESUL_GRUPOS", {"CODAREA", "CODFAMILIA", "CODGRUPO"}},
+        {"RESUL_ELEMENTOS", {"CODAREA", "CODFAMILIA", "CODGRUPO", "CODELEM"}},
+    };
+    QStringList tables;
+    db::Selection t(bd, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    while (t.next())
+        tables << t.text("name");
+    QStringList expected;
+    for (const auto &[name, k] : keys)
+        expected << qPrintable(name);
+    expected.sort();
+    EXPECT_EQ(tables, expected);
+
+    for (const auto &[name, k] : keys) {
+        db::Selection idx(bd, "SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1", {name});
+        ASSERT_TRUE(idx.next()) << qPrintable(name);
+        EXPECT_EQ(idx.text("name"), "PrimaryKey_" + name);
+        EXPECT_EQ(db::KeyedTable(bd, name).keyColumns(), k) << qPrintable(name);
+    }
+
+    // The columns the other parts of the program read and write.
+    const std::map<QString, QStringList> columns = {
+        {"ALUMNOS", {"DNI", "CODIGO", "APEL1", "APEL2", "NOMBRE", "FECHA_NAC", "CENCOD", "CURSO", "GRUPO", "MODALIDAD", "OPCION"}},
+        {"ALUMNOS_FECHAS", {"CODIGO", "FECHA", "CURSO", "GRUPO", "MODALIDAD", "OPCION", "PASSWORD"}},
+        {"CENTROS", {"CENCOD", "CENNOM", "CONDES", "CONCOD"}},
+        {"PUNTOS_APTITUDES", {"CODIGO", "FECHA", "AP_CODIGO", "PR_ORDEN", "PUNTOS"}},
+        {"PUNTOS_NOTAS_MEDIAS_ESO", {"CODIGO", "FECHA", "AS_CODIGO", "PUNTOS_1", "PUNTOS_2", "PUNTOS_3"}},
+        {"PUNTOS_NOTAS_MEDIAS_BACHI", {"CODIGO", "FECHA", "AS_CODIGO", "PUNTOS"}},
+        {"PUNTOS_PROFESIONES", {"CODIGO", "FECHA", "PR_CODIGO", "PUNTOS"}},
+        {"RESUL_AREAS", {"CODAREA", "DESCAREA"}},
+        {"RESUL_FAMILIAS", {"CODAREA", "CODFAMILIA", "TIPO", "DESCFAMILIA"}},
+        {"RESUL_GRUPOS", {"CODAREA", "CODFAMILIA", "CODGRUPO", "DESCGRUPO"}},
+        {"RESUL_ELEMENTOS", {"CODAREA", "CODFAMILIA", "CODGRUPO", "CODELEM", "DESCELEM"}},
+    };
+    for (const auto &[name, cols] : columns)
+        EXPECT_EQ(bd.tableInfo(name).columns, cols) << qPrintable(name);
+    QStringList resumen = {"CODIGO", "FECHA", "CENCOD", "CURSO", "GRUPO", "MODALIDAD", "OPCION"};
+    for (int k = 1; k <= 12; ++k)
+        resumen << QString("PUNTOS%1").arg(k);
+    resumen << "OBSERV";
+    EXPECT_EQ(bd.tableInfo("PUNTOS_RESUMEN").columns, resumen);
+    EXPECT_EQ(bd.tableInfo("PUNTOS_RESUMEN").textCols,
+              QStringList({"CODIGO", "FECHA", "CENCOD", "CURSO", "GRUPO", "MODALIDAD", "OPCION", "OBSERV"}));
+    for (const char *table : {"ALUMNOS_FECHAS", "PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO",
+                              "PUNTOS_NOTAS_MEDIAS_BACHI", "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN"})
+        EXPECT_EQ(bd.tableInfo(table).dateCols, QStringList({"FECHA"})) << table;
+    EXPECT_EQ(bd.tableInfo("ALUMNOS").dateCols, QStringList({"FECHA_NAC"}));
+
+    // The questionnaire tables start empty.
+    for (const char *table : {"ALUMNOS", "ALUMNOS_FECHAS", "PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO",
+                              "PUNTOS_NOTAS_MEDIAS_BACHI", "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN"})
+        EXPECT_EQ(db::Selection(bd, QString("SELECT * FROM ") + table).count(), 0) << table;
+}
+
+TEST_F(Install, WritesTheAdministratorTheSchoolsAndTheSettings)
+{
+    const QString dir = tmp.path() + "/datos";
+    ASSERT_EQ(install(opciones(dir)), "");
+    EXPECT_EQ(filesUnder(dir).size(), 2 + 16) << qPrintable(filesUnder(dir).join(" "));
+
+    db::Database bd;
+    bd.open(dir + "/LUMVEN.MDB");
+    db::Selection pw(bd, "SELECT * FROM PASSWORD");
+    ASSERT_TRUE(pw.next());
+    EXPECT_EQ(pw.text("USUARIO"), "ORIENTA");
+    EXPECT_TRUE(passwords::verifyPassword(pw.text("PASSWORD"), "zqxj7k"));
+    EXPECT_TRUE(passwords::verifyPassword(pw.text("PASSWORD"), "ZQXJ7K"));
+    EXPECT_FALSE(passwords::verifyPassword(pw.text("PASSWORD"), "ZQXJ7"));
+    EXPECT_FALSE(pw.next()) << "one account row";
+
+    // The sample schools: every row of the shipped list, each province among them.
+    const auto csv = leerCsv(fuentesPorDefecto() + "/centros.csv");
+    EXPECT_EQ(db::Selection(bd, "SELECT * FROM CENTROS").count(), csv.size() - 1);
+    for (const char *prov : {"15", "27", "32", "36"}) {
+        db::Selection s(bd, "SELECT * FROM CENTROS WHERE CENCOD LIKE ? AND CONCOD LIKE ?",
+                        {QString(prov) + "%", QString(prov) + "%"});
+        EXPECT_GE(s.count(), 3) << prov;
+    }
+    db::KeyedTable centro(bd, "CENTROS");
+    ASSERT_TRUE(centro.seek({csv[1][0]}));
+    EXPECT_EQ(centro.text("CENNOM"), csv[1][1]);
+    EXPECT_EQ(centro.text("CONDES"), csv[1][2]);
+    EXPECT_EQ(centro.text("CONCOD"), csv[1][3]);
+
+    const auto a = settings::leerAjustes(dir + "/lumven.ini");
+    EXPECT_EQ(a.cuentaInvitado, "invita");
+    EXPECT_EQ(a.cuentaOrientador, "Orienta");
+    EXPECT_TRUE(passwords::verifyPassword(a.passwordCuestionarioOrientador, "WVYQ8PM"));
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status((dir + "/lumven.ini").toStdString()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Install, NoPasswordIsReadableAnywhereInTheFolder)
+{
+    const QString dir = tmp.path() + "/datos";
+    ASSERT_EQ(install(opciones(dir)), "");
+    for (const QString &rel : filesUnder(dir)) {
+        QFile f(dir + "/" + rel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        for (const QString &secret : {QString("Zqxj7k"), QString("Wvyq8pm")})
+            for (const QString &form : {secret, secret.toUpper(), secret.toLower()}) {
+                EXPECT_FALSE(bytes.contains(form.toUtf8())) << qPrintable(rel) << " holds " << qPrintable(form);
+                const QByteArray utf16(reinterpret_cast<const char *>(form.utf16()), form.size() * 2);
+                EXPECT_FALSE(bytes.contains(utf16)) << qPrintable(rel) << " holds " << qPrintable(form);
+            }
+    }
+}
+
+TEST_F(Install, DrawsSixteenSplashPicturesOfTheWindowSize)
+{
+    const QString dir = tmp.path() + "/datos";
+    ASSERT_EQ(install(opciones(dir)), "");
+    QImage previous;
+    for (int n = 1; n <= 16; ++n) {
+        const QString path = settings::rutaImagen(n, dir);
+        EXPECT_EQ(path, dir + QString("/imagenes/lumven%1.jpg").arg(n));
+        QImage img(path, "JPG");
+        ASSERT_FALSE(img.isNull()) << n;
+        EXPECT_EQ(img.size(), QSize(450, 360)) << n;
+        EXPECT_NE(img, previous) << "picture " << n << " repeats the one before";
+        previous = img;
+    }
+}
+
+TEST_F(Install, RefusesToOverwriteAnExistingDatabase)
+{
+    const QString dir = tmp.path() + "/datos";
+    QDir().mkpath(dir);
+    writeFile(dir + "/LUMVEN.MDB", "the counsellor's data");
+    writeFile(dir + "/lumven.ini", "old settings");
+    const QString msg = install(opciones(dir));
+    EXPECT_TRUE(msg.contains("already exists")) << qPrintable(msg);
+    QFile f(dir + "/LUMVEN.MDB");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "the counsellor's data");
+    EXPECT_EQ(filesUnder(dir), QStringList({"LUMVEN.MDB", "lumven.ini"}));
+}
+
+TEST_F(Install, RefusesEmptyOrOverlongValuesAndWritesNothing)
+{
+    const struct {
+        const char *what;
+        void (*change)(Opciones &);
+        const char *says;
+    } cases[] = {
+        {"empty admin", [](Opciones &o) { o.admin = ""; }, "--admin"},
+        {"blank admin", [](Opciones &o) { o.admin = "   "; }, "--admin"},
+        {"admin of 8", [](Opciones &o) { o.admin = "ABCDEFGH"; }, "--admin"},
+        {"admin with a blank after it", [](Opciones &o) { o.admin = "ORIENT "; }, "--admin"},
+        {"empty admin password", [](Opciones &o) { o.adminPassword = ""; }, "--admin-password"},
+        {"admin password of 8", [](Opciones &o) { o.adminPassword = "12345678"; }, "--admin-password"},
+        {"empty guest", [](Opciones &o) { o.invitado = ""; }, "--guest"},
+        {"guest of 8", [](Opciones &o) { o.invitado = "INVITADO"; }, "--guest"},
+        {"empty questionnaire password", [](Opciones &o) { o.passwordCuestionario = ""; }, "--questionnaire-password"},
+        {"questionnaire password of 9", [](Opciones &o) { o.passwordCuestionario = "123456789"; }, "--questionnaire-password"},
+        {"guest named as the admin", [](Opciones &o) { o.invitado = "ORIENTA"; }, "must differ"},
+        {"no data folder", [](Opciones &o) { o.carpetaDatos = ""; }, "--data-dir"},
+    };
+    for (const auto &c : cases) {
+        const QString dir = tmp.path() + "/" + c.what;
+        Opciones o = opciones(dir);
+        c.change(o);
+        const QString msg = install(o);
+        EXPECT_TRUE(msg.contains(c.says)) << c.what << ": " << qPrintable(msg);
+        EXPECT_FALSE(QFileInfo::exists(dir)) << c.what;
+    }
+    // The limits themselves are accepted.
+    Opciones o = opciones(tmp.path() + "/limits");
+    o.admin = "ABCDEFG";
+    o.adminPassword = "1234567";
+    o.invitado = "I";
+    o.passwordCuestionario = "12345678";
+    EXPECT_EQ(install(o), "");
+}
+
+TEST_F(Install, BadSchoolListLeavesNothingBehind)
+{
+    const struct {
+        const char *what;
+        QByteArray csv;
+        const char *says;
+    } cases[] = {
+        {"wrong column", "CENCOD,NOMBRE,CONDES,CONCOD\n15000001,IES A,A Coruña,15030\n", "not a column"},
+        {"missing field", "CENCOD,CENNOM,CONDES,CONCOD\n15000001,IES A,A Coruña\n", "line 2"},
+        {"duplicate code", "CENCOD,CENNOM,CONDES,CONCOD\n15000001,IES A,X,15030\n15000001,IES B,X,15030\n", "line 3"},
+        {"code too long", "CENCOD,CENNOM,CONDES,CONCOD\n150000012,IES A,X,15030\n", "1 to 8"},
+        {"open quote", "CENCOD,CENNOM,CONDES,CONCOD\n15000001,\"IES A,X,15030\n", "never closed"},
+    };
+    for (const auto &c : cases) {
+        const QString dir = tmp.path() + "/" + c.what;
+        Opciones o = opciones(dir);
+        o.centros = writeFile(tmp.path() + "/" + c.what + ".csv", c.csv);
+        const QString msg = install(o);
+        EXPECT_TRUE(msg.contains(c.says)) << c.what << ": " << qPrintable(msg);
+        EXPECT_FALSE(QFileInfo::exists(dir)) << c.what;
+    }
+
+    // An existing folder stays, and holds nothing new.
+    const QString dir = tmp.path() + "/existing";
+    QDir().mkpath(dir);
+    Opciones o = opciones(dir);
+    o.centros = tmp.path() + "/no-such.csv";
+    EXPECT_TRUE(install(o).contains("Cannot find"));
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+    EXPECT_EQ(filesUnder(dir), QStringList());
+}
+
+TEST_F(Install, TakesAnotherSchoolListWithQuotedFields)
+{
+    const QString csv = writeFile(tmp.path() + "/mine.csv",
+                                  "\xEF\xBB\xBF"
+                                  "CENCOD,CENNOM,CONDES,CONCOD\r\n"
+                                  "15099999,\"IES \"\"O Castro\"\", Vimianzo\",Vimianzo,15092\r\n"
+                                  "36099999,CPI Plurilingüe,Vigo,36057\r\n");
+    const QString dir = tmp.path() + "/datos";
+    Opciones o = opciones(dir);
+    o.centros = csv;
+    ASSERT_EQ(install(o), "");
+    db::Database bd;
+    bd.open(dir + "/LUMVEN.MDB");
+    db::Selection s(bd, "SELECT * FROM CENTROS ORDER BY CENCOD");
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.text("CENCOD"), "15099999");
+    EXPECT_EQ(s.text("CENNOM"), "IES \"O Castro\", Vimianzo");
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.text("CENNOM"), "CPI Plurilingüe");
+    EXPECT_FALSE(s.next());
+}
+
+TEST_F(Install, CommandLineReportsRefusalsAndSucceeds)
+{
+    auto run = [](const QStringList &args, QString *err = nullptr) {
+        QProcess p;
+        p.start(LUMVEN_INSTALL_BIN, args);
+        p.waitForFinished(60000);
+        if (err)
+            *err = QString::fromLocal8Bit(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    const QString dir = tmp.path() + "/cli";
+    const QStringList good = {"--data-dir", dir, "--admin", "orienta", "--admin-password", "clave1",
+                              "--guest", "invita", "--questionnaire-password", "cuest1"};
+    QString err;
+    EXPECT_NE(run(good.mid(0, 8), &err), 0);
+    EXPECT_TRUE(err.contains("--questionnaire-password")) << qPrintable(err);
+    EXPECT_FALSE(QFileInfo::exists(dir));
+
+    QStringList longAdmin = good;
+    longAdmin[3] = "orientador";
+    EXPECT_NE(run(longAdmin, &err), 0);
+    EXPECT_TRUE(err.contains("at most 7")) << qPrintable(err);
+
+    EXPECT_EQ(run(good, &err), 0) << qPrintable(err);
+    EXPECT_TRUE(QFileInfo::exists(dir + "/LUMVEN.MDB"));
+    EXPECT_NE(run(good, &err), 0);
+    EXPECT_TRUE(err.contains("already exists")) << qPrintable(err);
+}
