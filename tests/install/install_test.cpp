@@ -1,4 +1,5 @@
 // lumven-install: what a new data folder holds, and what it refuses.
+#include "model/Areas.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
 #include "platform/db/Database.h"
@@ -179,6 +180,75 @@ TEST_F(Install, WritesTheAdministratorTheSchoolsAndTheSettings)
     namespace fs = std::filesystem;
     EXPECT_EQ(fs::status((dir + "/lumven.ini").toStdString()).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Install, FillsTheCareerOutletCatalogueForEveryArea)
+{
+    const QString dir = tmp.path() + "/datos";
+    ASSERT_EQ(install(opciones(dir)), "");
+    db::Database bd;
+    bd.open(dir + "/LUMVEN.MDB");
+    auto count = [&](const QString &sql, const QVariantList &params) {
+        db::Selection s(bd, sql, params);
+        return s.count();
+    };
+
+    db::Selection areas(bd, "SELECT * FROM RESUL_AREAS ORDER BY CODAREA");
+    for (int a = 1; a <= kNumAreas; ++a) {
+        ASSERT_TRUE(areas.next());
+        EXPECT_EQ(areas.integer("CODAREA"), a);
+        EXPECT_EQ(areas.text("DESCAREA"), nombresAreas()[a]);
+
+        // Vocational training: families with their cycles, in every area.
+        db::Selection fp(bd, "SELECT CODFAMILIA FROM RESUL_FAMILIAS WHERE CODAREA = ? AND TIPO = 'F'", {a});
+        int families = 0;
+        while (fp.next()) {
+            ++families;
+            EXPECT_GT(count("SELECT * FROM RESUL_ELEMENTOS WHERE CODAREA = ? AND CODFAMILIA = ? AND CODGRUPO = 0",
+                            {a, fp.integer("CODFAMILIA")}),
+                      0)
+                << "area " << a << " family " << fp.integer("CODFAMILIA");
+        }
+        EXPECT_GT(families, 0) << "area " << a;
+
+        // University: branches with groups with degrees; none in area 11, which shows only
+        // the military and security careers.
+        db::Selection u(bd, "SELECT CODFAMILIA FROM RESUL_FAMILIAS WHERE CODAREA = ? AND TIPO = 'U'", {a});
+        int branches = 0;
+        while (u.next()) {
+            ++branches;
+            db::Selection g(bd, "SELECT CODGRUPO FROM RESUL_GRUPOS WHERE CODAREA = ? AND CODFAMILIA = ?",
+                            {a, u.integer("CODFAMILIA")});
+            EXPECT_GT(g.count(), 0);
+            while (g.next())
+                EXPECT_GT(count("SELECT * FROM RESUL_ELEMENTOS WHERE CODAREA = ? AND CODFAMILIA = ? AND CODGRUPO = ?",
+                                {a, u.integer("CODFAMILIA"), g.integer("CODGRUPO")}),
+                          0);
+        }
+        if (a == 11)
+            EXPECT_EQ(branches, 0);
+        else
+            EXPECT_GT(branches, 0) << "area " << a;
+    }
+    EXPECT_FALSE(areas.next());
+
+    // Nothing hangs loose: every group under a university branch, every element under a
+    // family (and, in a branch, under one of its groups); no other kind of family.
+    EXPECT_EQ(count("SELECT * FROM RESUL_FAMILIAS WHERE TIPO NOT IN ('F', 'U') OR DESCFAMILIA = ''", {}), 0);
+    EXPECT_EQ(count("SELECT * FROM RESUL_GRUPOS g WHERE NOT EXISTS (SELECT 1 FROM RESUL_FAMILIAS f WHERE "
+                    "f.CODAREA = g.CODAREA AND f.CODFAMILIA = g.CODFAMILIA AND f.TIPO = 'U')",
+                    {}),
+              0);
+    EXPECT_EQ(count("SELECT * FROM RESUL_ELEMENTOS e JOIN RESUL_FAMILIAS f ON f.CODAREA = e.CODAREA AND "
+                    "f.CODFAMILIA = e.CODFAMILIA WHERE (f.TIPO = 'F' AND e.CODGRUPO <> 0) OR (f.TIPO = 'U' AND "
+                    "NOT EXISTS (SELECT 1 FROM RESUL_GRUPOS g WHERE g.CODAREA = e.CODAREA AND "
+                    "g.CODFAMILIA = e.CODFAMILIA AND g.CODGRUPO = e.CODGRUPO))",
+                    {}),
+              0);
+    EXPECT_EQ(count("SELECT * FROM RESUL_ELEMENTOS e WHERE DESCELEM = '' OR NOT EXISTS (SELECT 1 FROM "
+                    "RESUL_FAMILIAS f WHERE f.CODAREA = e.CODAREA AND f.CODFAMILIA = e.CODFAMILIA)",
+                    {}),
+              0);
 }
 
 TEST_F(Install, NoPasswordIsReadableAnywhereInTheFolder)
