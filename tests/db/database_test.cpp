@@ -330,6 +330,8 @@ TEST_F(TableLayer, MissingTableIndexOrColumnFailsWithItsNumber)
     EXPECT_EQ(errorOf([] { KeyedTable t(gral.gBD, "NO_SUCH"); }), kErrNoTable);
     gral.gBD.exec("CREATE TABLE SIN_CLAVE (A TEXT)");
     EXPECT_EQ(errorOf([] { KeyedTable t(gral.gBD, "SIN_CLAVE"); }), kErrNoIndex);
+    gral.gBD.exec("CREATE UNIQUE INDEX PrimaryKey_SIN_CLAVE ON SIN_CLAVE (A)");
+    EXPECT_EQ(KeyedTable(gral.gBD, "sin_clave").keyColumns(), QStringList({"A"})) << "the schema is read again";
     KeyedTable t(gral.gBD, "ALUMNOS");
     t.addNew();
     EXPECT_EQ(errorOf([&] { t.set("NO_SUCH", 1); }), kErrNoColumn);

@@ -281,7 +281,10 @@ QSqlDatabase &Database::handle()
 
 int Database::exec(const QString &sql, const QVariantList &params)
 {
+    static const QRegularExpression ddl("^\\s*(CREATE|DROP|ALTER)\\b", QRegularExpression::CaseInsensitiveOption);
     QSqlQuery q = run(qdb_, sql, params);
+    if (ddl.match(sql).hasMatch())
+        tables_.clear(); // the schema changed: read it again when next asked
     return q.numRowsAffected();
 }
 

@@ -124,6 +124,8 @@ template <class F> void enTransaccion(Database &db, F &&body)
 
 // A read-only selection walked row by row, columns read by name.
 // NULL reads as "" or 0 (isNull() tells it apart).
+// Dates are stored ISO: a date in a condition is bound as fechaParametro("dd/mm/yyyy"), and a
+// date column is read with date() (text() gives the stored ISO text).
 class Selection {
 public:
     Selection(Database &db, const QString &sql, const QVariantList &params = {});
