@@ -11,8 +11,7 @@ namespace {
 
 bool minimumCost = false;
 
-void initSodium()
-{
+void initSodium() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (sodium_init() < 0)
@@ -22,20 +21,20 @@ void initSodium()
 
 } // namespace
 
-QString hashPassword(const QString &plain)
-{
+QString hashPassword(const QString &plain) {
     initSodium();
     const QByteArray text = plain.toUpper().toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    const unsigned long long ops = minimumCost ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const unsigned long long ops =
+        minimumCost ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const size_t mem = minimumCost ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
-    if (crypto_pwhash_str_alg(out, text.constData(), size_t(text.size()), ops, mem, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (crypto_pwhash_str_alg(out, text.constData(), size_t(text.size()), ops, mem,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw std::runtime_error("password hashing failed (out of memory)");
     return QString::fromLatin1(out);
 }
 
-bool verifyPassword(const QString &storedHash, const QString &typed)
-{
+bool verifyPassword(const QString &storedHash, const QString &typed) {
     if (!isHash(storedHash))
         return false;
     initSodium();
@@ -44,13 +43,11 @@ bool verifyPassword(const QString &storedHash, const QString &typed)
     return crypto_pwhash_str_verify(hash.constData(), text.constData(), size_t(text.size())) == 0;
 }
 
-bool isHash(const QString &stored)
-{
+bool isHash(const QString &stored) {
     return stored.startsWith("$argon2id$") && stored.size() < crypto_pwhash_STRBYTES;
 }
 
-void useMinimumCostForTests()
-{
+void useMinimumCostForTests() {
     minimumCost = true;
 }
 

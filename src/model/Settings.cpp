@@ -9,41 +9,34 @@
 
 namespace lumven::settings {
 
-QString carpetaDatos()
-{
+QString carpetaDatos() {
     const QString home = qEnvironmentVariable("LUMVEN_HOME");
     if (!home.trimmed().isEmpty())
         return QDir::cleanPath(home);
     return QDir::cleanPath(QDir::homePath() + "/.local/share/lumven");
 }
 
-static QString carpetaO(const QString &carpeta)
-{
+static QString carpetaO(const QString &carpeta) {
     return carpeta.isEmpty() ? carpetaDatos() : carpeta;
 }
 
-QString rutaBaseDatos()
-{
+QString rutaBaseDatos() {
     return rutaBaseDatos(QString());
 }
 
-QString rutaBaseDatos(const QString &carpeta)
-{
+QString rutaBaseDatos(const QString &carpeta) {
     return carpetaO(carpeta) + "/LUMVEN.MDB";
 }
 
-QString rutaIni(const QString &carpeta)
-{
+QString rutaIni(const QString &carpeta) {
     return carpetaO(carpeta) + "/lumven.ini";
 }
 
-QString rutaImagen(int n, const QString &carpeta)
-{
+QString rutaImagen(int n, const QString &carpeta) {
     return carpetaO(carpeta) + QString("/imagenes/lumven%1.jpg").arg(n);
 }
 
-Ajustes leerAjustes(const QString &ruta)
-{
+Ajustes leerAjustes(const QString &ruta) {
     const QFileInfo fi(ruta);
     if (!fi.isFile())
         throw ErrorAjustes("Non se atopa o ficheiro de configuración \"" + ruta + "\".");
@@ -56,31 +49,34 @@ Ajustes leerAjustes(const QString &ruta)
     auto leer = [&](const char *clave) {
         const QVariant v = ini.value(clave);
         // A value with commas written by hand reads as a list: join it back.
-        const QString s = (v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString()).trimmed();
+        const QString s =
+            (v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString()).trimmed();
         if (s.isEmpty())
-            throw ErrorAjustes(QString("Falta o axuste \"%1\" na sección [%2] do ficheiro de configuración \"%3\".")
-                                   .arg(clave, kGrupo, ruta));
+            throw ErrorAjustes(
+                QString("Falta o axuste \"%1\" na sección [%2] do ficheiro de configuración \"%3\".")
+                    .arg(clave, kGrupo, ruta));
         return s;
     };
     Ajustes a;
     a.cuentaInvitado = leer(kCuentaInvitado);
     a.cuentaOrientador = leer(kCuentaOrientador);
     a.passwordCuestionarioOrientador = leer(kPasswordCuestionario);
-    for (const auto &[clave, valor] : {std::pair{kCuentaInvitado, a.cuentaInvitado},
-                                       std::pair{kCuentaOrientador, a.cuentaOrientador}})
+    for (const auto &[clave, valor] :
+         {std::pair{kCuentaInvitado, a.cuentaInvitado}, std::pair{kCuentaOrientador, a.cuentaOrientador}})
         if (valor.size() > kMaxCuenta)
-            throw ErrorAjustes(QString("O axuste \"%1\" do ficheiro de configuración \"%2\" ten máis de %3 caracteres.")
-                                   .arg(clave, ruta)
-                                   .arg(kMaxCuenta));
+            throw ErrorAjustes(
+                QString("O axuste \"%1\" do ficheiro de configuración \"%2\" ten máis de %3 caracteres.")
+                    .arg(clave, ruta)
+                    .arg(kMaxCuenta));
     if (!passwords::isHash(a.passwordCuestionarioOrientador))
-        throw ErrorAjustes(QString("O axuste \"%1\" do ficheiro de configuración \"%2\" non é un contrasinal cifrado "
-                                   "(volva a instalar con lumven-install).")
-                               .arg(kPasswordCuestionario, ruta));
+        throw ErrorAjustes(
+            QString("O axuste \"%1\" do ficheiro de configuración \"%2\" non é un contrasinal cifrado "
+                    "(volva a instalar con lumven-install).")
+                .arg(kPasswordCuestionario, ruta));
     return a;
 }
 
-void cargarAjustes(GralLumven &g, const QString &carpeta)
-{
+void cargarAjustes(GralLumven &g, const QString &carpeta) {
     const Ajustes a = leerAjustes(rutaIni(carpeta));
     g.gCuentaInvitado = a.cuentaInvitado;
     g.gCuentaOrientador = a.cuentaOrientador;

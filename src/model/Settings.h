@@ -38,12 +38,12 @@ struct Ajustes {
 // A missing or unreadable file, or a setting missing, empty or malformed: the message says
 // which file and which setting.
 class ErrorAjustes : public std::runtime_error {
-public:
+  public:
     explicit ErrorAjustes(const QString &mensaje)
         : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
     const QString &mensaje() const { return mensaje_; }
 
-private:
+  private:
     QString mensaje_;
 };
 

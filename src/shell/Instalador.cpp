@@ -24,17 +24,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fallo(const QString &mensaje)
-{
+[[noreturn]] void fallo(const QString &mensaje) {
     throw ErrorInstalacion(mensaje);
 }
 
-void comprobarTexto(const QString &nombre, const QString &valor, int maximo)
-{
+void comprobarTexto(const QString &nombre, const QString &valor, int maximo) {
     if (valor.trimmed().isEmpty())
         fallo(QString("%1 must not be empty.").arg(nombre));
     if (valor.size() > maximo)
-        fallo(QString("%1 must have at most %2 characters (it has %3).").arg(nombre).arg(maximo).arg(valor.size()));
+        fallo(QString("%1 must have at most %2 characters (it has %3).")
+                  .arg(nombre)
+                  .arg(maximo)
+                  .arg(valor.size()));
     if (valor != valor.trimmed())
         fallo(QString("%1 must not begin or end with blanks.").arg(nombre));
     for (const QChar c : valor)
@@ -42,8 +43,7 @@ void comprobarTexto(const QString &nombre, const QString &valor, int maximo)
             fallo(QString("%1 must not hold control characters.").arg(nombre));
 }
 
-QString leerTexto(const QString &ruta)
-{
+QString leerTexto(const QString &ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
         fallo(QString("Cannot read %1: %2.").arg(ruta, f.errorString()));
@@ -57,8 +57,7 @@ struct Temporales {
     QStringList carpetas;
     QString carpetaCreada;
     bool terminado = false;
-    ~Temporales()
-    {
+    ~Temporales() {
         std::error_code ec;
         for (const QString &f : ficheros)
             fs::remove(f.toStdString(), ec);
@@ -69,15 +68,13 @@ struct Temporales {
     }
 };
 
-QString nombreTemporal(const QString &carpeta, const QString &base)
-{
+QString nombreTemporal(const QString &carpeta, const QString &base) {
     return QString("%1/.%2.%3.tmp").arg(carpeta, base).arg(QRandomGenerator::global()->generate64(), 0, 16);
 }
 
 // Loads one CSV file into a table: the header names the columns (they must be columns of the
 // table), every row gives all of them; whole-number columns must hold whole numbers.
-void cargarCsv(db::Database &bd, const QString &tabla, const QString &ruta)
-{
+void cargarCsv(db::Database &bd, const QString &tabla, const QString &ruta) {
     const QList<QStringList> filas = leerCsv(ruta);
     if (filas.isEmpty())
         fallo(QString("%1 is empty: it needs a header line.").arg(ruta));
@@ -97,8 +94,8 @@ void cargarCsv(db::Database &bd, const QString &tabla, const QString &ruta)
     QStringList citadas;
     for (const QString &c : columnas)
         citadas << '"' + c + '"';
-    const QString sql = "INSERT INTO \"" + info.name + "\" (" + citadas.join(", ") + ") VALUES (" +
-                        marcas.join(", ") + ")";
+    const QString sql =
+        "INSERT INTO \"" + info.name + "\" (" + citadas.join(", ") + ") VALUES (" + marcas.join(", ") + ")";
     for (int i = 1; i < filas.size(); ++i) {
         const QStringList &f = filas[i];
         if (f.size() == 1 && f.first().trimmed().isEmpty())
@@ -129,14 +126,15 @@ void cargarCsv(db::Database &bd, const QString &tabla, const QString &ruta)
             bd.exec(sql, valores);
         } catch (const db::DbError &e) {
             if (e.number == db::kErrDuplicateKey)
-                fallo(QString("%1, line %2: the key of this row is already on an earlier line.").arg(ruta).arg(i + 1));
+                fallo(QString("%1, line %2: the key of this row is already on an earlier line.")
+                          .arg(ruta)
+                          .arg(i + 1));
             throw;
         }
     }
 }
 
-void comprobarCentros(db::Database &bd, const QString &ruta)
-{
+void comprobarCentros(db::Database &bd, const QString &ruta) {
     db::Selection s(bd, "SELECT CENCOD, CENNOM FROM CENTROS");
     while (s.next()) {
         const QString cod = s.text("CENCOD");
@@ -147,8 +145,8 @@ void comprobarCentros(db::Database &bd, const QString &ruta)
     }
 }
 
-void escribirBaseDatos(const Opciones &o, const QString &fuentes, const QString &centros, const QString &ruta)
-{
+void escribirBaseDatos(const Opciones &o, const QString &fuentes, const QString &centros,
+                       const QString &ruta) {
     const QString esquema = leerTexto(fuentes + "/schema.sql");
     db::Database bd;
     bd.createNew(ruta);
@@ -166,8 +164,7 @@ void escribirBaseDatos(const Opciones &o, const QString &fuentes, const QString 
     bd.close();
 }
 
-void escribirIni(const Opciones &o, const QString &ruta)
-{
+void escribirIni(const Opciones &o, const QString &ruta) {
     {
         QFile f(ruta);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -188,8 +185,7 @@ void escribirIni(const Opciones &o, const QString &ruta)
     QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-void escribirImagenes(const QString &carpeta)
-{
+void escribirImagenes(const QString &carpeta) {
     for (int n = 1; n <= settings::kImagenes; ++n) {
         const QString ruta = QString("%1/lumven%2.jpg").arg(carpeta).arg(n);
         if (!dibujarImagen(n).save(ruta, "JPG", 92))
@@ -199,8 +195,7 @@ void escribirImagenes(const QString &carpeta)
 
 } // namespace
 
-QString fuentesPorDefecto()
-{
+QString fuentesPorDefecto() {
 #ifdef LUMVEN_DATA_DIR
     return QStringLiteral(LUMVEN_DATA_DIR);
 #else
@@ -208,8 +203,7 @@ QString fuentesPorDefecto()
 #endif
 }
 
-void validar(const Opciones &o)
-{
+void validar(const Opciones &o) {
     if (o.carpetaDatos.trimmed().isEmpty())
         fallo("The data folder (--data-dir) must not be empty.");
     comprobarTexto("The administrator's account name (--admin)", o.admin, kMaxCuenta);
@@ -221,21 +215,21 @@ void validar(const Opciones &o)
         fallo("The administrator's and the guest's account names must differ.");
 }
 
-void instalar(const Opciones &o)
-{
+void instalar(const Opciones &o) {
     validar(o);
     const QString fuentes = o.fuentes.isEmpty() ? fuentesPorDefecto() : o.fuentes;
     const QString centros = o.centros.isEmpty() ? fuentes + "/centros.csv" : o.centros;
-    for (const QString &f : {fuentes + "/schema.sql", centros, fuentes + "/resul_areas.csv",
-                             fuentes + "/resul_familias.csv", fuentes + "/resul_grupos.csv",
-                             fuentes + "/resul_elementos.csv"})
+    for (const QString &f :
+         {fuentes + "/schema.sql", centros, fuentes + "/resul_areas.csv", fuentes + "/resul_familias.csv",
+          fuentes + "/resul_grupos.csv", fuentes + "/resul_elementos.csv"})
         if (!QFileInfo(f).isFile())
             fallo(QString("Cannot find %1.").arg(f));
 
     const QString carpeta = QDir::cleanPath(QDir(o.carpetaDatos).absolutePath());
     const QString rutaBD = settings::rutaBaseDatos(carpeta);
     if (QFileInfo::exists(rutaBD))
-        fallo(QString("%1 already exists: it is not overwritten. Move it away first to install anew.").arg(rutaBD));
+        fallo(QString("%1 already exists: it is not overwritten. Move it away first to install anew.")
+                  .arg(rutaBD));
 
     Temporales tmp;
     if (!QFileInfo(carpeta).isDir()) {
@@ -284,13 +278,13 @@ void instalar(const Opciones &o)
     } catch (const fs::filesystem_error &e) {
         std::error_code ec;
         fs::remove(rutaBD.toStdString(), ec);
-        fallo(QString("Cannot finish the installation in %1: %2.").arg(carpeta, QString::fromLocal8Bit(e.what())));
+        fallo(QString("Cannot finish the installation in %1: %2.")
+                  .arg(carpeta, QString::fromLocal8Bit(e.what())));
     }
     tmp.terminado = true;
 }
 
-QList<QStringList> leerCsv(const QString &ruta)
-{
+QList<QStringList> leerCsv(const QString &ruta) {
     QString texto = leerTexto(ruta);
     if (texto.startsWith(QChar(0xFEFF)))
         texto.remove(0, 1);
@@ -350,8 +344,7 @@ QList<QStringList> leerCsv(const QString &ruta)
     return filas;
 }
 
-QImage dibujarImagen(int n)
-{
+QImage dibujarImagen(int n) {
     static const QString nombre = "LUMVEN";
     QImage img(kAnchoImagen, kAltoImagen, QImage::Format_RGB32);
     QPainter p(&img);

@@ -22,12 +22,12 @@ struct Opciones {
 };
 
 class ErrorInstalacion : public std::runtime_error {
-public:
+  public:
     explicit ErrorInstalacion(const QString &mensaje)
         : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
     const QString &mensaje() const { return mensaje_; }
 
-private:
+  private:
     QString mensaje_;
 };
 

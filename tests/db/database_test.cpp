@@ -14,8 +14,7 @@ using namespace lumven::db;
 namespace {
 
 // The error number of a failing call, or 0 when it does not throw.
-template <class F> int errorOf(F &&f)
-{
+template <class F> int errorOf(F &&f) {
     try {
         f();
     } catch (const DbError &e) {
@@ -24,8 +23,7 @@ template <class F> int errorOf(F &&f)
     return 0;
 }
 
-void writeAnswer(const QString &codigo, const QString &fecha, const QString &ap, int orden, int puntos)
-{
+void writeAnswer(const QString &codigo, const QString &fecha, const QString &ap, int orden, int puntos) {
     KeyedTable t(gral.gBD, "PUNTOS_APTITUDES");
     if (t.seek({codigo, fecha, ap, orden}))
         t.edit();
@@ -39,15 +37,13 @@ void writeAnswer(const QString &codigo, const QString &fecha, const QString &ap,
     t.update();
 }
 
-int rowCount(const QString &table)
-{
+int rowCount(const QString &table) {
     Selection s(gral.gBD, "SELECT COUNT(*) AS N FROM " + table);
     s.next();
     return s.integer("N");
 }
 
-void addStudent(const QString &codigo, const QString &apel1, const QString &apel2 = "X")
-{
+void addStudent(const QString &codigo, const QString &apel1, const QString &apel2 = "X") {
     KeyedTable t(gral.gBD, "ALUMNOS");
     ASSERT_FALSE(t.seek({codigo}));
     t.addNew();
@@ -57,8 +53,7 @@ void addStudent(const QString &codigo, const QString &apel1, const QString &apel
     t.update();
 }
 
-QStringList findBySurname(const QString &typed)
-{
+QStringList findBySurname(const QString &typed) {
     Selection s(gral.gBD,
                 "SELECT CODIGO FROM ALUMNOS WHERE LUMVEN_PLEGAR(APEL1) LIKE ? ESCAPE '\\' ORDER BY CODIGO",
                 {patronLiteral(plegar(typed), true)});
@@ -72,8 +67,7 @@ QStringList findBySurname(const QString &typed)
 
 class TableLayer : public lumven::test::DbTest {};
 
-TEST_F(TableLayer, KeyedWriteReadsBackAndSecondWriteEditsTheSameRow)
-{
+TEST_F(TableLayer, KeyedWriteReadsBackAndSecondWriteEditsTheSameRow) {
     writeAnswer("A1", "05/03/2002", "HMM", 1, 4);
     writeAnswer("A1", "05/03/2002", "HMM", 2, 5);
     writeAnswer("A1", "05/03/2002", "HMM", 1, 2); // edits the first row
@@ -90,8 +84,7 @@ TEST_F(TableLayer, KeyedWriteReadsBackAndSecondWriteEditsTheSameRow)
     EXPECT_FALSE(t.seek({"a1", "05/03/2002", "HMM", 1})) << "the key compares exactly";
 }
 
-TEST_F(TableLayer, SecondRowWithTheSameKeyIsRefusedAndChangesNothing)
-{
+TEST_F(TableLayer, SecondRowWithTheSameKeyIsRefusedAndChangesNothing) {
     writeAnswer("A1", "05/03/2002", "HMM", 1, 4);
     KeyedTable t(gral.gBD, "PUNTOS_APTITUDES");
     t.addNew();
@@ -119,8 +112,7 @@ TEST_F(TableLayer, SecondRowWithTheSameKeyIsRefusedAndChangesNothing)
     EXPECT_FALSE(s.next());
 }
 
-TEST_F(TableLayer, DayFirstDateIsStoredIsoAndNeverReadMonthFirst)
-{
+TEST_F(TableLayer, DayFirstDateIsStoredIsoAndNeverReadMonthFirst) {
     writeAnswer("A1", "05/03/2002", "HMM", 1, 4);
 
     Selection raw(gral.gBD, "SELECT FECHA FROM PUNTOS_APTITUDES");
@@ -146,11 +138,10 @@ TEST_F(TableLayer, DayFirstDateIsStoredIsoAndNeverReadMonthFirst)
     EXPECT_EQ(order, QStringList({"28/02/2002", "05/03/2002", "01/01/2003"}));
 }
 
-TEST(Dates, ImpossibleOrMalformedDatesAreRefused)
-{
-    for (const char *bad : {"31/02/2002", "29/02/2001", "00/01/2002", "32/01/2002", "12/13/2002", "03/25/2002",
-                            "2002-03-05", "", "  /  /    ", "__/__/____", "5/3/02", "05-03-2002", "abc",
-                            "05/03/2002x", "05/03/20021"})
+TEST(Dates, ImpossibleOrMalformedDatesAreRefused) {
+    for (const char *bad :
+         {"31/02/2002", "29/02/2001", "00/01/2002", "32/01/2002", "12/13/2002", "03/25/2002", "2002-03-05",
+          "", "  /  /    ", "__/__/____", "5/3/02", "05-03-2002", "abc", "05/03/2002x", "05/03/20021"})
         EXPECT_FALSE(fechaAIso(bad).has_value()) << bad;
     EXPECT_EQ(fechaAIso("05/03/2002"), QString("2002-03-05"));
     EXPECT_EQ(fechaAIso("29/02/2004"), QString("2004-02-29"));
@@ -161,8 +152,7 @@ TEST(Dates, ImpossibleOrMalformedDatesAreRefused)
     EXPECT_THROW(fechaParametro("31/02/2002"), DbError);
 }
 
-TEST_F(TableLayer, ImpossibleDateIsRefusedAndNothingIsWritten)
-{
+TEST_F(TableLayer, ImpossibleDateIsRefusedAndNothingIsWritten) {
     KeyedTable t(gral.gBD, "PUNTOS_APTITUDES");
     EXPECT_EQ(errorOf([&] { t.seek({"A1", "31/02/2002", "HMM", 1}); }), kErrBadDate);
     t.addNew();
@@ -182,12 +172,12 @@ TEST_F(TableLayer, ImpossibleDateIsRefusedAndNothingIsWritten)
     EXPECT_EQ(a.date("FECHA_NAC"), "");
 }
 
-TEST(Folding, UpperCaseWithoutAccentsKeepingEnye)
-{
+TEST(Folding, UpperCaseWithoutAccentsKeepingEnye) {
     const struct {
         const char *in, *out;
-    } cases[] = {{"núñez", "NUÑEZ"}, {"Pérez", "PEREZ"}, {"ÁÉÍÓÚ áéíóú", "AEIOU AEIOU"}, {"Güell", "GUELL"},
-                 {"ñandú", "ÑANDU"}, {"Çà", "CA"}, {"o'neill 50%_x", "O'NEILL 50%_X"}, {"", ""}};
+    } cases[] = {
+        {"núñez", "NUÑEZ"}, {"Pérez", "PEREZ"}, {"ÁÉÍÓÚ áéíóú", "AEIOU AEIOU"},     {"Güell", "GUELL"},
+        {"ñandú", "ÑANDU"}, {"Çà", "CA"},       {"o'neill 50%_x", "O'NEILL 50%_X"}, {"", ""}};
     for (const auto &c : cases)
         EXPECT_EQ(plegar(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
     EXPECT_NE(plegar("Núñez"), plegar("Nunez"));
@@ -195,8 +185,7 @@ TEST(Folding, UpperCaseWithoutAccentsKeepingEnye)
     EXPECT_EQ(patronLiteral("ab", false), "ab");
 }
 
-TEST_F(TableLayer, SearchIgnoresCaseAndAccentsForEveryLetter)
-{
+TEST_F(TableLayer, SearchIgnoresCaseAndAccentsForEveryLetter) {
     addStudent("1", "NÚÑEZ");
     addStudent("2", "Núñez");
     addStudent("3", "NUNEZ");
@@ -212,8 +201,7 @@ TEST_F(TableLayer, SearchIgnoresCaseAndAccentsForEveryLetter)
     EXPECT_EQ(findBySurname(""), QStringList({"1", "2", "3", "4", "5", "6"}));
 }
 
-TEST_F(TableLayer, TypedApostrophesPercentAndUnderscoreAreTakenLiterally)
-{
+TEST_F(TableLayer, TypedApostrophesPercentAndUnderscoreAreTakenLiterally) {
     addStudent("O'NEILL", "O'Neill");
     addStudent("50%", "50%");
     addStudent("5000", "5000");
@@ -235,8 +223,7 @@ TEST_F(TableLayer, TypedApostrophesPercentAndUnderscoreAreTakenLiterally)
     EXPECT_EQ(rowCount("ALUMNOS"), 5);
 }
 
-TEST_F(TableLayer, CollationOrdersAsAPersonReads)
-{
+TEST_F(TableLayer, CollationOrdersAsAPersonReads) {
     for (const char *s : {"Zamora", "Óscar", "Ñandú", "nube", "Avila", "ábaco", "Nuñez", "Nunez"})
         addStudent(QString::fromUtf8(s), QString::fromUtf8(s));
     Selection s(gral.gBD, "SELECT APEL1 FROM ALUMNOS ORDER BY APEL1 COLLATE LUMVEN");
@@ -246,9 +233,9 @@ TEST_F(TableLayer, CollationOrdersAsAPersonReads)
     EXPECT_EQ(order, QString::fromUtf8("ábaco,Avila,nube,Nunez,Nuñez,Ñandú,Óscar,Zamora").split(','));
 }
 
-TEST_F(TableLayer, NullReadsAsEmptyTextOrZero)
-{
-    gral.gBD.exec("INSERT INTO PUNTOS_APTITUDES (CODIGO, FECHA, AP_CODIGO, PR_ORDEN, PUNTOS) VALUES (?, ?, ?, NULL, NULL)",
+TEST_F(TableLayer, NullReadsAsEmptyTextOrZero) {
+    gral.gBD.exec("INSERT INTO PUNTOS_APTITUDES (CODIGO, FECHA, AP_CODIGO, PR_ORDEN, PUNTOS) VALUES (?, ?, "
+                  "?, NULL, NULL)",
                   {QString("A1"), QString("2002-03-05"), QString("HMM")});
     Selection s(gral.gBD, "SELECT *, NULL AS NADA FROM PUNTOS_APTITUDES");
     ASSERT_TRUE(s.next());
@@ -276,8 +263,7 @@ TEST_F(TableLayer, NullReadsAsEmptyTextOrZero)
     }
 }
 
-TEST_F(TableLayer, ReadingValuesOfTheWrongKindFailsWithANumber)
-{
+TEST_F(TableLayer, ReadingValuesOfTheWrongKindFailsWithANumber) {
     Selection s(gral.gBD, "SELECT 2.5 AS A, 3.5 AS B, '12' AS C, 'x1' AS D, ' ' AS E");
     EXPECT_EQ(errorOf([&] { s.text("A"); }), kErrNoCurrentRow);
     ASSERT_TRUE(s.next());
@@ -292,8 +278,7 @@ TEST_F(TableLayer, ReadingValuesOfTheWrongKindFailsWithANumber)
     EXPECT_EQ(errorOf([&] { s.text("A"); }), kErrNoCurrentRow);
 }
 
-TEST_F(TableLayer, StatementNumberKeyMatchesItsDigits)
-{
+TEST_F(TableLayer, StatementNumberKeyMatchesItsDigits) {
     KeyedTable t(gral.gBD, "PUNTOS_PROFESIONES");
     t.seek({"A1", "05/03/2002", "12"});
     t.addNew();
@@ -307,8 +292,7 @@ TEST_F(TableLayer, StatementNumberKeyMatchesItsDigits)
     EXPECT_EQ(t.integer("PR_CODIGO"), 12);
 }
 
-TEST_F(TableLayer, SelectionCountAndRemove)
-{
+TEST_F(TableLayer, SelectionCountAndRemove) {
     for (int i = 1; i <= 5; ++i)
         writeAnswer("A1", "05/03/2002", "HMM", i, i);
     Selection s(gral.gBD, "SELECT * FROM PUNTOS_APTITUDES WHERE PUNTOS > ?", {2});
@@ -325,13 +309,13 @@ TEST_F(TableLayer, SelectionCountAndRemove)
     EXPECT_EQ(errorOf([&] { t.edit(); }), kErrNoCurrentRow);
 }
 
-TEST_F(TableLayer, MissingTableIndexOrColumnFailsWithItsNumber)
-{
+TEST_F(TableLayer, MissingTableIndexOrColumnFailsWithItsNumber) {
     EXPECT_EQ(errorOf([] { KeyedTable t(gral.gBD, "NO_SUCH"); }), kErrNoTable);
     gral.gBD.exec("CREATE TABLE SIN_CLAVE (A TEXT)");
     EXPECT_EQ(errorOf([] { KeyedTable t(gral.gBD, "SIN_CLAVE"); }), kErrNoIndex);
     gral.gBD.exec("CREATE UNIQUE INDEX PrimaryKey_SIN_CLAVE ON SIN_CLAVE (A)");
-    EXPECT_EQ(KeyedTable(gral.gBD, "sin_clave").keyColumns(), QStringList({"A"})) << "the schema is read again";
+    EXPECT_EQ(KeyedTable(gral.gBD, "sin_clave").keyColumns(), QStringList({"A"}))
+        << "the schema is read again";
     KeyedTable t(gral.gBD, "ALUMNOS");
     t.addNew();
     EXPECT_EQ(errorOf([&] { t.set("NO_SUCH", 1); }), kErrNoColumn);
@@ -339,8 +323,7 @@ TEST_F(TableLayer, MissingTableIndexOrColumnFailsWithItsNumber)
     EXPECT_NE(errorOf([] { Selection s(gral.gBD, "SELECT * FROM NO_SUCH"); }), 0);
 }
 
-TEST_F(TableLayer, TransactionRollsBackEveryRowOfTheSave)
-{
+TEST_F(TableLayer, TransactionRollsBackEveryRowOfTheSave) {
     EXPECT_THROW(enTransaccion(gral.gBD,
                                [] {
                                    writeAnswer("A1", "05/03/2002", "HMM", 1, 4);
@@ -367,8 +350,7 @@ TEST_F(TableLayer, TransactionRollsBackEveryRowOfTheSave)
     EXPECT_EQ(errorOf([] { gral.gBD.commit(); }), kErrTransaction);
 }
 
-TEST(DatabaseOpen, RefusesMissingAndForeignFilesAndCreatesNothing)
-{
+TEST(DatabaseOpen, RefusesMissingAndForeignFilesAndCreatesNothing) {
     QTemporaryDir dir;
     lumven::db::Database bd;
     const QString missing = dir.path() + "/NADA.MDB";
@@ -397,8 +379,7 @@ TEST(DatabaseOpen, RefusesMissingAndForeignFilesAndCreatesNothing)
     EXPECT_EQ(errorOf([&] { bd.createNew(other); }), kErrOpen);
 }
 
-TEST_F(TableLayer, OpensByTrimmedPathAndTwoConnectionsLiveApart)
-{
+TEST_F(TableLayer, OpensByTrimmedPathAndTwoConnectionsLiveApart) {
     lumven::db::Database second;
     second.open("  " + fresh->dbPath() + "  ");
     EXPECT_TRUE(second.isOpen());

@@ -12,8 +12,7 @@
 using namespace lumven;
 using lumven::test::FreshDatabase;
 
-TEST(FreshDatabaseFixture, OpensAFreshFileWithTheTestAccountsAndUndoesItAll)
-{
+TEST(FreshDatabaseFixture, OpensAFreshFileWithTheTestAccountsAndUndoesItAll) {
     const QByteArray home = qgetenv("LUMVEN_HOME");
     QString folder;
     {

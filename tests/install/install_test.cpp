@@ -21,8 +21,7 @@ using namespace lumven::instalador;
 
 namespace {
 
-Opciones opciones(const QString &carpeta)
-{
+Opciones opciones(const QString &carpeta) {
     Opciones o;
     o.carpetaDatos = carpeta;
     o.admin = "Orienta";
@@ -33,8 +32,7 @@ Opciones opciones(const QString &carpeta)
 }
 
 // Every file under a folder, as paths relative to it.
-QStringList filesUnder(const QString &dir)
-{
+QStringList filesUnder(const QString &dir) {
     QStringList out;
     QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -43,8 +41,7 @@ QStringList filesUnder(const QString &dir)
     return out;
 }
 
-QString install(const Opciones &o)
-{
+QString install(const Opciones &o) {
     try {
         instalar(o);
     } catch (const ErrorInstalacion &e) {
@@ -53,8 +50,7 @@ QString install(const Opciones &o)
     return QString();
 }
 
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
+QString writeFile(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return QString();
@@ -63,15 +59,14 @@ QString writeFile(const QString &path, const QByteArray &bytes)
 }
 
 class Install : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { passwords::useMinimumCostForTests(); }
     QTemporaryDir tmp;
 };
 
 } // namespace
 
-TEST_F(Install, MakesEveryTableWithItsUniquePrimaryKey)
-{
+TEST_F(Install, MakesEveryTableWithItsUniquePrimaryKey) {
     const QString dir = tmp.path() + "/datos";
     ASSERT_EQ(install(opciones(dir)), "");
     db::Database bd;
@@ -111,7 +106,9 @@ TEST_F(Install, MakesEveryTableWithItsUniquePrimaryKey)
 
     // The columns the other parts of the program read and write.
     const std::map<QString, QStringList> columns = {
-        {"ALUMNOS", {"DNI", "CODIGO", "APEL1", "APEL2", "NOMBRE", "FECHA_NAC", "CENCOD", "CURSO", "GRUPO", "MODALIDAD", "OPCION"}},
+        {"ALUMNOS",
+         {"DNI", "CODIGO", "APEL1", "APEL2", "NOMBRE", "FECHA_NAC", "CENCOD", "CURSO", "GRUPO", "MODALIDAD",
+          "OPCION"}},
         {"ALUMNOS_FECHAS", {"CODIGO", "FECHA", "CURSO", "GRUPO", "MODALIDAD", "OPCION", "PASSWORD"}},
         {"CENTROS", {"CENCOD", "CENNOM", "CONDES", "CONCOD"}},
         {"PUNTOS_APTITUDES", {"CODIGO", "FECHA", "AP_CODIGO", "PR_ORDEN", "PUNTOS"}},
@@ -143,8 +140,7 @@ TEST_F(Install, MakesEveryTableWithItsUniquePrimaryKey)
         EXPECT_EQ(db::Selection(bd, QString("SELECT * FROM ") + table).count(), 0) << table;
 }
 
-TEST_F(Install, WritesTheAdministratorTheSchoolsAndTheSettings)
-{
+TEST_F(Install, WritesTheAdministratorTheSchoolsAndTheSettings) {
     const QString dir = tmp.path() + "/datos";
     ASSERT_EQ(install(opciones(dir)), "");
     EXPECT_EQ(filesUnder(dir).size(), 2 + 16) << qPrintable(filesUnder(dir).join(" "));
@@ -182,8 +178,7 @@ TEST_F(Install, WritesTheAdministratorTheSchoolsAndTheSettings)
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(Install, FillsTheCareerOutletCatalogueForEveryArea)
-{
+TEST_F(Install, FillsTheCareerOutletCatalogueForEveryArea) {
     const QString dir = tmp.path() + "/datos";
     ASSERT_EQ(install(opciones(dir)), "");
     db::Database bd;
@@ -204,9 +199,10 @@ TEST_F(Install, FillsTheCareerOutletCatalogueForEveryArea)
         int families = 0;
         while (fp.next()) {
             ++families;
-            EXPECT_GT(count("SELECT * FROM RESUL_ELEMENTOS WHERE CODAREA = ? AND CODFAMILIA = ? AND CODGRUPO = 0",
-                            {a, fp.integer("CODFAMILIA")}),
-                      0)
+            EXPECT_GT(
+                count("SELECT * FROM RESUL_ELEMENTOS WHERE CODAREA = ? AND CODFAMILIA = ? AND CODGRUPO = 0",
+                      {a, fp.integer("CODFAMILIA")}),
+                0)
                 << "area " << a << " family " << fp.integer("CODFAMILIA");
         }
         EXPECT_GT(families, 0) << "area " << a;
@@ -221,9 +217,11 @@ TEST_F(Install, FillsTheCareerOutletCatalogueForEveryArea)
                             {a, u.integer("CODFAMILIA")});
             EXPECT_GT(g.count(), 0);
             while (g.next())
-                EXPECT_GT(count("SELECT * FROM RESUL_ELEMENTOS WHERE CODAREA = ? AND CODFAMILIA = ? AND CODGRUPO = ?",
-                                {a, u.integer("CODFAMILIA"), g.integer("CODGRUPO")}),
-                          0);
+                EXPECT_GT(
+                    count(
+                        "SELECT * FROM RESUL_ELEMENTOS WHERE CODAREA = ? AND CODFAMILIA = ? AND CODGRUPO = ?",
+                        {a, u.integer("CODFAMILIA"), g.integer("CODGRUPO")}),
+                    0);
         }
         if (a == 11)
             EXPECT_EQ(branches, 0);
@@ -239,20 +237,20 @@ TEST_F(Install, FillsTheCareerOutletCatalogueForEveryArea)
                     "f.CODAREA = g.CODAREA AND f.CODFAMILIA = g.CODFAMILIA AND f.TIPO = 'U')",
                     {}),
               0);
-    EXPECT_EQ(count("SELECT * FROM RESUL_ELEMENTOS e JOIN RESUL_FAMILIAS f ON f.CODAREA = e.CODAREA AND "
-                    "f.CODFAMILIA = e.CODFAMILIA WHERE (f.TIPO = 'F' AND e.CODGRUPO <> 0) OR (f.TIPO = 'U' AND "
-                    "NOT EXISTS (SELECT 1 FROM RESUL_GRUPOS g WHERE g.CODAREA = e.CODAREA AND "
-                    "g.CODFAMILIA = e.CODFAMILIA AND g.CODGRUPO = e.CODGRUPO))",
-                    {}),
-              0);
+    EXPECT_EQ(
+        count("SELECT * FROM RESUL_ELEMENTOS e JOIN RESUL_FAMILIAS f ON f.CODAREA = e.CODAREA AND "
+              "f.CODFAMILIA = e.CODFAMILIA WHERE (f.TIPO = 'F' AND e.CODGRUPO <> 0) OR (f.TIPO = 'U' AND "
+              "NOT EXISTS (SELECT 1 FROM RESUL_GRUPOS g WHERE g.CODAREA = e.CODAREA AND "
+              "g.CODFAMILIA = e.CODFAMILIA AND g.CODGRUPO = e.CODGRUPO))",
+              {}),
+        0);
     EXPECT_EQ(count("SELECT * FROM RESUL_ELEMENTOS e WHERE DESCELEM = '' OR NOT EXISTS (SELECT 1 FROM "
                     "RESUL_FAMILIAS f WHERE f.CODAREA = e.CODAREA AND f.CODFAMILIA = e.CODFAMILIA)",
                     {}),
               0);
 }
 
-TEST_F(Install, NoPasswordIsReadableAnywhereInTheFolder)
-{
+TEST_F(Install, NoPasswordIsReadableAnywhereInTheFolder) {
     const QString dir = tmp.path() + "/datos";
     ASSERT_EQ(install(opciones(dir)), "");
     for (const QString &rel : filesUnder(dir)) {
@@ -261,15 +259,15 @@ TEST_F(Install, NoPasswordIsReadableAnywhereInTheFolder)
         const QByteArray bytes = f.readAll();
         for (const QString &secret : {QString("Zqxj7k"), QString("Wvyq8pm")})
             for (const QString &form : {secret, secret.toUpper(), secret.toLower()}) {
-                EXPECT_FALSE(bytes.contains(form.toUtf8())) << qPrintable(rel) << " holds " << qPrintable(form);
+                EXPECT_FALSE(bytes.contains(form.toUtf8()))
+                    << qPrintable(rel) << " holds " << qPrintable(form);
                 const QByteArray utf16(reinterpret_cast<const char *>(form.utf16()), form.size() * 2);
                 EXPECT_FALSE(bytes.contains(utf16)) << qPrintable(rel) << " holds " << qPrintable(form);
             }
     }
 }
 
-TEST_F(Install, DrawsSixteenSplashPicturesOfTheWindowSize)
-{
+TEST_F(Install, DrawsSixteenSplashPicturesOfTheWindowSize) {
     const QString dir = tmp.path() + "/datos";
     ASSERT_EQ(install(opciones(dir)), "");
     QImage previous;
@@ -284,8 +282,7 @@ TEST_F(Install, DrawsSixteenSplashPicturesOfTheWindowSize)
     }
 }
 
-TEST_F(Install, RefusesToOverwriteAnExistingDatabase)
-{
+TEST_F(Install, RefusesToOverwriteAnExistingDatabase) {
     const QString dir = tmp.path() + "/datos";
     QDir().mkpath(dir);
     writeFile(dir + "/LUMVEN.MDB", "the counsellor's data");
@@ -298,8 +295,7 @@ TEST_F(Install, RefusesToOverwriteAnExistingDatabase)
     EXPECT_EQ(filesUnder(dir), QStringList({"LUMVEN.MDB", "lumven.ini"}));
 }
 
-TEST_F(Install, RefusesEmptyOrOverlongValuesAndWritesNothing)
-{
+TEST_F(Install, RefusesEmptyOrOverlongValuesAndWritesNothing) {
     const struct {
         const char *what;
         void (*change)(Opciones &);
@@ -313,8 +309,10 @@ TEST_F(Install, RefusesEmptyOrOverlongValuesAndWritesNothing)
         {"admin password of 8", [](Opciones &o) { o.adminPassword = "12345678"; }, "--admin-password"},
         {"empty guest", [](Opciones &o) { o.invitado = ""; }, "--guest"},
         {"guest of 8", [](Opciones &o) { o.invitado = "INVITADO"; }, "--guest"},
-        {"empty questionnaire password", [](Opciones &o) { o.passwordCuestionario = ""; }, "--questionnaire-password"},
-        {"questionnaire password of 9", [](Opciones &o) { o.passwordCuestionario = "123456789"; }, "--questionnaire-password"},
+        {"empty questionnaire password", [](Opciones &o) { o.passwordCuestionario = ""; },
+         "--questionnaire-password"},
+        {"questionnaire password of 9", [](Opciones &o) { o.passwordCuestionario = "123456789"; },
+         "--questionnaire-password"},
         {"guest named as the admin", [](Opciones &o) { o.invitado = "ORIENTA"; }, "must differ"},
         {"no data folder", [](Opciones &o) { o.carpetaDatos = ""; }, "--data-dir"},
     };
@@ -335,8 +333,7 @@ TEST_F(Install, RefusesEmptyOrOverlongValuesAndWritesNothing)
     EXPECT_EQ(install(o), "");
 }
 
-TEST_F(Install, BadSchoolListLeavesNothingBehind)
-{
+TEST_F(Install, BadSchoolListLeavesNothingBehind) {
     const struct {
         const char *what;
         QByteArray csv;
@@ -344,7 +341,8 @@ TEST_F(Install, BadSchoolListLeavesNothingBehind)
     } cases[] = {
         {"wrong column", "CENCOD,NOMBRE,CONDES,CONCOD\n15000001,IES A,A Coruña,15030\n", "not a column"},
         {"missing field", "CENCOD,CENNOM,CONDES,CONCOD\n15000001,IES A,A Coruña\n", "line 2"},
-        {"duplicate code", "CENCOD,CENNOM,CONDES,CONCOD\n15000001,IES A,X,15030\n15000001,IES B,X,15030\n", "line 3"},
+        {"duplicate code", "CENCOD,CENNOM,CONDES,CONCOD\n15000001,IES A,X,15030\n15000001,IES B,X,15030\n",
+         "line 3"},
         {"code too long", "CENCOD,CENNOM,CONDES,CONCOD\n150000012,IES A,X,15030\n", "1 to 8"},
         {"open quote", "CENCOD,CENNOM,CONDES,CONCOD\n15000001,\"IES A,X,15030\n", "never closed"},
     };
@@ -367,13 +365,12 @@ TEST_F(Install, BadSchoolListLeavesNothingBehind)
     EXPECT_EQ(filesUnder(dir), QStringList());
 }
 
-TEST_F(Install, TakesAnotherSchoolListWithQuotedFields)
-{
-    const QString csv = writeFile(tmp.path() + "/mine.csv",
-                                  "\xEF\xBB\xBF"
-                                  "CENCOD,CENNOM,CONDES,CONCOD\r\n"
-                                  "15099999,\"IES \"\"O Castro\"\", Vimianzo\",Vimianzo,15092\r\n"
-                                  "36099999,CPI Plurilingüe,Vigo,36057\r\n");
+TEST_F(Install, TakesAnotherSchoolListWithQuotedFields) {
+    const QString csv =
+        writeFile(tmp.path() + "/mine.csv", "\xEF\xBB\xBF"
+                                            "CENCOD,CENNOM,CONDES,CONCOD\r\n"
+                                            "15099999,\"IES \"\"O Castro\"\", Vimianzo\",Vimianzo,15092\r\n"
+                                            "36099999,CPI Plurilingüe,Vigo,36057\r\n");
     const QString dir = tmp.path() + "/datos";
     Opciones o = opciones(dir);
     o.centros = csv;
@@ -389,8 +386,7 @@ TEST_F(Install, TakesAnotherSchoolListWithQuotedFields)
     EXPECT_FALSE(s.next());
 }
 
-TEST_F(Install, CommandLineReportsRefusalsAndSucceeds)
-{
+TEST_F(Install, CommandLineReportsRefusalsAndSucceeds) {
     auto run = [](const QStringList &args, QString *err = nullptr) {
         QProcess p;
         p.start(LUMVEN_INSTALL_BIN, args);
@@ -400,8 +396,16 @@ TEST_F(Install, CommandLineReportsRefusalsAndSucceeds)
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     };
     const QString dir = tmp.path() + "/cli";
-    const QStringList good = {"--data-dir", dir, "--admin", "orienta", "--admin-password", "clave1",
-                              "--guest", "invita", "--questionnaire-password", "cuest1"};
+    const QStringList good = {"--data-dir",
+                              dir,
+                              "--admin",
+                              "orienta",
+                              "--admin-password",
+                              "clave1",
+                              "--guest",
+                              "invita",
+                              "--questionnaire-password",
+                              "cuest1"};
     QString err;
     EXPECT_NE(run(good.mid(0, 8), &err), 0);
     EXPECT_TRUE(err.contains("--questionnaire-password")) << qPrintable(err);

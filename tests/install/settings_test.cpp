@@ -12,18 +12,16 @@ using namespace lumven;
 namespace {
 
 class Settings : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { passwords::useMinimumCostForTests(); }
-    QString ini(const QByteArray &text)
-    {
+    QString ini(const QByteArray &text) {
         const QString path = dir.path() + "/lumven.ini";
         QFile f(path);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(text);
         return path;
     }
-    QString errorOf(const QString &path)
-    {
+    QString errorOf(const QString &path) {
         try {
             settings::leerAjustes(path);
         } catch (const settings::ErrorAjustes &e) {
@@ -36,8 +34,7 @@ protected:
 
 } // namespace
 
-TEST(Paths, DataFolderComesFromLumvenHomeOrTheUsersShare)
-{
+TEST(Paths, DataFolderComesFromLumvenHomeOrTheUsersShare) {
     const QByteArray old = qgetenv("LUMVEN_HOME");
     qputenv("LUMVEN_HOME", "/srv/lumven/");
     EXPECT_EQ(settings::carpetaDatos(), "/srv/lumven");
@@ -52,8 +49,7 @@ TEST(Paths, DataFolderComesFromLumvenHomeOrTheUsersShare)
         qunsetenv("LUMVEN_HOME");
 }
 
-TEST_F(Settings, ReadsTheThreeSettingsIntoTheModuleState)
-{
+TEST_F(Settings, ReadsTheThreeSettingsIntoTheModuleState) {
     const QString hash = passwords::hashPassword("cuest1");
     ini("[LUMVEN]\nCuentaInvitado=invita\nCuentaOrientador=Orienta\nPasswordCuestionarioOrientador=\"" +
         hash.toUtf8() + "\"\n");
@@ -69,20 +65,29 @@ TEST_F(Settings, ReadsTheThreeSettingsIntoTheModuleState)
     EXPECT_EQ(settings::leerAjustes(dir.path() + "/lumven.ini").passwordCuestionarioOrientador, hash);
 }
 
-TEST_F(Settings, MissingFileOrSettingIsAClearErrorAndChangesNothing)
-{
+TEST_F(Settings, MissingFileOrSettingIsAClearErrorAndChangesNothing) {
     const QByteArray hash = passwords::hashPassword("x").toUtf8();
     const struct {
         const char *what;
         QByteArray text;
         const char *says;
     } cases[] = {
-        {"no guest", "[LUMVEN]\nCuentaOrientador=O\nPasswordCuestionarioOrientador=\"" + hash + "\"\n", "CuentaInvitado"},
-        {"empty admin", "[LUMVEN]\nCuentaInvitado=I\nCuentaOrientador=  \nPasswordCuestionarioOrientador=\"" + hash + "\"\n", "CuentaOrientador"},
+        {"no guest", "[LUMVEN]\nCuentaOrientador=O\nPasswordCuestionarioOrientador=\"" + hash + "\"\n",
+         "CuentaInvitado"},
+        {"empty admin",
+         "[LUMVEN]\nCuentaInvitado=I\nCuentaOrientador=  \nPasswordCuestionarioOrientador=\"" + hash + "\"\n",
+         "CuentaOrientador"},
         {"no password", "[LUMVEN]\nCuentaInvitado=I\nCuentaOrientador=O\n", "PasswordCuestionarioOrientador"},
-        {"password in the clear", "[LUMVEN]\nCuentaInvitado=I\nCuentaOrientador=O\nPasswordCuestionarioOrientador=CUEST1\n", "non é un contrasinal cifrado"},
-        {"guest too long", "[LUMVEN]\nCuentaInvitado=INVITADO\nCuentaOrientador=O\nPasswordCuestionarioOrientador=\"" + hash + "\"\n", "máis de 7"},
-        {"another section", "[OTRA]\nCuentaInvitado=I\nCuentaOrientador=O\nPasswordCuestionarioOrientador=\"" + hash + "\"\n", "CuentaInvitado"},
+        {"password in the clear",
+         "[LUMVEN]\nCuentaInvitado=I\nCuentaOrientador=O\nPasswordCuestionarioOrientador=CUEST1\n",
+         "non é un contrasinal cifrado"},
+        {"guest too long",
+         "[LUMVEN]\nCuentaInvitado=INVITADO\nCuentaOrientador=O\nPasswordCuestionarioOrientador=\"" + hash +
+             "\"\n",
+         "máis de 7"},
+        {"another section",
+         "[OTRA]\nCuentaInvitado=I\nCuentaOrientador=O\nPasswordCuestionarioOrientador=\"" + hash + "\"\n",
+         "CuentaInvitado"},
     };
     for (const auto &c : cases) {
         const QString path = ini(c.text);
@@ -103,8 +108,7 @@ TEST_F(Settings, MissingFileOrSettingIsAClearErrorAndChangesNothing)
     EXPECT_EQ(g.gCuentaInvitado, "KEPT");
 }
 
-TEST(Passwords, HashOfTheUpperCasedTextVerifiesWithoutRegardToCase)
-{
+TEST(Passwords, HashOfTheUpperCasedTextVerifiesWithoutRegardToCase) {
     passwords::useMinimumCostForTests();
     const QString h = passwords::hashPassword("Clave1");
     EXPECT_TRUE(h.startsWith("$argon2id$"));

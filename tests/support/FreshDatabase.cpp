@@ -18,8 +18,7 @@ namespace {
 
 // Installing draws sixteen pictures and hashes two passwords: done once per test program,
 // in a folder that lives as long as the program, and copied for each test.
-const QString &templateDir()
-{
+const QString &templateDir() {
     static QTemporaryDir dir;
     static bool made = false;
     if (!made) {
@@ -39,8 +38,7 @@ const QString &templateDir()
     return path;
 }
 
-void copyTree(const QString &from, const QString &to)
-{
+void copyTree(const QString &from, const QString &to) {
     QDir().mkpath(to);
     QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -55,8 +53,7 @@ void copyTree(const QString &from, const QString &to)
 
 } // namespace
 
-FreshDatabase::FreshDatabase()
-{
+FreshDatabase::FreshDatabase() {
     if (!dir_.isValid())
         throw std::runtime_error("cannot make a temporary folder");
     passwords::useMinimumCostForTests();
@@ -77,8 +74,7 @@ FreshDatabase::FreshDatabase()
     ui::MessageBox::clearRecord();
 }
 
-FreshDatabase::~FreshDatabase()
-{
+FreshDatabase::~FreshDatabase() {
     gral.gBD.close();
     if (hadHome_)
         qputenv("LUMVEN_HOME", oldHome_);
@@ -86,23 +82,19 @@ FreshDatabase::~FreshDatabase()
         qunsetenv("LUMVEN_HOME");
 }
 
-QString FreshDatabase::dataDir() const
-{
+QString FreshDatabase::dataDir() const {
     return dir_.path() + "/data";
 }
 
-QString FreshDatabase::dbPath() const
-{
+QString FreshDatabase::dbPath() const {
     return settings::rutaBaseDatos(dataDir());
 }
 
-void DbTest::SetUp()
-{
+void DbTest::SetUp() {
     fresh = std::make_unique<FreshDatabase>();
 }
 
-void DbTest::TearDown()
-{
+void DbTest::TearDown() {
     fresh.reset();
 }
 

@@ -13,7 +13,7 @@
 namespace lumven::test {
 
 class FreshDatabase {
-public:
+  public:
     // The accounts of every fresh database.
     static constexpr const char *kAdmin = "ORIENTA";
     static constexpr const char *kAdminPassword = "CLAVE1";
@@ -25,10 +25,10 @@ public:
     FreshDatabase(const FreshDatabase &) = delete;
     FreshDatabase &operator=(const FreshDatabase &) = delete;
 
-    QString dataDir() const;   // the data folder ($LUMVEN_HOME while the fixture lives)
-    QString dbPath() const;    // <data>/LUMVEN.MDB
+    QString dataDir() const; // the data folder ($LUMVEN_HOME while the fixture lives)
+    QString dbPath() const;  // <data>/LUMVEN.MDB
 
-private:
+  private:
     QTemporaryDir dir_;
     QByteArray oldHome_;
     bool hadHome_ = false;
@@ -36,7 +36,7 @@ private:
 
 // GoogleTest base: a FreshDatabase around every test.
 class DbTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     std::unique_ptr<FreshDatabase> fresh;

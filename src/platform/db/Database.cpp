@@ -19,8 +19,7 @@ namespace {
 constexpr int kSqliteConstraint = 19; // SQLITE_CONSTRAINT
 constexpr int kSqliteNotADb = 26;     // SQLITE_NOTADB
 
-QString quoted(const QString &identifier)
-{
+QString quoted(const QString &identifier) {
     QString q = identifier;
     q.replace('"', "\"\"");
     return '"' + q + '"';
@@ -28,8 +27,7 @@ QString quoted(const QString &identifier)
 
 // The engine's failure as a DbError: duplicates and foreign files get our own numbers,
 // anything else keeps the engine's code and text.
-DbError fromSqlError(const QSqlError &e, const QString &context = QString())
-{
+DbError fromSqlError(const QSqlError &e, const QString &context = QString()) {
     const int native = e.nativeErrorCode().toInt();
     const QString text = e.databaseText();
     const int primary = native & 0xff; // extended codes carry the primary one in their low byte
@@ -47,8 +45,7 @@ DbError fromSqlError(const QSqlError &e, const QString &context = QString())
 
 // A value as it is handed to the engine: a null text is an empty text (text columns hold
 // no NULL), a QDate is its ISO text.
-QVariant toBind(const QVariant &v)
-{
+QVariant toBind(const QVariant &v) {
     if (v.typeId() == QMetaType::QString && v.toString().isNull())
         return QString("");
     if (v.typeId() == QMetaType::QDate)
@@ -56,14 +53,12 @@ QVariant toBind(const QVariant &v)
     return v;
 }
 
-void bindAll(QSqlQuery &q, const QVariantList &params)
-{
+void bindAll(QSqlQuery &q, const QVariantList &params) {
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, toBind(params[i]));
 }
 
-QSqlQuery run(QSqlDatabase &qdb, const QString &sql, const QVariantList &params, bool forwardOnly = true)
-{
+QSqlQuery run(QSqlDatabase &qdb, const QString &sql, const QVariantList &params, bool forwardOnly = true) {
     if (!qdb.isOpen())
         throw DbError(kErrNotOpen, "La base de datos no está abierta.");
     QSqlQuery q(qdb);
@@ -78,13 +73,11 @@ QSqlQuery run(QSqlDatabase &qdb, const QString &sql, const QVariantList &params,
 
 // --- functions registered on every connection ---
 
-QString fromSqlite(const unsigned char *utf8, int bytes)
-{
+QString fromSqlite(const unsigned char *utf8, int bytes) {
     return QString::fromUtf8(reinterpret_cast<const char *>(utf8), bytes);
 }
 
-void sqlPlegar(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
+void sqlPlegar(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
@@ -96,15 +89,13 @@ void sqlPlegar(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 }
 
 // Sort weight of one folded character: Ñ stands between N and O.
-int peso(QChar c)
-{
+int peso(QChar c) {
     if (c == QChar(0x00D1))
         return 'N' * 2 + 1;
     return c.unicode() * 2;
 }
 
-int sqlCollation(void *, int n1, const void *s1, int n2, const void *s2)
-{
+int sqlCollation(void *, int n1, const void *s1, int n2, const void *s2) {
     const QString a = plegar(fromSqlite(static_cast<const unsigned char *>(s1), n1));
     const QString b = plegar(fromSqlite(static_cast<const unsigned char *>(s2), n2));
     const qsizetype n = std::min(a.size(), b.size());
@@ -124,8 +115,7 @@ std::atomic<int> connectionCounter{0};
 
 // --- dates and text folding ---
 
-std::optional<QString> fechaAIso(const QString &ddmmyyyy)
-{
+std::optional<QString> fechaAIso(const QString &ddmmyyyy) {
     static const QRegularExpression re("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$");
     const auto m = re.match(ddmmyyyy);
     if (!m.hasMatch())
@@ -136,24 +126,21 @@ std::optional<QString> fechaAIso(const QString &ddmmyyyy)
     return d.toString(Qt::ISODate);
 }
 
-QString fechaParametro(const QString &ddmmyyyy)
-{
+QString fechaParametro(const QString &ddmmyyyy) {
     const auto iso = fechaAIso(ddmmyyyy);
     if (!iso)
         throw DbError(kErrBadDate, "La fecha \"" + ddmmyyyy + "\" no es válida.");
     return *iso;
 }
 
-QString fechaDesdeIso(const QString &iso)
-{
+QString fechaDesdeIso(const QString &iso) {
     const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
     if (!d.isValid())
         return iso; // not a stored date (empty, or written by another program): as it is
     return d.toString("dd/MM/yyyy");
 }
 
-QString plegar(const QString &texto)
-{
+QString plegar(const QString &texto) {
     const QString upper = texto.toUpper();
     QString out;
     out.reserve(upper.size());
@@ -170,8 +157,7 @@ QString plegar(const QString &texto)
     return out;
 }
 
-QString patronLiteral(const QString &texto, bool prefijo)
-{
+QString patronLiteral(const QString &texto, bool prefijo) {
     QString p;
     p.reserve(texto.size() + 4);
     for (const QChar c : texto) {
@@ -188,13 +174,11 @@ QString patronLiteral(const QString &texto, bool prefijo)
 
 Database::Database() = default;
 
-Database::~Database()
-{
+Database::~Database() {
     close();
 }
 
-void Database::connect(const QString &path)
-{
+void Database::connect(const QString &path) {
     connName_ = QString("lumven-%1").arg(++connectionCounter);
     qdb_ = QSqlDatabase::addDatabase("QSQLITE", connName_);
     qdb_.setDatabaseName(path);
@@ -212,8 +196,8 @@ void Database::connect(const QString &path)
         close();
         throw DbError(kErrOpen, "No se puede abrir el archivo '" + path + "'.");
     }
-    sqlite3_create_function_v2(handle, "LUMVEN_PLEGAR", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                               nullptr, sqlPlegar, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "LUMVEN_PLEGAR", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               sqlPlegar, nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(handle, "LUMVEN", SQLITE_UTF8, nullptr, sqlCollation, nullptr);
     try {
         run(qdb_, "PRAGMA foreign_keys = ON", {});
@@ -223,8 +207,7 @@ void Database::connect(const QString &path)
     }
 }
 
-void Database::open(const QString &path)
-{
+void Database::open(const QString &path) {
     close();
     const QString p = path.trimmed();
     const QFileInfo fi(p);
@@ -246,8 +229,7 @@ void Database::open(const QString &path)
     }
 }
 
-void Database::createNew(const QString &path)
-{
+void Database::createNew(const QString &path) {
     close();
     const QString p = path.trimmed();
     if (p.isEmpty() || QFileInfo::exists(p))
@@ -255,8 +237,7 @@ void Database::createNew(const QString &path)
     connect(p);
 }
 
-void Database::close()
-{
+void Database::close() {
     tables_.clear();
     depth_ = 0;
     if (connName_.isEmpty())
@@ -269,27 +250,24 @@ void Database::close()
     path_.clear();
 }
 
-bool Database::isOpen() const
-{
+bool Database::isOpen() const {
     return !connName_.isEmpty() && qdb_.isOpen();
 }
 
-QSqlDatabase &Database::handle()
-{
+QSqlDatabase &Database::handle() {
     return qdb_;
 }
 
-int Database::exec(const QString &sql, const QVariantList &params)
-{
-    static const QRegularExpression ddl("^\\s*(CREATE|DROP|ALTER)\\b", QRegularExpression::CaseInsensitiveOption);
+int Database::exec(const QString &sql, const QVariantList &params) {
+    static const QRegularExpression ddl("^\\s*(CREATE|DROP|ALTER)\\b",
+                                        QRegularExpression::CaseInsensitiveOption);
     QSqlQuery q = run(qdb_, sql, params);
     if (ddl.match(sql).hasMatch())
         tables_.clear(); // the schema changed: read it again when next asked
     return q.numRowsAffected();
 }
 
-void Database::execScript(const QString &sql)
-{
+void Database::execScript(const QString &sql) {
     if (!isOpen())
         throw DbError(kErrNotOpen, "La base de datos no está abierta.");
     const QVariant h = qdb_.driver()->handle();
@@ -304,8 +282,7 @@ void Database::execScript(const QString &sql)
     tables_.clear();
 }
 
-void Database::begin()
-{
+void Database::begin() {
     if (depth_ == 0)
         exec("BEGIN");
     else
@@ -313,8 +290,7 @@ void Database::begin()
     ++depth_;
 }
 
-void Database::commit()
-{
+void Database::commit() {
     if (depth_ == 0)
         throw DbError(kErrTransaction, "Commit sin BeginTrans.");
     if (depth_ == 1)
@@ -324,8 +300,7 @@ void Database::commit()
     --depth_;
 }
 
-void Database::rollback()
-{
+void Database::rollback() {
     if (depth_ == 0)
         throw DbError(kErrTransaction, "Rollback sin BeginTrans.");
     --depth_;
@@ -337,13 +312,13 @@ void Database::rollback()
     }
 }
 
-const TableInfo &Database::tableInfo(const QString &table)
-{
+const TableInfo &Database::tableInfo(const QString &table) {
     const QString wanted = table.trimmed().toUpper();
     if (auto it = tables_.find(wanted); it != tables_.end())
         return it->second;
 
-    QSqlQuery t = run(qdb_, "SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) = ?", {wanted});
+    QSqlQuery t =
+        run(qdb_, "SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) = ?", {wanted});
     if (!t.next())
         throw DbError(kErrNoTable, "No se encuentra la tabla '" + table + "'.");
     TableInfo info;
@@ -365,9 +340,8 @@ const TableInfo &Database::tableInfo(const QString &table)
     QString indexName;
     while (idx.next()) {
         const QString n = idx.value(0).toString();
-        if (idx.value(1).toInt() == 1 &&
-            (n.compare("PrimaryKey_" + info.name, Qt::CaseInsensitive) == 0 ||
-             n.compare("PrimaryKey", Qt::CaseInsensitive) == 0))
+        if (idx.value(1).toInt() == 1 && (n.compare("PrimaryKey_" + info.name, Qt::CaseInsensitive) == 0 ||
+                                          n.compare("PrimaryKey", Qt::CaseInsensitive) == 0))
             indexName = n;
     }
     if (!indexName.isEmpty()) {
@@ -382,8 +356,7 @@ const TableInfo &Database::tableInfo(const QString &table)
 
 namespace {
 
-int toInteger(const QVariant &v)
-{
+int toInteger(const QVariant &v) {
     if (v.isNull())
         return 0;
     bool ok = false;
@@ -411,8 +384,7 @@ int toInteger(const QVariant &v)
     throw DbError(kErrTypeMismatch, "No coinciden los tipos: '" + s + "' no es un número.");
 }
 
-double toNumber(const QVariant &v)
-{
+double toNumber(const QVariant &v) {
     if (v.isNull())
         return 0.0;
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
@@ -427,20 +399,17 @@ double toNumber(const QVariant &v)
     return d;
 }
 
-QString toText(const QVariant &v)
-{
+QString toText(const QVariant &v) {
     if (v.isNull())
         return QString("");
     return v.toString();
 }
 
-DbError noRow()
-{
+DbError noRow() {
     return DbError(kErrNoCurrentRow, "No hay un registro activo.");
 }
 
-DbError noColumn(const QString &col)
-{
+DbError noColumn(const QString &col) {
     return DbError(kErrNoColumn, "Elemento no encontrado en esta colección: '" + col + "'.");
 }
 
@@ -449,23 +418,20 @@ DbError noColumn(const QString &col)
 // --- Selection ---
 
 Selection::Selection(Database &db, const QString &sql, const QVariantList &params)
-    : db_(db), sql_(sql), params_(params)
-{
+    : db_(db), sql_(sql), params_(params) {
     q_ = std::make_unique<QSqlQuery>(run(db_.handle(), sql_, params_));
 }
 
 Selection::~Selection() = default;
 
-bool Selection::next()
-{
+bool Selection::next() {
     onRow_ = q_->next();
     if (!onRow_ && q_->lastError().isValid())
         throw fromSqlError(q_->lastError());
     return onRow_;
 }
 
-QVariant Selection::field(const QString &col) const
-{
+QVariant Selection::field(const QString &col) const {
     if (!onRow_)
         throw noRow();
     const int i = q_->record().indexOf(col);
@@ -474,42 +440,51 @@ QVariant Selection::field(const QString &col) const
     return q_->value(i);
 }
 
-QString Selection::text(const QString &col) const { return toText(field(col)); }
-int Selection::integer(const QString &col) const { return toInteger(field(col)); }
-double Selection::number(const QString &col) const { return toNumber(field(col)); }
-QString Selection::date(const QString &col) const { return fechaDesdeIso(toText(field(col))); }
-QVariant Selection::value(const QString &col) const { return field(col); }
-bool Selection::isNull(const QString &col) const { return field(col).isNull(); }
+QString Selection::text(const QString &col) const {
+    return toText(field(col));
+}
+int Selection::integer(const QString &col) const {
+    return toInteger(field(col));
+}
+double Selection::number(const QString &col) const {
+    return toNumber(field(col));
+}
+QString Selection::date(const QString &col) const {
+    return fechaDesdeIso(toText(field(col)));
+}
+QVariant Selection::value(const QString &col) const {
+    return field(col);
+}
+bool Selection::isNull(const QString &col) const {
+    return field(col).isNull();
+}
 
-int Selection::count()
-{
+int Selection::count() {
     QSqlQuery q = run(db_.handle(), "SELECT COUNT(*) FROM (" + sql_ + ")", params_);
     return q.next() ? q.value(0).toInt() : 0;
 }
 
 // --- KeyedTable ---
 
-KeyedTable::KeyedTable(Database &db, const QString &table) : db_(db), info_(&db.tableInfo(table))
-{
+KeyedTable::KeyedTable(Database &db, const QString &table) : db_(db), info_(&db.tableInfo(table)) {
     if (info_->keys.isEmpty())
         throw DbError(kErrNoIndex, "'PrimaryKey' no es un índice de la tabla '" + info_->name + "'.");
 }
 
 KeyedTable::~KeyedTable() = default;
 
-QString KeyedTable::column(const QString &col) const
-{
+QString KeyedTable::column(const QString &col) const {
     for (const QString &c : info_->columns)
         if (c.compare(col, Qt::CaseInsensitive) == 0)
             return c;
     throw noColumn(col);
 }
 
-bool KeyedTable::seek(const QVariantList &key)
-{
+bool KeyedTable::seek(const QVariantList &key) {
     const QStringList &keys = info_->keys;
     if (key.size() != keys.size())
-        throw DbError(kErrStatement, QString("La clave de '%1' tiene %2 partes.").arg(info_->name).arg(keys.size()));
+        throw DbError(kErrStatement,
+                      QString("La clave de '%1' tiene %2 partes.").arg(info_->name).arg(keys.size()));
     QStringList where;
     QVariantList params;
     for (int i = 0; i < keys.size(); ++i) {
@@ -537,22 +512,19 @@ bool KeyedTable::seek(const QVariantList &key)
     return found_;
 }
 
-void KeyedTable::addNew()
-{
+void KeyedTable::addNew() {
     changes_.clear();
     mode_ = Mode::Add;
 }
 
-void KeyedTable::edit()
-{
+void KeyedTable::edit() {
     if (!found_)
         throw noRow();
     changes_.clear();
     mode_ = Mode::Edit;
 }
 
-void KeyedTable::set(const QString &col, const QVariant &value)
-{
+void KeyedTable::set(const QString &col, const QVariant &value) {
     if (mode_ == Mode::None)
         throw DbError(kErrNoCurrentRow, "Update o CancelUpdate sin AddNew o Edit.");
     const QString c = column(col);
@@ -570,15 +542,13 @@ void KeyedTable::set(const QString &col, const QVariant &value)
     changes_.insert(c, v);
 }
 
-void KeyedTable::setDate(const QString &col, const QString &ddmmyyyy)
-{
+void KeyedTable::setDate(const QString &col, const QString &ddmmyyyy) {
     if (!info_->dateCols.contains(column(col)))
         throw DbError(kErrTypeMismatch, "La columna '" + col + "' no es una fecha.");
     set(col, ddmmyyyy);
 }
 
-QVariant KeyedTable::field(const QString &col) const
-{
+QVariant KeyedTable::field(const QString &col) const {
     const QString c = column(col);
     if (auto it = changes_.find(c); it != changes_.end())
         return it.value();
@@ -589,13 +559,20 @@ QVariant KeyedTable::field(const QString &col) const
     return current_.value(c);
 }
 
-QString KeyedTable::text(const QString &col) const { return toText(field(col)); }
-double KeyedTable::number(const QString &col) const { return toNumber(field(col)); }
-int KeyedTable::integer(const QString &col) const { return toInteger(field(col)); }
-QString KeyedTable::date(const QString &col) const { return fechaDesdeIso(toText(field(col))); }
+QString KeyedTable::text(const QString &col) const {
+    return toText(field(col));
+}
+double KeyedTable::number(const QString &col) const {
+    return toNumber(field(col));
+}
+int KeyedTable::integer(const QString &col) const {
+    return toInteger(field(col));
+}
+QString KeyedTable::date(const QString &col) const {
+    return fechaDesdeIso(toText(field(col)));
+}
 
-void KeyedTable::update()
-{
+void KeyedTable::update() {
     if (mode_ == Mode::None)
         throw DbError(kErrNoCurrentRow, "Update o CancelUpdate sin AddNew o Edit.");
     QStringList cols;
@@ -619,7 +596,8 @@ void KeyedTable::update()
         for (const QString &c : cols)
             sets << c + " = ?";
         params << rowid_;
-        run(db_.handle(), "UPDATE " + quoted(info_->name) + " SET " + sets.join(", ") + " WHERE _rowid_ = ?", params);
+        run(db_.handle(), "UPDATE " + quoted(info_->name) + " SET " + sets.join(", ") + " WHERE _rowid_ = ?",
+            params);
         for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
             current_.insert(it.key(), it.value());
     }
@@ -627,8 +605,7 @@ void KeyedTable::update()
     mode_ = Mode::None;
 }
 
-void KeyedTable::remove()
-{
+void KeyedTable::remove() {
     if (!found_ || mode_ == Mode::Add)
         throw noRow();
     run(db_.handle(), "DELETE FROM " + quoted(info_->name) + " WHERE _rowid_ = ?", {rowid_});

@@ -23,25 +23,25 @@ struct DbError : std::exception {
     DbError(int n, QString d) : number(n), description(std::move(d)), what_(description.toStdString()) {}
     const char *what() const noexcept override { return what_.c_str(); }
 
-private:
+  private:
     std::string what_;
 };
 
 // Error numbers of our own (the engine's own codes are passed on where it gives one).
 enum ErrorNumber {
-    kErrTypeMismatch = 13,    // a value that cannot be read as the type asked for
-    kErrNoCurrentRow = 3021,  // no current row
-    kErrDuplicateKey = 3022,  // a second row with the same key
-    kErrNoFile = 3024,        // the file does not exist
-    kErrOpen = 3044,          // the file cannot be opened
-    kErrStatement = 3061,     // a statement the engine refused
-    kErrNoTable = 3078,       // the table does not exist
-    kErrNoColumn = 3265,      // no column of that name
-    kErrNotDatabase = 3343,   // the file is not a database of this kind
-    kErrNotOpen = 3420,       // the connection is closed
-    kErrBadDate = 3464,       // a text that is no date where a date is expected
-    kErrNoIndex = 3800,       // the table has no PrimaryKey index
-    kErrTransaction = 3246,   // commit or rollback without a transaction
+    kErrTypeMismatch = 13,   // a value that cannot be read as the type asked for
+    kErrNoCurrentRow = 3021, // no current row
+    kErrDuplicateKey = 3022, // a second row with the same key
+    kErrNoFile = 3024,       // the file does not exist
+    kErrOpen = 3044,         // the file cannot be opened
+    kErrStatement = 3061,    // a statement the engine refused
+    kErrNoTable = 3078,      // the table does not exist
+    kErrNoColumn = 3265,     // no column of that name
+    kErrNotDatabase = 3343,  // the file is not a database of this kind
+    kErrNotOpen = 3420,      // the connection is closed
+    kErrBadDate = 3464,      // a text that is no date where a date is expected
+    kErrNoIndex = 3800,      // the table has no PrimaryKey index
+    kErrTransaction = 3246,  // commit or rollback without a transaction
 };
 
 // Dates travel as "dd/mm/yyyy" and are stored as ISO "yyyy-mm-dd".
@@ -60,15 +60,15 @@ QString patronLiteral(const QString &texto, bool prefijo);
 
 // What keyed access needs to know of a table, read from the file's schema.
 struct TableInfo {
-    QString name;          // as the schema spells it
-    QStringList columns;   // every column, in table order
-    QStringList keys;      // the unique PrimaryKey index's columns, in index order
-    QStringList dateCols;  // columns declared DATE
-    QStringList textCols;  // columns holding text (never NULL: a null value is stored as "")
+    QString name;         // as the schema spells it
+    QStringList columns;  // every column, in table order
+    QStringList keys;     // the unique PrimaryKey index's columns, in index order
+    QStringList dateCols; // columns declared DATE
+    QStringList textCols; // columns holding text (never NULL: a null value is stored as "")
 };
 
 class Database {
-public:
+  public:
     Database();
     ~Database();
     Database(const Database &) = delete;
@@ -100,7 +100,7 @@ public:
     // The schema of a table (cached per connection); throws kErrNoTable.
     const TableInfo &tableInfo(const QString &table);
 
-private:
+  private:
     void connect(const QString &path);
     QSqlDatabase qdb_;
     QString connName_;
@@ -110,8 +110,7 @@ private:
 };
 
 // Runs the body inside a transaction; rolls back and rethrows on any exception.
-template <class F> void enTransaccion(Database &db, F &&body)
-{
+template <class F> void enTransaccion(Database &db, F &&body) {
     db.begin();
     try {
         body();
@@ -127,19 +126,19 @@ template <class F> void enTransaccion(Database &db, F &&body)
 // Dates are stored ISO: a date in a condition is bound as fechaParametro("dd/mm/yyyy"), and a
 // date column is read with date() (text() gives the stored ISO text).
 class Selection {
-public:
+  public:
     Selection(Database &db, const QString &sql, const QVariantList &params = {});
     ~Selection();
-    bool next();                          // moves to the next row; false at the end
+    bool next(); // moves to the next row; false at the end
     QString text(const QString &col) const;
-    int integer(const QString &col) const;  // a decimal value is rounded half to even
+    int integer(const QString &col) const; // a decimal value is rounded half to even
     double number(const QString &col) const;
     QString date(const QString &col) const; // stored ISO date as "dd/mm/yyyy"
     QVariant value(const QString &col) const;
     bool isNull(const QString &col) const;
-    int count();                            // the number of rows of the selection
+    int count(); // the number of rows of the selection
 
-private:
+  private:
     QVariant field(const QString &col) const;
     std::unique_ptr<QSqlQuery> q_;
     Database &db_;
@@ -151,7 +150,7 @@ private:
 // Keyed access to one row through the table's PrimaryKey index.
 // seek() tells whether a row matched; then addNew() or edit(), set columns, update().
 class KeyedTable {
-public:
+  public:
     KeyedTable(Database &db, const QString &table);
     ~KeyedTable();
     const QStringList &keyColumns() const { return info_->keys; }
@@ -167,10 +166,10 @@ public:
     double number(const QString &col) const;
     int integer(const QString &col) const;
     QString date(const QString &col) const;
-    void update();                                  // stores the row; a duplicate key throws
-    void remove();                                  // deletes the row found
+    void update(); // stores the row; a duplicate key throws
+    void remove(); // deletes the row found
 
-private:
+  private:
     QVariant field(const QString &col) const;
     QString column(const QString &col) const;
     Database &db_;
