@@ -67,6 +67,8 @@ FreshDatabase::FreshDatabase() {
     gral.gModal = 1;
     gral.gRutaBD = dbPath();
     gral.gBD.open(gral.gRutaBD);
+    // A throw-away file: no need to wait for the disk at every commit (about 20 ms each).
+    gral.gBD.exec("PRAGMA synchronous = OFF");
     settings::cargarAjustes(gral, dataDir());
     gral.reiniciar();
 
