@@ -299,6 +299,7 @@ TEST_F(TableLayer, SelectionCountAndRemove) {
     EXPECT_EQ(s.count(), 3);
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.count(), 3) << "counting does not move the walk";
+    EXPECT_EQ(Selection(gral.gBD, "SELECT * FROM PUNTOS_APTITUDES ORDER BY PUNTOS;").count(), 5);
 
     KeyedTable t(gral.gBD, "PUNTOS_APTITUDES");
     ASSERT_TRUE(t.seek({"A1", "05/03/2002", "HMM", 3}));

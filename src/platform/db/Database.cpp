@@ -460,7 +460,10 @@ bool Selection::isNull(const QString &col) const {
 }
 
 int Selection::count() {
-    QSqlQuery q = run(db_.handle(), "SELECT COUNT(*) FROM (" + sql_ + ")", params_);
+    QString inner = sql_.trimmed();
+    while (inner.endsWith(';'))
+        inner.chop(1);
+    QSqlQuery q = run(db_.handle(), "SELECT COUNT(*) FROM (" + inner + ")", params_);
     return q.next() ? q.value(0).toInt() : 0;
 }
 
