@@ -1,7 +1,7 @@
 // Renders each of the six charts with sample values to PNG files, to look at them.
 //   lumven-chartdemo [output folder]
 #include "platform/chart/Disenos.h"
-#include "platform/ui/Decimales.h"
+#include "shell/ServiciosComunes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +23,7 @@ const QStringList kAptitudes = {"Habilidades sociais", "Aptitude Artística", "C
                                 "Razoamento", "Habilidades para o cálculo", "Aptitudes verbais",
                                 "Aptitude espacial", "Habilidades Manuais e/ou Mecánicas"};
 
-QString fmt(double v) { return lumven::ui::textoFijo(v, 2); }
+QString fmt(double v) { return lumven::Formatear_Numero(v); }
 
 // area k (1..12) -> score
 using Puntos = std::array<double, 13>;

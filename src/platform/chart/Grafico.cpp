@@ -1,6 +1,6 @@
 #include "platform/chart/Grafico.h"
 
-#include "platform/ui/Decimales.h"
+#include "shell/ServiciosComunes.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -27,6 +27,13 @@ namespace lumven::chart {
 namespace {
 
 const QColor kGrisRejilla{128, 128, 128};
+
+// The general number format: no trailing zeros, at most 15 significant digits.
+QString textoGeneral(double x)
+{
+    const double r = redondear10(x);
+    return QString::number(r == 0 ? 0.0 : r, 'g', 15);
+}
 
 // The fonts of the original system and the ones that stand for them here.
 QString familiaReal(const QString &nombre)
@@ -79,7 +86,7 @@ QString HojaDatos::texto(int fila, int col) const
     auto it = m_celdas.find({fila, col});
     if (it == m_celdas.end())
         return {};
-    return it->second.numero ? ui::textoGeneral(it->second.valor) : it->second.texto;
+    return it->second.numero ? textoGeneral(it->second.valor) : it->second.texto;
 }
 
 std::optional<double> HojaDatos::valor(int fila, int col) const
@@ -329,7 +336,7 @@ void GraficoBarras::setColorEtiqueta(int j, const QColor &c)
 
 void GraficoBarras::colorearPunto(int j, double valor)
 {
-    if (ui::redondear10(valor) >= 7) {
+    if (alMenos7(valor)) {
         setColorPunto(j, kAzulOscuro);
     } else {
         setColorPunto(j, kGris);
@@ -345,7 +352,7 @@ std::optional<double> GraficoBarras::valorPunto(int j) const { return m_hoja.val
 QString GraficoBarras::textoEtiqueta(int j) const
 {
     const auto v = valorPunto(j);
-    return v ? ui::textoGeneral(*v) : QString();
+    return v ? textoGeneral(*v) : QString();
 }
 
 void GraficoBarras::reconstruir()

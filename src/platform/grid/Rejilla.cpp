@@ -1,6 +1,6 @@
 #include "platform/grid/Rejilla.h"
 
-#include "platform/ui/Decimales.h"
+#include "shell/ServiciosComunes.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +35,38 @@ struct Rejilla::Formula {
 };
 
 namespace {
+
+// A number with a fixed count of decimals and a point, half away from zero after the
+// 10-place rounding: the two-decimal cells write exactly what Formatear_Numero writes.
+QString textoFijo(double x, int decimales)
+{
+    if (decimales == 2)
+        return Formatear_Numero(x);
+    const double r = redondear10(x);
+    if (!std::isfinite(r) || std::fabs(r) >= 1e5)
+        return QString::number(r, 'f', decimales);
+    // In whole units of 1e-10 a half stays an exact half.
+    const double unidades = std::round(r * 1e10);
+    const double q = std::round(unidades / std::pow(10.0, 10 - decimales)) / std::pow(10.0, decimales);
+    return QString::number(q == 0 ? 0.0 : q, 'f', decimales);
+}
+
+// The general number format: no trailing zeros, at most 15 significant digits.
+QString textoGeneral(double x)
+{
+    const double r = redondear10(x);
+    return QString::number(r == 0 ? 0.0 : r, 'g', 15);
+}
+
+// The leading number of a text, or none when it does not begin with one.
+bool numeroDelTexto(const QString &t, double &v)
+{
+    static const QRegularExpression inicio(QStringLiteral("^\\s*[-+]?(\\d|\\.\\d)"));
+    if (!inicio.match(t).hasMatch())
+        return false;
+    v = numeroInicial(t);
+    return true;
+}
 
 // Holds a typed text to a cell's kind and bounds. A text is Acceptable when the cell can take
 // it as it stands, Intermediate when more typing may make it so, Invalid when no further key
@@ -206,13 +238,13 @@ QString Rejilla::textoDeNumero(int col, int row, double v) const
     const auto &f = formato(col, row);
     switch (f.tipo) {
     case TipoCelda::Entero:
-        return ui::textoFijo(v, 0);
+        return textoFijo(v, 0);
     case TipoCelda::Decimal:
-        return ui::textoFijo(v, f.decimales);
+        return textoFijo(v, f.decimales);
     case TipoCelda::Texto:
         break;
     }
-    return ui::textoGeneral(v);
+    return textoGeneral(v);
 }
 
 void Rejilla::setTexto(int col, int row, const QString &texto)
@@ -250,7 +282,7 @@ bool Rejilla::valor(int col, int row, double &v) const
         v = f.valor;
         return true;
     }
-    return ui::numeroInicial(texto(col, row), v);
+    return numeroDelTexto(texto(col, row), v);
 }
 
 // ---- Kinds
