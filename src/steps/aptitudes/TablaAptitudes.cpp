@@ -1,0 +1,135 @@
+#include "steps/aptitudes/TablaAptitudes.h"
+
+#include "model/ModuleState.h"
+#include "platform/ui/MessageBox.h"
+#include "steps/aptitudes/ModeloAptitudes.h"
+
+namespace lumven {
+
+namespace {
+
+const QString kTabla = QStringLiteral("PUNTOS_APTITUDES");
+const QString kSufijoGrabar = QStringLiteral(" actualizando datos das aptitudes.");
+const QString kSufijoLeer = QStringLiteral(" lendo datos das aptitudes.");
+
+void avisoError(int numero, const QString &descripcion, const QString &sufijo)
+{
+    ui::MessageBox::aviso(textoErrorAptitudes(numero, descripcion, sufijo), ui::Icono::Exclamacion);
+    ui::restaurarCursor();
+}
+
+} // namespace
+
+QString textoErrorAptitudes(int numero, const QString &descripcion, const QString &sufijo)
+{
+    return QStringLiteral("Error número: ") + QString::number(numero) + QStringLiteral(", ") + descripcion + sufijo;
+}
+
+void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QString &fecha,
+                              const QString &apCodigo, Entero prOrden, Entero puntos)
+{
+    db::KeyedTable t(bd, kTabla);
+    if (t.seek({codigo, fecha, apCodigo, int(prOrden)}))
+        t.edit();
+    else
+        t.addNew();
+    t.set(QStringLiteral("CODIGO"), codigo);
+    t.setDate(QStringLiteral("FECHA"), fecha);
+    t.set(QStringLiteral("AP_CODIGO"), apCodigo);
+    t.set(QStringLiteral("PR_ORDEN"), int(prOrden));
+    t.set(QStringLiteral("PUNTOS"), int(puntos));
+    t.update();
+}
+
+void escribirRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
+                                 const TRespuestasAptitudes &respuestas)
+{
+    for (int k = 1; k <= kNumAptitudes; ++k)
+        for (int i = 1; i <= kItemsPorAptitud; ++i)
+            escribirRespuestaAptitud(bd, codigo, fecha, aptitudes()[k].codigo, Entero(i), respuestas.Puntos[k][i]);
+}
+
+int leerRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
+                            TRespuestasAptitudes &destino, const std::function<void()> &codigoDesconocido)
+{
+    const auto iso = db::fechaAIso(fecha);
+    if (!iso)
+        throw db::DbError(db::kErrBadDate, QStringLiteral("A data \"%1\" non é válida").arg(fecha));
+    db::Selection s(bd, QStringLiteral("SELECT * FROM PUNTOS_APTITUDES WHERE CODIGO = ? AND FECHA = ?"),
+                    {codigo, *iso});
+    int filas = 0;
+    while (s.next()) {
+        ++filas;
+        destino.Codigo = s.text(QStringLiteral("CODIGO"));
+        destino.Fecha = s.date(QStringLiteral("FECHA"));
+        const int k = indiceAptitud(s.text(QStringLiteral("AP_CODIGO")));
+        if (k == 0) {
+            if (codigoDesconocido)
+                codigoDesconocido();
+            continue;
+        }
+        const int orden = s.integer(QStringLiteral("PR_ORDEN"));
+        if (orden >= 1 && orden <= kItemsPorAptitud)
+            destino.Puntos[k][orden] = Entero(s.integer(QStringLiteral("PUNTOS")));
+    }
+    return filas;
+}
+
+bool Grabar_Puntos_Aptitudes(const QString &codigo, const QString &fecha, const QString &apCodigo,
+                             Entero prOrden, Entero puntos)
+{
+    try {
+        escribirRespuestaAptitud(gral.gBD, codigo, fecha, apCodigo, prOrden, puntos);
+        return true;
+    } catch (const db::DbError &e) {
+        avisoError(e.number, e.description, kSufijoGrabar);
+        return false;
+    }
+}
+
+bool Leer_Puntos_Aptitudes(const QString &codigo, const QString &fecha, int *filas)
+{
+    try {
+        const int n = leerRespuestasAptitudes(gral.gBD, codigo, fecha, gral.gRespuestasAptitudes,
+                                              [] { avisoError(0, QString(), kSufijoLeer); });
+        if (filas)
+            *filas = n;
+        return true;
+    } catch (const db::DbError &e) {
+        avisoError(e.number, e.description, kSufijoLeer);
+        return false;
+    }
+}
+
+void Limpiar_Aptitudes()
+{
+    for (int k = 1; k <= kNumAptitudes; ++k)
+        for (int i = 1; i <= kItemsPorAptitud; ++i)
+            gral.gRespuestasAptitudes.Puntos[k][i] = 0;
+    for (int a = 1; a <= kNumAreas; ++a)
+        gral.gPuntosAptitudes.Puntos[a] = 0;
+    for (int k = 1; k <= kNumAptitudes; ++k)
+        gral.gPuntuacionAptitud[k] = 0;
+}
+
+bool Grabar_Respuestas_Aptitudes(const std::function<void()> &ademas, const QString &sufijoAdemas)
+{
+    QString sufijo = kSufijoGrabar;
+    try {
+        db::enTransaccion(gral.gBD, [&] {
+            escribirRespuestasAptitudes(gral.gBD, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
+            if (ademas) {
+                sufijo = sufijoAdemas;
+                ademas();
+            }
+        });
+        return true;
+    } catch (const db::DbError &e) {
+        avisoError(e.number, e.description, sufijo);
+    } catch (const std::exception &e) {
+        avisoError(0, QString::fromUtf8(e.what()), sufijo);
+    }
+    return false;
+}
+
+} // namespace lumven

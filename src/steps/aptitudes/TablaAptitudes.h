@@ -1,0 +1,48 @@
+#pragma once
+// Table PUNTOS_APTITUDES: one row per answer, keyed (CODIGO, FECHA, AP_CODIGO, PR_ORDEN).
+
+#include "model/Records.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <functional>
+
+namespace lumven {
+
+// --- throwing core (db::DbError) ---
+
+// Adds or edits the row of one answer.
+void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QString &fecha,
+                              const QString &apCodigo, Entero prOrden, Entero puntos);
+// The forty answers, aptitude after aptitude (HMM ... HSO), items 1 to 5. No transaction of its own.
+void escribirRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
+                                 const TRespuestasAptitudes &respuestas);
+// Reads the stored answers of (codigo, fecha) into `destino`: each row replaces its answer,
+// answers without a row keep their value. A row whose aptitude code is none of the eight is
+// passed to `codigoDesconocido` and skipped; a row with an item outside 1..5 is skipped.
+// Returns the number of rows read.
+int leerRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
+                            TRespuestasAptitudes &destino,
+                            const std::function<void()> &codigoDesconocido = {});
+
+// --- the shared module's procedures (gral.gBD, boxes on failure) ---
+
+// Stores one answer; false after the error box " actualizando datos das aptitudes.".
+bool Grabar_Puntos_Aptitudes(const QString &codigo, const QString &fecha, const QString &apCodigo,
+                             Entero prOrden, Entero puntos);
+// Loads the stored answers of (codigo, fecha) into gRespuestasAptitudes; false after the error
+// box " lendo datos das aptitudes.". `filas`, when given, receives the rows read.
+bool Leer_Puntos_Aptitudes(const QString &codigo, const QString &fecha, int *filas = nullptr);
+// Zeroes the forty answers, the twelve area scores and the eight aptitude scores.
+void Limpiar_Aptitudes();
+// The save of the step: the forty answers of gRespuestasAptitudes under (gCodigo, gFecha), and
+// whatever `ademas` writes (the summary row), in one transaction. On a failure nothing is
+// written, one error box is shown (with `sufijoAdemas` when `ademas` failed) and the result is
+// false.
+bool Grabar_Respuestas_Aptitudes(const std::function<void()> &ademas = {},
+                                 const QString &sufijoAdemas = QStringLiteral(" actualizando datos do resumen."));
+
+// The wording of a database failure: "Error número: N, description<sufijo>".
+QString textoErrorAptitudes(int numero, const QString &descripcion, const QString &sufijo);
+
+} // namespace lumven
