@@ -9,20 +9,15 @@ namespace lumven {
 namespace {
 
 const QString kTabla = QStringLiteral("PUNTOS_APTITUDES");
-const QString kSufijoGrabar = QStringLiteral(" actualizando datos das aptitudes.");
-const QString kSufijoLeer = QStringLiteral(" lendo datos das aptitudes.");
-
-void avisoError(int numero, const QString &descripcion, const QString &sufijo)
-{
-    ui::MessageBox::aviso(textoErrorAptitudes(numero, descripcion, sufijo), ui::Icono::Exclamacion);
-    ui::restaurarCursor();
-}
 
 } // namespace
 
-QString textoErrorAptitudes(int numero, const QString &descripcion, const QString &sufijo)
+void avisoErrorAptitudes(int numero, const QString &descripcion, const QString &frase)
 {
-    return QStringLiteral("Error número: ") + QString::number(numero) + QStringLiteral(", ") + descripcion + sufijo;
+    ui::MessageBox::aviso(QStringLiteral("Error número: ") + QString::number(numero) + QStringLiteral(", ") +
+                              descripcion + frase,
+                          ui::Icono::Exclamacion);
+    ui::restaurarCursor();
 }
 
 void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QString &fecha,
@@ -82,7 +77,7 @@ bool Grabar_Puntos_Aptitudes(const QString &codigo, const QString &fecha, const 
         escribirRespuestaAptitud(gral.gBD, codigo, fecha, apCodigo, prOrden, puntos);
         return true;
     } catch (const db::DbError &e) {
-        avisoError(e.number, e.description, kSufijoGrabar);
+        avisoErrorAptitudes(e.number, e.description, kFraseGrabarAptitudes);
         return false;
     }
 }
@@ -91,12 +86,12 @@ bool Leer_Puntos_Aptitudes(const QString &codigo, const QString &fecha, int *fil
 {
     try {
         const int n = leerRespuestasAptitudes(gral.gBD, codigo, fecha, gral.gRespuestasAptitudes,
-                                              [] { avisoError(0, QString(), kSufijoLeer); });
+                                              [] { avisoErrorAptitudes(0, QString(), kFraseLeerAptitudes); });
         if (filas)
             *filas = n;
         return true;
     } catch (const db::DbError &e) {
-        avisoError(e.number, e.description, kSufijoLeer);
+        avisoErrorAptitudes(e.number, e.description, kFraseLeerAptitudes);
         return false;
     }
 }
@@ -110,26 +105,6 @@ void Limpiar_Aptitudes()
         gral.gPuntosAptitudes.Puntos[a] = 0;
     for (int k = 1; k <= kNumAptitudes; ++k)
         gral.gPuntuacionAptitud[k] = 0;
-}
-
-bool Grabar_Respuestas_Aptitudes(const std::function<void()> &ademas, const QString &sufijoAdemas)
-{
-    QString sufijo = kSufijoGrabar;
-    try {
-        db::enTransaccion(gral.gBD, [&] {
-            escribirRespuestasAptitudes(gral.gBD, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
-            if (ademas) {
-                sufijo = sufijoAdemas;
-                ademas();
-            }
-        });
-        return true;
-    } catch (const db::DbError &e) {
-        avisoError(e.number, e.description, sufijo);
-    } catch (const std::exception &e) {
-        avisoError(0, QString::fromUtf8(e.what()), sufijo);
-    }
-    return false;
 }
 
 } // namespace lumven

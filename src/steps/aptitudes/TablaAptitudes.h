@@ -35,14 +35,11 @@ bool Grabar_Puntos_Aptitudes(const QString &codigo, const QString &fecha, const 
 bool Leer_Puntos_Aptitudes(const QString &codigo, const QString &fecha, int *filas = nullptr);
 // Zeroes the forty answers, the twelve area scores and the eight aptitude scores.
 void Limpiar_Aptitudes();
-// The save of the step: the forty answers of gRespuestasAptitudes under (gCodigo, gFecha), and
-// whatever `ademas` writes (the summary row), in one transaction. On a failure nothing is
-// written, one error box is shown (with `sufijoAdemas` when `ademas` failed) and the result is
-// false.
-bool Grabar_Respuestas_Aptitudes(const std::function<void()> &ademas = {},
-                                 const QString &sufijoAdemas = QStringLiteral(" actualizando datos do resumen."));
+inline const QString kFraseGrabarAptitudes = QStringLiteral(" actualizando datos das aptitudes.");
+inline const QString kFraseLeerAptitudes = QStringLiteral(" lendo datos das aptitudes.");
 
-// The wording of a database failure: "Error número: N, description<sufijo>".
-QString textoErrorAptitudes(int numero, const QString &descripcion, const QString &sufijo);
+// The box of a database failure: "Error número: N, description<frase>", exclamation icon,
+// the active window's caption as title; then the normal pointer back.
+void avisoErrorAptitudes(int numero, const QString &descripcion, const QString &frase);
 
 } // namespace lumven

@@ -1,0 +1,514 @@
+#include "steps/aptitudes/frmAptitudes.h"
+
+#include "model/ModuleState.h"
+#include "platform/chart/Grafico.h"
+#include "platform/grid/Rejilla.h"
+#include "platform/ui/Decimales.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Registro.h"
+#include "shell/ServiciosComunes.h"
+#include "steps/aptitudes/GraficosAptitudes.h"
+#include "steps/aptitudes/ModeloAptitudes.h"
+#include "steps/aptitudes/TablaAptitudes.h"
+#include "steps/aptitudes/TraspasosAptitudes.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace lumven {
+
+namespace {
+
+const QColor kAzulOscuro(0, 0, 80);
+const QColor kGris(128, 128, 128);
+const QColor kGrisClaro(192, 192, 192);
+const QColor kAzulCabecera(0, 64, 128);
+const QColor kVioleta(64, 0, 128);
+const QColor kAzulClaro(128, 128, 255);
+const QColor kAzulEscala(0, 0, 128);
+
+// Twips to pixels (15 to a pixel).
+constexpr int px(int twips) { return twips / 15; }
+
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = true)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(geo);
+    QFont f = l->font();
+    f.setBold(negrita);
+    l->setFont(f);
+    return l;
+}
+
+// The text colour of a label or box, also while it is disabled.
+void ponerColorTexto(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(grupo, QPalette::WindowText, c);
+        p.setColor(grupo, QPalette::Text, c);
+    }
+    w->setPalette(p);
+}
+
+void ponerFondo(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QFrame *panel(QWidget *padre, const char *nombre, QRect geo)
+{
+    auto *f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nombre));
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(geo);
+    return f;
+}
+
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int x)
+{
+    auto *b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(x, 540, 110, 34);
+    return b;
+}
+
+} // namespace
+
+frmAptitudes::frmAptitudes()
+{
+    setObjectName(QStringLiteral("frmAptitudes"));
+    setWindowTitle(QStringLiteral("Autoavaliación de Aptitudes (Paso 1 de 3)"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(px(11865), px(8880));
+    ponerFondo(this, kGrisClaro);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(6, 6, width() - 12, 522);
+    auto *tab0 = new QWidget;
+    auto *tab1 = new QWidget;
+    auto *tab2 = new QWidget;
+    for (QWidget *t : {tab0, tab1, tab2})
+        ponerFondo(t, kGrisClaro);
+    SSTab1->addTab(tab0, QStringLiteral("Cuestionario - Aptitudes"));
+    SSTab1->addTab(tab1, QStringLiteral("Resultados Aptitudes"));
+    SSTab1->addTab(tab2, QStringLiteral("Relación Aptitudes - Áreas"));
+    construirCuestionario(tab0);
+    construirResultados(tab1);
+    construirRelacion(tab2);
+
+    cmdSgte = boton(this, "cmdSgte", QStringLiteral(">>"), 40);
+    Command1 = boton(this, "Command1", QStringLiteral("&Alumno"), 190);
+    cmdImpP = boton(this, "cmdImpP", QStringLiteral("&Imprimir"), 340);
+    cmdGrabar = boton(this, "cmdGrabar", QStringLiteral("&Gravar"), 490);
+    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Saír"), 640);
+    cmdImpP->setEnabled(false); // the step's report is not there yet
+
+    connect(cmdSgte, &QPushButton::clicked, this, [this] { cmdSgte_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdGrabar, &QPushButton::clicked, this, [this] { cmdGrabar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
+    connect(sprAptitudes, &grid::Rejilla::cambio, this, [this](int col, int row) { sprAptitudes_Change(col, row); });
+}
+
+void frmAptitudes::construirCuestionario(QWidget *tab)
+{
+    auto *escala = panel(tab, "Picture1(0)", QRect(6, 6, 757, 150));
+    auto *titulo = etiqueta(escala, "p3Titulo1", QStringLiteral("Escala de aptitudes"), QRect(2, 2, 753, 24));
+    QFont grande = titulo->font();
+    grande.setPointSize(12);
+    titulo->setFont(grande);
+    titulo->setAlignment(Qt::AlignCenter);
+    ponerFondo(titulo, kAzulEscala);
+    ponerColorTexto(titulo, Qt::white);
+    auto *instruccion = etiqueta(
+        escala, "p3Titulo2(0)",
+        QStringLiteral("Coloca o número que consideres para valorar cada aptitude ou habilidade que se expresa, "
+                       "procurando o máximo    de sinceridade e segundo a seguinte escala."),
+        QRect(10, 28, 737, 34));
+    instruccion->setWordWrap(true);
+    const QString palabras[] = {QString(), QStringLiteral("Moi pouco"), QStringLiteral("Algo"), QStringLiteral("Regular"),
+                                QStringLiteral("Bastante"), QStringLiteral("Moi ben")};
+    for (int v = 1; v <= 5; ++v) {
+        const int x = 90 + (v - 1) * 120;
+        const QByteArray nv = "p3V" + QByteArray::number(v);
+        const QByteArray nt = "p3T" + QByteArray::number(v);
+        p3V[v] = etiqueta(escala, nv.constData(), QString::number(v), QRect(x, 64, 100, 16));
+        p3V[v]->setAlignment(Qt::AlignCenter);
+        auto *t = etiqueta(escala, nt.constData(), palabras[v], QRect(x, 80, 100, 16));
+        t->setAlignment(Qt::AlignCenter);
+    }
+    etiqueta(escala, "p3Titulo3(0)",
+             QStringLiteral("* Por escrito : Suma os números rodeados e anota o resultado na casiña de Total de cada aptitude."),
+             QRect(10, 104, 737, 18), false);
+    etiqueta(escala, "p3Titulo4(0)",
+             QStringLiteral("* Por ordenador : Introduce os números que desexes. O programa encargarase das operacións."),
+             QRect(10, 124, 737, 18), false);
+
+    sprAptitudes = new grid::Rejilla(2, kFilasRejilla, tab);
+    sprAptitudes->setObjectName(QStringLiteral("sprAptitudes"));
+    sprAptitudes->setGeometry(6, 162, 757, 322);
+    construirRejilla();
+
+    Picture2 = new QLabel(tab);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->hide();
+}
+
+void frmAptitudes::construirRejilla()
+{
+    using grid::Rango;
+    auto &g = *sprAptitudes;
+    g.setCabecerasVisibles(false);
+    g.setAnchoColumna(1, 660);
+    g.setAnchoColumna(2, 70);
+    g.setTipoTexto(Rango::columna(1));
+    g.setBloqueo(Rango::todo(), true);
+    g.setColorFondo(Rango::todo(), Qt::white);
+    g.setColorTexto(Rango::todo(), Qt::black);
+    g.setAlineacion(Rango::columna(2), Qt::AlignCenter);
+    QFont negrita = g.font();
+    negrita.setBold(true);
+    for (int k = 1; k <= kNumAptitudes; ++k) {
+        const auto &apt = aptitudes()[k];
+        const int cab = filaCabecera(k);
+        g.setTexto(1, cab, QStringLiteral("     ") + apt.cabecera);
+        g.setColorFondo(Rango::fila(cab), kAzulCabecera);
+        g.setColorTexto(Rango::fila(cab), Qt::white);
+        g.setFuente(Rango::fila(cab), negrita);
+        std::vector<grid::Celda> celdas;
+        for (int i = 1; i <= kItemsPorAptitud; ++i) {
+            const int fila = filaRespuesta(k, i);
+            g.setTexto(1, fila, QStringLiteral("           ") + apt.items[i]);
+            celdas.push_back({2, fila});
+        }
+        const Rango respuestas{2, filaRespuesta(k, 1), 2, filaRespuesta(k, kItemsPorAptitud)};
+        g.setTipoEntero(respuestas);
+        g.setBordes(respuestas, kAzulEscala);
+        g.setBloqueo(respuestas, false);
+        const int total = filaTotal(k);
+        g.setTexto(1, total, k == 1 ? QStringLiteral("   Total   ") : QStringLiteral("Total   "));
+        g.setAlineacion(Rango::celda(1, total), Qt::AlignRight | Qt::AlignVCenter);
+        g.setTipoEntero(Rango::celda(2, total));
+        g.setFormulaSuma(2, total, celdas);
+        g.setColorTexto(Rango::fila(total), kAzulCabecera);
+        g.setFuente(Rango::fila(total), negrita);
+    }
+    g.setTexto(1, kFilaTituloPuntuaciones, QStringLiteral("     Puntuacións por aptitude"));
+    g.setColorFondo(Rango::fila(kFilaTituloPuntuaciones), kVioleta);
+    g.setColorTexto(Rango::fila(kFilaTituloPuntuaciones), Qt::white);
+    g.setFuente(Rango::fila(kFilaTituloPuntuaciones), negrita);
+    for (int k = 1; k <= kNumAptitudes; ++k) {
+        const int fila = filaPuntuacion(k);
+        g.setTexto(1, fila, QStringLiteral("       ") + aptitudes()[k].etiqueta);
+        g.setTipoDecimal(Rango::celda(2, fila), 2);
+        g.setFormulaEscala(2, fila, {2, filaTotal(k)}, 5, 2);
+        g.setColorFondo(Rango::fila(fila), kAzulClaro);
+        g.setColorTexto(Rango::fila(fila), Qt::white);
+        g.setFuente(Rango::fila(fila), negrita);
+    }
+}
+
+void frmAptitudes::construirResultados(QWidget *tab)
+{
+    auto *p = panel(tab, "Picture1(1)", QRect(6, 6, 757, 480));
+    auto *titulo = etiqueta(p, "Label3", QStringLiteral("Resultados cuestionario Aptitudes"), QRect(2, 12, 753, 24));
+    QFont grande = titulo->font();
+    grande.setPointSize(12);
+    titulo->setFont(grande);
+    titulo->setAlignment(Qt::AlignCenter);
+    OLE1 = new chart::Grafico(chart::Grafico::BarrasHorizontales, p);
+    OLE1->setObjectName(QStringLiteral("OLE1"));
+    OLE1->setGeometry(46, 60, 665, 306); // about 176 mm by 81 mm
+    prepararGraficoAptitudes(*OLE1);
+}
+
+void frmAptitudes::construirRelacion(QWidget *tab)
+{
+    auto *p = panel(tab, "Picture1(2)", QRect(6, 6, 757, 250));
+    etiqueta(p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes"), QRect(2, 4, 753, 20))
+        ->setAlignment(Qt::AlignCenter);
+    etiqueta(p, "Label1", QStringLiteral("    Áreas ou Campos Profesionais"), QRect(60, 28, 330, 16));
+    etiqueta(p, "Label2", QStringLiteral("Aptitudes"), QRect(420, 28, 100, 16))->setAlignment(Qt::AlignRight);
+    const QString nombres[] = {
+        QString(),
+        QStringLiteral("1 Medio Ambiente e Agropecuario"),
+        QStringLiteral("2 Artístico"),
+        QStringLiteral("3 Biosanitario"),
+        QStringLiteral("4 Científico - Experimental"),
+        QStringLiteral("5 Científico - Técnico"),
+        QStringLiteral("6 Económico - Administrativo"),
+        QStringLiteral("7 Educativo"),
+        QStringLiteral("8 Humanístico - Social e de servicios"),
+        QStringLiteral("9 Lingüístico - Literario"),
+        QStringLiteral("10 Mecánico - Técnico"),
+        QStringLiteral("11 Militar e de Seguridade"),
+        QStringLiteral("12 Informática e Novas Tecnoloxías"),
+    };
+    for (int i = 1; i <= kNumAreas; ++i) {
+        const int y = 48 + (i - 1) * 16;
+        const QByteArray nl = "p5CP" + QByteArray::number(i);
+        const QByteArray nb = "MaskCP" + QByteArray::number(i);
+        p5CP[i] = etiqueta(p, nl.constData(), nombres[i], QRect(60, y, 330, 16));
+        ponerColorTexto(p5CP[i], kGris);
+        auto *caja = new QLineEdit(p);
+        caja->setObjectName(QString::fromLatin1(nb));
+        caja->setGeometry(420, y, 100, 16);
+        caja->setReadOnly(true);
+        caja->setFrame(false);
+        caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = caja->font();
+        f.setBold(true);
+        caja->setFont(f);
+        QPalette pal = caja->palette();
+        for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(grupo, QPalette::Base, kGrisClaro);
+        caja->setPalette(pal);
+        ponerColorTexto(caja, kGris);
+        MaskCP[i] = caja;
+    }
+    p->setEnabled(false); // the score boxes take no typing
+
+    OLE2 = new chart::Grafico(chart::Grafico::Lineas, tab);
+    OLE2->setObjectName(QStringLiteral("OLE2"));
+    OLE2->setGeometry(80, 262, 608, 223); // about 161 mm by 59 mm
+    prepararGraficoAptitudesAreas(*OLE2);
+
+    Picture3 = new QLabel(tab);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->hide();
+}
+
+// ---- Load
+
+void frmAptitudes::cargar()
+{
+    ui::CursorEspera espera;
+    Centrar_Formulario(*this);
+    for (int v = 1; v <= 5; ++v)
+        ponerColorTexto(p3V[v], QColor(255, 0, 0));
+    if (!gral.gImprimiendoUlt)
+        Limpiar_Aptitudes();
+    mLecturaFallida = !Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha);
+    if (gral.gModo == 2 || gral.gPaso1Hecho || gral.gImprimiendoUlt) {
+        Cargar_Rejilla_Aptitudes(*sprAptitudes);
+        Calcular_Puntos_Aptitudes(*sprAptitudes);
+        Bloquear_Titulos_Aptitudes();
+    }
+    Mostrar_Aptitudes_Areas();
+    {
+        const QSignalBlocker sinClick(SSTab1);
+        SSTab1->setCurrentIndex(0);
+    }
+    mModificado = false;
+}
+
+void frmAptitudes::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    ui::restaurarCursor();
+}
+
+void frmAptitudes::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        ui::restaurarCursor();
+}
+
+// ---- Grid
+
+void Cargar_Rejilla_Aptitudes(grid::Rejilla &g)
+{
+    for (int k = 1; k <= kNumAptitudes; ++k)
+        for (int i = 1; i <= kItemsPorAptitud; ++i) {
+            const int v = gral.gRespuestasAptitudes.Puntos[k][i];
+            // An unanswered item shows 0; a stored value that is no answer shows nothing.
+            if (v >= 0 && v <= 5)
+                g.setNumero(2, filaRespuesta(k, i), v);
+            else
+                g.vaciar(2, filaRespuesta(k, i));
+        }
+}
+
+void Calcular_Puntos_Aptitudes(const grid::Rejilla &g)
+{
+    asignarPuntosAptitudes(respuestasDesdeTextos([&g](int fila) { return g.texto(2, fila); }));
+}
+
+void Calcular_Puntos_Aptitudes()
+{
+    Calcular_Puntos_Aptitudes(*ui::Registro<frmAptitudes>::ensureLoaded().sprAptitudes);
+}
+
+void frmAptitudes::Leer_Rejilla_Aptitudes()
+{
+    for (int k = 1; k <= kNumAptitudes; ++k)
+        for (int i = 1; i <= kItemsPorAptitud; ++i)
+            gral.gRespuestasAptitudes.Puntos[k][i] =
+                Entero(respuestaValida(sprAptitudes->texto(2, filaRespuesta(k, i))).value_or(0));
+}
+
+void frmAptitudes::Bloquear_Titulos_Aptitudes()
+{
+    for (int k = 1; k <= kNumAptitudes; ++k)
+        sprAptitudes->setBloqueo(2, filaCabecera(k), true);
+}
+
+void frmAptitudes::sprAptitudes_Change(int col, int row)
+{
+    if (col != 2 || !esFilaRespuesta(row))
+        return;
+    mModificado = true;
+    const QString texto = sprAptitudes->texto(col, row);
+    if (!texto.trimmed().isEmpty() && !respuestaValida(texto))
+        sprAptitudes->vaciar(col, row);
+    Calcular_Puntos_Aptitudes(*sprAptitudes);
+}
+
+// ---- Area boxes
+
+void frmAptitudes::Mostrar_Aptitudes_Areas()
+{
+    for (int i = 1; i <= kNumAreas; ++i)
+        MaskCP[i]->setText(ui::textoGeneral(gral.gPuntosAptitudes.Puntos[i]));
+    Colorear_Aptitudes_Areas();
+}
+
+void frmAptitudes::Colorear_Aptitudes_Areas()
+{
+    for (int i = 1; i <= kNumAreas; ++i) {
+        const QColor c = alMenos7(gral.gPuntosAptitudes.Puntos[i]) ? kAzulOscuro : kGris;
+        ponerColorTexto(p5CP[i], c);
+        ponerColorTexto(MaskCP[i], c);
+    }
+}
+
+void frmAptitudes::SSTab1_Click(int tab)
+{
+    ui::CursorEspera espera;
+    if (tab == 0) {
+        Mostrar_Aptitudes_Areas();
+    } else if (tab == 1) {
+        Dibujar_Grafico_Aptitudes();
+    } else if (tab == 2) {
+        Mostrar_Aptitudes_Areas();
+        Dibujar_Grafico_Aptitudes_Areas();
+    }
+}
+
+// ---- Buttons
+
+// Reads the stored answers again after a failed read. When rows are found they go into the
+// grid for the user to see, and this save does not go on.
+bool frmAptitudes::leerRespuestasGuardadas()
+{
+    TRespuestasAptitudes leidas = gral.gRespuestasAptitudes;
+    for (auto &apt : leidas.Puntos)
+        apt.fill(0);
+    int filas = 0;
+    try {
+        filas = leerRespuestasAptitudes(gral.gBD, gral.gCodigo, gral.gFecha, leidas,
+                                        [] { avisoErrorAptitudes(0, QString(), kFraseLeerAptitudes); });
+    } catch (const db::DbError &e) {
+        avisoErrorAptitudes(e.number, e.description, kFraseLeerAptitudes);
+        return false;
+    }
+    mLecturaFallida = false;
+    if (filas == 0)
+        return true;
+    gral.gRespuestasAptitudes = leidas;
+    Cargar_Rejilla_Aptitudes(*sprAptitudes);
+    Calcular_Puntos_Aptitudes(*sprAptitudes);
+    Bloquear_Titulos_Aptitudes();
+    Mostrar_Aptitudes_Areas();
+    mModificado = true;
+    ui::MessageBox::aviso(
+        QStringLiteral("Volvéronse a ler as respostas gardadas das aptitudes. Revíseas antes de gravar."),
+        ui::Icono::Exclamacion);
+    return false;
+}
+
+// The save of "&Gravar" and ">>": the answers, the hand-over to the later steps and the summary
+// row. False, with one box shown, when nothing was saved.
+bool frmAptitudes::gravar()
+{
+    try {
+        if (mLecturaFallida && !leerRespuestasGuardadas())
+            return false;
+        Leer_Rejilla_Aptitudes();
+        Pasar_Aptitudes_Areas();
+        traspaso::recalcularIntegracion();
+        return traspaso::grabarConResumen(
+            [](db::Database &bd) {
+                escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
+            },
+            kFraseGrabarAptitudes);
+    } catch (const db::DbError &e) {
+        avisoErrorAptitudes(e.number, e.description, kFraseGrabarAptitudes);
+    } catch (const std::exception &e) {
+        avisoErrorAptitudes(0, QString::fromUtf8(e.what()), kFraseGrabarAptitudes);
+    }
+    return false;
+}
+
+void frmAptitudes::cmdGrabar_Click()
+{
+    if (ui::MessageBox::pregunta(QStringLiteral("¿Desexa actualiza-los datos das aptitudes do alumno?")) !=
+        ui::Respuesta::Aceptar)
+        return;
+    ui::CursorEspera espera;
+    if (gravar())
+        mModificado = false;
+}
+
+void frmAptitudes::cmdSgte_Click()
+{
+    ui::CursorEspera espera;
+    const bool antes = gral.gPaso1Hecho;
+    gral.gPaso1Hecho = true;
+    if (!gravar()) {
+        gral.gPaso1Hecho = antes;
+        return;
+    }
+    ui::Registro<frmAptitudes>::unload();
+    traspaso::mostrarAcademico();
+}
+
+void frmAptitudes::cmdCancelar_Click()
+{
+    if (mModificado && ui::MessageBox::pregunta(QStringLiteral(
+                           "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) != ui::Respuesta::Aceptar)
+        return;
+    gral.gPaso1Hecho = false;
+    gral.gPaso2Hecho = false;
+    gral.gPaso3Hecho = false;
+    try {
+        traspaso::salirDePasosSiguientes();
+    } catch (const std::exception &e) {
+        avisoErrorAptitudes(0, QString::fromUtf8(e.what()), QString());
+    }
+    ui::Registro<frmAptitudes>::unload();
+}
+
+void frmAptitudes::Command1_Click()
+{
+    try {
+        traspaso::mostrarAlumno();
+    } catch (const std::exception &e) {
+        avisoErrorAptitudes(0, QString::fromUtf8(e.what()), QString());
+    }
+}
+
+} // namespace lumven

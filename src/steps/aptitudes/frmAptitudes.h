@@ -1,0 +1,78 @@
+#pragma once
+// Step 1 of the questionnaire: the forty aptitude answers, their scores and charts.
+
+#include <QWidget>
+#include <array>
+
+class QTabWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace lumven {
+namespace grid { class Rejilla; }
+namespace chart { class Grafico; }
+
+class frmAptitudes : public QWidget {
+    Q_OBJECT
+public:
+    frmAptitudes();
+    void cargar();
+
+    // Copies the forty answer cells into gRespuestasAptitudes (also used by the step's print).
+    void Leer_Rejilla_Aptitudes();
+    // Fills and colours the twelve area score boxes (also used by the step's print).
+    void Mostrar_Aptitudes_Areas();
+    void Colorear_Aptitudes_Areas();
+
+    bool modificado() const { return mModificado; }
+
+    QTabWidget *SSTab1 = nullptr;
+    grid::Rejilla *sprAptitudes = nullptr;
+    chart::Grafico *OLE1 = nullptr;
+    chart::Grafico *OLE2 = nullptr;
+    QLabel *Picture2 = nullptr;
+    QLabel *Picture3 = nullptr;
+    std::array<QLabel *, 13> p5CP{};
+    std::array<QLineEdit *, 13> MaskCP{};
+    std::array<QLabel *, 6> p3V{};
+    QPushButton *cmdSgte = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *cmdImpP = nullptr;
+    QPushButton *cmdGrabar = nullptr;
+    QPushButton *cmdCancelar = nullptr;
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void construirCuestionario(QWidget *tab);
+    void construirResultados(QWidget *tab);
+    void construirRelacion(QWidget *tab);
+    void construirRejilla();
+    void Bloquear_Titulos_Aptitudes();
+    bool leerRespuestasGuardadas();
+    bool gravar();
+
+    void sprAptitudes_Change(int col, int row);
+    void SSTab1_Click(int tab);
+    void cmdGrabar_Click();
+    void cmdSgte_Click();
+    void cmdCancelar_Click();
+    void Command1_Click();
+
+    bool mModificado = false;
+    // The stored answers could not be read: no save may overwrite them until they are.
+    bool mLecturaFallida = false;
+};
+
+// Fills the answer grid from gRespuestasAptitudes: the answers and each aptitude's Total.
+void Cargar_Rejilla_Aptitudes(grid::Rejilla &rejilla);
+// The aptitude and area scores from the answer grid into the module state.
+void Calcular_Puntos_Aptitudes(const grid::Rejilla &rejilla);
+// The same from frmAptitudes' grid, loading the window, hidden, when it is not loaded.
+void Calcular_Puntos_Aptitudes();
+
+} // namespace lumven
