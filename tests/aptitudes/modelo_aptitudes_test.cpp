@@ -110,15 +110,6 @@ TEST(ModeloAptitudes, AnAnswerIsEmptyOrAWholeNumberOneToFive)
         EXPECT_EQ(respuestaValida(QString::fromUtf8(c.texto)).value_or(0), c.valor) << c.texto;
 }
 
-TEST(ModeloAptitudes, LeadingNumberOfAText)
-{
-    struct Caso { const char *texto; double valor; } casos[] = {
-        {"", 0}, {"7", 7}, {"6.98", 6.98}, {"-3", -3}, {"12abc", 12}, {"abc", 0}, {".5", 0.5}, {"3,5", 3}, {" 4 ", 4},
-    };
-    for (const auto &c : casos)
-        EXPECT_EQ(numeroInicial(QString::fromUtf8(c.texto)), c.valor) << c.texto;
-}
-
 TEST(ModeloAptitudes, OnlyTheFortyAnswerRowsAreRead)
 {
     int respuestas = 0;

@@ -65,28 +65,6 @@ bool esFilaRespuesta(int fila)
     return enBloque >= 1 && enBloque <= kItemsPorAptitud;
 }
 
-double numeroInicial(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    int i = 0;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
-    const int inicioDigitos = i;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
-        ++i;
-    bool hayDigitos = i > inicioDigitos;
-    if (i < t.size() && t[i] == u'.') {
-        ++i;
-        const int inicioDecimales = i;
-        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
-            ++i;
-        hayDigitos = hayDigitos || i > inicioDecimales;
-    }
-    if (!hayDigitos)
-        return 0;
-    return t.left(i).toDouble();
-}
-
 std::optional<int> respuestaValida(const QString &texto)
 {
     const QString t = texto.trimmed();

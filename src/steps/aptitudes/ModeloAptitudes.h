@@ -42,9 +42,6 @@ bool esFilaRespuesta(int fila);
 // Answers as the grid holds them: [aptitude 1..8][item 1..5], 0 for an empty cell.
 using Respuestas = std::array<std::array<double, kItemsPorAptitud + 1>, kNumAptitudes + 1>;
 
-// The leading number of a text: optional sign, digits, a point as the only decimal separator.
-// A text without a leading number reads 0.
-double numeroInicial(const QString &texto);
 // A typed answer: a whole number 1 to 5. Anything else (0, negative, over 5, a fraction,
 // a text) is no answer and leaves the cell empty.
 std::optional<int> respuestaValida(const QString &texto);

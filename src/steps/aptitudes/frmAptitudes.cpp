@@ -23,8 +23,6 @@ namespace lumven {
 
 namespace {
 
-const QColor kAzulOscuro(0, 0, 80);
-const QColor kGris(128, 128, 128);
 const QColor kGrisClaro(192, 192, 192);
 const QColor kAzulCabecera(0, 64, 128);
 const QColor kVioleta(64, 0, 128);
@@ -228,10 +226,8 @@ void frmAptitudes::construirResultados(QWidget *tab)
     grande.setPointSize(12);
     titulo->setFont(grande);
     titulo->setAlignment(Qt::AlignCenter);
-    OLE1 = new chart::Grafico(chart::Grafico::BarrasHorizontales, p);
-    OLE1->setObjectName(QStringLiteral("OLE1"));
+    OLE1 = nuevoGraficoAptitudes(p);
     OLE1->setGeometry(46, 60, 665, 306); // about 176 mm by 81 mm
-    prepararGraficoAptitudes(*OLE1);
 }
 
 void frmAptitudes::construirRelacion(QWidget *tab)
@@ -261,7 +257,7 @@ void frmAptitudes::construirRelacion(QWidget *tab)
         const QByteArray nl = "p5CP" + QByteArray::number(i);
         const QByteArray nb = "MaskCP" + QByteArray::number(i);
         p5CP[i] = etiqueta(p, nl.constData(), nombres[i], QRect(60, y, 330, 16));
-        ponerColorTexto(p5CP[i], kGris);
+        ponerColorTexto(p5CP[i], chart::kGris);
         auto *caja = new QLineEdit(p);
         caja->setObjectName(QString::fromLatin1(nb));
         caja->setGeometry(420, y, 100, 16);
@@ -275,15 +271,13 @@ void frmAptitudes::construirRelacion(QWidget *tab)
         for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             pal.setColor(grupo, QPalette::Base, kGrisClaro);
         caja->setPalette(pal);
-        ponerColorTexto(caja, kGris);
+        ponerColorTexto(caja, chart::kGris);
         MaskCP[i] = caja;
     }
     p->setEnabled(false); // the score boxes take no typing
 
-    OLE2 = new chart::Grafico(chart::Grafico::Lineas, tab);
-    OLE2->setObjectName(QStringLiteral("OLE2"));
+    OLE2 = nuevoGraficoAptitudesAreas(tab);
     OLE2->setGeometry(80, 262, 608, 223); // about 161 mm by 59 mm
-    prepararGraficoAptitudesAreas(*OLE2);
 
     Picture3 = new QLabel(tab);
     Picture3->setObjectName(QStringLiteral("Picture3"));
@@ -389,7 +383,7 @@ void frmAptitudes::Mostrar_Aptitudes_Areas()
 void frmAptitudes::Colorear_Aptitudes_Areas()
 {
     for (int i = 1; i <= kNumAreas; ++i) {
-        const QColor c = alMenos7(gral.gPuntosAptitudes.Puntos[i]) ? kAzulOscuro : kGris;
+        const QColor c = alMenos7(gral.gPuntosAptitudes.Puntos[i]) ? chart::kAzulOscuro : chart::kGris;
         ponerColorTexto(p5CP[i], c);
         ponerColorTexto(MaskCP[i], c);
     }
@@ -401,10 +395,10 @@ void frmAptitudes::SSTab1_Click(int tab)
     if (tab == 0) {
         Mostrar_Aptitudes_Areas();
     } else if (tab == 1) {
-        Dibujar_Grafico_Aptitudes();
+        Dibujar_Grafico_Aptitudes(*this);
     } else if (tab == 2) {
         Mostrar_Aptitudes_Areas();
-        Dibujar_Grafico_Aptitudes_Areas();
+        Dibujar_Grafico_Aptitudes_Areas(*this);
     }
 }
 

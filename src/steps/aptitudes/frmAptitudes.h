@@ -12,7 +12,10 @@ class QFrame;
 
 namespace lumven {
 namespace grid { class Rejilla; }
-namespace chart { class Grafico; }
+namespace chart {
+class GraficoBarras;
+class GraficoLineas;
+} // namespace chart
 
 class frmAptitudes : public QWidget {
     Q_OBJECT
@@ -30,8 +33,8 @@ public:
 
     QTabWidget *SSTab1 = nullptr;
     grid::Rejilla *sprAptitudes = nullptr;
-    chart::Grafico *OLE1 = nullptr;
-    chart::Grafico *OLE2 = nullptr;
+    chart::GraficoBarras *OLE1 = nullptr;
+    chart::GraficoLineas *OLE2 = nullptr;
     QLabel *Picture2 = nullptr;
     QLabel *Picture3 = nullptr;
     std::array<QLabel *, 13> p5CP{};
