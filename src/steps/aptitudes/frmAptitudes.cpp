@@ -175,7 +175,6 @@ void frmAptitudes::construirRejilla()
     g.setBloqueo(Rango::todo(), true);
     g.setColorFondo(Rango::todo(), Qt::white);
     g.setColorTexto(Rango::todo(), Qt::black);
-    g.setAlineacion(Rango::columna(2), Qt::AlignCenter);
     QFont negrita = g.font();
     negrita.setBold(true);
     for (int k = 1; k <= kNumAptitudes; ++k) {
@@ -203,6 +202,9 @@ void frmAptitudes::construirRejilla()
         g.setColorTexto(Rango::fila(total), kAzulCabecera);
         g.setFuente(Rango::fila(total), negrita);
     }
+    g.setAlineacion(Rango::columna(2), Qt::AlignRight | Qt::AlignVCenter);
+    for (int fila = 1; fila <= kFilasRejilla; ++fila)
+        g.setAltoFila(fila, 20);
     g.setTexto(1, kFilaTituloPuntuaciones, QStringLiteral("     Puntuacións por aptitude"));
     g.setColorFondo(Rango::fila(kFilaTituloPuntuaciones), kVioleta);
     g.setColorTexto(Rango::fila(kFilaTituloPuntuaciones), Qt::white);
@@ -233,10 +235,19 @@ void frmAptitudes::construirResultados(QWidget *tab)
 void frmAptitudes::construirRelacion(QWidget *tab)
 {
     auto *p = panel(tab, "Picture1(2)", QRect(6, 6, 757, 250));
-    etiqueta(p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes"), QRect(2, 4, 753, 20))
-        ->setAlignment(Qt::AlignCenter);
-    etiqueta(p, "Label1", QStringLiteral("    Áreas ou Campos Profesionais"), QRect(60, 28, 330, 16));
-    etiqueta(p, "Label2", QStringLiteral("Aptitudes"), QRect(420, 28, 100, 16))->setAlignment(Qt::AlignRight);
+    // The panel is disabled; its titles keep their black text all the same.
+    auto *titulo = etiqueta(p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes"),
+                            QRect(2, 6, 753, 20));
+    titulo->setAlignment(Qt::AlignCenter);
+    QFont grande = titulo->font();
+    grande.setPointSize(10);
+    titulo->setFont(grande);
+    ponerColorTexto(titulo, Qt::black);
+    ponerColorTexto(etiqueta(p, "Label1", QStringLiteral("    Áreas ou Campos Profesionais"), QRect(60, 30, 330, 16)),
+                    Qt::black);
+    auto *cabecera = etiqueta(p, "Label2", QStringLiteral("Aptitudes"), QRect(420, 30, 100, 16));
+    cabecera->setAlignment(Qt::AlignRight);
+    ponerColorTexto(cabecera, Qt::black);
     const QString nombres[] = {
         QString(),
         QStringLiteral("1 Medio Ambiente e Agropecuario"),
@@ -253,7 +264,7 @@ void frmAptitudes::construirRelacion(QWidget *tab)
         QStringLiteral("12 Informática e Novas Tecnoloxías"),
     };
     for (int i = 1; i <= kNumAreas; ++i) {
-        const int y = 48 + (i - 1) * 16;
+        const int y = 50 + (i - 1) * 16;
         const QByteArray nl = "p5CP" + QByteArray::number(i);
         const QByteArray nb = "MaskCP" + QByteArray::number(i);
         p5CP[i] = etiqueta(p, nl.constData(), nombres[i], QRect(60, y, 330, 16));
