@@ -1,45 +1,30 @@
 #pragma once
-// A fresh database in a temporary folder, opened as the program's, with scripted boxes, and
-// helpers for the aptitude tests.
+// The fresh database of every test, and helpers for the aptitude tests.
 
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
 
+#include "support/FreshDatabase.h"
+
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace lumven::pruebas {
 
-class BaseAptitudes : public ::testing::Test {
+class BaseAptitudes : public test::DbTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        ruta_ = dir_.filePath(QStringLiteral("LUMVEN.MDB"));
-        QFile esquema(QStringLiteral(LUMVEN_DATA_DIR "/schema.sql"));
-        ASSERT_TRUE(esquema.open(QIODevice::ReadOnly));
-        sqlite3 *s = nullptr;
-        ASSERT_EQ(sqlite3_open(ruta_.toUtf8().constData(), &s), SQLITE_OK);
-        char *error = nullptr;
-        const int rc = sqlite3_exec(s, esquema.readAll().constData(), nullptr, nullptr, &error);
-        sqlite3_close(s);
-        ASSERT_EQ(rc, SQLITE_OK) << (error ? error : "");
-        gral.reiniciar();
-        gral.gBD.open(ruta_);
+        test::DbTest::SetUp();
         gral.gModal = 1;
-        ui::MessageBox::setScripted(true);
         ui::MessageBox::clearRecord();
     }
     void TearDown() override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gral.gBD.close();
-        ui::MessageBox::clearRecord();
+        test::DbTest::TearDown();
     }
 
     int contar(const QString &sql, const QVariantList &params = {})
@@ -60,8 +45,6 @@ protected:
     }
     std::vector<ui::CajaMostrada> cajas() const { return ui::MessageBox::mostradas(); }
 
-    QTemporaryDir dir_;
-    QString ruta_;
 };
 
 // Five answers 1..5 that add up to `total` (5 to 25).

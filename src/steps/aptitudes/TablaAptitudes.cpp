@@ -47,11 +47,8 @@ void escribirRespuestasAptitudes(db::Database &bd, const QString &codigo, const 
 int leerRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
                             TRespuestasAptitudes &destino, const std::function<void()> &codigoDesconocido)
 {
-    const auto iso = db::fechaAIso(fecha);
-    if (!iso)
-        throw db::DbError(db::kErrBadDate, QStringLiteral("A data \"%1\" non é válida").arg(fecha));
     db::Selection s(bd, QStringLiteral("SELECT * FROM PUNTOS_APTITUDES WHERE CODIGO = ? AND FECHA = ?"),
-                    {codigo, *iso});
+                    {codigo, db::fechaParametro(fecha)});
     int filas = 0;
     while (s.next()) {
         ++filas;
