@@ -43,6 +43,16 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect
     return l;
 }
 
+QLabel *titulo(QWidget *padre, const char *nombre, const QString &texto, QRect geo, int puntos)
+{
+    auto *l = etiqueta(padre, nombre, texto, geo);
+    QFont f = l->font();
+    f.setPointSize(puntos);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
 // The text colour of a label or box, also while it is disabled.
 void ponerColorTexto(QWidget *w, const QColor &c)
 {
@@ -123,13 +133,9 @@ frmAptitudes::frmAptitudes()
 void frmAptitudes::construirCuestionario(QWidget *tab)
 {
     auto *escala = panel(tab, "Picture1(0)", QRect(6, 6, 757, 150));
-    auto *titulo = etiqueta(escala, "p3Titulo1", QStringLiteral("Escala de aptitudes"), QRect(2, 2, 753, 24));
-    QFont grande = titulo->font();
-    grande.setPointSize(12);
-    titulo->setFont(grande);
-    titulo->setAlignment(Qt::AlignCenter);
-    ponerFondo(titulo, kAzulEscala);
-    ponerColorTexto(titulo, Qt::white);
+    auto *cabecera = titulo(escala, "p3Titulo1", QStringLiteral("Escala de aptitudes"), QRect(2, 2, 753, 24), 12);
+    ponerFondo(cabecera, kAzulEscala);
+    ponerColorTexto(cabecera, Qt::white);
     auto *instruccion = etiqueta(
         escala, "p3Titulo2(0)",
         QStringLiteral("Coloca o número que consideres para valorar cada aptitude ou habilidade que se expresa, "
@@ -223,11 +229,7 @@ void frmAptitudes::construirRejilla()
 void frmAptitudes::construirResultados(QWidget *tab)
 {
     auto *p = panel(tab, "Picture1(1)", QRect(6, 6, 757, 480));
-    auto *titulo = etiqueta(p, "Label3", QStringLiteral("Resultados cuestionario Aptitudes"), QRect(2, 12, 753, 24));
-    QFont grande = titulo->font();
-    grande.setPointSize(12);
-    titulo->setFont(grande);
-    titulo->setAlignment(Qt::AlignCenter);
+    titulo(p, "Label3", QStringLiteral("Resultados cuestionario Aptitudes"), QRect(2, 12, 753, 24), 12);
     OLE1 = nuevoGraficoAptitudes(p);
     OLE1->setGeometry(46, 60, 665, 306); // about 176 mm by 81 mm
 }
@@ -236,13 +238,9 @@ void frmAptitudes::construirRelacion(QWidget *tab)
 {
     auto *p = panel(tab, "Picture1(2)", QRect(6, 6, 757, 250));
     // The panel is disabled; its titles keep their black text all the same.
-    auto *titulo = etiqueta(p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes"),
-                            QRect(2, 6, 753, 20));
-    titulo->setAlignment(Qt::AlignCenter);
-    QFont grande = titulo->font();
-    grande.setPointSize(10);
-    titulo->setFont(grande);
-    ponerColorTexto(titulo, Qt::black);
+    ponerColorTexto(titulo(p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes"),
+                           QRect(2, 6, 753, 20), 10),
+                    Qt::black);
     ponerColorTexto(etiqueta(p, "Label1", QStringLiteral("    Áreas ou Campos Profesionais"), QRect(60, 30, 330, 16)),
                     Qt::black);
     auto *cabecera = etiqueta(p, "Label2", QStringLiteral("Aptitudes"), QRect(420, 30, 100, 16));
