@@ -69,6 +69,12 @@ QString Formatear_Numero(double valor)
     return resultado;
 }
 
+QString textoGeneral(double valor)
+{
+    const double r = redondear10(valor);
+    return QString::number(r == 0 ? 0.0 : r, 'g', 15);
+}
+
 double redondear2(double valor)
 {
     return Formatear_Numero(valor).toDouble();

@@ -37,6 +37,10 @@ double redondear10(double valor);
 // 7 -> "7.00", 20/3 -> "6.67", 237/40 -> "5.93", -1.005 -> "-1.01".
 QString Formatear_Numero(double valor);
 
+// The general number format: no trailing zeros, a point, at most 15 significant digits
+// (after rounding to 10 decimals): 2.5 -> "2.5", 7 -> "7", 6.58 -> "6.58".
+QString textoGeneral(double valor);
+
 // The number Formatear_Numero writes (stored final means).
 double redondear2(double valor);
 
