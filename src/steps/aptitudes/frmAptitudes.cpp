@@ -3,7 +3,6 @@
 #include "model/ModuleState.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
-#include "platform/ui/Decimales.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "shell/ServiciosComunes.h"
@@ -385,7 +384,7 @@ void frmAptitudes::sprAptitudes_Change(int col, int row)
 void frmAptitudes::Mostrar_Aptitudes_Areas()
 {
     for (int i = 1; i <= kNumAreas; ++i)
-        MaskCP[i]->setText(ui::textoGeneral(gral.gPuntosAptitudes.Puntos[i]));
+        MaskCP[i]->setText(textoGeneral(gral.gPuntosAptitudes.Puntos[i]));
     Colorear_Aptitudes_Areas();
 }
 
