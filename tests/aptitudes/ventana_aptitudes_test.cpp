@@ -6,6 +6,7 @@
 #include "platform/ui/Registro.h"
 #include "steps/aptitudes/ModeloAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
+#include "shell/ServiciosComunes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
 #include <QLabel>
@@ -376,4 +377,33 @@ TEST_F(VentanaAptitudes, TheBarChartPutsAptitudeOneOnTopAndColoursFromSeven)
     w.SSTab1->setCurrentIndex(1);
     EXPECT_EQ(g.colorPunto(8), kGris);
     EXPECT_EQ(g.colorEtiqueta(8), kGris);
+}
+
+TEST_F(VentanaAptitudes, SairAfterAnEditLeavesWithoutSaving)
+{
+    frmAptitudes &w = abrir();
+    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = true;
+    teclear(w, filaRespuesta(2, 2), QStringLiteral("3"));
+    pulsar(w.cmdCancelar); // answered Aceptar
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_FALSE(Ventana::cargado());
+    EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
+    EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 0);
+}
+
+TEST_F(VentanaAptitudes, TheReprintKeepsTheRestoredAnswersWhereNoRowIsStored)
+{
+    for (int k = 1; k <= kNumAptitudes; ++k)
+        for (int i = 1; i <= kItemsPorAptitud; ++i)
+            gral.gRespuestasAptitudes.Puntos[k][i] = 3;
+    for (int i = 1; i <= kItemsPorAptitud; ++i)
+        escribirRespuestaAptitud(gral.gBD, gral.gCodigo, gral.gFecha, QStringLiteral("HMM"), Entero(i), 5);
+    gral.gImprimiendoUlt = true;
+    frmAptitudes &w = Ventana::ensureLoaded(); // loaded, not shown
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.sprAptitudes->texto(2, filaTotal(1)), QStringLiteral("25"));
+    EXPECT_EQ(w.sprAptitudes->texto(2, filaTotal(2)), QStringLiteral("15"));
+    EXPECT_EQ(gral.gPuntuacionAptitud[1], 10);
+    EXPECT_EQ(gral.gPuntuacionAptitud[2], 6);
+    EXPECT_EQ(w.MaskCP[10]->text(), textoGeneral(gral.gPuntosAptitudes.Puntos[10]));
 }
