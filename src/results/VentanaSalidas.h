@@ -1,0 +1,27 @@
+#pragma once
+// What the two outlet windows share: twips to pixels, their fonts, a tree filled from nodes.
+
+#include "results/Salidas.h"
+
+#include <QFont>
+#include <QRect>
+
+class QTreeWidget;
+class QWidget;
+class QLabel;
+class QPushButton;
+
+namespace lumven::salidas {
+
+// Twips (15 to a pixel) as a rectangle.
+inline QRect twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+QFont sansSerif(double puntos);
+// A fixed-border window without maximise, minimise or close box, `ancho` x `alto` twips.
+void prepararVentana(QWidget &w, int ancho, int alto);
+QLabel *etiqueta(QWidget &w, const char *nombre, const QString &texto, int x, int y, double puntos);
+QTreeWidget *arbol(QWidget &w, const char *nombre, const QRect &r);
+QPushButton *botonSalir(QWidget &w, int x, int y);
+// Top-level nodes expanded, their descendants collapsed.
+void llenarArbol(QTreeWidget &arbol, const std::vector<NodoSalida> &nodos);
+
+} // namespace lumven::salidas

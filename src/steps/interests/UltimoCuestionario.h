@@ -1,0 +1,18 @@
+#pragma once
+// The copy of the last finished questionnaire, kept in memory for printing it again.
+
+#include "model/Records.h"
+
+#include <QString>
+
+namespace lumven {
+
+// Every working record, the date, the school name and the ESO-marks flag into their gUlt twins.
+void copiarUltimoCuestionario();
+
+// The main window's status bar: panel 1 the name, a blank, the first surname, two blanks and
+// the second surname; panel 2 the course, a blank and the option; each field trimmed.
+QString textoEstadoNombre(const TDatosAlumno &a);
+QString textoEstadoCurso(const TDatosAlumno &a);
+
+} // namespace lumven

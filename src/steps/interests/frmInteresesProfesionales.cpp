@@ -1,0 +1,564 @@
+#include "steps/interests/frmInteresesProfesionales.h"
+
+#include "model/Areas.h"
+#include "model/ModuleState.h"
+#include "platform/chart/Grafico.h"
+#include "platform/grid/Rejilla.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Registro.h"
+#include "results/Integracion.h"
+#include "results/Resumen.h"
+#include "results/Salidas.h"
+#include "shell/ServiciosComunes.h"
+#include "steps/interests/Enunciados.h"
+#include "steps/interests/ProcedimientosIntereses.h"
+#include "steps/interests/PuntosProfesiones.h"
+#include "steps/interests/PuntuacionIntereses.h"
+#include "steps/interests/Traspasos.h"
+#include "steps/interests/UltimoCuestionario.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace lumven {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Cuestionario de Intereses Profesionais (paso 3 de 3)");
+const QString kPreguntaGrabar = QStringLiteral("¿Desexa actualiza-los datos dos intereses profesionais do alumno?");
+const QString kPreguntaSalir = QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?");
+
+const QColor kAzulTitulo{0, 64, 128};
+const QColor kMarino{0, 0, 128};
+const QColor kGrisPuntos{128, 128, 128};
+
+// The tab pages start below the row of tabs; the designed places count from the tab control.
+constexpr int kAltoPestanas = 420;
+
+QRect twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+QRect enPagina(int x, int y, int w, int h) { return twips(x, y - kAltoPestanas, w, h); }
+
+QFont sans(double puntos, bool negrita = false, bool subrayado = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(puntos);
+    f.setBold(negrita);
+    f.setUnderline(subrayado);
+    return f;
+}
+
+void colores(QWidget &w, const QColor &texto, const QColor &fondo = QColor())
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::WindowText, texto);
+    p.setColor(QPalette::Text, texto);
+    if (fondo.isValid()) {
+        p.setColor(QPalette::Window, fondo);
+        p.setColor(QPalette::Base, fondo);
+        w.setAutoFillBackground(true);
+    }
+    w.setPalette(p);
+}
+
+QLabel *etiqueta(QWidget &padre, const char *nombre, const QString &texto, const QRect &r, const QFont &f,
+                 Qt::Alignment al = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *l = new QLabel(texto, &padre);
+    l->setObjectName(QLatin1String(nombre));
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(f);
+    l->setAlignment(al);
+    l->setGeometry(r);
+    return l;
+}
+
+QWidget *panel(QWidget &padre, const char *nombre, const QRect &r)
+{
+    auto *p = new QWidget(&padre);
+    p->setObjectName(QLatin1String(nombre));
+    p->setGeometry(r);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::HighlightedText));
+    p->setPalette(pal);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+const std::array<const char *, 3> kInstrucciones = {
+    "Nestes cursos debes tomar importantes decisións respecto ó teu futuro académico e profesional, ben "
+    "sexa continuando estudios de bacharelato ou na Universidade, ben cursando algún ciclo de formación "
+    "profesional específica que te prepare para a inserción no mundo laboral.",
+    "Este cuestionario vaiche axudar a descubrir os teus intereses profesionais, aínda que na túa decisión "
+    "tamén contan as túas posibilidades persoais e académicas. O profesor titor e o departamento de "
+    "orientación están sempre ó teu dispor para axudarche.",
+    "O cuestionario consta de 120 preguntas sobre diversas actividades e profesións. Le con atención cada "
+    "unha e dálle unha puntuación de 0 a 3 segundo os criterios seguintes:",
+};
+
+const std::array<const char *, 13> kCaptionsAreas = {
+    "",
+    "1 Medio ambiente e agropecuario",
+    "2 Artístico",
+    "3 Biosanitario",
+    "4 Científico - Experimental",
+    "5 Científico - Técnico",
+    "6 Económico - Administrativo",
+    "7 Educativo",
+    "8 Humanístico - Social e de servicios",
+    "9 Lingüístico - Literario",
+    "10 Mecánico - Técnico",
+    "11 Militar e de seguridade",
+    "12 Informática e novas tecnoloxías",
+};
+
+const std::array<const char *, 13> kAreasIntegracion = {
+    "",
+    "1 Medio Ambiente e Agropecuario",
+    "2 Artístico",
+    "3 Biosanitario",
+    "4 Científico - Experimental",
+    "5 Científico - Técnico",
+    "6 Económico - Administrativo",
+    "7 Educativo",
+    "8 Humanístico - Social e de Servicios",
+    "9 Lingüístico - Literario",
+    "10 Mecánico - Técnico",
+    "11 Militar e de Seguridade",
+    "12 Informática e Novas Tecnoloxías",
+};
+
+// Runs a handler so that no exception leaves it: one box, the normal pointer back.
+template <class F> void manejador(F &&f)
+{
+    try {
+        f();
+    } catch (const db::DbError &e) {
+        ui::restaurarCursor();
+        ui::MessageBox::aviso(QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
+                                  e.description,
+                              ui::Icono::Exclamacion);
+    } catch (const std::exception &e) {
+        ui::restaurarCursor();
+        ui::MessageBox::aviso(QString::fromUtf8(e.what()), ui::Icono::Exclamacion);
+    }
+}
+
+} // namespace
+
+frmInteresesProfesionales::frmInteresesProfesionales()
+{
+    setObjectName(QStringLiteral("frmInteresesProfesionales"));
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(11760 / 15, 8595 / 15);
+    setFont(sans(8.25));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(212, 208, 200)); // the active-border colour
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(twips(0, 0, 11775, 7935));
+    auto *tab0 = new QWidget;
+    auto *tab1 = new QWidget;
+    auto *tab2 = new QWidget;
+    SSTab1->addTab(tab0, QStringLiteral("Cuestionario de Intereses"));
+    SSTab1->addTab(tab1, QStringLiteral("Resultados Intereses Profesionais"));
+    SSTab1->addTab(tab2, QStringLiteral("Relación Aptitude - Rendemento - Intereses"));
+    construirCuestionario(*tab0);
+    construirResultados(*tab1);
+    construirIntegracion(*tab2);
+    construirBotones();
+
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { manejador([this] { SSTab1_Click(); }); });
+    connect(vaSpread1, &grid::Rejilla::cambio, this,
+            [this](int c, int r) { manejador([&] { vaSpread1_Change(c, r); }); });
+    connect(vaSpread2, &grid::Rejilla::click, this,
+            [this](int c, int r) { manejador([&] { vaSpread2_Click(c, r); }); });
+    connect(txtObserv, &QPlainTextEdit::textChanged, this, [this] { txtObserv_Change(); });
+}
+
+void frmInteresesProfesionales::construirCuestionario(QWidget &pagina)
+{
+    QWidget *p = panel(pagina, "Picture1_0", enPagina(360, 480, 11055, 3255));
+    auto *titulo = etiqueta(*p, "p5Titulo1", QStringLiteral("Cuestionario de Intereses Profesionais"),
+                            twips(0, 75, 11055, 375), sans(12, true, true), Qt::AlignCenter);
+    colores(*titulo, palette().color(QPalette::HighlightedText), kMarino);
+    const char *nombres[] = {"p5Texto1", "p5Texto2", "p5Texto3"};
+    for (int i = 0; i < 3; ++i) {
+        auto *t = etiqueta(*p, nombres[i], QString::fromUtf8(kInstrucciones[i]), twips(360, 600 + 600 * i, 10335, 615),
+                           sans(8.25));
+        t->setWordWrap(true);
+    }
+    const char *digitos[] = {"p5V0", "p5V1", "p5V2", "p5V3"};
+    const char *rotulos[] = {"p5T0", "p5T1", "p5T2", "p5T3"};
+    const char *textos[] = {"Non me gusta", "Gústame algo", "Gústame bastante", "Gústame moito"};
+    for (int i = 0; i < 4; ++i) {
+        auto *v = new QLineEdit(QString::number(i), p);
+        v->setObjectName(QLatin1String(digitos[i]));
+        v->setFrame(false);
+        v->setReadOnly(true);
+        v->setAlignment(Qt::AlignCenter);
+        v->setFont(sans(8.25, true));
+        v->setGeometry(twips(2460 + 1940 * i, 2250, 255, 255));
+        p5V[i] = v;
+        etiqueta(*p, rotulos[i], QString::fromUtf8(textos[i]), twips(1800 + 1920 * i, 2500, 1815, 255),
+                 sans(8.25, true), Qt::AlignHCenter | Qt::AlignTop);
+    }
+    etiqueta(*p, "p5Texto4",
+             QStringLiteral("Cando as preguntas estean separadas por \"//\" é suficiente con que só che guste "
+                            "algún dos aspectos indicados."),
+             twips(1680, 2800, 8055, 375), sans(8.25))
+        ->setWordWrap(true);
+
+    vaSpread1 = new grid::Rejilla(2, kNumEnunciados, &pagina);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    vaSpread1->setGeometry(enPagina(360, 3840, 11055, 3855));
+    vaSpread1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vaSpread1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int util = vaSpread1->width() - 20;
+    vaSpread1->setAnchoColumna(1, int(util * 76.9 / 88.9));
+    vaSpread1->setAnchoColumna(2, util - int(util * 76.9 / 88.9));
+    const auto &enunciados = enunciadosIntereses();
+    for (int q = 1; q <= kNumEnunciados; ++q) {
+        vaSpread1->setAltoFila(q, 21);
+        vaSpread1->setTexto(1, q, enunciados[q]);
+    }
+    vaSpread1->setBloqueo(grid::Rango::columna(1), true);
+    vaSpread1->setFuente(grid::Rango::columna(1), sans(8.25, true));
+    vaSpread1->setTipoEntero(grid::Rango::columna(2), 0, 3);
+    vaSpread1->setFuente(grid::Rango::columna(2), sans(9.75, true));
+    vaSpread1->setColorTexto(grid::Rango::columna(2), kAzulTitulo);
+    vaSpread1->setBordes(grid::Rango::columna(2), kAzulTitulo);
+    vaSpread1->setAlineacion(grid::Rango::columna(2), Qt::AlignCenter);
+
+    auto *picture2 = new QLabel(&pagina);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->setGeometry(enPagina(120, 3840, 495, 2055));
+    picture2->hide();
+}
+
+void frmInteresesProfesionales::construirResultados(QWidget &pagina)
+{
+    QWidget *p = panel(pagina, "Picture1_1", enPagina(450, 480, 11055, 2775));
+    p->setEnabled(false);
+    p5Titulo2 = etiqueta(*p, "p5Titulo2", QStringLiteral("Resultados cuestionario : Intereses profesionais"),
+                         twips(0, 120, 11055, 255), sans(12, true), Qt::AlignCenter);
+    colores(*p5Titulo2, palette().color(QPalette::HighlightedText));
+    const int tops[] = {600, 960, 1320, 1680, 2040, 2400};
+    const int topsCaja[] = {570, 930, 1290, 1650, 2010, 2410};
+    for (int k = 1; k <= 12; ++k) {
+        const int i = (k - 1) % 6;
+        const int xl = k <= 6 ? 600 : 6000;
+        const int xc = k <= 6 ? 4200 : 9840;
+        const QByteArray nl = "p5CP" + QByteArray::number(k);
+        p5CP[k] = etiqueta(*p, nl.constData(), QString::fromUtf8(kCaptionsAreas[k]), twips(xl, tops[i], 3500, 285),
+                           sans(9.75, true));
+        auto *caja = new QLineEdit(p);
+        caja->setObjectName(QStringLiteral("MaskCP") + QString::number(k));
+        caja->setFrame(false);
+        caja->setReadOnly(true);
+        caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caja->setFont(sans(8.25, true));
+        caja->setGeometry(twips(xc, topsCaja[i], 495, 285));
+        MaskCP[k] = caja;
+        colores(*p5CP[k], kGrisPuntos);
+        colores(*caja, kGrisPuntos);
+    }
+
+    OLE1 = new chart::GraficoBarras(12, &pagina);
+    OLE1->setObjectName(QStringLiteral("OLE1"));
+    OLE1->setGeometry(enPagina(480, 3360, 11055, 4335));
+    OLE1->setTamanoNatural(QSizeF(537 * 25.4 / 72, 204 * 25.4 / 72));
+}
+
+void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
+{
+    QWidget *p = panel(pagina, "Picture1_2", enPagina(240, 480, 11325, 7275));
+    auto *titulo = etiqueta(*p, "OTitulo1",
+                            QStringLiteral("Integración de autoavaliacións de Aptitudes-Rendemento-Intereses"),
+                            twips(240, 0, 10695, 255), sans(9.75, true), Qt::AlignCenter);
+    colores(*titulo, palette().color(QPalette::Button));
+
+    vaSpread2 = new grid::Rejilla(5, 13, p);
+    vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
+    vaSpread2->setGeometry(twips(240, 360, 8745, 3345));
+    vaSpread2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vaSpread2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const double proporciones[] = {32.35, 8.62, 11.12, 8.62, 11.37};
+    const int ancho = vaSpread2->width() - 4;
+    int usado = 0;
+    for (int c = 1; c <= 5; ++c) {
+        const int w = c < 5 ? int(ancho * proporciones[c - 1] / 72.08) : ancho - usado;
+        vaSpread2->setAnchoColumna(c, w);
+        usado += w;
+    }
+    const int alto = (vaSpread2->height() - 4) / 13;
+    for (int r = 1; r <= 13; ++r)
+        vaSpread2->setAltoFila(r, alto);
+    const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses", "Media Total"};
+    for (int c = 1; c <= 5; ++c)
+        vaSpread2->setTexto(c, 1, QString::fromUtf8(cabeceras[c - 1]));
+    vaSpread2->setColorTexto(grid::Rango::fila(1), Qt::white);
+    vaSpread2->setColorFondo(grid::Rango::fila(1), kAzulTitulo);
+    vaSpread2->setFuente(grid::Rango::fila(1), sans(9.75, true));
+    vaSpread2->setAlineacion(grid::Rango::fila(1), Qt::AlignCenter);
+    for (int k = 1; k <= 12; ++k)
+        vaSpread2->setTexto(1, k + 1, QString::fromUtf8(kAreasIntegracion[k]));
+    const grid::Rango areas{1, 2, 1, 13};
+    vaSpread2->setFuente(areas, sans(9.75, true));
+    vaSpread2->setColorTexto(areas, kMarino);
+    const grid::Rango numeros{2, 2, 5, 13};
+    vaSpread2->setTipoDecimal(numeros, 2);
+    vaSpread2->setFuente(numeros, sans(8.25, true));
+    vaSpread2->setAlineacion(numeros, Qt::AlignRight | Qt::AlignVCenter);
+    const QColor fondos[] = {{220, 236, 164}, {192, 225, 245}, {252, 191, 190}, {208, 208, 208}};
+    for (int c = 2; c <= 5; ++c)
+        vaSpread2->setColorFondo({c, 2, c, 13}, fondos[c - 2]);
+    vaSpread2->setMarco({5, 1, 5, 13}, Qt::black);
+    for (int r = 2; r <= 13; ++r)
+        vaSpread2->setFormulaMedia(5, r, {{2, r}, {3, r}, {4, r}});
+    vaSpread2->setBloqueoTotal(true);
+
+    auto *l1 = etiqueta(*p, "Label1", QStringLiteral("OBSERVACIÓNS"), twips(9240, 360, 1935, 255), sans(8.25, true),
+                        Qt::AlignCenter);
+    colores(*l1, Qt::white, kMarino);
+    txtObserv = new QPlainTextEdit(p);
+    txtObserv->setObjectName(QStringLiteral("txtObserv"));
+    txtObserv->setGeometry(twips(9240, 600, 1935, 3105));
+    etiqueta(*p, "Label2",
+             QStringLiteral("Pulsa sobre a área ou campo profesional que che interesa para ve-las saídas en "
+                            "formación profesional ou estudios universitarios"),
+             twips(240, 3840, 10695, 255), sans(8.25));
+
+    OLE2 = new chart::GraficoLineas({{QStringLiteral("Media"), QColor(150, 150, 150), Qt::SolidLine, 3},
+                                     {QStringLiteral("Intereses"), QColor(255, 0, 0), Qt::DashLine, 2},
+                                     {QStringLiteral("Rendemento"), QColor(0, 0, 255), Qt::DashDotLine, 2},
+                                     {QStringLiteral("Aptitude"), QColor(51, 153, 102), Qt::DotLine, 2}},
+                                    p);
+    OLE2->setObjectName(QStringLiteral("OLE2"));
+    OLE2->setGeometry(twips(240, 4080, 10935, 3015));
+    OLE2->setTituloEjeCategorias(QStringLiteral("Campos Profesionais"));
+    OLE2->setTituloEjeValores(QStringLiteral("Puntuacións"));
+    OLE2->setTamanoNatural(QSizeF(551.25 * 25.4 / 72, 163.5 * 25.4 / 72));
+
+    auto *picture3 = new QLabel(p);
+    picture3->setObjectName(QStringLiteral("Picture3"));
+    picture3->setGeometry(twips(0, 2640, 255, 1695));
+    picture3->hide();
+}
+
+void frmInteresesProfesionales::construirBotones()
+{
+    auto boton = [this](const char *nombre, const QString &texto, int x, int w) {
+        auto *b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setFont(sans(9.75));
+        b->setGeometry(twips(x, 8040, w, 495));
+        return b;
+    };
+    auto *cmdAtras = boton("cmdAtras", QStringLiteral("<<"), 240, 615);
+    auto *command1 = boton("Command1", QStringLiteral("&Alumno"), 1920, 1215);
+    cmdImpP = boton("cmdImpP", QStringLiteral("&Imprimir"), 6000, 1215);
+    cmdImpR = boton("cmdImpR", QStringLiteral("Imprimir &Resultado"), 7440, 1215);
+    auto *cmdGrabar = boton("cmdGrabar", QStringLiteral("&Gravar"), 8880, 1215);
+    auto *cmdCancelar = boton("cmdCancelar", QStringLiteral("&Saír"), 10320, 1215);
+    // The reports of this step come later.
+    cmdImpP->setEnabled(false);
+    cmdImpR->setEnabled(false);
+    connect(cmdAtras, &QPushButton::clicked, this, [this] { manejador([this] { cmdAtras_Click(); }); });
+    connect(command1, &QPushButton::clicked, this, [] { manejador([] { traspaso::mostrarAlumno(); }); });
+    connect(cmdGrabar, &QPushButton::clicked, this, [this] { manejador([this] { cmdGrabar_Click(); }); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { manejador([this] { cmdCancelar_Click(); }); });
+}
+
+void frmInteresesProfesionales::cargar()
+{
+    ui::CursorEspera espera;
+    Centrar_Formulario(*this);
+    for (QLineEdit *v : p5V)
+        colores(*v, QColor(255, 0, 0));
+    colores(*p5Titulo2, palette().color(QPalette::HighlightedText), kAzulTitulo);
+
+    gral.gResumen.Observ = observacionFija(QString());
+    // Nothing of another questionnaire may be shown or saved here.
+    gral.gRespuestasIntereses = TRespuestasIntereses{gral.gCodigo, gral.gFecha, {}};
+    mLecturaFallida = false;
+
+    switch (Leer_Puntos_Profesiones(gral.gCodigo, gral.gFecha)) {
+    case LecturaBD::Leidas:
+        Cargar_Rejilla_Intereses();
+        Calcular_Puntos_Intereses();
+        if (!Leer_Observaciones_Resumen(gral.gCodigo, gral.gFecha))
+            mLecturaFallida = true;
+        txtObserv->setPlainText(gral.gResumen.Observ.trimmed());
+        traspaso::pasarAptitudesAreas();
+        if (gral.gAlumno.Etapa == QStringLiteral("E"))
+            traspaso::pasarESOAreas();
+        else if (gral.gConNotasESO)
+            traspaso::pasarESOBachiAreas();
+        else
+            traspaso::pasarBachiAreas();
+        Pasar_Intereses_Areas();
+        Calcular_Media_Areas();
+        Dibujar_Grafico_Integracion();
+        break;
+    case LecturaBD::Fallo:
+        mLecturaFallida = true;
+        Calcular_Puntos_Intereses();
+        break;
+    case LecturaBD::SinFilas:
+        Calcular_Puntos_Intereses();
+        break;
+    }
+    {
+        const QSignalBlocker bloqueo(SSTab1);
+        SSTab1->setCurrentIndex(0);
+    }
+    mModificado = false;
+}
+
+void frmInteresesProfesionales::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        ui::restaurarCursor();
+    QWidget::changeEvent(e);
+}
+
+void frmInteresesProfesionales::Mostrar_Resultados_Intereses()
+{
+    for (int k = 1; k <= 12; ++k)
+        MaskCP[k]->setText(Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
+    Colorear_Resultados_Intereses();
+}
+
+void frmInteresesProfesionales::Colorear_Resultados_Intereses()
+{
+    for (int k = 1; k <= 12; ++k) {
+        const QColor c = alMenos7(numeroInicial(MaskCP[k]->text())) ? chart::kAzulOscuro : kGrisPuntos;
+        colores(*p5CP[k], c);
+        colores(*MaskCP[k], c);
+    }
+}
+
+void frmInteresesProfesionales::Leer_Rejilla_Intereses()
+{
+    gral.gRespuestasIntereses.Codigo = gral.gCodigo;
+    gral.gRespuestasIntereses.Fecha = gral.gFecha;
+    for (int q = 1; q <= kNumEnunciados; ++q)
+        gral.gRespuestasIntereses.Puntos[q] = respuestaEntera(numeroInicial(vaSpread1->texto(2, q)));
+}
+
+void frmInteresesProfesionales::SSTab1_Click()
+{
+    ui::CursorEspera espera;
+    switch (SSTab1->currentIndex()) {
+    case 0:
+        Calcular_Puntos_Intereses();
+        break;
+    case 1:
+        Cargar_Grafico_Intereses();
+        Mostrar_Resultados_Intereses();
+        Dibujar_Grafico_Intereses();
+        break;
+    case 2:
+        Pasar_Intereses_Areas();
+        Actualizar_Grafico_Integracion();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmInteresesProfesionales::vaSpread1_Change(int col, int row)
+{
+    if (col != 2)
+        return;
+    const double n = numeroInicial(vaSpread1->texto(2, row));
+    if (n < 0 || n > 3)
+        vaSpread1->vaciar(2, row);
+    Calcular_Puntos_Intereses();
+    mModificado = true;
+}
+
+void frmInteresesProfesionales::vaSpread2_Click(int col, int row)
+{
+    if (col != 1 || row < 2 || row > 13)
+        return;
+    if (row == 12)
+        Mostrar_Salidas_Militares(row);
+    else
+        Mostrar_Salidas_Area(row);
+}
+
+void frmInteresesProfesionales::txtObserv_Change()
+{
+    const QString texto = txtObserv->toPlainText();
+    if (texto.size() > kLargoObserv) { // the box takes no 256th character
+        const QSignalBlocker bloqueo(txtObserv);
+        txtObserv->setPlainText(texto.left(kLargoObserv));
+        txtObserv->moveCursor(QTextCursor::End);
+    }
+    gral.gResumen.Observ = observacionFija(txtObserv->toPlainText());
+}
+
+bool frmInteresesProfesionales::Grabar_Paso()
+{
+    Leer_Rejilla_Intereses();
+    Calcular_Media_Areas();
+    const QString codigo = gral.gCodigo, fecha = gral.gFecha;
+    const TRespuestasIntereses respuestas = gral.gRespuestasIntereses;
+    if (!Grabar_Paso_Con_Resumen(
+            codigo, fecha, [&](db::Database &bd) { escribirPuntosProfesiones(bd, codigo, fecha, respuestas); },
+            kFraseGrabarProfesiones))
+        return false;
+    Guardar_Ultimo_Cuestionario();
+    return true;
+}
+
+void frmInteresesProfesionales::Guardar_Ultimo_Cuestionario()
+{
+    copiarUltimoCuestionario();
+    traspaso::escribirEstado(1, textoEstadoNombre(gral.gUltAlumno));
+    traspaso::escribirEstado(2, textoEstadoCurso(gral.gUltAlumno));
+}
+
+void frmInteresesProfesionales::cmdGrabar_Click()
+{
+    if (ui::MessageBox::pregunta(kPreguntaGrabar) != ui::Respuesta::Aceptar)
+        return;
+    ui::CursorEspera espera;
+    if (Grabar_Paso())
+        mModificado = false;
+}
+
+void frmInteresesProfesionales::cmdAtras_Click()
+{
+    ui::CursorEspera espera;
+    const bool antes = gral.gPaso3Hecho;
+    gral.gPaso3Hecho = true;
+    if (!Grabar_Paso()) {
+        gral.gPaso3Hecho = antes;
+        return;
+    }
+    ui::Registro<frmInteresesProfesionales>::unload();
+    traspaso::mostrarAcademico();
+}
+
+void frmInteresesProfesionales::cmdCancelar_Click()
+{
+    if (mModificado && ui::MessageBox::pregunta(kPreguntaSalir) != ui::Respuesta::Aceptar)
+        return;
+    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
+    Limpiar_Intereses();
+    ui::Registro<frmInteresesProfesionales>::unload();
+    traspaso::descargarAcademico();
+    traspaso::descargarAptitudes();
+}
+
+} // namespace lumven

@@ -1,0 +1,84 @@
+#pragma once
+// The third step of the questionnaire: 120 statements rated 0 to 3, the interests score of
+// each area with its chart, and the integration of the three steps with the observations.
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace lumven {
+
+namespace grid {
+class Rejilla;
+}
+namespace chart {
+class GraficoBarras;
+class GraficoLineas;
+} // namespace chart
+
+class frmInteresesProfesionales : public QWidget {
+    Q_OBJECT
+public:
+    frmInteresesProfesionales();
+    // Form_Load: refills the window from the open questionnaire's stored answers.
+    void cargar();
+
+    // Score boxes of the results tab, and their highlight.
+    void Mostrar_Resultados_Intereses();
+    void Colorear_Resultados_Intereses();
+
+    // Answers grid to gRespuestasIntereses, with the questionnaire's key.
+    void Leer_Rejilla_Intereses();
+
+    // True while the stored answers or observations could not be read: nothing may then be
+    // saved over the stored rows.
+    bool lecturaFallida() const { return mLecturaFallida; }
+    bool modificado() const { return mModificado; }
+
+    // The controls that the shared procedures reach.
+    grid::Rejilla *vaSpread1;  // answers: column 1 the statements, column 2 the answers
+    grid::Rejilla *vaSpread2;  // integration: areas in rows 2..13, columns 2..5
+    chart::GraficoBarras *OLE1; // interests per area
+    chart::GraficoLineas *OLE2; // integration of the three steps
+    QPlainTextEdit *txtObserv;
+    QTabWidget *SSTab1;
+
+protected:
+    void changeEvent(QEvent *e) override;
+
+private:
+    void construirCuestionario(QWidget &pagina);
+    void construirResultados(QWidget &pagina);
+    void construirIntegracion(QWidget &pagina);
+    void construirBotones();
+
+    void SSTab1_Click();
+    void vaSpread1_Change(int col, int row);
+    void vaSpread2_Click(int col, int row);
+    void txtObserv_Change();
+    void cmdGrabar_Click();
+    void cmdAtras_Click();
+    void cmdCancelar_Click();
+
+    // The step's save: the answers and the summary row in one transaction, then the copy of
+    // the last questionnaire. False (one box shown) when nothing was saved.
+    bool Grabar_Paso();
+    void Guardar_Ultimo_Cuestionario();
+
+    std::array<QLabel *, 13> p5CP{};
+    std::array<QLineEdit *, 13> MaskCP{};
+    std::array<QLineEdit *, 4> p5V{};
+    QLabel *p5Titulo2 = nullptr;
+    QPushButton *cmdImpP = nullptr;
+    QPushButton *cmdImpR = nullptr;
+
+    bool mModificado = false;
+    bool mLecturaFallida = false;
+};
+
+} // namespace lumven
