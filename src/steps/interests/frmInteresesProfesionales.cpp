@@ -2,7 +2,7 @@
 
 #include "model/Areas.h"
 #include "model/ModuleState.h"
-#include "platform/chart/Grafico.h"
+#include "platform/chart/Disenos.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
@@ -271,10 +271,9 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina)
         colores(*caja, kGrisPuntos);
     }
 
-    OLE1 = new chart::GraficoBarras(12, &pagina);
+    OLE1 = chart::crearGraficoIntereses(&pagina);
     OLE1->setObjectName(QStringLiteral("OLE1"));
     OLE1->setGeometry(enPagina(480, 3360, 11055, 4335));
-    OLE1->setTamanoNatural(QSizeF(537 * 25.4 / 72, 204 * 25.4 / 72));
 }
 
 void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
@@ -336,16 +335,9 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
                             "formación profesional ou estudios universitarios"),
              twips(240, 3840, 10695, 255), sans(8.25));
 
-    OLE2 = new chart::GraficoLineas({{QStringLiteral("Media"), QColor(150, 150, 150), Qt::SolidLine, 3},
-                                     {QStringLiteral("Intereses"), QColor(255, 0, 0), Qt::DashLine, 2},
-                                     {QStringLiteral("Rendemento"), QColor(0, 0, 255), Qt::DashDotLine, 2},
-                                     {QStringLiteral("Aptitude"), QColor(51, 153, 102), Qt::DotLine, 2}},
-                                    p);
+    OLE2 = chart::crearGraficoIntegracion(p);
     OLE2->setObjectName(QStringLiteral("OLE2"));
     OLE2->setGeometry(twips(240, 4080, 10935, 3015));
-    OLE2->setTituloEjeCategorias(QStringLiteral("Campos Profesionais"));
-    OLE2->setTituloEjeValores(QStringLiteral("Puntuacións"));
-    OLE2->setTamanoNatural(QSizeF(551.25 * 25.4 / 72, 163.5 * 25.4 / 72));
 
     auto *picture3 = new QLabel(p);
     picture3->setObjectName(QStringLiteral("Picture3"));
