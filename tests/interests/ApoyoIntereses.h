@@ -1,0 +1,86 @@
+#pragma once
+// Helpers for the interests step's tests: a questionnaire in the module state, the window
+// loaded offscreen, and direct looks at the stored rows.
+
+#include "model/ModuleState.h"
+#include "platform/db/Database.h"
+#include "platform/grid/Rejilla.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Registro.h"
+#include "steps/interests/frmInteresesProfesionales.h"
+#include "support/FreshDatabase.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace lumven::test {
+
+inline void fijarCuestionario(const QString &codigo, const QString &fecha, const QString &etapa = "E")
+{
+    gral.gCodigo = codigo;
+    gral.gFecha = fecha;
+    gral.gAlumno = {};
+    gral.gAlumno.Codigo = codigo;
+    gral.gAlumno.Nombre = QStringLiteral(" Uxía ");
+    gral.gAlumno.Apel1 = QStringLiteral("Pereira");
+    gral.gAlumno.Apel2 = QStringLiteral("Souto ");
+    gral.gAlumno.CenCod = QStringLiteral("15000001");
+    gral.gAlumno.Curso = etapa == "E" ? QStringLiteral("4º ESO") : QStringLiteral("2º Bacharelato");
+    gral.gAlumno.Grupo = QStringLiteral("B");
+    gral.gAlumno.Opcion = QStringLiteral("Opción A");
+    gral.gAlumno.Etapa = etapa;
+}
+
+// Every window of the step gone, and the deferred deletions done.
+inline void descargarVentanas()
+{
+    ui::Registro<frmInteresesProfesionales>::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline frmInteresesProfesionales &ventanaIntereses()
+{
+    return ui::Registro<frmInteresesProfesionales>::ensureLoaded();
+}
+
+inline QPushButton *boton(QWidget &w, const char *nombre) { return w.findChild<QPushButton *>(nombre); }
+
+inline int contar(const QString &sql, const QVariantList &params = {})
+{
+    db::Selection s(gral.gBD, sql, params);
+    return s.next() ? s.integer(QStringLiteral("N")) : -1;
+}
+
+inline int filasProfesiones(const QString &codigo, const QString &fechaIso)
+{
+    return contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_PROFESIONES WHERE CODIGO = ? AND FECHA = ?"),
+                  {codigo, fechaIso});
+}
+
+// The boxes shown since the record was last cleared, as "text|title".
+inline std::vector<QString> cajas()
+{
+    std::vector<QString> v;
+    for (const auto &c : ui::MessageBox::mostradas())
+        v.push_back(c.texto);
+    return v;
+}
+
+// A test around a fresh database whose windows are all gone at the end.
+class VentanaTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ui::MessageBox::clearRecord();
+    }
+    void TearDown() override
+    {
+        descargarVentanas();
+        DbTest::TearDown();
+    }
+};
+
+} // namespace lumven::test
