@@ -109,9 +109,18 @@ QString tituloSalidas(int area, const QString &descripcion)
 
 namespace {
 
-// A fresh window each time: one left open is dropped first, so no tree is ever doubled.
-template <class W> void mostrarSalidas(const SalidasArea &salidas, int area)
+// Reads the catalogue of the row's area, then shows a fresh window: one left open is dropped
+// first, so no tree is ever doubled. A catalogue that cannot be read gives one box, no window.
+template <class W> void mostrarSalidas(int fila, SalidasArea (*leer)(db::Database &, int))
 {
+    const int area = fila - 1;
+    SalidasArea salidas;
+    try {
+        salidas = leer(gral.gBD, area);
+    } catch (const db::DbError &e) {
+        avisarErrorBD(e, kFraseLeerSalidas);
+        return;
+    }
     ui::Registro<W>::unload();
     W &w = ui::Registro<W>::ensureLoaded();
     w.mostrarSalidas(salidas, area);
@@ -120,30 +129,8 @@ template <class W> void mostrarSalidas(const SalidasArea &salidas, int area)
 
 } // namespace
 
-void Mostrar_Salidas_Area(int fila)
-{
-    const int area = fila - 1;
-    SalidasArea salidas;
-    try {
-        salidas = leerSalidasArea(gral.gBD, area);
-    } catch (const db::DbError &e) {
-        avisarErrorBD(e, kFraseLeerSalidas);
-        return;
-    }
-    mostrarSalidas<frmFichas>(salidas, area);
-}
+void Mostrar_Salidas_Area(int fila) { mostrarSalidas<frmFichas>(fila, leerSalidasArea); }
 
-void Mostrar_Salidas_Militares(int fila)
-{
-    const int area = fila - 1;
-    SalidasArea salidas;
-    try {
-        salidas = leerSalidasMilitares(gral.gBD, area);
-    } catch (const db::DbError &e) {
-        avisarErrorBD(e, kFraseLeerSalidas);
-        return;
-    }
-    mostrarSalidas<frmFichasMilitar>(salidas, area);
-}
+void Mostrar_Salidas_Militares(int fila) { mostrarSalidas<frmFichasMilitar>(fila, leerSalidasMilitares); }
 
 } // namespace lumven
