@@ -36,13 +36,13 @@ void Dibujar_Grafico_Integracion()
 
 void Colorear_Areas_Academicos()
 {
-    if (!traspaso::hayIntegracionAcademica())
+    if (!intereses_traspaso::hayIntegracionAcademica())
         return;
     for (int r = 2; r <= 13; ++r) {
-        const QColor c = alMenos7(numeroInicial(traspaso::textoIntegracionAcademica(4, r))) ? kDestacado
+        const QColor c = alMenos7(numeroInicial(intereses_traspaso::textoIntegracionAcademica(4, r))) ? kDestacado
                                                                                            : QColor(128, 128, 128);
         for (int col : {4, 2, 3, 1})
-            traspaso::colorIntegracionAcademica(col, r, c);
+            intereses_traspaso::colorIntegracionAcademica(col, r, c);
     }
 }
 

@@ -3,7 +3,7 @@
 // Calls into windows that are not part of the program yet do nothing; each is wired here when
 // its window arrives.
 
-namespace lumven::traspaso {
+namespace lumven::intereses_traspaso {
 
 void pasarAptitudesAreas() {}
 void descargarAptitudes() {}
@@ -21,4 +21,4 @@ void mostrarAlumno() {}
 
 void escribirEstado(int, const QString &) {}
 
-} // namespace lumven::traspaso
+} // namespace lumven::intereses_traspaso

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QString>
 
-namespace lumven::traspaso {
+namespace lumven::intereses_traspaso {
 
 // Aptitudes step
 void pasarAptitudesAreas();                // Pasar_Aptitudes_Areas
@@ -29,4 +29,4 @@ void mostrarAlumno();                      // frmAlumno, modal
 // Main window
 void escribirEstado(int panel, const QString &texto); // frmMain.staEstado panel 1 or 2
 
-} // namespace lumven::traspaso
+} // namespace lumven::intereses_traspaso

@@ -364,7 +364,7 @@ void frmInteresesProfesionales::construirBotones()
     cmdImpP->setEnabled(false);
     cmdImpR->setEnabled(false);
     connect(cmdAtras, &QPushButton::clicked, this, [this] { manejador([this] { cmdAtras_Click(); }); });
-    connect(command1, &QPushButton::clicked, this, [] { manejador([] { traspaso::mostrarAlumno(); }); });
+    connect(command1, &QPushButton::clicked, this, [] { manejador([] { intereses_traspaso::mostrarAlumno(); }); });
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { manejador([this] { cmdGrabar_Click(); }); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { manejador([this] { cmdCancelar_Click(); }); });
 }
@@ -389,13 +389,13 @@ void frmInteresesProfesionales::cargar()
         if (!Leer_Observaciones_Resumen(gral.gCodigo, gral.gFecha))
             mLecturaFallida = true;
         txtObserv->setPlainText(gral.gResumen.Observ.trimmed());
-        traspaso::pasarAptitudesAreas();
+        intereses_traspaso::pasarAptitudesAreas();
         if (gral.gAlumno.Etapa == QStringLiteral("E"))
-            traspaso::pasarESOAreas();
+            intereses_traspaso::pasarESOAreas();
         else if (gral.gConNotasESO)
-            traspaso::pasarESOBachiAreas();
+            intereses_traspaso::pasarESOBachiAreas();
         else
-            traspaso::pasarBachiAreas();
+            intereses_traspaso::pasarBachiAreas();
         Pasar_Intereses_Areas();
         Calcular_Media_Areas();
         Dibujar_Grafico_Integracion();
@@ -516,8 +516,8 @@ bool frmInteresesProfesionales::Grabar_Paso()
 void frmInteresesProfesionales::Guardar_Ultimo_Cuestionario()
 {
     copiarUltimoCuestionario();
-    traspaso::escribirEstado(1, textoEstadoNombre(gral.gUltAlumno));
-    traspaso::escribirEstado(2, textoEstadoCurso(gral.gUltAlumno));
+    intereses_traspaso::escribirEstado(1, textoEstadoNombre(gral.gUltAlumno));
+    intereses_traspaso::escribirEstado(2, textoEstadoCurso(gral.gUltAlumno));
 }
 
 void frmInteresesProfesionales::cmdGrabar_Click()
@@ -539,7 +539,7 @@ void frmInteresesProfesionales::cmdAtras_Click()
         return;
     }
     ui::Registro<frmInteresesProfesionales>::unload();
-    traspaso::mostrarAcademico();
+    intereses_traspaso::mostrarAcademico();
 }
 
 void frmInteresesProfesionales::cmdCancelar_Click()
@@ -549,8 +549,8 @@ void frmInteresesProfesionales::cmdCancelar_Click()
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     Limpiar_Intereses();
     ui::Registro<frmInteresesProfesionales>::unload();
-    traspaso::descargarAcademico();
-    traspaso::descargarAptitudes();
+    intereses_traspaso::descargarAcademico();
+    intereses_traspaso::descargarAptitudes();
 }
 
 } // namespace lumven
