@@ -3,7 +3,13 @@
 #include "steps/aptitudes/TraspasosAptitudes.h"
 
 #include "model/ModuleState.h"
+#include "platform/grid/Rejilla.h"
+#include "platform/ui/Registro.h"
+#include "results/Integracion.h"
+#include "results/Resumen.h"
 #include "steps/aptitudes/TablaAptitudes.h"
+#include "steps/interests/ProcedimientosIntereses.h"
+#include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven {
 
@@ -18,26 +24,32 @@ namespace traspaso {
 
 void aptitudesEnIntegracionAcademica() {}
 
-void aptitudesEnIntegracionIntereses() {}
+void aptitudesEnIntegracionIntereses()
+{
+    grid::Rejilla &rejilla = *ui::Registro<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
+    for (int k = 1; k <= 12; ++k)
+        rejilla.setNumero(2, k + 1, gral.gPuntosAptitudes.Puntos[k]);
+    Colorear_Areas_Intereses();
+}
 
-void recalcularIntegracion() {}
+void recalcularIntegracion()
+{
+    Calcular_Media_Areas();
+    Dibujar_Grafico_Integracion();
+}
 
 bool grabarConResumen(const std::function<void(db::Database &)> &filas, const QString &frase)
 {
-    try {
-        db::enTransaccion(gral.gBD, [&] { filas(gral.gBD); });
-        return true;
-    } catch (const db::DbError &e) {
-        avisoErrorAptitudes(e.number, e.description, frase);
-    } catch (const std::exception &e) {
-        avisoErrorAptitudes(0, QString::fromUtf8(e.what()), frase);
-    }
-    return false;
+    return Grabar_Paso_Con_Resumen(gral.gCodigo, gral.gFecha, filas, frase);
 }
 
 void mostrarAcademico() {}
 
-void salirDePasosSiguientes() {}
+void salirDePasosSiguientes()
+{
+    Limpiar_Intereses();
+    ui::Registro<frmInteresesProfesionales>::unload();
+}
 
 void mostrarAlumno() {}
 
