@@ -1,12 +1,16 @@
 #include "steps/interests/Traspasos.h"
 
+#include "platform/ui/Registro.h"
+#include "steps/aptitudes/TraspasosAptitudes.h"
+#include "steps/aptitudes/frmAptitudes.h"
+
 // Calls into windows that are not part of the program yet do nothing; each is wired here when
 // its window arrives.
 
 namespace lumven::intereses_traspaso {
 
-void pasarAptitudesAreas() {}
-void descargarAptitudes() {}
+void pasarAptitudesAreas() { Pasar_Aptitudes_Areas(); }
+void descargarAptitudes() { ui::Registro<frmAptitudes>::unload(); }
 
 void pasarESOAreas() {}
 void pasarBachiAreas() {}
