@@ -1,0 +1,74 @@
+// The integration chart and the highlighting of the interests step's integration grid.
+#include "interests/ApoyoIntereses.h"
+#include "platform/chart/Grafico.h"
+#include "results/Integracion.h"
+#include "results/Resumen.h"
+#include "shell/ServiciosComunes.h"
+
+namespace lumven::test {
+namespace {
+
+using Integracion = VentanaTest;
+
+TEST_F(Integracion, FollaDeDatosDoGrafico)
+{
+    fijarCuestionario("I1", "01/01/2007", "B");
+    gral.gConNotasESO = true;
+    auto &w = ventanaIntereses(); // its load zeroes the interests scores
+    for (int k = 1; k <= 12; ++k) {
+        gral.gPuntosAptitudes.Puntos[k] = 6;
+        gral.gPuntosIntereses.Puntos[k] = k / 3.0;
+    }
+    gral.gPuntosBachi.Puntos[1] = 8; // ESO 0: the chart carries the half-sum, 4
+    Calcular_Media_Areas();
+    Dibujar_Grafico_Integracion();
+    const auto &hoja = w.OLE2->hoja();
+    std::map<std::pair<int, int>, QString> esperado = {
+        {{2, 1}, "Media"}, {{3, 1}, "Intereses"}, {{4, 1}, "Rendemento"}, {{5, 1}, "Aptitudes"}};
+    for (int k = 1; k <= 12; ++k) {
+        esperado[{1, k + 2}] = QString::number(k);
+        esperado[{5, k + 2}] = "6.00";
+        esperado[{4, k + 2}] = k == 1 ? "4.00" : "0.00";
+        esperado[{3, k + 2}] = Formatear_Numero(k / 3.0);
+        esperado[{2, k + 2}] = Formatear_Numero((6 + (k == 1 ? 4 : 0) + k / 3.0) / 3);
+    }
+    EXPECT_EQ(hoja.celdas(), esperado); // column 2 and row 1 of column 1 stay empty
+    EXPECT_EQ((esperado[{2, 3}]), "3.44");
+    EXPECT_EQ((esperado[{3, 14}]), "4.00");
+}
+
+TEST_F(Integracion, DestaqueDasFilasEn7)
+{
+    fijarCuestionario("I2", "01/01/2007");
+    auto &w = ventanaIntereses();
+    // Area 1: mean exactly 7.00; area 2: 6.99; area 3: nothing written.
+    for (auto [fila, a, r, i] : {std::tuple{2, 7.0, 7.0, 7.0}, std::tuple{3, 6.99, 6.99, 6.99}}) {
+        w.vaSpread2->setNumero(2, fila, a);
+        w.vaSpread2->setNumero(3, fila, r);
+        w.vaSpread2->setNumero(4, fila, i);
+    }
+    Colorear_Areas_Intereses();
+    EXPECT_EQ(w.vaSpread2->texto(5, 2), "7.00");
+    EXPECT_EQ(w.vaSpread2->texto(5, 3), "6.99");
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(w.vaSpread2->colorTexto(c, 2), QColor(0, 0, 80)) << c;
+        EXPECT_EQ(w.vaSpread2->colorTexto(c, 3), QColor(102, 102, 102)) << c;
+        EXPECT_EQ(w.vaSpread2->colorTexto(c, 4), QColor(102, 102, 102)) << c;
+    }
+    EXPECT_EQ(w.vaSpread2->colorTexto(1, 1), QColor(Qt::white)); // headings untouched
+}
+
+TEST_F(Integracion, MediasQueSonSeteEnAritmeticaExacta)
+{
+    // 6.9 + 7.2 + 6.9 is 21 in exact arithmetic; its double mean lies just below 7.
+    fijarCuestionario("I3", "01/01/2007");
+    auto &w = ventanaIntereses();
+    w.vaSpread2->setNumero(2, 2, 6.9);
+    w.vaSpread2->setNumero(3, 2, 7.2);
+    w.vaSpread2->setNumero(4, 2, 6.9);
+    Colorear_Areas_Intereses();
+    EXPECT_EQ(w.vaSpread2->colorTexto(1, 2), QColor(0, 0, 80));
+}
+
+} // namespace
+} // namespace lumven::test
