@@ -28,7 +28,7 @@ protected:
     }
     bool grabar(const TRespuestasAptitudes &r)
     {
-        return traspaso::grabarConResumen(
+        return traspasoAptitudes::grabarConResumen(
             [&](db::Database &bd) { escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, r); },
             kFraseGrabarAptitudes);
     }

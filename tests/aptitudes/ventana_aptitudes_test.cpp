@@ -407,3 +407,37 @@ TEST_F(VentanaAptitudes, TheReprintKeepsTheRestoredAnswersWhereNoRowIsStored)
     EXPECT_EQ(gral.gPuntuacionAptitud[2], 6);
     EXPECT_EQ(w.MaskCP[10]->text(), textoGeneral(gral.gPuntosAptitudes.Puntos[10]));
 }
+
+TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither)
+{
+    frmAptitudes &w = abrir();
+    responderTotales(w, {0, 25, 25, 25, 25, 25, 25, 25, 10}); // aptitude 8 scores 4
+    const auto resumen = [this] {
+        db::Selection s(gral.gBD, QStringLiteral("SELECT PUNTOS8, PUNTOS9 FROM PUNTOS_RESUMEN WHERE CODIGO = ?"),
+                        {QStringLiteral("C0001")});
+        return s.next() ? std::pair{s.number(QStringLiteral("PUNTOS8")), s.number(QStringLiteral("PUNTOS9"))}
+                        : std::pair{-1.0, -1.0};
+    };
+
+    // The summary row cannot be written: neither are the answers.
+    gral.gBD.exec(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    pulsar(w.cmdSgte);
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" actualizando datos do resumen."))) << cajas()[0].texto.toStdString();
+    EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 0);
+    EXPECT_TRUE(Ventana::cargado());
+    EXPECT_FALSE(gral.gPaso1Hecho);
+
+    gral.gBD.exec(QStringLiteral("DROP TRIGGER falla"));
+    pulsar(w.cmdGrabar);
+    EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
+    // Area 8: (1*10 + 2*10 + 4*10 + 1*10 + 2*10 + 4*10 + 1*10 + 5*4) / 20 = 8.5; no academic or
+    // interest scores yet, so the final mean is 8.5 / 3.
+    EXPECT_EQ(resumen().first, 2.83);
+    const auto trasGravar = resumen();
+
+    pulsar(w.cmdSgte);
+    EXPECT_FALSE(Ventana::cargado());
+    EXPECT_EQ(resumen(), trasGravar); // ">>" without further edits stores it unchanged
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN")), 1);
+}

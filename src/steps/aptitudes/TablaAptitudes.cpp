@@ -1,7 +1,7 @@
 #include "steps/aptitudes/TablaAptitudes.h"
 
 #include "model/ModuleState.h"
-#include "platform/ui/MessageBox.h"
+#include "results/ErrorBD.h"
 #include "steps/aptitudes/ModeloAptitudes.h"
 
 namespace lumven {
@@ -11,14 +11,6 @@ namespace {
 const QString kTabla = QStringLiteral("PUNTOS_APTITUDES");
 
 } // namespace
-
-void avisoErrorAptitudes(int numero, const QString &descripcion, const QString &frase)
-{
-    ui::MessageBox::aviso(QStringLiteral("Error número: ") + QString::number(numero) + QStringLiteral(", ") +
-                              descripcion + frase,
-                          ui::Icono::Exclamacion);
-    ui::restaurarCursor();
-}
 
 void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QString &fecha,
                               const QString &apCodigo, Entero prOrden, Entero puntos)
@@ -74,7 +66,7 @@ bool Grabar_Puntos_Aptitudes(const QString &codigo, const QString &fecha, const 
         escribirRespuestaAptitud(gral.gBD, codigo, fecha, apCodigo, prOrden, puntos);
         return true;
     } catch (const db::DbError &e) {
-        avisoErrorAptitudes(e.number, e.description, kFraseGrabarAptitudes);
+        avisarErrorBD(e.number, e.description, kFraseGrabarAptitudes);
         return false;
     }
 }
@@ -83,12 +75,12 @@ bool Leer_Puntos_Aptitudes(const QString &codigo, const QString &fecha, int *fil
 {
     try {
         const int n = leerRespuestasAptitudes(gral.gBD, codigo, fecha, gral.gRespuestasAptitudes,
-                                              [] { avisoErrorAptitudes(0, QString(), kFraseLeerAptitudes); });
+                                              [] { avisarErrorBD(0, QString(), kFraseLeerAptitudes); });
         if (filas)
             *filas = n;
         return true;
     } catch (const db::DbError &e) {
-        avisoErrorAptitudes(e.number, e.description, kFraseLeerAptitudes);
+        avisarErrorBD(e.number, e.description, kFraseLeerAptitudes);
         return false;
     }
 }

@@ -38,8 +38,5 @@ void Limpiar_Aptitudes();
 inline const QString kFraseGrabarAptitudes = QStringLiteral(" actualizando datos das aptitudes.");
 inline const QString kFraseLeerAptitudes = QStringLiteral(" lendo datos das aptitudes.");
 
-// The box of a database failure: "Error número: N, description<frase>", exclamation icon,
-// the active window's caption as title; then the normal pointer back.
-void avisoErrorAptitudes(int numero, const QString &descripcion, const QString &frase);
 
 } // namespace lumven

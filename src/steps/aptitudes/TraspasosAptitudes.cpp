@@ -2,12 +2,12 @@
 // call into that step when it lands.
 #include "steps/aptitudes/TraspasosAptitudes.h"
 
+#include "model/Areas.h"
 #include "model/ModuleState.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
-#include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
@@ -16,19 +16,19 @@ namespace lumven {
 void Pasar_Aptitudes_Areas()
 {
     if (!gral.gImprimiendoUlt)
-        traspaso::aptitudesEnIntegracionAcademica();
-    traspaso::aptitudesEnIntegracionIntereses();
+        traspasoAptitudes::aptitudesEnIntegracionAcademica();
+    traspasoAptitudes::aptitudesEnIntegracionIntereses();
 }
 
-namespace traspaso {
+namespace traspasoAptitudes {
 
 void aptitudesEnIntegracionAcademica() {}
 
 void aptitudesEnIntegracionIntereses()
 {
-    grid::Rejilla &rejilla = *ui::Registro<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
-    for (int k = 1; k <= 12; ++k)
-        rejilla.setNumero(2, k + 1, gral.gPuntosAptitudes.Puntos[k]);
+    grid::Rejilla &g = *ui::Registro<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
+    for (int i = 1; i <= kNumAreas; ++i)
+        g.setNumero(2, i + 1, gral.gPuntosAptitudes.Puntos[i]);
     Colorear_Areas_Intereses();
 }
 
@@ -53,5 +53,5 @@ void salirDePasosSiguientes()
 
 void mostrarAlumno() {}
 
-} // namespace traspaso
+} // namespace traspasoAptitudes
 } // namespace lumven

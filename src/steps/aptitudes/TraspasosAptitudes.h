@@ -15,7 +15,7 @@ namespace lumven {
 // they are not loaded.
 void Pasar_Aptitudes_Areas();
 
-namespace traspaso {
+namespace traspasoAptitudes {
 
 // Column 2, rows 2..13 of frmDatosAcademicos.vaSpread1, then Colorear_Areas_Academicos.
 void aptitudesEnIntegracionAcademica();
@@ -34,5 +34,5 @@ void salirDePasosSiguientes();
 // The register's read-only student view, modal.
 void mostrarAlumno();
 
-} // namespace traspaso
+} // namespace traspasoAptitudes
 } // namespace lumven

@@ -5,6 +5,7 @@
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "results/ErrorBD.h"
 #include "shell/ServiciosComunes.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
 #include "steps/aptitudes/ModeloAptitudes.h"
@@ -422,9 +423,9 @@ bool frmAptitudes::leerRespuestasGuardadas()
     int filas = 0;
     try {
         filas = leerRespuestasAptitudes(gral.gBD, gral.gCodigo, gral.gFecha, leidas,
-                                        [] { avisoErrorAptitudes(0, QString(), kFraseLeerAptitudes); });
+                                        [] { avisarErrorBD(0, QString(), kFraseLeerAptitudes); });
     } catch (const db::DbError &e) {
-        avisoErrorAptitudes(e.number, e.description, kFraseLeerAptitudes);
+        avisarErrorBD(e.number, e.description, kFraseLeerAptitudes);
         return false;
     }
     mLecturaFallida = false;
@@ -451,16 +452,16 @@ bool frmAptitudes::gravar()
             return false;
         Leer_Rejilla_Aptitudes();
         Pasar_Aptitudes_Areas();
-        traspaso::recalcularIntegracion();
-        return traspaso::grabarConResumen(
+        traspasoAptitudes::recalcularIntegracion();
+        return traspasoAptitudes::grabarConResumen(
             [](db::Database &bd) {
                 escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
             },
             kFraseGrabarAptitudes);
     } catch (const db::DbError &e) {
-        avisoErrorAptitudes(e.number, e.description, kFraseGrabarAptitudes);
+        avisarErrorBD(e.number, e.description, kFraseGrabarAptitudes);
     } catch (const std::exception &e) {
-        avisoErrorAptitudes(0, QString::fromUtf8(e.what()), kFraseGrabarAptitudes);
+        avisarErrorBD(0, QString::fromUtf8(e.what()), kFraseGrabarAptitudes);
     }
     return false;
 }
@@ -485,7 +486,7 @@ void frmAptitudes::cmdSgte_Click()
         return;
     }
     ui::Registro<frmAptitudes>::unload();
-    traspaso::mostrarAcademico();
+    traspasoAptitudes::mostrarAcademico();
 }
 
 void frmAptitudes::cmdCancelar_Click()
@@ -497,9 +498,9 @@ void frmAptitudes::cmdCancelar_Click()
     gral.gPaso2Hecho = false;
     gral.gPaso3Hecho = false;
     try {
-        traspaso::salirDePasosSiguientes();
+        traspasoAptitudes::salirDePasosSiguientes();
     } catch (const std::exception &e) {
-        avisoErrorAptitudes(0, QString::fromUtf8(e.what()), QString());
+        avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }
     ui::Registro<frmAptitudes>::unload();
 }
@@ -507,9 +508,9 @@ void frmAptitudes::cmdCancelar_Click()
 void frmAptitudes::Command1_Click()
 {
     try {
-        traspaso::mostrarAlumno();
+        traspasoAptitudes::mostrarAlumno();
     } catch (const std::exception &e) {
-        avisoErrorAptitudes(0, QString::fromUtf8(e.what()), QString());
+        avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }
 }
 
