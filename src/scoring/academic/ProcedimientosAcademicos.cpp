@@ -1,0 +1,218 @@
+#include "scoring/academic/ProcedimientosAcademicos.h"
+
+#include "model/Etapa.h"
+#include "model/ModuleState.h"
+#include "platform/chart/Grafico.h"
+#include "platform/grid/Rejilla.h"
+#include "platform/ui/Registro.h"
+#include "shell/ServiciosComunes.h"
+#include "steps/academic/TraspasosAcademicos.h"
+#include "steps/academic/frmDatosAcademicos.h"
+
+namespace lumven {
+
+using namespace academico;
+
+namespace {
+
+frmDatosAcademicos &ventana() { return ui::Registro<frmDatosAcademicos>::ensureLoaded(); }
+
+double leer(const grid::Rejilla &g, int col, int row)
+{
+    double v = 0;
+    return g.valor(col, row, v) ? v : 0;
+}
+
+// Column 3, rows 2..13: the academic score of each area.
+void escribirRendemento(grid::Rejilla &g, const Puntos &p)
+{
+    for (int k = 1; k <= 12; ++k)
+        g.setNumero(3, k + 1, p[k]);
+}
+
+Puntos puntosDe(const TPuntosArea &r)
+{
+    Puntos p{};
+    for (int k = 1; k <= 12; ++k)
+        p[k] = r.Puntos[k];
+    return p;
+}
+
+} // namespace
+
+void Cargar_Rejillas_Notas(grid::Rejilla &eso, grid::Rejilla &bachi)
+{
+    const TNotasESO &n = gral.gNotasESO;
+    for (int s = 1; s <= kNumAsignaturasESO; ++s)
+        for (int k = 1; k <= 3; ++k)
+            eso.setNumero(k + 1, filaESO(s), n.Puntos[s][k]);
+    for (int s = 1; s <= kNumAsignaturasESO; ++s) {
+        const double m = Calcular_Media_Positivos(n.Puntos[s][1], n.Puntos[s][2], n.Puntos[s][3]);
+        if (m > 0)
+            eso.setNumero(5, filaESO(s), m);
+        else
+            eso.setTexto(5, filaESO(s), QStringLiteral(" "));
+    }
+    if (!esBachillerato(gral.gAlumno.Etapa))
+        return;
+    const TNotasBachi &b = gral.gNotasBachi;
+    for (int i = 1; i <= kNumPrimero; ++i)
+        bachi.setNumero(2, filaPrimero(i), b.Primero[i]);
+    for (int i = 1; i <= kNumSegundo; ++i)
+        if (i != kSegundoSinCelda)
+            bachi.setNumero(5, filaSegundo(i), b.Segundo[i]);
+}
+
+void Cargar_Rejillas_Notas()
+{
+    frmDatosAcademicos &w = ventana();
+    Cargar_Rejillas_Notas(*w.sprDatosAc, *w.sprDatosBach);
+}
+
+NotasESO notasRejillaESO(const grid::Rejilla &eso)
+{
+    NotasESO notas{};
+    for (int s = 1; s <= kNumAsignaturasESO; ++s)
+        for (int k = 1; k <= 3; ++k)
+            notas[s][k] = leer(eso, k + 1, filaESO(s));
+    return notas;
+}
+
+NotasBachi notasRejillaBachi(const grid::Rejilla &bachi)
+{
+    NotasBachi notas;
+    for (int i = 1; i <= kNumPrimero; ++i)
+        notas.primero[i] = leer(bachi, 2, filaPrimero(i));
+    for (int i = 1; i <= kNumSegundo; ++i)
+        if (i != kSegundoSinCelda)
+            notas.segundo[i] = leer(bachi, 5, filaSegundo(i));
+    return notas;
+}
+
+void Calcular_Puntos_ESO(const grid::Rejilla &eso)
+{
+    const Puntos p = puntosESO(notasRejillaESO(eso));
+    gral.gPuntosESO.Codigo = gral.gCodigo;
+    gral.gPuntosESO.Fecha = gral.gFecha;
+    for (int k = 1; k <= 12; ++k)
+        gral.gPuntosESO.Puntos[k] = p[k];
+}
+
+void Calcular_Puntos_ESO() { Calcular_Puntos_ESO(*ventana().sprDatosAc); }
+
+void Calcular_Puntos_Bachi(const grid::Rejilla &bachi)
+{
+    const Puntos p = puntosBachi(notasRejillaBachi(bachi));
+    for (int k = 1; k <= 12; ++k)
+        gral.gPuntosBachi.Puntos[k] = p[k];
+}
+
+void Calcular_Puntos_Bachi() { Calcular_Puntos_Bachi(*ventana().sprDatosBach); }
+
+void Pasar_ESO_Areas()
+{
+    chart::Grafico *integracion = traspasoAcademico::graficoIntegracion();
+    const Puntos eso = puntosDe(gral.gPuntosESO);
+    if (!gral.gImprimiendoUlt) {
+        escribirRendemento(*ventana().vaSpread1, eso);
+        traspasoAcademico::Colorear_Areas_Academicos();
+    }
+    if (integracion) {
+        integracion->actualizar();
+        integracion->borrarContenido();
+        for (int k = 1; k <= 12; ++k)
+            integracion->setCelda(1, k + 2, QString::number(k));
+    }
+    if (grid::Rejilla *intereses = traspasoAcademico::rejillaIntereses()) {
+        escribirRendemento(*intereses, eso);
+        traspasoAcademico::Colorear_Areas_Intereses();
+    }
+}
+
+namespace {
+
+void pasarAreas(const Puntos &p)
+{
+    escribirRendemento(*ventana().vaSpread1, p);
+    if (grid::Rejilla *intereses = traspasoAcademico::rejillaIntereses())
+        escribirRendemento(*intereses, p);
+    traspasoAcademico::Colorear_Areas_Academicos();
+    traspasoAcademico::Colorear_Areas_Intereses();
+}
+
+} // namespace
+
+void Pasar_Bachi_Areas() { pasarAreas(puntosDe(gral.gPuntosBachi)); }
+
+void Pasar_ESO_Bachi_Areas()
+{
+    Puntos c{};
+    for (int k = 1; k <= 12; ++k)
+        c[k] = Calcular_Media_Positivos(gral.gPuntosESO.Puntos[k], gral.gPuntosBachi.Puntos[k]);
+    pasarAreas(c);
+}
+
+const std::array<QString, 13> &categoriasRendemento()
+{
+    static const std::array<QString, 13> nombres = {
+        QString(),
+        QStringLiteral("Medio Ambiente e agropecuario"),
+        QStringLiteral("Artístico"),
+        QStringLiteral("Biosanitario"),
+        QStringLiteral("Científico - Experimental"),
+        QStringLiteral("Científico - Técnico"),
+        QStringLiteral("Económico - Administrativo"),
+        QStringLiteral("Educativo"),
+        QStringLiteral("Humanístico-Social e de servicios"),
+        QStringLiteral("Lingüístico - Literario"),
+        QStringLiteral("Mecánico - Técnico"),
+        QStringLiteral("Militar e seguridade"),
+        QStringLiteral("Informática e novas tecnoloxías"),
+    };
+    return nombres;
+}
+
+void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico)
+{
+    grafico.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true);
+    grafico.actualizar();
+    grafico.borrarContenido();
+    for (int k = 12; k >= 1; --k)
+        grafico.setCelda(1, 15 - k, categoriasRendemento()[k]);
+    const Puntos r = rendementoMostrado();
+    for (int k = 12; k >= 1; --k)
+        grafico.setCelda(3, 15 - k, Formatear_Numero(r[k]));
+    Colorear_Grafico_Rendemento(grafico);
+}
+
+void Dibujar_Grafico_Rendemento() { Dibujar_Grafico_Rendemento(*ventana().OLE1); }
+
+void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico)
+{
+    const Puntos r = rendementoMostrado();
+    for (int k = 1; k <= 12; ++k)
+        grafico.colorearPunto(13 - k, r[k]);
+}
+
+void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico)
+{
+    grafico.actualizar();
+    grafico.borrarContenido();
+    grafico.setCelda(2, 1, QStringLiteral("Media"));
+    grafico.setCelda(3, 1, QStringLiteral("Rendemento"));
+    grafico.setCelda(4, 1, QStringLiteral("Aptitudes"));
+    const Puntos r = rendementoMostrado();
+    const auto &a = gral.gPuntosAptitudes.Puntos;
+    for (int k = 1; k <= 12; ++k)
+        grafico.setCelda(3, k + 2, Formatear_Numero(r[k]));
+    for (int k = 1; k <= 12; ++k)
+        grafico.setCelda(2, k + 2, Formatear_Numero((a[k] + r[k]) / 2));
+    for (int k = 1; k <= 12; ++k)
+        grafico.setCelda(4, k + 2, Formatear_Numero(a[k]));
+    for (int k = 1; k <= 12; ++k)
+        grafico.setCelda(1, k + 2, QString::number(k));
+}
+
+void Dibujar_Grafico_Aproximacion() { Dibujar_Grafico_Aproximacion(*ventana().OLE2); }
+
+} // namespace lumven

@@ -1,0 +1,99 @@
+#include "scoring/academic/PuntosAcademicos.h"
+
+#include "model/Etapa.h"
+#include "model/ModuleState.h"
+#include "shell/ServiciosComunes.h"
+
+#include <vector>
+
+namespace lumven::academico {
+
+namespace {
+
+double media(const std::vector<double> &valores)
+{
+    return Calcular_Media_Positivos(std::span<const double>(valores));
+}
+
+} // namespace
+
+Puntos puntosESO(const NotasESO &notas)
+{
+    std::array<double, kNumAsignaturasESO + 1> medias{};
+    for (int n = 1; n <= kNumAsignaturasESO; ++n)
+        medias[n] = media({notas[n][1], notas[n][2], notas[n][3]});
+
+    Puntos p{};
+    const auto &areas = asignaturasPorArea();
+    for (int k = 1; k <= 12; ++k) {
+        std::vector<double> v;
+        for (const QString &letra : areas[k].eso)
+            v.push_back(medias[numeroESO(letra)]);
+        p[k] = media(v);
+    }
+    return p;
+}
+
+Puntos puntosBachi(const NotasBachi &notas)
+{
+    Puntos p{};
+    const auto &areas = asignaturasPorArea();
+    for (int k = 1; k <= 12; ++k) {
+        std::vector<double> v;
+        for (const QString &codigo : areas[k].bachi) {
+            const auto [curso, n] = numeroBachi(codigo);
+            v.push_back(curso == 1 ? notas.primero[n] : notas.segundo[n]);
+        }
+        p[k] = media(v);
+    }
+    return p;
+}
+
+Puntos rendementoMostrado(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
+                          const TPuntosArea &bachi)
+{
+    Puntos r{};
+    for (int k = 1; k <= 12; ++k) {
+        if (!esBachillerato(etapa))
+            r[k] = eso.Puntos[k];
+        else if (conNotasESO)
+            r[k] = media({eso.Puntos[k], bachi.Puntos[k]});
+        else
+            r[k] = bachi.Puntos[k];
+    }
+    return r;
+}
+
+Puntos rendementoMedia(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
+                       const TPuntosArea &bachi)
+{
+    Puntos r{};
+    for (int k = 1; k <= 12; ++k) {
+        if (!esBachillerato(etapa))
+            r[k] = eso.Puntos[k];
+        else if (conNotasESO)
+            r[k] = (bachi.Puntos[k] + eso.Puntos[k]) / 2;
+        else
+            r[k] = bachi.Puntos[k];
+    }
+    return r;
+}
+
+Puntos rendementoMostrado()
+{
+    return rendementoMostrado(gral.gAlumno.Etapa, gral.gConNotasESO, gral.gPuntosESO,
+                              gral.gPuntosBachi);
+}
+
+Puntos rendementoMedia()
+{
+    return rendementoMedia(gral.gAlumno.Etapa, gral.gConNotasESO, gral.gPuntosESO,
+                           gral.gPuntosBachi);
+}
+
+Entero notaEntera(double valor)
+{
+    return static_cast<Entero>(redondearPar(valor));
+}
+
+} // namespace lumven::academico

@@ -1,0 +1,125 @@
+#include "steps/academic/TablasNotas.h"
+
+#include "model/ModuleState.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBox.h"
+#include "scoring/academic/TablasAcademicas.h"
+
+namespace lumven {
+
+using db::DbError;
+
+namespace {
+
+const QString kTablaESO = QStringLiteral("PUNTOS_NOTAS_MEDIAS_ESO");
+const QString kTablaBachi = QStringLiteral("PUNTOS_NOTAS_MEDIAS_BACHI");
+
+constexpr int kErrNulo = 94; // a mark column that holds no value
+
+Entero nota(const db::Selection &s, const QString &columna)
+{
+    const QVariant v = s.value(columna);
+    if (v.isNull())
+        throw DbError(kErrNulo, QStringLiteral("Invalid use of Null"));
+    return static_cast<Entero>(s.integer(columna));
+}
+
+void avisoError(int numero, const QString &descripcion, const QString &frase)
+{
+    ui::MessageBox::aviso(QStringLiteral("Error número: %1, %2%3").arg(numero).arg(descripcion, frase),
+                          ui::Icono::Exclamacion);
+    ui::restaurarCursor();
+}
+
+} // namespace
+
+void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &asCodigo,
+                   Entero puntos1, Entero puntos2, Entero puntos3)
+{
+    db::KeyedTable t(gral.gBD, kTablaESO);
+    if (t.seek({codigo, fecha, asCodigo}))
+        t.edit();
+    else
+        t.addNew();
+    t.set(QStringLiteral("CODIGO"), codigo);
+    t.setDate(QStringLiteral("FECHA"), fecha);
+    t.set(QStringLiteral("AS_CODIGO"), asCodigo);
+    t.set(QStringLiteral("PUNTOS_1"), puntos1);
+    t.set(QStringLiteral("PUNTOS_2"), puntos2);
+    t.set(QStringLiteral("PUNTOS_3"), puntos3);
+    t.update();
+}
+
+void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo,
+                     Entero puntos)
+{
+    db::KeyedTable t(gral.gBD, kTablaBachi);
+    if (t.seek({codigo, fecha, asCodigo}))
+        t.edit();
+    else
+        t.addNew();
+    t.set(QStringLiteral("CODIGO"), codigo);
+    t.setDate(QStringLiteral("FECHA"), fecha);
+    t.set(QStringLiteral("AS_CODIGO"), asCodigo);
+    t.set(QStringLiteral("PUNTOS"), puntos);
+    t.update();
+}
+
+bool leerNotasESO(const QString &codigo, const QString &fecha, TNotasESO &notas)
+{
+    bool conNota = false;
+    db::Selection s(gral.gBD,
+                    QStringLiteral("SELECT * FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ? AND FECHA = ?"),
+                    {codigo, db::fechaParametro(fecha)});
+    while (s.next()) {
+        const int n = academico::numeroESO(s.text(QStringLiteral("AS_CODIGO")));
+        if (n == 0) {
+            avisoError(0, QString(), QStringLiteral(" lendo datos das asignaturas."));
+            continue;
+        }
+        const Entero p1 = nota(s, QStringLiteral("PUNTOS_1"));
+        const Entero p2 = nota(s, QStringLiteral("PUNTOS_2"));
+        const Entero p3 = nota(s, QStringLiteral("PUNTOS_3"));
+        notas.Puntos[n][1] = p1;
+        notas.Puntos[n][2] = p2;
+        notas.Puntos[n][3] = p3;
+        conNota = conNota || p1 > 0 || p2 > 0 || p3 > 0;
+    }
+    return conNota;
+}
+
+QString fechaNotasESOAnteriores(const QString &codigo, const QString &fecha)
+{
+    db::Selection s(gral.gBD,
+                    QStringLiteral("SELECT FECHA FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ? AND FECHA < ?"
+                                   " AND (PUNTOS_1 > 0 OR PUNTOS_2 > 0 OR PUNTOS_3 > 0)"
+                                   " ORDER BY FECHA DESC LIMIT 1"),
+                    {codigo, db::fechaParametro(fecha)});
+    return s.next() ? s.date(QStringLiteral("FECHA")) : QString();
+}
+
+bool tieneNotasESO(const QString &codigo, const QString &fecha)
+{
+    db::Selection s(gral.gBD,
+                    QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ?"
+                                   " AND FECHA = ? AND (PUNTOS_1 > 0 OR PUNTOS_2 > 0 OR PUNTOS_3 > 0)"),
+                    {codigo, db::fechaParametro(fecha)});
+    return s.next() && s.integer(QStringLiteral("N")) > 0;
+}
+
+void leerNotasBachi(const QString &codigo, const QString &fecha, bool conSegundo,
+                    TNotasBachi &notas)
+{
+    db::Selection s(gral.gBD,
+                    QStringLiteral("SELECT * FROM PUNTOS_NOTAS_MEDIAS_BACHI WHERE CODIGO = ? AND FECHA = ?"),
+                    {codigo, db::fechaParametro(fecha)});
+    while (s.next()) {
+        const auto [curso, n] = academico::numeroBachi(s.text(QStringLiteral("AS_CODIGO")));
+        if (curso == 1)
+            notas.Primero[n] = nota(s, QStringLiteral("PUNTOS"));
+        else if (curso == 2 && conSegundo)
+            notas.Segundo[n] = nota(s, QStringLiteral("PUNTOS"));
+    }
+}
+
+} // namespace lumven

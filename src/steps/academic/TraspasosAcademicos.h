@@ -1,0 +1,37 @@
+#pragma once
+// Calls of the academic step and the academic scoring into other windows and procedures (the
+// aptitudes step, the interests step, the result integration, the register), gathered in one
+// place: each is one call into its owner. Those whose owner has not landed yet do nothing.
+
+namespace lumven {
+namespace grid { class Rejilla; }
+namespace chart { class Grafico; }
+
+namespace traspasoAcademico {
+
+// frmInteresesProfesionales.vaSpread2 and .OLE2, loading that window, hidden, when it is not
+// loaded; nullptr while the interests window is not there.
+grid::Rejilla *rejillaIntereses();
+chart::Grafico *graficoIntegracion();
+
+void Colorear_Areas_Academicos();
+void Colorear_Areas_Intereses();
+void Pasar_Aptitudes_Areas();
+void Cargar_Grafico_Intereses();
+void Limpiar_Intereses();
+// Calcular_Media_Areas, then Dibujar_Grafico_Integracion.
+void recalcularIntegracion();
+// The summary row of (gCodigo, gFecha), inside the caller's transaction; throws db::DbError.
+void grabarResumen();
+
+// Shows the aptitudes / interests step window modally, loading it when needed.
+void mostrarAptitudes();
+void mostrarIntereses();
+// Unloads the interests and the aptitudes step windows (the "&Saír" of the steps).
+void descargarIntereses();
+void descargarAptitudes();
+// The register's read-only student view, modal.
+void mostrarAlumno();
+
+} // namespace traspasoAcademico
+} // namespace lumven

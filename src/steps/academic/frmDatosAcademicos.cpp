@@ -1,0 +1,755 @@
+#include "steps/academic/frmDatosAcademicos.h"
+
+#include "model/Areas.h"
+#include "model/Etapa.h"
+#include "model/ModuleState.h"
+#include "platform/chart/Grafico.h"
+#include "platform/db/Database.h"
+#include "platform/grid/Rejilla.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Registro.h"
+#include "scoring/academic/ProcedimientosAcademicos.h"
+#include "shell/ServiciosComunes.h"
+#include "steps/academic/TablasNotas.h"
+#include "steps/academic/TraspasosAcademicos.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace lumven {
+
+using academico::asignaturasBachi;
+using academico::asignaturasESO;
+using academico::ClaseBachi;
+using grid::Rango;
+
+namespace {
+
+const QColor kAzulTitulo(0, 64, 128);
+const QColor kAzulOscuro(0, 0, 80);
+const QColor kGris(128, 128, 128);
+const QColor kBlanco(255, 255, 255);
+
+QColor colorClase(ClaseBachi c)
+{
+    switch (c) {
+    case ClaseBachi::Comun: return {2, 180, 210};
+    case ClaseBachi::Modalidade: return {99, 132, 89};
+    case ClaseBachi::Optativa: return {184, 56, 50};
+    case ClaseBachi::Relixion: return {2, 186, 219};
+    }
+    return {};
+}
+
+const QString kFraseGrabar = QStringLiteral(" actualizando datos das asignaturas.");
+const QString kFraseResumen = QStringLiteral(" actualizando datos do resumen.");
+const QString kFraseLeerESO = QStringLiteral(" lendo datos das asignaturas.");
+const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .");
+const QString kLecturaFallida =
+    QStringLiteral("Non se puideron ler os datos académicos gardados do alumno: non se gravará "
+                   "nada ata que se lean de novo. Saia desta pantalla e volva entrar.");
+
+// Fixed geometry in twips (15 to a pixel).
+constexpr int px(int twips) { return twips / 15; }
+
+void avisoError(int numero, const QString &descripcion, const QString &frase)
+{
+    ui::MessageBox::aviso(QStringLiteral("Error número: %1, %2%3").arg(numero).arg(descripcion, frase),
+                          ui::Icono::Exclamacion);
+    ui::restaurarCursor();
+}
+
+// A handler's body: whatever fails shows one box and ends the action.
+template <class F> void protegido(F &&cuerpo)
+{
+    try {
+        cuerpo();
+    } catch (const db::DbError &e) {
+        avisoError(e.number, e.description, QString());
+    } catch (const std::exception &e) {
+        ui::MessageBox::aviso(QString::fromUtf8(e.what()), ui::Icono::Exclamacion);
+        ui::restaurarCursor();
+    }
+}
+
+void ponerColor(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(grupo, QPalette::WindowText, c);
+        p.setColor(grupo, QPalette::Text, c);
+    }
+    w->setPalette(p);
+}
+
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = false,
+                 int puntos = 0)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(geo);
+    if (negrita || puntos) {
+        QFont f = l->font();
+        f.setBold(negrita);
+        if (puntos)
+            f.setPointSize(puntos);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int x, int y)
+{
+    auto *b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(x, y, 84, 30);
+    return b;
+}
+
+// Restores the stage of gAlumno however the block is left.
+class EtapaTemporal {
+public:
+    explicit EtapaTemporal(const QString &etapa) : m_original(gral.gAlumno.Etapa) { gral.gAlumno.Etapa = etapa; }
+    ~EtapaTemporal() { gral.gAlumno.Etapa = m_original; }
+    EtapaTemporal(const EtapaTemporal &) = delete;
+    EtapaTemporal &operator=(const EtapaTemporal &) = delete;
+
+private:
+    QString m_original;
+};
+
+} // namespace
+
+void Limpiar_Historial_Academico()
+{
+    for (auto &fila : gral.gNotasESO.Puntos)
+        fila.fill(0);
+    gral.gNotasBachi.Primero.fill(0);
+    gral.gNotasBachi.Segundo.fill(0);
+    gral.gPuntosESO.Puntos.fill(0);
+    gral.gPuntosBachi.Puntos.fill(0);
+}
+
+frmDatosAcademicos::frmDatosAcademicos()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmDatosAcademicos"));
+    setWindowTitle(QStringLiteral("Historial Académico  (Paso 2 de 3)"));
+    setFixedSize(px(11865), px(8625));
+    setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    setBackgroundRole(QPalette::Window);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(4, 4, width() - 8, 522);
+    auto *tab0 = new QWidget, *tab1 = new QWidget, *tab2 = new QWidget, *tab3 = new QWidget;
+    SSTab1->addTab(tab0, QStringLiteral("Historial Académico ESO"));
+    SSTab1->addTab(tab1, QStringLiteral("Historial Académico Bacharelato"));
+    SSTab1->addTab(tab2, QStringLiteral("Resultados Rendemento"));
+    SSTab1->addTab(tab3, QStringLiteral("Relación Áreas Profesionais"));
+    construirESO(tab0);
+    construirBachi(tab1);
+    construirResultados(tab2);
+    construirRelacion(tab3);
+
+    const int y = 535;
+    cmdAtras = boton(this, "cmdAtras", QStringLiteral("<<"), 8, y);
+    cmdSgte = boton(this, "cmdSgte", QStringLiteral(">>"), 96, y);
+    Command1 = boton(this, "Command1", QStringLiteral("&Alumno"), 184, y);
+    cmdImpP = boton(this, "cmdImpP", QStringLiteral("&Imprimir"), width() - 272, y);
+    cmdGrabar = boton(this, "cmdGrabar", QStringLiteral("&Gravar"), width() - 180, y);
+    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Saír"), width() - 88, y);
+    cmdImpP->setEnabled(false); // the step's report is not there yet
+
+    connect(sprDatosAc, &grid::Rejilla::cambio, this, [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
+    connect(sprDatosBach, &grid::Rejilla::cambio, this, [this](int c, int r) { protegido([&] { sprDatosBach_Change(c, r); }); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) {
+        if (!mCargando)
+            protegido([&] { SSTab1_Click(t); });
+    });
+    connect(cmdGrabar, &QPushButton::clicked, this, [this] { protegido([&] { cmdGrabar_Click(); }); });
+    connect(cmdAtras, &QPushButton::clicked, this, [this] { protegido([&] { cmdAtras_Click(); }); });
+    connect(cmdSgte, &QPushButton::clicked, this, [this] { protegido([&] { cmdSgte_Click(); }); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { protegido([&] { cmdCancelar_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { protegido([&] { Command1_Click(); }); });
+}
+
+void frmDatosAcademicos::construirESO(QWidget *tab)
+{
+    pnlESO = new QFrame(tab);
+    pnlESO->setObjectName(QStringLiteral("pnlESO"));
+    pnlESO->setFrameShape(QFrame::Panel);
+    pnlESO->setFrameShadow(QFrame::Raised);
+    pnlESO->setGeometry(2, 2, 771, 490);
+
+    Picture1_0 = new QFrame(pnlESO);
+    Picture1_0->setObjectName(QStringLiteral("Picture1(0)"));
+    Picture1_0->setGeometry(6, 6, 558, 162);
+    p4Titulo1 = etiqueta(Picture1_0, "p4Titulo1", QStringLiteral("HISTORIAL ACADÉMICO"), {0, 0, 558, 24}, true, 12);
+    p4Titulo1->setAlignment(Qt::AlignCenter);
+    p4Titulo1->setFrameShape(QFrame::Box);
+    p4Titulo1->setAutoFillBackground(true);
+    etiqueta(Picture1_0, "p4Titulo2",
+             QStringLiteral("NOTAS MEDIAS DO PRIMEIRO CICLO (2º ESO) , 3º E 4º  DA ESO"), {0, 28, 558, 16}, true)
+        ->setAlignment(Qt::AlignCenter);
+    etiqueta(Picture1_0, "p4Titulo3", QStringLiteral("* Elixe a"), {0, 48, 52, 16});
+    QLabel *opt = etiqueta(Picture1_0, "p4Titulo5", QStringLiteral("optativa"), {52, 48, 54, 16}, true);
+    QFont f = opt->font();
+    f.setUnderline(true);
+    opt->setFont(f);
+    etiqueta(Picture1_0, "p4Titulo6",
+             QStringLiteral("que cursaches. Non cubras casiñas de materias ou asignaturas non cursadas xa "
+                            "que invalidarían a proba"),
+             {106, 48, 452, 30})
+        ->setWordWrap(true);
+    QLabel *info = etiqueta(
+        Picture1_0, "p4Informacion",
+        QStringLiteral(" O programa pasa a nota media de cada materia á táboa seguinte calculando a "
+                       "puntuación en cada área que cremos   relacionada. Soamente sinalámo-las "
+                       "optativas máis habituais.  O/A orientador/a ou titor/a terá en conta tamén as "
+                       "actividades  complementarias do alumno que non aparecen nos datos académicos.") +
+            QString(89, QLatin1Char(' ')) +
+            QStringLiteral("P.e..: se o alumno estudia no conservatorio,desenvolve deporte de competición "
+                           "ou ten unha determinada afección que realiza ben ou moi ben."),
+        {0, 80, 558, 80});
+    info->setWordWrap(true);
+    info->setFrameShape(QFrame::Box);
+    QFont fi = info->font();
+    fi.setPointSize(7);
+    info->setFont(fi);
+
+    vaSpread2 = new grid::Rejilla(1, 7, pnlESO);
+    vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
+    vaSpread2->setGeometry(570, 6, 194, 162);
+    vaSpread2->setAnchoColumna(1, 190);
+    const QStringList leyenda = {QStringLiteral("Notas :"), QString(), QStringLiteral("I (Insuficiente) = 1,2,3,4"),
+                                 QStringLiteral("S (Suficiente) = 5"), QStringLiteral("B (Ben) = 6"),
+                                 QStringLiteral("N (Notable) = 7,8"), QStringLiteral("So (Sobresaliente) = 9,10")};
+    for (int r = 1; r <= 7; ++r) {
+        vaSpread2->setAltoFila(r, 22);
+        vaSpread2->setTexto(1, r, leyenda[r - 1]);
+    }
+    vaSpread2->setColorTexto(1, 1, kBlanco);
+    vaSpread2->setColorFondo(Rango::celda(1, 1), kAzulTitulo);
+    vaSpread2->setBloqueoTotal(true);
+
+    sprDatosAc = new grid::Rejilla(5, 39, pnlESO);
+    sprDatosAc->setObjectName(QStringLiteral("sprDatosAc"));
+    sprDatosAc->setGeometry(6, 172, 758, 312);
+    const int anchos[] = {0, 330, 100, 100, 100, 100};
+    for (int c = 1; c <= 5; ++c)
+        sprDatosAc->setAnchoColumna(c, anchos[c]);
+    for (int r = 1; r <= 39; ++r)
+        sprDatosAc->setAltoFila(r, 18);
+    const QStringList cabecera = {QString(), QStringLiteral("1º Ciclo - 2º ESO"), QStringLiteral("3º ESO"),
+                                  QStringLiteral("4º ESO "), QStringLiteral("Nota Media")};
+    for (int c = 1; c <= 5; ++c)
+        sprDatosAc->setTexto(c, 1, cabecera[c - 1]);
+    sprDatosAc->setColorTexto(Rango::fila(1), kBlanco);
+    sprDatosAc->setColorFondo(Rango::fila(1), kAzulTitulo);
+    sprDatosAc->setAlineacion(Rango{2, 1, 5, 24}, Qt::AlignCenter);
+    for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
+        sprDatosAc->setTexto(1, academico::filaESO(n), asignaturasESO()[n].etiqueta);
+    sprDatosAc->setTexto(1, 26, QStringLiteral("Campos Profesionais"));
+    for (int k = 1; k <= 12; ++k)
+        sprDatosAc->setTexto(1, 26 + k, nombresAreas()[k]);
+    sprDatosAc->setTexto(
+        1, 39,
+        QStringLiteral("As puntuacións correspondentes ás optativas pesan soamente nalgunhas áreas. "
+                       "Nembargantes, a In. Informática ou a Segunda Lingua Estranxeira teñen un "
+                       "importante peso na maioría dos campos profesionais."));
+    sprDatosAc->setSpan(38, 0, 1, 5);
+    sprDatosAc->setAltoFila(39, 36);
+    sprDatosAc->setWordWrap(true);
+    sprDatosAc->setBordes(Rango{2, 2, 5, 24}, kAzulTitulo);
+    sprDatosAc->setTipoEntero(Rango{2, 2, 4, 23}, grid::kMinimoDefecto, 10);
+    sprDatosAc->setTipoEntero(Rango{2, 24, 4, 24});
+    sprDatosAc->setTipoDecimal(Rango{5, 2, 5, 24}, 2);
+    sprDatosAc->setTipoDecimal(Rango{2, 27, 2, 38}, 2);
+    sprDatosAc->setBloqueo(Rango::columna(1), true);
+    sprDatosAc->setBloqueo(Rango::fila(1), true);
+    sprDatosAc->setBloqueo(Rango::filas(25, 39), true);
+    sprDatosAc->setBloqueo(Rango{5, 2, 5, 23}, true);
+    for (int r = 26; r <= 38; ++r)
+        sprDatosAc->setAltoFila(r, 0);
+
+    Picture3 = new QLabel(pnlESO);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setVisible(false);
+}
+
+void frmDatosAcademicos::construirBachi(QWidget *tab)
+{
+    pnlBach = new QFrame(tab);
+    pnlBach->setObjectName(QStringLiteral("pnlBach"));
+    pnlBach->setFrameShape(QFrame::Panel);
+    pnlBach->setFrameShadow(QFrame::Raised);
+    pnlBach->setGeometry(2, 2, 771, 490);
+
+    sprDatosBach = new grid::Rejilla(7, 52, pnlBach);
+    sprDatosBach->setObjectName(QStringLiteral("sprDatosBach"));
+    sprDatosBach->setGeometry(6, 6, 758, 478);
+    const int anchos[] = {0, 250, 56, 14, 250, 56, 110, 14};
+    for (int c = 1; c <= 7; ++c)
+        sprDatosBach->setAnchoColumna(c, anchos[c]);
+    for (int r = 1; r <= 52; ++r)
+        sprDatosBach->setAltoFila(r, 18);
+    sprDatosBach->setTexto(1, 1, QStringLiteral("1º BACHARELATO"));
+    sprDatosBach->setTexto(4, 1, QStringLiteral("2º BACHARELATO"));
+    sprDatosBach->setColorTexto(Rango::fila(1), kBlanco);
+    sprDatosBach->setColorFondo(Rango::fila(1), kAzulTitulo);
+    for (const auto &a : asignaturasBachi()) {
+        sprDatosBach->setTexto(a.columna - 1, a.fila, a.etiqueta);
+        sprDatosBach->setColorTexto(a.columna - 1, a.fila, colorClase(a.clase));
+        sprDatosBach->setTipoDecimal(Rango::celda(a.columna, a.fila), 1, -99.9, 10);
+        sprDatosBach->setBordes(Rango::celda(a.columna, a.fila), kAzulTitulo);
+        sprDatosBach->setAlineacion(Rango::celda(a.columna, a.fila), Qt::AlignCenter);
+    }
+    const std::pair<QString, ClaseBachi> leyenda[] = {{QStringLiteral("Comúns"), ClaseBachi::Comun},
+                                                      {QStringLiteral("Propias de Modalidade"), ClaseBachi::Modalidade},
+                                                      {QStringLiteral("Optativas"), ClaseBachi::Optativa}};
+    for (int i = 0; i < 3; ++i) {
+        sprDatosBach->setTexto(6, 3 + i, leyenda[i].first);
+        sprDatosBach->setColorTexto(6, 3 + i, colorClase(leyenda[i].second));
+    }
+    sprDatosBach->setTexto(1, 40, QStringLiteral("Campos Profesionais"));
+    for (int k = 1; k <= 12; ++k)
+        sprDatosBach->setTexto(1, 40 + k, nombresAreas()[k]);
+    sprDatosBach->setTipoDecimal(Rango{5, 41, 5, 52}, 2);
+    for (int c : {1, 3, 4, 6, 7})
+        sprDatosBach->setBloqueo(Rango::columna(c), true);
+    sprDatosBach->setBloqueo(Rango::filas(1, 2), true);
+    sprDatosBach->setBloqueo(Rango::filas(38, 52), true);
+    sprDatosBach->setBloqueo(Rango{2, 27, 2, 37}, true);
+    for (int r = 40; r <= 52; ++r)
+        sprDatosBach->setAltoFila(r, 0);
+}
+
+void frmDatosAcademicos::construirResultados(QWidget *tab)
+{
+    Picture1_1 = new QFrame(tab);
+    Picture1_1->setObjectName(QStringLiteral("Picture1(1)"));
+    Picture1_1->setGeometry(px(480), 6, px(11055), 208);
+    Picture1_1->setFrameShape(QFrame::Box);
+    Picture1_1->setEnabled(false);
+    QLabel *titulo = etiqueta(Picture1_1, "p5Titulo2",
+                              QStringLiteral("Resultados cuestionario : Rendemento Académico"),
+                              {0, 6, px(11055), 22}, true, 12);
+    titulo->setAlignment(Qt::AlignCenter);
+    static const char *const titulos[] = {
+        "", "1 Medio Ambiente e Agropecuario", "2 Artístico", "3 Biosanitario",
+        "4 Científico - Experimental", "5 Científico - Técnico", "6 Económico - Administrativo",
+        "7 Educativo", "8 Humanístico - Social e de servicios", "9 Lingüístico - Literario",
+        "10 Mecánico - Técnico", "11 Militar e de Seguridade", "12 Informática e Novas Tecnoloxías"};
+    for (int k = 1; k <= 12; ++k) {
+        const int col = k <= 6 ? 0 : 1;
+        const int y = 38 + ((k - 1) % 6) * 27;
+        const int x = 16 + col * 370;
+        p5CP[k] = etiqueta(Picture1_1, QStringLiteral("p5CP%1").arg(k).toLatin1().constData(),
+                           QString::fromUtf8(titulos[k]), {x, y, 270, 22}, true);
+        p5CP[k]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+        ponerColor(p5CP[k], kGris);
+        auto *m = new QLineEdit(Picture1_1);
+        m->setObjectName(QStringLiteral("MaskCP%1").arg(k));
+        m->setGeometry(x + 274, y, 60, 22);
+        m->setFrame(false);
+        m->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont fm = m->font();
+        fm.setBold(true);
+        m->setFont(fm);
+        ponerColor(m, kGris);
+        MaskCP[k] = m;
+    }
+
+    OLE1 = new chart::GraficoBarras(12, tab);
+    OLE1->setObjectName(QStringLiteral("OLE1"));
+    OLE1->setGeometry(px(480), px(3360), px(11055), 268);
+    OLE1->setTamanoNatural(QSizeF(542.25 * 25.4 / 72, 210 * 25.4 / 72));
+}
+
+void frmDatosAcademicos::construirRelacion(QWidget *tab)
+{
+    Picture2 = new QFrame(tab);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(4, 4, 452, 484);
+    Picture2->installEventFilter(this);
+    lblTitulo1 = etiqueta(Picture2, "lblTitulo1",
+                          QStringLiteral("Integración de autoavaliacións de Aptitudes - Rendemento académico"),
+                          {0, 6, 452, 36}, true);
+    lblTitulo1->setAlignment(Qt::AlignCenter);
+    lblTitulo1->setWordWrap(true);
+
+    vaSpread1 = new grid::Rejilla(4, 13, Picture2);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    vaSpread1->setGeometry(0, 48, 452, 13 * 24 + 4);
+    const int anchos[] = {0, 236, 70, 72, 70};
+    for (int c = 1; c <= 4; ++c)
+        vaSpread1->setAnchoColumna(c, anchos[c]);
+    for (int r = 1; r <= 13; ++r)
+        vaSpread1->setAltoFila(r, 24);
+    const QStringList cabecera = {QStringLiteral("Áreas ou Campos Profesionais"), QStringLiteral("Aptitudes"),
+                                  QStringLiteral("Rendemento"), QStringLiteral("Media")};
+    for (int c = 1; c <= 4; ++c)
+        vaSpread1->setTexto(c, 1, cabecera[c - 1]);
+    vaSpread1->setColorTexto(Rango::fila(1), kBlanco);
+    vaSpread1->setColorFondo(Rango::fila(1), kAzulTitulo);
+    static const char *const areas[] = {
+        "", "        1 Medio Ambiente e Agropecuario", "        2 Artístico", "        3 Biosanitario",
+        "        4 Científico - Experimental", "        5 Científico - Técnico",
+        "        6 Económico - Administrativo", "        7 Educativo",
+        "        8 Humanístico - Social e de Servicios  ", "        9 Lingüístico - Literario",
+        "      10 Mecánico - Técnico", "      11 Militar e de Seguridade",
+        "      12 Informática e Novas Tecnoloxías"};
+    for (int k = 1; k <= 12; ++k) {
+        vaSpread1->setTexto(1, k + 1, QString::fromUtf8(areas[k]));
+        vaSpread1->setFormulaMedia(4, k + 1, {{2, k + 1}, {3, k + 1}});
+    }
+    vaSpread1->setTipoDecimal(Rango{2, 2, 4, 13}, 2);
+    vaSpread1->setAlineacion(Rango{2, 1, 4, 13}, Qt::AlignCenter);
+    vaSpread1->setBloqueoTotal(true);
+
+    OLE2 = new chart::GraficoLineas({{QStringLiteral("Media"), QColor(150, 150, 150), Qt::SolidLine, 3},
+                                     {QStringLiteral("Rendemento"), QColor(0, 0, 255), Qt::DashDotLine, 2},
+                                     {QStringLiteral("Aptitudes"), QColor(51, 153, 102), Qt::DotLine, 2}},
+                                    tab);
+    OLE2->setObjectName(QStringLiteral("OLE2"));
+    OLE2->setGeometry(460, 4, 313, 484);
+    OLE2->setTituloEjeCategorias(QStringLiteral("Campos Profesionais"));
+    OLE2->setTituloEjeValores(QStringLiteral("Puntuacións"));
+    OLE2->setFuenteArea(8, QStringLiteral("Arial"), true);
+    OLE2->setTamanoNatural(QSizeF(110, 150));
+}
+
+// ---- Load
+
+void frmDatosAcademicos::cargar()
+{
+    mCargando = true;
+    ui::CursorEspera espera;
+    Centrar_Formulario(*this);
+    p4Titulo1->setStyleSheet(QStringLiteral("background-color: rgb(0, 64, 128); color: white;"));
+    ponerColor(lblTitulo1, kAzulTitulo);
+
+    if (!gral.gImprimiendoUlt && !gral.gPaso2Hecho)
+        Limpiar_Historial_Academico();
+    leerNotasGuardadas();
+    if (esBachillerato(gral.gAlumno.Etapa)) {
+        SSTab1->setCurrentIndex(1);
+        Bloquear_Segundo_Bachi();
+    } else {
+        sprDatosBach->setEnabled(false);
+        SSTab1->setCurrentIndex(0);
+    }
+    Cargar_Rejillas_Notas(*sprDatosAc, *sprDatosBach);
+    if (!gral.gPaso3Hecho)
+        traspasoAcademico::Cargar_Grafico_Intereses();
+    if (gral.gModo == 2 || gral.gImprimiendoUlt) {
+        Calcular_Puntos_ESO(*sprDatosAc);
+        Mostrar_Areas_ESO();
+        if (esBachillerato(gral.gAlumno.Etapa)) {
+            Calcular_Puntos_Bachi(*sprDatosBach);
+            Mostrar_Areas_Bachi();
+        }
+    }
+    mModificado = false;
+    mCargando = false;
+}
+
+// The questionnaire's stored marks into the records. A Bacharelato questionnaire without ESO
+// marks of its own shows those of the student's newest earlier questionnaire that has any.
+void frmDatosAcademicos::leerNotasGuardadas()
+{
+    mLecturaFallida = false;
+    const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
+    bool propias = false;
+    try {
+        propias = leerNotasESO(codigo, fecha, gral.gNotasESO);
+        if (esBachillerato(gral.gAlumno.Etapa) && !propias) {
+            const QString anterior = fechaNotasESOAnteriores(codigo, fecha);
+            if (!anterior.isEmpty())
+                leerNotasESO(codigo, anterior, gral.gNotasESO);
+        }
+    } catch (const db::DbError &e) {
+        mLecturaFallida = true;
+        avisoError(e.number, e.description, kFraseLeerESO);
+    }
+    if (!esBachillerato(gral.gAlumno.Etapa))
+        return;
+    try {
+        leerNotasBachi(codigo, fecha, gral.gCursoCod == QLatin1String("2B"), gral.gNotasBachi);
+    } catch (const db::DbError &e) {
+        mLecturaFallida = true;
+        avisoError(e.number, e.description, kFraseLeerBachi);
+    }
+    // A questionnaire opened again for modification counts its own ESO marks as it did when
+    // it was saved.
+    if (gral.gModo == 2 && !gral.gPaso2Hecho && !gral.gImprimiendoUlt && !mLecturaFallida)
+        gral.gConNotasESO = propias;
+}
+
+bool frmDatosAcademicos::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        ui::restaurarCursor();
+    return QWidget::event(e);
+}
+
+bool frmDatosAcademicos::eventFilter(QObject *o, QEvent *e)
+{
+    // Each repaint of the integration box refreshes the aptitude column, after the paint.
+    if (o == Picture2 && e->type() == QEvent::Paint && !mPinturaPendiente) {
+        mPinturaPendiente = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mPinturaPendiente = false;
+                protegido([&] { Picture2_Paint(); });
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- The mark grids
+
+void frmDatosAcademicos::sprDatosAc_Change(int col, int row)
+{
+    if (col < 2 || col > 4)
+        return;
+    double x = 0;
+    if (!sprDatosAc->valor(col, row, x) || x != std::floor(x) || x < 1 || x > 10)
+        sprDatosAc->setTexto(col, row, QStringLiteral(" "));
+    double m[4] = {};
+    for (int c = 2; c <= 4; ++c)
+        if (!sprDatosAc->valor(c, row, m[c - 1]))
+            m[c - 1] = 0;
+    const double media = Calcular_Media_Positivos(m[1], m[2], m[3]);
+    if (media > 0)
+        sprDatosAc->setNumero(5, row, media);
+    else
+        sprDatosAc->setTexto(5, row, QStringLiteral(" "));
+    Calcular_Puntos_ESO(*sprDatosAc);
+    Mostrar_Areas_ESO();
+    mModificado = true;
+    if (esBachillerato(gral.gAlumno.Etapa)) {
+        double suma = 0;
+        for (int k = 1; k <= 12; ++k)
+            suma += gral.gPuntosESO.Puntos[k];
+        gral.gConNotasESO = suma != 0;
+    }
+}
+
+void frmDatosAcademicos::sprDatosBach_Change(int col, int row)
+{
+    if (col == 2 || col == 5) {
+        double x = 0;
+        if (!sprDatosBach->valor(col, row, x) || x < 1 || x > 10)
+            sprDatosBach->vaciar(col, row);
+    }
+    Calcular_Puntos_Bachi(*sprDatosBach);
+    Mostrar_Areas_Bachi();
+    mModificado = true;
+}
+
+void frmDatosAcademicos::Leer_Rejillas_Notas()
+{
+    const QString &etapa = gral.gAlumno.Etapa;
+    const auto valor = [](const grid::Rejilla &g, int c, int r) {
+        double v = 0;
+        return academico::notaEntera(g.valor(c, r, v) ? v : 0);
+    };
+    if (esESO(etapa) || (esBachillerato(etapa) && gral.gConNotasESO))
+        for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
+            for (int k = 1; k <= 3; ++k)
+                gral.gNotasESO.Puntos[n][k] = valor(*sprDatosAc, k + 1, academico::filaESO(n));
+    if (esBachillerato(etapa)) {
+        for (int i = 1; i <= academico::kNumPrimero; ++i)
+            gral.gNotasBachi.Primero[i] = valor(*sprDatosBach, 2, academico::filaPrimero(i));
+        for (int i = 1; i <= academico::kNumSegundo; ++i)
+            if (i != academico::kSegundoSinCelda)
+                gral.gNotasBachi.Segundo[i] = valor(*sprDatosBach, 5, academico::filaSegundo(i));
+    }
+}
+
+void frmDatosAcademicos::Bloquear_Segundo_Bachi()
+{
+    if (gral.gCursoCod == QLatin1String("1B"))
+        for (int r = 3; r <= 37; ++r)
+            sprDatosBach->setBloqueo(5, r, true);
+}
+
+void frmDatosAcademicos::Mostrar_Areas_ESO()
+{
+    for (int k = 1; k <= 12; ++k)
+        sprDatosAc->setNumero(2, 26 + k, gral.gPuntosESO.Puntos[k]);
+}
+
+void frmDatosAcademicos::Mostrar_Areas_Bachi()
+{
+    for (int k = 1; k <= 12; ++k)
+        sprDatosBach->setNumero(5, 40 + k, gral.gPuntosBachi.Puntos[k]);
+}
+
+// ---- The results tab
+
+void frmDatosAcademicos::Mostrar_Resultados_Rendemento()
+{
+    if (esBachillerato(gral.gAlumno.Etapa) && gral.gConNotasESO) {
+        const academico::Puntos m = academico::rendementoMostrado();
+        for (int k = 1; k <= 12; ++k)
+            MaskCP[k]->setText(Formatear_Numero(m[k]));
+    } else {
+        Mostrar_Resultados_Etapa();
+    }
+    Colorear_Resultados_Rendemento();
+}
+
+void frmDatosAcademicos::Mostrar_Resultados_Etapa()
+{
+    const TPuntosArea &p = esESO(gral.gAlumno.Etapa) ? gral.gPuntosESO : gral.gPuntosBachi;
+    for (int k = 1; k <= 12; ++k)
+        MaskCP[k]->setText(Formatear_Numero(p.Puntos[k]));
+    Colorear_Resultados_Rendemento();
+}
+
+void frmDatosAcademicos::Colorear_Resultados_Rendemento()
+{
+    for (int k = 1; k <= 12; ++k) {
+        const QColor c = alMenos7(numeroInicial(MaskCP[k]->text())) ? kAzulOscuro : kGris;
+        ponerColor(p5CP[k], c);
+        ponerColor(MaskCP[k], c);
+    }
+}
+
+// ---- Tabs
+
+void frmDatosAcademicos::SSTab1_Click(int tab)
+{
+    ui::CursorEspera espera;
+    if (tab == 2) {
+        Mostrar_Resultados_Rendemento();
+        Dibujar_Grafico_Rendemento(*OLE1);
+    } else if (tab == 3) {
+        if (esESO(gral.gAlumno.Etapa)) {
+            Pasar_ESO_Areas();
+        } else if (gral.gConNotasESO) {
+            {
+                EtapaTemporal eso(QStringLiteral("E"));
+                Pasar_ESO_Areas();
+            }
+            Pasar_ESO_Bachi_Areas();
+        } else {
+            Pasar_Bachi_Areas();
+        }
+        Dibujar_Grafico_Aproximacion(*OLE2);
+    }
+}
+
+void frmDatosAcademicos::Picture2_Paint()
+{
+    traspasoAcademico::Pasar_Aptitudes_Areas();
+}
+
+// ---- Saving and moving between steps
+
+// The marks and the summary row in one transaction; on a failure one box, nothing written,
+// the window as it was.
+bool frmDatosAcademicos::gravar(Destino destino)
+{
+    if (mLecturaFallida) {
+        ui::MessageBox::aviso(kLecturaFallida, ui::Icono::Exclamacion);
+        return false;
+    }
+    ui::CursorEspera espera;
+    Leer_Rejillas_Notas();
+    const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
+    const QString etapa = gral.gAlumno.Etapa;
+    const bool bachi = esBachillerato(etapa);
+    const TNotasESO &eso = gral.gNotasESO;
+    bool borrarESO = false;
+    QString frase = kFraseGrabar;
+    try {
+        db::enTransaccion(gral.gBD, [&] {
+            if (bachi) {
+                for (int i = 1; i <= academico::kNumPrimero; ++i)
+                    grabarNotaBachi(codigo, fecha, academico::codigoBachi(1, i), gral.gNotasBachi.Primero[i]);
+                for (int i = 1; i <= academico::kNumSegundo; ++i)
+                    grabarNotaBachi(codigo, fecha, academico::codigoBachi(2, i), gral.gNotasBachi.Segundo[i]);
+                // ESO marks emptied since they were stored: the stored ones go too.
+                borrarESO = !gral.gConNotasESO && tieneNotasESO(codigo, fecha);
+            }
+            if (!bachi || gral.gConNotasESO || borrarESO)
+                for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
+                    grabarNotaESO(codigo, fecha, academico::letraESO(n), borrarESO ? 0 : eso.Puntos[n][1],
+                                  borrarESO ? 0 : eso.Puntos[n][2], borrarESO ? 0 : eso.Puntos[n][3]);
+            frase = kFraseResumen;
+            if (destino == Destino::Adelante) {
+                if (!bachi)
+                    Pasar_ESO_Areas();
+                else if (gral.gConNotasESO)
+                    Pasar_ESO_Bachi_Areas();
+                else
+                    Pasar_Bachi_Areas();
+            }
+            traspasoAcademico::recalcularIntegracion();
+            traspasoAcademico::grabarResumen();
+        });
+    } catch (const db::DbError &e) {
+        avisoError(e.number, e.description, frase);
+        return false;
+    }
+    if (borrarESO)
+        for (auto &fila : gral.gNotasESO.Puntos)
+            fila.fill(0);
+    return true;
+}
+
+void frmDatosAcademicos::cmdGrabar_Click()
+{
+    if (ui::MessageBox::pregunta(QStringLiteral("¿Desexa actualiza-los datos académicos do alumno?")) ==
+        ui::Respuesta::Cancelar)
+        return;
+    if (gravar(Destino::Quedarse))
+        mModificado = false;
+}
+
+void frmDatosAcademicos::cmdAtras_Click()
+{
+    if (!gravar(Destino::Atras))
+        return;
+    gral.gPaso2Hecho = true;
+    ui::Registro<frmDatosAcademicos>::unload();
+    traspasoAcademico::mostrarAptitudes();
+}
+
+void frmDatosAcademicos::cmdSgte_Click()
+{
+    if (!gravar(Destino::Adelante))
+        return;
+    gral.gPaso2Hecho = true;
+    ui::Registro<frmDatosAcademicos>::unload();
+    traspasoAcademico::mostrarIntereses();
+}
+
+void frmDatosAcademicos::cmdCancelar_Click()
+{
+    if (mModificado &&
+        ui::MessageBox::pregunta(QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) ==
+            ui::Respuesta::Cancelar)
+        return;
+    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
+    traspasoAcademico::Limpiar_Intereses();
+    ui::Registro<frmDatosAcademicos>::unload();
+    traspasoAcademico::descargarIntereses();
+    traspasoAcademico::descargarAptitudes();
+}
+
+void frmDatosAcademicos::Command1_Click() { traspasoAcademico::mostrarAlumno(); }
+
+} // namespace lumven

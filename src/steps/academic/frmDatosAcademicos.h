@@ -1,0 +1,97 @@
+#pragma once
+// Step 2 of the questionnaire: the academic record (ESO and Bacharelato marks), the academic
+// score of each area and the first approximation to the professional areas.
+
+#include <QWidget>
+#include <array>
+
+class QTabWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace lumven {
+namespace grid { class Rejilla; }
+namespace chart { class GraficoBarras; class GraficoLineas; }
+
+class frmDatosAcademicos : public QWidget {
+    Q_OBJECT
+public:
+    frmDatosAcademicos();
+    // The window's load.
+    void cargar();
+
+    // Copies the mark grids into gNotasESO and gNotasBachi (also used by the step's print).
+    void Leer_Rejillas_Notas();
+    // Fills and colours the twelve score boxes of the results tab (also used by the print).
+    void Mostrar_Resultados_Rendemento();
+    void Mostrar_Resultados_Etapa();
+    void Colorear_Resultados_Rendemento();
+    // The area scores into the hidden area rows of each grid.
+    void Mostrar_Areas_ESO();
+    void Mostrar_Areas_Bachi();
+
+    bool modificado() const { return mModificado; }
+    // The stored marks could not be read: no save may overwrite them until they are.
+    bool lecturaFallida() const { return mLecturaFallida; }
+
+    QTabWidget *SSTab1 = nullptr;
+    QFrame *pnlESO = nullptr;
+    QFrame *pnlBach = nullptr;
+    QFrame *Picture1_0 = nullptr; // Picture1(0): the heading panel of the ESO tab
+    QFrame *Picture1_1 = nullptr; // Picture1(1): the score boxes of the results tab
+    QFrame *Picture2 = nullptr;   // holds the integration grid
+    QLabel *Picture3 = nullptr;   // hidden; the print stages chart pictures in it
+    QLabel *p4Titulo1 = nullptr;
+    QLabel *lblTitulo1 = nullptr;
+    grid::Rejilla *sprDatosAc = nullptr;
+    grid::Rejilla *sprDatosBach = nullptr;
+    grid::Rejilla *vaSpread2 = nullptr; // the marks legend
+    grid::Rejilla *vaSpread1 = nullptr; // the integration grid
+    chart::GraficoBarras *OLE1 = nullptr;
+    chart::GraficoLineas *OLE2 = nullptr;
+    std::array<QLabel *, 13> p5CP{};
+    std::array<QLineEdit *, 13> MaskCP{};
+    QPushButton *cmdAtras = nullptr;
+    QPushButton *cmdSgte = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *cmdImpP = nullptr;
+    QPushButton *cmdGrabar = nullptr;
+    QPushButton *cmdCancelar = nullptr;
+
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void construirESO(QWidget *tab);
+    void construirBachi(QWidget *tab);
+    void construirResultados(QWidget *tab);
+    void construirRelacion(QWidget *tab);
+    void Bloquear_Segundo_Bachi();
+    void leerNotasGuardadas();
+    enum class Destino { Quedarse, Atras, Adelante };
+    bool gravar(Destino destino);
+
+    void sprDatosAc_Change(int col, int row);
+    void sprDatosBach_Change(int col, int row);
+    void SSTab1_Click(int tab);
+    void Picture2_Paint();
+    void cmdGrabar_Click();
+    void cmdAtras_Click();
+    void cmdSgte_Click();
+    void cmdCancelar_Click();
+    void Command1_Click();
+
+    bool mModificado = false;
+    bool mLecturaFallida = false;
+    bool mCargando = false;
+    bool mPinturaPendiente = false;
+};
+
+// Empties the step's records: every mark and both area score records (not the code, the date
+// nor gConNotasESO).
+void Limpiar_Historial_Academico();
+
+} // namespace lumven
