@@ -2,6 +2,7 @@
 #include "scoring/academic/PuntosAcademicos.h"
 #include "scoring/academic/TablasAcademicas.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <set>

@@ -3,7 +3,7 @@
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
-#include "platform/chart/Grafico.h"
+#include "platform/chart/Disenos.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/MessageBox.h"
@@ -111,18 +111,6 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int
     b->setGeometry(x, y, 84, 30);
     return b;
 }
-
-// Restores the stage of gAlumno however the block is left.
-class EtapaTemporal {
-public:
-    explicit EtapaTemporal(const QString &etapa) : m_original(gral.gAlumno.Etapa) { gral.gAlumno.Etapa = etapa; }
-    ~EtapaTemporal() { gral.gAlumno.Etapa = m_original; }
-    EtapaTemporal(const EtapaTemporal &) = delete;
-    EtapaTemporal &operator=(const EtapaTemporal &) = delete;
-
-private:
-    QString m_original;
-};
 
 } // namespace
 
@@ -367,32 +355,31 @@ void frmDatosAcademicos::construirResultados(QWidget *tab)
         MaskCP[k] = m;
     }
 
-    OLE1 = new chart::GraficoBarras(12, tab);
+    OLE1 = chart::crearGraficoRendemento(tab);
     OLE1->setObjectName(QStringLiteral("OLE1"));
     OLE1->setGeometry(px(480), px(3360), px(11055), 268);
-    OLE1->setTamanoNatural(QSizeF(542.25 * 25.4 / 72, 210 * 25.4 / 72));
 }
 
 void frmDatosAcademicos::construirRelacion(QWidget *tab)
 {
     Picture2 = new QFrame(tab);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(4, 4, 452, 484);
+    Picture2->setGeometry(160, 0, 452, 280);
     Picture2->installEventFilter(this);
     lblTitulo1 = etiqueta(Picture2, "lblTitulo1",
                           QStringLiteral("Integración de autoavaliacións de Aptitudes - Rendemento académico"),
-                          {0, 6, 452, 36}, true);
+                          {0, 2, 452, 18}, true);
     lblTitulo1->setAlignment(Qt::AlignCenter);
     lblTitulo1->setWordWrap(true);
 
     vaSpread1 = new grid::Rejilla(4, 13, Picture2);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
-    vaSpread1->setGeometry(0, 48, 452, 13 * 24 + 4);
+    vaSpread1->setGeometry(0, 22, 452, 13 * 19 + 4);
     const int anchos[] = {0, 236, 70, 72, 70};
     for (int c = 1; c <= 4; ++c)
         vaSpread1->setAnchoColumna(c, anchos[c]);
     for (int r = 1; r <= 13; ++r)
-        vaSpread1->setAltoFila(r, 24);
+        vaSpread1->setAltoFila(r, 19);
     const QStringList cabecera = {QStringLiteral("Áreas ou Campos Profesionais"), QStringLiteral("Aptitudes"),
                                   QStringLiteral("Rendemento"), QStringLiteral("Media")};
     for (int c = 1; c <= 4; ++c)
@@ -414,16 +401,9 @@ void frmDatosAcademicos::construirRelacion(QWidget *tab)
     vaSpread1->setAlineacion(Rango{2, 1, 4, 13}, Qt::AlignCenter);
     vaSpread1->setBloqueoTotal(true);
 
-    OLE2 = new chart::GraficoLineas({{QStringLiteral("Media"), QColor(150, 150, 150), Qt::SolidLine, 3},
-                                     {QStringLiteral("Rendemento"), QColor(0, 0, 255), Qt::DashDotLine, 2},
-                                     {QStringLiteral("Aptitudes"), QColor(51, 153, 102), Qt::DotLine, 2}},
-                                    tab);
+    OLE2 = chart::crearGraficoAproximacion(tab);
     OLE2->setObjectName(QStringLiteral("OLE2"));
-    OLE2->setGeometry(460, 4, 313, 484);
-    OLE2->setTituloEjeCategorias(QStringLiteral("Campos Profesionais"));
-    OLE2->setTituloEjeValores(QStringLiteral("Puntuacións"));
-    OLE2->setFuenteArea(8, QStringLiteral("Arial"), true);
-    OLE2->setTamanoNatural(QSizeF(110, 150));
+    OLE2->setGeometry(4, 282, 769, 206);
 }
 
 // ---- Load

@@ -1,0 +1,619 @@
+// The academic record step window on a real database: grids, tables, results and moves.
+#include "model/Etapa.h"
+#include "model/ModuleState.h"
+#include "platform/chart/Grafico.h"
+#include "platform/db/Database.h"
+#include "platform/grid/Rejilla.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Registro.h"
+#include "scoring/academic/ProcedimientosAcademicos.h"
+#include "steps/academic/TablasNotas.h"
+#include "steps/academic/frmDatosAcademicos.h"
+#include "support/FreshDatabase.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace lumven;
+using lumven::ui::MessageBox;
+using Ventana = ui::Registro<frmDatosAcademicos>;
+
+namespace {
+
+const QString kCodigo = QStringLiteral("ALU001");
+const QString kFecha = QStringLiteral("15/03/2024");
+
+class Academico : public test::DbTest {
+protected:
+    void TearDown() override
+    {
+        Ventana::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::DbTest::TearDown();
+    }
+
+    // The window as the steps open it for a questionnaire of the given stage and course.
+    frmDatosAcademicos &abrir(const QString &etapa, const QString &curso, int modo = 1)
+    {
+        gral.gCodigo = kCodigo;
+        gral.gFecha = kFecha;
+        gral.gAlumno.Codigo = kCodigo;
+        gral.gAlumno.Etapa = etapa;
+        gral.gCursoCod = curso;
+        gral.gModo = static_cast<Entero>(modo);
+        return Ventana::ensureLoaded();
+    }
+
+    void cerrarYReabrir()
+    {
+        Ventana::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Ventana::ensureLoaded();
+    }
+
+    static int filas(const char *tabla, const QString &fecha = kFecha)
+    {
+        db::Selection s(gral.gBD,
+                        QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(tabla),
+                        {kCodigo, db::fechaParametro(fecha)});
+        s.next();
+        return s.integer(QStringLiteral("N"));
+    }
+
+    static int notaBachi(const QString &codigo)
+    {
+        db::Selection s(gral.gBD,
+                        QStringLiteral("SELECT PUNTOS FROM PUNTOS_NOTAS_MEDIAS_BACHI WHERE CODIGO = ? "
+                                       "AND FECHA = ? AND AS_CODIGO = ?"),
+                        {kCodigo, db::fechaParametro(kFecha), codigo});
+        return s.next() ? s.integer(QStringLiteral("PUNTOS")) : -1;
+    }
+
+    static void guardarESO(const QString &fecha, const QString &letra, int a, int b, int c)
+    {
+        grabarNotaESO(kCodigo, fecha, letra, Entero(a), Entero(b), Entero(c));
+    }
+
+    static void teclear(grid::Rejilla &g, int col, int row, const QString &texto)
+    {
+        g.editarComoUsuario(col, row, texto);
+    }
+
+    static QString ultimaCaja()
+    {
+        return MessageBox::mostradas().empty() ? QString() : MessageBox::mostradas().back().texto;
+    }
+};
+
+// ---- The grids
+
+TEST_F(Academico, NotaESO_EnteraDe1a10)
+{
+    frmDatosAcademicos &w = abrir("E", "3E");
+    grid::Rejilla &g = *w.sprDatosAc;
+    struct Caso {
+        const char *tecleado;
+        const char *queda;
+    };
+    const Caso casos[] = {{"7", "7"}, {"10", "10"}, {"1", "1"}, {"0", " "}, {"-1", " "}};
+    for (const Caso &c : casos) {
+        teclear(g, 3, 9, c.tecleado);
+        EXPECT_EQ(g.texto(3, 9), QString::fromUtf8(c.queda)) << c.tecleado;
+    }
+    // Above 10 the cell takes nothing in the 22 subjects; "Relixión" takes it and it is blanked.
+    teclear(g, 3, 9, "8");
+    EXPECT_FALSE(g.editarComoUsuario(3, 9, "11"));
+    EXPECT_EQ(g.texto(3, 9), "8");
+    teclear(g, 2, 24, "12");
+    EXPECT_EQ(g.texto(2, 24), " ");
+    EXPECT_TRUE(w.modificado());
+}
+
+TEST_F(Academico, NotaMediaDeLaFilaYPuntosAlMomento)
+{
+    frmDatosAcademicos &w = abrir("E", "4E");
+    grid::Rejilla &g = *w.sprDatosAc;
+    teclear(g, 2, 5, "6"); // D: Educación Plástica e Visual
+    teclear(g, 3, 5, "8");
+    EXPECT_EQ(g.texto(5, 5), "7.00");
+    teclear(g, 2, 12, "5"); // K: Música
+    EXPECT_DOUBLE_EQ(gral.gPuntosESO.Puntos[2], 6);
+    EXPECT_EQ(gral.gPuntosESO.Codigo, kCodigo);
+    EXPECT_EQ(g.texto(2, 28), "6.00"); // the hidden area rows keep a copy
+
+    teclear(g, 2, 12, "0");
+    EXPECT_EQ(g.texto(5, 12), " ");
+    EXPECT_DOUBLE_EQ(gral.gPuntosESO.Puntos[2], 7);
+    // An ESO student's flag never changes.
+    EXPECT_FALSE(gral.gConNotasESO);
+}
+
+TEST_F(Academico, LaPrimeraNotaESODeUnAlumnoDeBacharelatoActivaElIndicador)
+{
+    frmDatosAcademicos &w = abrir("B", "1B");
+    teclear(*w.sprDatosAc, 4, 2, "9");
+    EXPECT_TRUE(gral.gConNotasESO);
+    teclear(*w.sprDatosAc, 4, 2, "");
+    EXPECT_FALSE(gral.gConNotasESO);
+}
+
+TEST_F(Academico, NotaBacharelatoConUnDecimalGuardadaRedondeadaAlPar)
+{
+    frmDatosAcademicos &w = abrir("B", "2B");
+    grid::Rejilla &g = *w.sprDatosBach;
+    teclear(g, 2, 3, "7.5");
+    teclear(g, 2, 4, "6.5");
+    teclear(g, 5, 3, "10");
+    teclear(g, 5, 4, "0.5");
+    EXPECT_EQ(g.texto(2, 3), "7.5");
+    EXPECT_EQ(g.texto(5, 3), "10.0");
+    EXPECT_EQ(g.texto(5, 4), "");
+    EXPECT_FALSE(g.editarComoUsuario(5, 5, "11"));
+    // The scores take the typed decimal; the record the mark rounded half to even.
+    EXPECT_DOUBLE_EQ(gral.gPuntosBachi.Puntos[11], 7.5); // B11 and nothing else in area 11
+    w.Leer_Rejillas_Notas();
+    EXPECT_EQ(gral.gNotasBachi.Primero[1], 8);
+    EXPECT_EQ(gral.gNotasBachi.Primero[2], 6);
+    EXPECT_EQ(gral.gNotasBachi.Segundo[1], 10);
+    EXPECT_EQ(gral.gNotasBachi.Segundo[2], 0);
+    // Editing the Bacharelato grid leaves the ESO grid and its flag alone.
+    EXPECT_FALSE(gral.gConNotasESO);
+}
+
+TEST_F(Academico, SegundoCursoBloqueadoParaPrimeroDeBacharelato)
+{
+    for (const char *curso : {"1B", "2B"}) {
+        frmDatosAcademicos &w = abrir("B", curso);
+        int editables = 0;
+        for (int r = 3; r <= 37; ++r)
+            editables += w.sprDatosBach->editable(5, r);
+        EXPECT_EQ(editables, QString(curso) == "1B" ? 0 : 35) << curso;
+        EXPECT_TRUE(w.sprDatosBach->editable(2, 26));
+        EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+        Ventana::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato)
+{
+    frmDatosAcademicos &w = abrir("E", "3E");
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_FALSE(w.sprDatosBach->isEnabled());
+    for (int r = 2; r <= 24; ++r) {
+        for (int c = 2; c <= 4; ++c)
+            EXPECT_EQ(w.sprDatosAc->texto(c, r), "0") << c << "," << r;
+        EXPECT_EQ(w.sprDatosAc->texto(5, r), " ");
+    }
+    EXPECT_FALSE(w.modificado());
+    EXPECT_TRUE(w.cmdImpP->isVisible() || !w.isVisible());
+    EXPECT_FALSE(w.cmdImpP->isEnabled());
+    EXPECT_EQ(w.windowTitle(), "Historial Académico  (Paso 2 de 3)");
+}
+
+// ---- Filling the grids from the records
+
+TEST_F(Academico, RellenoDeLasRejillasDesdeLosRegistros)
+{
+    gral.gAlumno.Etapa = "B";
+    gral.gPaso2Hecho = true; // the records are kept
+    gral.gNotasESO.Puntos[1] = {0, 7, 0, 8};
+    gral.gNotasESO.Puntos[2] = {0, 6, 0, 0};
+    gral.gNotasESO.Puntos[3] = {0, -2, 5, 0};
+    gral.gNotasBachi.Primero[24] = 9;
+    gral.gNotasBachi.Segundo[23] = 4;
+    gral.gNotasBachi.Segundo[24] = 7;
+    gral.gNotasBachi.Segundo[25] = 5;
+    frmDatosAcademicos &w = abrir("B", "2B");
+    grid::Rejilla &e = *w.sprDatosAc, &b = *w.sprDatosBach;
+    EXPECT_EQ(e.texto(2, 2), "7");
+    EXPECT_EQ(e.texto(3, 2), "0");
+    EXPECT_EQ(e.texto(5, 2), "7.50");
+    EXPECT_EQ(e.texto(5, 3), "6.00");
+    EXPECT_EQ(e.texto(2, 4), "-2");
+    EXPECT_EQ(e.texto(5, 4), "5.00");
+    EXPECT_EQ(e.texto(5, 5), " ");
+    EXPECT_EQ(b.texto(2, 26), "9.0");
+    EXPECT_EQ(b.texto(5, 25), "4.0");
+    EXPECT_EQ(b.texto(5, 26), "5.0"); // B225 closes up over the missing B224
+    EXPECT_EQ(b.texto(5, 3), "0.0");
+    EXPECT_EQ(gral.gNotasBachi.Segundo[24], 7);
+    // Program writes run no edit handling.
+    EXPECT_FALSE(w.modificado());
+    EXPECT_FALSE(gral.gConNotasESO);
+    EXPECT_EQ(gral.gPuntosESO.Puntos[1], 0);
+}
+
+TEST_F(Academico, UnaEtapaQueNoEsBNoRellenaElBacharelato)
+{
+    EXPECT_TRUE(etapaValida("E"));
+    EXPECT_TRUE(etapaValida("B"));
+    for (const char *e : {"", "b", "e", "X", "B "})
+        EXPECT_FALSE(etapaValida(e)) << e;
+    gral.gAlumno.Etapa = "b";
+    gral.gNotasBachi.Primero[1] = 6;
+    gral.gNotasESO.Puntos[1][1] = 6;
+    grid::Rejilla eso(5, 39), bachi(7, 52);
+    Cargar_Rejillas_Notas(eso, bachi);
+    EXPECT_EQ(eso.texto(2, 2), "6");
+    EXPECT_EQ(bachi.texto(2, 3), "");
+}
+
+// ---- Tables and the moves between steps
+
+TEST_F(Academico, AdelanteGuardaLasFilasDeCadaEtapa)
+{
+    struct Caso {
+        const char *etapa;
+        bool conESO;
+        int eso, bachi;
+    };
+    const Caso casos[] = {{"E", false, 23, 0}, {"B", false, 0, 60}, {"B", true, 23, 60}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.etapa) + (c.conESO ? " con ESO" : ""));
+        gral.gBD.exec(QStringLiteral("DELETE FROM PUNTOS_NOTAS_MEDIAS_ESO"));
+        gral.gBD.exec(QStringLiteral("DELETE FROM PUNTOS_NOTAS_MEDIAS_BACHI"));
+        gral.gPaso2Hecho = false;
+        gral.gConNotasESO = false;
+        frmDatosAcademicos &w = abrir(c.etapa, c.etapa == std::string("E") ? "4E" : "2B");
+        if (c.conESO)
+            teclear(*w.sprDatosAc, 2, 2, "6");
+        w.cmdSgte->click();
+        EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), c.eso);
+        EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), c.bachi);
+        EXPECT_TRUE(gral.gPaso2Hecho);
+        EXPECT_FALSE(Ventana::cargado());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
+}
+
+TEST_F(Academico, AdelanteYAtrasMuestraLasNotasComoSeGuardaron)
+{
+    frmDatosAcademicos &w = abrir("E", "3E");
+    teclear(*w.sprDatosAc, 2, 9, "9");
+    teclear(*w.sprDatosAc, 4, 9, "7");
+    teclear(*w.sprDatosAc, 3, 9, "0");
+    w.cmdSgte->click();
+    ASSERT_FALSE(Ventana::cargado());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Back from step 3: the window loads again with the records kept.
+    frmDatosAcademicos &v = Ventana::ensureLoaded();
+    EXPECT_EQ(v.sprDatosAc->texto(2, 9), "9");
+    EXPECT_EQ(v.sprDatosAc->texto(3, 9), "0");
+    EXPECT_EQ(v.sprDatosAc->texto(4, 9), "7");
+    EXPECT_EQ(v.sprDatosAc->texto(5, 9), "8.00");
+    EXPECT_DOUBLE_EQ(gral.gPuntosESO.Puntos[4], 8); // the scores of the last edit stay
+    // The same twice: still 23 rows, the second save edits the first.
+    v.cmdAtras->click();
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
+    EXPECT_FALSE(Ventana::cargado());
+}
+
+TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada)
+{
+    frmDatosAcademicos &w = abrir("E", "3E");
+    teclear(*w.sprDatosAc, 2, 2, "5");
+    MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
+    w.cmdGrabar->click();
+    EXPECT_EQ(ultimaCaja(), "¿Desexa actualiza-los datos académicos do alumno?");
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 0);
+    EXPECT_TRUE(w.modificado());
+    w.cmdGrabar->click();
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
+    EXPECT_FALSE(w.modificado());
+    EXPECT_TRUE(Ventana::cargado());
+    EXPECT_FALSE(gral.gPaso2Hecho);
+}
+
+TEST_F(Academico, SairPreguntaSoloTrasUnCambio)
+{
+    gral.gPaso1Hecho = gral.gPaso3Hecho = true;
+    frmDatosAcademicos &w = abrir("E", "3E");
+    teclear(*w.sprDatosAc, 2, 2, "5");
+    MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
+    w.cmdCancelar->click();
+    EXPECT_EQ(ultimaCaja(), "¿Desexa realmente saír desta pantalla sen actualiza-los datos?");
+    EXPECT_TRUE(Ventana::cargado());
+    EXPECT_TRUE(gral.gPaso1Hecho);
+    EXPECT_EQ(w.sprDatosAc->texto(2, 2), "5");
+    w.cmdCancelar->click();
+    EXPECT_FALSE(Ventana::cargado());
+    EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 0);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MessageBox::clearRecord();
+    frmDatosAcademicos &v = Ventana::ensureLoaded();
+    v.cmdCancelar->click();
+    EXPECT_TRUE(MessageBox::mostradas().empty());
+    EXPECT_FALSE(Ventana::cargado());
+}
+
+TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo)
+{
+    for (int i = 1; i <= 24; ++i)
+        grabarNotaBachi(kCodigo, kFecha, QStringLiteral("B1%1").arg(i), Entero(1 + i % 10));
+    for (int i = 1; i <= 36; ++i)
+        grabarNotaBachi(kCodigo, kFecha, QStringLiteral("B2%1").arg(i), Entero(1 + (i + 3) % 10));
+    frmDatosAcademicos &w = abrir("B", "2B");
+    EXPECT_EQ(gral.gNotasBachi.Segundo[24], 1 + 27 % 10);
+    EXPECT_EQ(w.sprDatosBach->texto(2, 12), QString::number(1 + 10 % 10) + ".0"); // B110
+    EXPECT_EQ(w.sprDatosBach->texto(5, 37), QString::number(1 + 39 % 10) + ".0"); // B236
+    w.cmdGrabar->click();
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), 60);
+    for (int i = 1; i <= 24; ++i)
+        EXPECT_EQ(notaBachi(QStringLiteral("B1%1").arg(i)), 1 + i % 10) << i;
+    for (int i = 1; i <= 36; ++i)
+        EXPECT_EQ(notaBachi(QStringLiteral("B2%1").arg(i)), 1 + (i + 3) % 10) << i;
+
+    // A first-year questionnaire does not take the stored second-year marks.
+    Ventana::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    abrir("B", "1B", 2);
+    EXPECT_EQ(gral.gNotasBachi.Segundo[1], 0);
+    EXPECT_EQ(gral.gNotasBachi.Primero[1], 2);
+}
+
+TEST_F(Academico, UnCodigoESOQueNoEsAsignaturaAvisaYSigue)
+{
+    guardarESO(kFecha, "A", 5, 6, 7);
+    gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_NOTAS_MEDIAS_ESO (CODIGO, FECHA, AS_CODIGO, PUNTOS_1, "
+                                 "PUNTOS_2, PUNTOS_3) VALUES (?, ?, 'a', 9, 9, 9)"),
+                  {kCodigo, db::fechaParametro(kFecha)});
+    frmDatosAcademicos &w = abrir("E", "3E", 2);
+    ASSERT_EQ(MessageBox::mostradas().size(), 1u);
+    EXPECT_EQ(ultimaCaja(), "Error número: 0,  lendo datos das asignaturas.");
+    EXPECT_EQ(MessageBox::mostradas().back().icono, ui::Icono::Exclamacion);
+    EXPECT_EQ(w.sprDatosAc->texto(4, 2), "7");
+    EXPECT_FALSE(w.lecturaFallida());
+}
+
+// ---- Mended faults
+
+// The ESO marks of a Bacharelato questionnaire: its own, else the newest earlier questionnaire's.
+TEST_F(Academico, NotasESODeUnBacharelatoPropiasOLaMasRecienteAnterior)
+{
+    guardarESO("10/06/2021", "A", 4, 4, 4);
+    guardarESO("10/06/2021", "B", 4, 4, 4);
+    guardarESO("20/05/2022", "A", 8, 0, 0); // the newest earlier with marks
+    guardarESO("01/02/2023", "A", 0, 0, 0); // rows without a mark do not count
+    guardarESO("10/10/2025", "A", 2, 2, 2); // later than the questionnaire
+    frmDatosAcademicos &w = abrir("B", "1B");
+    EXPECT_EQ(w.sprDatosAc->texto(2, 2), "8");
+    EXPECT_EQ(w.sprDatosAc->texto(2, 3), "0"); // not mixed with the 2021 rows
+    EXPECT_FALSE(gral.gConNotasESO);
+
+    Ventana::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guardarESO(kFecha, "C", 6, 0, 0); // the questionnaire's own marks win
+    frmDatosAcademicos &v = abrir("B", "1B");
+    EXPECT_EQ(v.sprDatosAc->texto(2, 4), "6");
+    EXPECT_EQ(v.sprDatosAc->texto(2, 2), "0");
+}
+
+// Reopened for modification, a Bacharelato questionnaire with ESO marks counts them again, and
+// saving it without edits keeps them.
+TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO)
+{
+    guardarESO(kFecha, "H", 8, 8, 8); // Matemáticas
+    for (int i = 1; i <= 24; ++i)
+        grabarNotaBachi(kCodigo, kFecha, QStringLiteral("B1%1").arg(i), i == 8 ? 6 : 0); // Matemáticas I
+    frmDatosAcademicos &w = abrir("B", "1B", 2);
+    EXPECT_TRUE(gral.gConNotasESO);
+    EXPECT_DOUBLE_EQ(gral.gPuntosESO.Puntos[4], 8);
+    EXPECT_DOUBLE_EQ(gral.gPuntosBachi.Puntos[4], 6);
+    EXPECT_DOUBLE_EQ(academico::rendementoMostrado()[4], 7);
+    EXPECT_DOUBLE_EQ(academico::rendementoMedia()[4], 7);
+    EXPECT_DOUBLE_EQ(academico::rendementoMedia()[2], 0);
+    w.cmdSgte->click();
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
+    TNotasESO leidas;
+    leerNotasESO(kCodigo, kFecha, leidas);
+    EXPECT_EQ(leidas.Puntos[8][2], 8);
+
+    // Without ESO rows of its own the flag stays clear.
+    gral.gBD.exec(QStringLiteral("DELETE FROM PUNTOS_NOTAS_MEDIAS_ESO"));
+    gral.gPaso2Hecho = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    abrir("B", "1B", 2);
+    EXPECT_FALSE(gral.gConNotasESO);
+}
+
+// ESO marks emptied in a questionnaire that had stored them are stored empty.
+TEST_F(Academico, NotasESOVaciadasSeGuardanVacias)
+{
+    guardarESO(kFecha, "H", 8, 8, 8);
+    frmDatosAcademicos &w = abrir("B", "2B", 2);
+    ASSERT_TRUE(gral.gConNotasESO);
+    for (int c = 2; c <= 4; ++c)
+        teclear(*w.sprDatosAc, c, 9, "");
+    EXPECT_FALSE(gral.gConNotasESO);
+    w.cmdGrabar->click();
+    TNotasESO leidas;
+    EXPECT_FALSE(leerNotasESO(kCodigo, kFecha, leidas));
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
+}
+
+TEST_F(Academico, LaEtapaTemporalVuelveAunqueFalle)
+{
+    gral.gAlumno.Etapa = "B";
+    try {
+        EtapaTemporal eso(QStringLiteral("E"));
+        EXPECT_EQ(gral.gAlumno.Etapa, "E");
+        throw std::runtime_error("fallo");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(gral.gAlumno.Etapa, "B");
+}
+
+TEST_F(Academico, GuardarEsTodoONada)
+{
+    frmDatosAcademicos &w = abrir("B", "2B");
+    teclear(*w.sprDatosBach, 2, 3, "7");
+    teclear(*w.sprDatosAc, 2, 2, "6");
+    // The ESO table fails after the 60 Bacharelato rows went in.
+    gral.gBD.exec(QStringLiteral("ALTER TABLE PUNTOS_NOTAS_MEDIAS_ESO RENAME TO OUTRA"));
+    w.cmdSgte->click();
+    ASSERT_EQ(MessageBox::mostradas().size(), 1u);
+    EXPECT_TRUE(ultimaCaja().startsWith("Error número: "));
+    EXPECT_TRUE(ultimaCaja().endsWith(" actualizando datos das asignaturas.")) << ultimaCaja().toStdString();
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), 0);
+    EXPECT_TRUE(Ventana::cargado());
+    EXPECT_FALSE(gral.gPaso2Hecho);
+    EXPECT_EQ(w.sprDatosBach->texto(2, 3), "7.0");
+    gral.gBD.exec(QStringLiteral("ALTER TABLE OUTRA RENAME TO PUNTOS_NOTAS_MEDIAS_ESO"));
+    w.cmdSgte->click();
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), 60);
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
+}
+
+TEST_F(Academico, UnaLecturaFallidaImpideGuardarEncima)
+{
+    guardarESO(kFecha, "A", 5, 6, 7);
+    gral.gBD.exec(QStringLiteral("UPDATE PUNTOS_NOTAS_MEDIAS_ESO SET PUNTOS_2 = NULL WHERE AS_CODIGO = 'A'"));
+    guardarESO(kFecha, "B", 9, 9, 9);
+    frmDatosAcademicos &w = abrir("E", "3E", 2);
+    ASSERT_EQ(MessageBox::mostradas().size(), 1u);
+    EXPECT_TRUE(ultimaCaja().endsWith(" lendo datos das asignaturas.")) << ultimaCaja().toStdString();
+    EXPECT_TRUE(w.lecturaFallida());
+    MessageBox::clearRecord();
+    for (QPushButton *b : {w.cmdGrabar, w.cmdSgte, w.cmdAtras})
+        b->click();
+    EXPECT_TRUE(Ventana::cargado());
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 2); // nothing written over the stored rows
+    db::Selection s(gral.gBD, QStringLiteral("SELECT PUNTOS_1 FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE AS_CODIGO = 'B'"));
+    s.next();
+    EXPECT_EQ(s.integer("PUNTOS_1"), 9);
+    EXPECT_FALSE(gral.gPaso2Hecho);
+}
+
+// ---- Results tab, integration column and charts
+
+TEST_F(Academico, ResultadosConDosDecimalesYColorPorLoMostrado)
+{
+    frmDatosAcademicos &w = abrir("B", "2B");
+    gral.gConNotasESO = true;
+    gral.gPuntosESO.Puntos = {0, 8, 0, 0, 6.996, 6.99, 10, 0, 0, 0, 0, 0, 0};
+    gral.gPuntosBachi.Puntos = {0, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    w.Mostrar_Resultados_Rendemento();
+    const QColor azul(0, 0, 80), gris(128, 128, 128);
+    const std::pair<const char *, QColor> esperado[] = {
+        {"7.00", azul}, {"6.00", gris}, {"0.00", gris}, {"7.00", azul}, {"6.99", gris}, {"10.00", azul}};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(w.MaskCP[k]->text(), esperado[k - 1].first) << k;
+        EXPECT_EQ(w.MaskCP[k]->palette().color(QPalette::Disabled, QPalette::Text), esperado[k - 1].second) << k;
+        EXPECT_EQ(w.p5CP[k]->palette().color(QPalette::Disabled, QPalette::WindowText), esperado[k - 1].second);
+    }
+    gral.gConNotasESO = false; // the Bacharelato scores alone
+    w.Mostrar_Resultados_Rendemento();
+    EXPECT_EQ(w.MaskCP[1]->text(), "6.00");
+    gral.gAlumno.Etapa = "E";
+    w.Mostrar_Resultados_Rendemento();
+    EXPECT_EQ(w.MaskCP[1]->text(), "8.00");
+}
+
+TEST_F(Academico, ColumnaRendementoPorEtapa)
+{
+    struct Caso {
+        const char *etapa;
+        bool conESO;
+        double esperado; // area 1: ESO 6, Bacharelato 8; area 2: ESO 6.5, Bacharelato 0
+        double area2;
+    };
+    const Caso casos[] = {{"E", false, 6, 6.5}, {"B", false, 8, 0}, {"B", true, 7, 6.5}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.etapa);
+        frmDatosAcademicos &w = abrir(c.etapa, c.etapa == std::string("E") ? "4E" : "2B");
+        gral.gConNotasESO = c.conESO;
+        gral.gPuntosESO.Puntos = {0, 6, 6.5, 20.0 / 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        gral.gPuntosBachi.Puntos = {0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        w.SSTab1->setCurrentIndex(3);
+        EXPECT_EQ(gral.gAlumno.Etapa, c.etapa);
+        double v = -1;
+        ASSERT_TRUE(w.vaSpread1->valor(3, 2, v));
+        EXPECT_DOUBLE_EQ(v, c.esperado);
+        ASSERT_TRUE(w.vaSpread1->valor(3, 3, v));
+        EXPECT_DOUBLE_EQ(v, c.area2);
+        if (c.etapa == std::string("E"))
+            EXPECT_EQ(w.vaSpread1->texto(3, 4), "6.67");
+        EXPECT_EQ(w.vaSpread1->texto(3, 13), "0.00");
+        // The first-approximation chart takes the same academic score.
+        EXPECT_EQ(w.OLE2->celda(3, 3), QString::number(c.esperado, 'f', 2));
+        Ventana::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Academico, GraficoRendementoHojaDeDatosYColores)
+{
+    frmDatosAcademicos &w = abrir("E", "3E");
+    gral.gPuntosESO.Puntos = {0, 7, 6.996, 8, 5, 0, 0, 0, 0, 0, 0, 0, 9.5};
+    w.SSTab1->setCurrentIndex(2);
+    chart::GraficoBarras &g = *w.OLE1;
+    EXPECT_EQ(g.celda(1, 14), "Medio Ambiente e agropecuario"); // area 1 at the top
+    EXPECT_EQ(g.celda(1, 3), "Informática e novas tecnoloxías");
+    EXPECT_EQ(g.celda(1, 4), "Militar e seguridade");
+    EXPECT_EQ(g.celda(3, 14), "7.00");
+    EXPECT_EQ(g.celda(3, 13), "7.00");
+    EXPECT_EQ(g.celda(3, 3), "9.50");
+    for (auto [fila, col] : {std::pair{2, 3}, {1, 1}, {3, 2}, {1, 15}, {4, 3}})
+        EXPECT_TRUE(g.hoja().vacia(fila, col)) << fila << "," << col;
+    EXPECT_EQ(g.hoja().celdas().size(), 24u);
+    const QColor azul(0, 0, 80), gris(128, 128, 128);
+    EXPECT_EQ(g.colorPunto(12), azul);                                     // area 1: 7
+    EXPECT_EQ(g.colorEtiqueta(12), chart::GraficoBarras::kColorEtiquetaNormal);
+    EXPECT_EQ(g.colorPunto(11), gris);                                     // area 2: 6.996
+    EXPECT_EQ(g.colorEtiqueta(11), gris);
+    EXPECT_EQ(g.colorPunto(1), azul);                                      // area 12: 9.5
+    EXPECT_EQ(g.categoria(12), "Medio Ambiente e agropecuario");
+    EXPECT_EQ(g.fuenteArea().bold(), true);
+
+    // A Bacharelato student with ESO marks: the mean of the positive ones.
+    gral.gAlumno.Etapa = "B";
+    gral.gConNotasESO = true;
+    gral.gPuntosESO.Puntos = {0, 6, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    gral.gPuntosBachi.Puntos = {0, 0, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Dibujar_Grafico_Rendemento(g);
+    EXPECT_EQ(g.celda(3, 14), "6.00");
+    EXPECT_EQ(g.colorPunto(12), gris);
+    EXPECT_EQ(g.celda(3, 13), "8.00");
+    EXPECT_EQ(g.colorPunto(11), azul);
+    EXPECT_EQ(g.celda(3, 12), "7.00");
+    EXPECT_EQ(g.celda(3, 11), "0.00");
+}
+
+TEST_F(Academico, GraficoAproximacionHojaDeDatos)
+{
+    frmDatosAcademicos &w = abrir("B", "2B");
+    gral.gConNotasESO = true;
+    gral.gPuntosAptitudes.Puntos = {0, 8, 8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    gral.gPuntosESO.Puntos = {0, 6, 6, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    gral.gPuntosBachi.Puntos = {0, 0, 8, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    chart::GraficoLineas &g = *w.OLE2;
+    g.setCelda(7, 20, "resto");
+    Dibujar_Grafico_Aproximacion(g);
+    EXPECT_EQ(g.celda(2, 1), "Media");
+    EXPECT_EQ(g.celda(3, 1), "Rendemento");
+    EXPECT_EQ(g.celda(4, 1), "Aptitudes");
+    EXPECT_EQ(g.celda(3, 3), "6.00");
+    EXPECT_EQ(g.celda(2, 3), "7.00");
+    EXPECT_EQ(g.celda(4, 3), "8.00");
+    EXPECT_EQ(g.celda(3, 4), "7.00");
+    EXPECT_EQ(g.celda(2, 4), "7.50");
+    EXPECT_EQ(g.celda(2, 5), "6.00");
+    EXPECT_EQ(g.celda(2, 6), "0.00");
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_EQ(g.celda(1, k + 2), QString::number(k));
+    EXPECT_TRUE(g.hoja().vacia(7, 20));
+    EXPECT_TRUE(g.hoja().vacia(2, 2));
+    EXPECT_EQ(g.hoja().celdas().size(), 3u + 4 * 12);
+    EXPECT_EQ(g.categorias().size(), 12);
+    EXPECT_EQ(g.nombreSerie(2), "Rendemento");
+}
+
+} // namespace
