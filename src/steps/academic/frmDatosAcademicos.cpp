@@ -184,7 +184,7 @@ void frmDatosAcademicos::construirESO(QWidget *tab)
     p4Titulo1->setFrameShape(QFrame::Box);
     p4Titulo1->setAutoFillBackground(true);
     etiqueta(Picture1_0, "p4Titulo2",
-             QStringLiteral("NOTAS MEDIAS DO PRIMEIRO CICLO (2º ESO) , 3º E 4º  DA ESO"), {0, 28, 558, 16}, true)
+             QStringLiteral("NOTAS MEDIAS DO PRIMEIRO CICLO (2º ESO) , 3º E 4º  DA ESO"), {0, 28, 558, 16})
         ->setAlignment(Qt::AlignCenter);
     etiqueta(Picture1_0, "p4Titulo3", QStringLiteral("* Elixe a"), {0, 48, 52, 16});
     QLabel *opt = etiqueta(Picture1_0, "p4Titulo5", QStringLiteral("optativa"), {52, 48, 54, 16}, true);
@@ -241,7 +241,7 @@ void frmDatosAcademicos::construirESO(QWidget *tab)
         sprDatosAc->setTexto(c, 1, cabecera[c - 1]);
     sprDatosAc->setColorTexto(Rango::fila(1), kBlanco);
     sprDatosAc->setColorFondo(Rango::fila(1), kAzulTitulo);
-    sprDatosAc->setAlineacion(Rango{2, 1, 5, 24}, Qt::AlignCenter);
+    sprDatosAc->setAlineacion(Rango{2, 1, 5, 1}, Qt::AlignCenter);
     for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
         sprDatosAc->setTexto(1, academico::filaESO(n), asignaturasESO()[n].etiqueta);
     sprDatosAc->setTexto(1, 26, QStringLiteral("Campos Profesionais"));
@@ -260,6 +260,7 @@ void frmDatosAcademicos::construirESO(QWidget *tab)
     sprDatosAc->setTipoEntero(Rango{2, 24, 4, 24});
     sprDatosAc->setTipoDecimal(Rango{5, 2, 5, 24}, 2);
     sprDatosAc->setTipoDecimal(Rango{2, 27, 2, 38}, 2);
+    sprDatosAc->setAlineacion(Rango{2, 2, 5, 24}, Qt::AlignCenter);
     sprDatosAc->setBloqueo(Rango::columna(1), true);
     sprDatosAc->setBloqueo(Rango::fila(1), true);
     sprDatosAc->setBloqueo(Rango::filas(25, 39), true);
@@ -283,7 +284,7 @@ void frmDatosAcademicos::construirBachi(QWidget *tab)
     sprDatosBach = new grid::Rejilla(7, 52, pnlBach);
     sprDatosBach->setObjectName(QStringLiteral("sprDatosBach"));
     sprDatosBach->setGeometry(6, 6, 758, 478);
-    const int anchos[] = {0, 250, 56, 14, 250, 56, 110, 14};
+    const int anchos[] = {0, 232, 52, 10, 232, 52, 140, 10};
     for (int c = 1; c <= 7; ++c)
         sprDatosBach->setAnchoColumna(c, anchos[c]);
     for (int r = 1; r <= 52; ++r)
@@ -297,7 +298,6 @@ void frmDatosAcademicos::construirBachi(QWidget *tab)
         sprDatosBach->setColorTexto(a.columna - 1, a.fila, colorClase(a.clase));
         sprDatosBach->setTipoDecimal(Rango::celda(a.columna, a.fila), 1, -99.9, 10);
         sprDatosBach->setBordes(Rango::celda(a.columna, a.fila), kAzulTitulo);
-        sprDatosBach->setAlineacion(Rango::celda(a.columna, a.fila), Qt::AlignCenter);
     }
     const std::pair<QString, ClaseBachi> leyenda[] = {{QStringLiteral("Comúns"), ClaseBachi::Comun},
                                                       {QStringLiteral("Propias de Modalidade"), ClaseBachi::Modalidade},
@@ -330,6 +330,7 @@ void frmDatosAcademicos::construirResultados(QWidget *tab)
                               QStringLiteral("Resultados cuestionario : Rendemento Académico"),
                               {0, 6, px(11055), 22}, true, 12);
     titulo->setAlignment(Qt::AlignCenter);
+    ponerColor(titulo, Qt::black);
     static const char *const titulos[] = {
         "", "1 Medio Ambiente e Agropecuario", "2 Artístico", "3 Biosanitario",
         "4 Científico - Experimental", "5 Científico - Técnico", "6 Económico - Administrativo",
@@ -347,6 +348,10 @@ void frmDatosAcademicos::construirResultados(QWidget *tab)
         m->setObjectName(QStringLiteral("MaskCP%1").arg(k));
         m->setGeometry(x + 274, y, 60, 22);
         m->setFrame(false);
+        QPalette fondo = m->palette();
+        for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            fondo.setColor(grupo, QPalette::Base, fondo.color(QPalette::Active, QPalette::Window));
+        m->setPalette(fondo);
         m->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont fm = m->font();
         fm.setBold(true);
@@ -364,18 +369,18 @@ void frmDatosAcademicos::construirRelacion(QWidget *tab)
 {
     Picture2 = new QFrame(tab);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(160, 0, 452, 280);
+    Picture2->setGeometry(104, 0, 564, 280);
     Picture2->installEventFilter(this);
     lblTitulo1 = etiqueta(Picture2, "lblTitulo1",
                           QStringLiteral("Integración de autoavaliacións de Aptitudes - Rendemento académico"),
-                          {0, 2, 452, 18}, true);
+                          {0, 2, 564, 18}, true);
     lblTitulo1->setAlignment(Qt::AlignCenter);
     lblTitulo1->setWordWrap(true);
 
     vaSpread1 = new grid::Rejilla(4, 13, Picture2);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
-    vaSpread1->setGeometry(0, 22, 452, 13 * 19 + 4);
-    const int anchos[] = {0, 236, 70, 72, 70};
+    vaSpread1->setGeometry(0, 22, 564, 13 * 19 + 4);
+    const int anchos[] = {0, 296, 88, 88, 88};
     for (int c = 1; c <= 4; ++c)
         vaSpread1->setAnchoColumna(c, anchos[c]);
     for (int r = 1; r <= 13; ++r)
