@@ -49,34 +49,37 @@ Puntos puntosBachi(const NotasBachi &notas)
     return p;
 }
 
-Puntos rendementoMostrado(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
-                          const TPuntosArea &bachi)
+namespace {
+
+// ESO for stage "E", Bacharelato for "B", `ambas` of the two when ESO marks were typed.
+template <class F>
+Puntos rendemento(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
+                  const TPuntosArea &bachi, F ambas)
 {
     Puntos r{};
     for (int k = 1; k <= 12; ++k) {
         if (!esBachillerato(etapa))
             r[k] = eso.Puntos[k];
         else if (conNotasESO)
-            r[k] = media({eso.Puntos[k], bachi.Puntos[k]});
+            r[k] = ambas(eso.Puntos[k], bachi.Puntos[k]);
         else
             r[k] = bachi.Puntos[k];
     }
     return r;
 }
 
+} // namespace
+
+Puntos rendementoMostrado(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
+                          const TPuntosArea &bachi)
+{
+    return rendemento(etapa, conNotasESO, eso, bachi, [](double e, double b) { return media({e, b}); });
+}
+
 Puntos rendementoMedia(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
                        const TPuntosArea &bachi)
 {
-    Puntos r{};
-    for (int k = 1; k <= 12; ++k) {
-        if (!esBachillerato(etapa))
-            r[k] = eso.Puntos[k];
-        else if (conNotasESO)
-            r[k] = (bachi.Puntos[k] + eso.Puntos[k]) / 2;
-        else
-            r[k] = bachi.Puntos[k];
-    }
-    return r;
+    return rendemento(etapa, conNotasESO, eso, bachi, [](double e, double b) { return (b + e) / 2; });
 }
 
 Puntos rendementoMostrado()

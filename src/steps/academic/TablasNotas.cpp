@@ -24,11 +24,27 @@ Entero nota(const db::Selection &s, const QString &columna)
     return static_cast<Entero>(s.integer(columna));
 }
 
+} // namespace
+
 void avisoError(int numero, const QString &descripcion, const QString &frase)
 {
     ui::MessageBox::aviso(QStringLiteral("Error número: %1, %2%3").arg(numero).arg(descripcion, frase),
                           ui::Icono::Exclamacion);
     ui::restaurarCursor();
+}
+
+namespace {
+
+// The row of (codigo, fecha, asCodigo), found or new, with its key set.
+void filaNota(db::KeyedTable &t, const QString &codigo, const QString &fecha, const QString &asCodigo)
+{
+    if (t.seek({codigo, fecha, asCodigo}))
+        t.edit();
+    else
+        t.addNew();
+    t.set(QStringLiteral("CODIGO"), codigo);
+    t.setDate(QStringLiteral("FECHA"), fecha);
+    t.set(QStringLiteral("AS_CODIGO"), asCodigo);
 }
 
 } // namespace
@@ -37,13 +53,7 @@ void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &a
                    Entero puntos1, Entero puntos2, Entero puntos3)
 {
     db::KeyedTable t(gral.gBD, kTablaESO);
-    if (t.seek({codigo, fecha, asCodigo}))
-        t.edit();
-    else
-        t.addNew();
-    t.set(QStringLiteral("CODIGO"), codigo);
-    t.setDate(QStringLiteral("FECHA"), fecha);
-    t.set(QStringLiteral("AS_CODIGO"), asCodigo);
+    filaNota(t, codigo, fecha, asCodigo);
     t.set(QStringLiteral("PUNTOS_1"), puntos1);
     t.set(QStringLiteral("PUNTOS_2"), puntos2);
     t.set(QStringLiteral("PUNTOS_3"), puntos3);
@@ -54,13 +64,7 @@ void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString 
                      Entero puntos)
 {
     db::KeyedTable t(gral.gBD, kTablaBachi);
-    if (t.seek({codigo, fecha, asCodigo}))
-        t.edit();
-    else
-        t.addNew();
-    t.set(QStringLiteral("CODIGO"), codigo);
-    t.setDate(QStringLiteral("FECHA"), fecha);
-    t.set(QStringLiteral("AS_CODIGO"), asCodigo);
+    filaNota(t, codigo, fecha, asCodigo);
     t.set(QStringLiteral("PUNTOS"), puntos);
     t.update();
 }

@@ -28,4 +28,8 @@ bool tieneNotasESO(const QString &codigo, const QString &fecha);
 void leerNotasBachi(const QString &codigo, const QString &fecha, bool conSegundo,
                     TNotasBachi &notas);
 
+// The box of a failed table access: "Error número: " n ", " description and the phrase of what
+// was being done, exclamation icon; then the normal pointer.
+void avisoError(int numero, const QString &descripcion, const QString &frase);
+
 } // namespace lumven

@@ -58,13 +58,6 @@ const QString kLecturaFallida =
 // Fixed geometry in twips (15 to a pixel).
 constexpr int px(int twips) { return twips / 15; }
 
-void avisoError(int numero, const QString &descripcion, const QString &frase)
-{
-    ui::MessageBox::aviso(QStringLiteral("Error número: %1, %2%3").arg(numero).arg(descripcion, frase),
-                          ui::Icono::Exclamacion);
-    ui::restaurarCursor();
-}
-
 // A handler's body: whatever fails shows one box and ends the action.
 template <class F> void protegido(F &&cuerpo)
 {
@@ -704,22 +697,21 @@ void frmDatosAcademicos::cmdGrabar_Click()
         mModificado = false;
 }
 
-void frmDatosAcademicos::cmdAtras_Click()
-{
-    if (!gravar(Destino::Atras))
-        return;
-    gral.gPaso2Hecho = true;
-    ui::Registro<frmDatosAcademicos>::unload();
-    traspasoAcademico::mostrarAptitudes();
-}
+void frmDatosAcademicos::cmdAtras_Click() { moverA(Destino::Atras); }
 
-void frmDatosAcademicos::cmdSgte_Click()
+void frmDatosAcademicos::cmdSgte_Click() { moverA(Destino::Adelante); }
+
+// "<<" and ">>": save, then this window goes and the other step comes.
+void frmDatosAcademicos::moverA(Destino destino)
 {
-    if (!gravar(Destino::Adelante))
+    if (!gravar(destino))
         return;
     gral.gPaso2Hecho = true;
     ui::Registro<frmDatosAcademicos>::unload();
-    traspasoAcademico::mostrarIntereses();
+    if (destino == Destino::Atras)
+        traspasoAcademico::mostrarAptitudes();
+    else
+        traspasoAcademico::mostrarIntereses();
 }
 
 void frmDatosAcademicos::cmdCancelar_Click()

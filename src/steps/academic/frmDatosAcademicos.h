@@ -73,6 +73,7 @@ private:
     void leerNotasGuardadas();
     enum class Destino { Quedarse, Atras, Adelante };
     bool gravar(Destino destino);
+    void moverA(Destino destino);
 
     void sprDatosAc_Change(int col, int row);
     void sprDatosBach_Change(int col, int row);
