@@ -416,6 +416,17 @@ TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO)
     leerNotasESO(kCodigo, kFecha, leidas);
     EXPECT_EQ(leidas.Puntos[8][2], 8);
 
+    // The reprint of the last questionnaire counts them as well.
+    gral.gConNotasESO = false;
+    gral.gImprimiendoUlt = true;
+    gral.gModo = 1;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Ventana::ensureLoaded();
+    EXPECT_TRUE(gral.gConNotasESO);
+    EXPECT_DOUBLE_EQ(academico::rendementoMedia()[4], 7);
+    Ventana::unload();
+    gral.gImprimiendoUlt = false;
+
     // Without ESO rows of its own the flag stays clear.
     gral.gBD.exec(QStringLiteral("DELETE FROM PUNTOS_NOTAS_MEDIAS_ESO"));
     gral.gPaso2Hecho = false;

@@ -465,9 +465,10 @@ void frmDatosAcademicos::leerNotasGuardadas()
         mLecturaFallida = true;
         avisoError(e.number, e.description, kFraseLeerBachi);
     }
-    // A questionnaire opened again for modification counts its own ESO marks as it did when
-    // it was saved.
-    if (gral.gModo == 2 && !gral.gPaso2Hecho && !gral.gImprimiendoUlt && !mLecturaFallida)
+    // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it did
+    // when it was saved.
+    const bool reabierto = (gral.gModo == 2 && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
+    if (reabierto && !mLecturaFallida)
         gral.gConNotasESO = propias;
 }
 
