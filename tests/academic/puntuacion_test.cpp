@@ -35,16 +35,13 @@ const AreaEsperada kTabla3[13] = {
      "B13 B14 B15 B110 B113 B118 B120 B121 B124 B21 B22 B23 B24 B215 B216 B217 B218 B225 B229 "
      "B230 B231 B232",
      22},
-    {"E F G J M O Q", 7,
-     "B13 B14 B15 B111 B112 B118 B120 B22 B23 B24 B214 B225 B228 B231 B232", 15},
+    {"E F G J M O Q", 7, "B13 B14 B15 B111 B112 B118 B120 B22 B23 B24 B214 B225 B228 B231 B232", 15},
     {"D H I L P S T U", 8, "B17 B18 B19 B116 B117 B28 B29 B210 B211 B212 B213", 11},
     {"B C H I L P S U", 8, "B11 B17 B18 B19 B113 B116 B28 B29 B210 B211 B213 B217 B218", 13},
-    {"D H I L P T U", 7,
-     "B17 B18 B19 B113 B116 B28 B29 B210 B211 B212 B213 B217 B221 B223 B227", 15},
+    {"D H I L P T U", 7, "B17 B18 B19 B113 B116 B28 B29 B210 B211 B212 B213 B217 B221 B223 B227", 15},
 };
 
-std::vector<QString> partir(const char *lista)
-{
+std::vector<QString> partir(const char *lista) {
     std::vector<QString> v;
     for (const QString &s : QString::fromUtf8(lista).split(' ', Qt::SkipEmptyParts))
         v.push_back(s);
@@ -53,8 +50,7 @@ std::vector<QString> partir(const char *lista)
 
 } // namespace
 
-TEST(TablasAcademicas, LasAsignaturasDanExactamenteLasListasDeCadaArea)
-{
+TEST(TablasAcademicas, LasAsignaturasDanExactamenteLasListasDeCadaArea) {
     for (int k = 1; k <= 12; ++k) {
         std::vector<QString> eso, bachi;
         for (int n = 1; n <= kNumAsignaturasESO; ++n)
@@ -76,8 +72,7 @@ TEST(TablasAcademicas, LasAsignaturasDanExactamenteLasListasDeCadaArea)
     }
 }
 
-TEST(TablasAcademicas, CadaAsignaturaAlimentaAlgunaAreaSinRepetirla)
-{
+TEST(TablasAcademicas, CadaAsignaturaAlimentaAlgunaAreaSinRepetirla) {
     for (int n = 1; n <= kNumAsignaturasESO; ++n) {
         const auto &a = asignaturasESO()[n].areas;
         EXPECT_FALSE(a.empty()) << n;
@@ -94,8 +89,7 @@ TEST(TablasAcademicas, CadaAsignaturaAlimentaAlgunaAreaSinRepetirla)
     }
 }
 
-TEST(TablasAcademicas, CodigosDeAsignatura)
-{
+TEST(TablasAcademicas, CodigosDeAsignatura) {
     EXPECT_EQ(numeroESO("A"), 1);
     EXPECT_EQ(numeroESO("W"), 23);
     for (const char *malo : {"a", "X", "", "AB", "w"})
@@ -118,8 +112,7 @@ TEST(TablasAcademicas, CodigosDeAsignatura)
     EXPECT_EQ(filaPrimero(24), 26);
 }
 
-TEST(PuntosESO, MediaDeLasMediasDeCadaAsignatura)
-{
+TEST(PuntosESO, MediaDeLasMediasDeCadaAsignatura) {
     struct Caso {
         const char *nombre;
         std::vector<std::tuple<int, double, double, double>> notas; // subject, three marks
@@ -129,11 +122,9 @@ TEST(PuntosESO, MediaDeLasMediasDeCadaAsignatura)
         {"sin notas", {}, {}},
         {"solo R con 9", {{18, 9, 0, 0}}, {{1, 9}}},
         // D: 6, 8, 0 -> 7; K: 5 -> 5; Artístico 6 (not the 6.33 of the marks themselves).
-        {"artistico", {{4, 6, 8, 0}, {11, 5, 0, 0}},
-         {{2, 6}, {5, 7}, {7, 6}, {10, 7}, {12, 7}}},
+        {"artistico", {{4, 6, 8, 0}, {11, 5, 0, 0}}, {{2, 6}, {5, 7}, {7, 6}, {10, 7}, {12, 7}}},
         // An area with one subject 4, 0, 0 and another 8, 8, 8 scores 6, not 7.
-        {"cuatro y ocho", {{4, 4, 0, 0}, {11, 8, 8, 8}},
-         {{2, 6}, {5, 4}, {7, 6}, {10, 4}, {12, 4}}},
+        {"cuatro y ocho", {{4, 4, 0, 0}, {11, 8, 8, 8}}, {{2, 6}, {5, 4}, {7, 6}, {10, 4}, {12, 4}}},
         // Negative values (only stored data brings them) count as no mark.
         {"negativos", {{18, -2, 5, 0}}, {{1, 5}}},
     };
@@ -151,8 +142,7 @@ TEST(PuntosESO, MediaDeLasMediasDeCadaAsignatura)
     }
 }
 
-TEST(PuntosESO, TodasCeroExactamenteCuandoNingunaNotaEsPositiva)
-{
+TEST(PuntosESO, TodasCeroExactamenteCuandoNingunaNotaEsPositiva) {
     for (int n = 1; n <= kNumAsignaturasESO; ++n) {
         NotasESO notas{};
         notas[n][3] = 1;
@@ -164,8 +154,7 @@ TEST(PuntosESO, TodasCeroExactamenteCuandoNingunaNotaEsPositiva)
     }
 }
 
-TEST(PuntosBachi, MediaDeLasNotasDeCadaArea)
-{
+TEST(PuntosBachi, MediaDeLasNotasDeCadaArea) {
     NotasBachi notas{};
     notas.primero[6] = 7;   // B16
     notas.primero[7] = 6.5; // B17
@@ -186,8 +175,7 @@ TEST(PuntosBachi, MediaDeLasNotasDeCadaArea)
         EXPECT_EQ(v, 0);
 }
 
-TEST(Rendemento, LasDosCombinacionesDeESOYBacharelato)
-{
+TEST(Rendemento, LasDosCombinacionesDeESOYBacharelato) {
     struct Caso {
         const char *etapa;
         bool conESO;
@@ -196,13 +184,13 @@ TEST(Rendemento, LasDosCombinacionesDeESOYBacharelato)
         double media;    // final mean and integration chart: plain half-sum
     };
     const Caso casos[] = {
-        {"E", false, 6, 8, 6, 6},    {"E", true, 6, 8, 6, 6},      {"B", true, 6, 8, 7, 7},
-        {"B", true, 6.5, 0, 6.5, 3.25}, {"B", true, 0, 8, 8, 4},   {"B", true, 0, 0, 0, 0},
-        {"B", false, 6, 8, 8, 8},    {"B", false, 6, 0, 0, 0},
+        {"E", false, 6, 8, 6, 6},       {"E", true, 6, 8, 6, 6},  {"B", true, 6, 8, 7, 7},
+        {"B", true, 6.5, 0, 6.5, 3.25}, {"B", true, 0, 8, 8, 4},  {"B", true, 0, 0, 0, 0},
+        {"B", false, 6, 8, 8, 8},       {"B", false, 6, 0, 0, 0},
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(std::string(c.etapa) + (c.conESO ? " con ESO " : " sen ESO ") +
-                     std::to_string(c.eso) + "/" + std::to_string(c.bachi));
+        SCOPED_TRACE(std::string(c.etapa) + (c.conESO ? " con ESO " : " sen ESO ") + std::to_string(c.eso) +
+                     "/" + std::to_string(c.bachi));
         TPuntosArea eso, bachi;
         for (int k = 1; k <= 12; ++k) {
             eso.Puntos[k] = c.eso;
@@ -217,10 +205,9 @@ TEST(Rendemento, LasDosCombinacionesDeESOYBacharelato)
     }
 }
 
-TEST(Notas, UnaNotaSeGuardaRedondeadaAlPar)
-{
-    const std::pair<double, int> casos[] = {{7.5, 8}, {6.5, 6}, {6.6, 7}, {8.5, 8}, {9.5, 10},
-                                            {10, 10}, {0, 0},   {1, 1}};
+TEST(Notas, UnaNotaSeGuardaRedondeadaAlPar) {
+    const std::pair<double, int> casos[] = {{7.5, 8},  {6.5, 6}, {6.6, 7}, {8.5, 8},
+                                            {9.5, 10}, {10, 10}, {0, 0},   {1, 1}};
     for (auto [v, e] : casos)
         EXPECT_EQ(notaEntera(v), e) << v;
 }

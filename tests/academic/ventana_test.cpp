@@ -28,17 +28,15 @@ const QString kCodigo = QStringLiteral("ALU001");
 const QString kFecha = QStringLiteral("15/03/2024");
 
 class Academico : public test::DbTest {
-protected:
-    void TearDown() override
-    {
+  protected:
+    void TearDown() override {
         Ventana::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         test::DbTest::TearDown();
     }
 
     // The window as the steps open it for a questionnaire of the given stage and course.
-    frmDatosAcademicos &abrir(const QString &etapa, const QString &curso, int modo = 1)
-    {
+    frmDatosAcademicos &abrir(const QString &etapa, const QString &curso, int modo = 1) {
         gral.gCodigo = kCodigo;
         gral.gFecha = kFecha;
         gral.gAlumno.Codigo = kCodigo;
@@ -48,24 +46,22 @@ protected:
         return Ventana::ensureLoaded();
     }
 
-    void cerrarYReabrir()
-    {
+    void cerrarYReabrir() {
         Ventana::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Ventana::ensureLoaded();
     }
 
-    static int filas(const char *tabla, const QString &fecha = kFecha)
-    {
-        db::Selection s(gral.gBD,
-                        QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(tabla),
-                        {kCodigo, db::fechaParametro(fecha)});
+    static int filas(const char *tabla, const QString &fecha = kFecha) {
+        db::Selection s(
+            gral.gBD,
+            QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(tabla),
+            {kCodigo, db::fechaParametro(fecha)});
         s.next();
         return s.integer(QStringLiteral("N"));
     }
 
-    static int notaBachi(const QString &codigo)
-    {
+    static int notaBachi(const QString &codigo) {
         db::Selection s(gral.gBD,
                         QStringLiteral("SELECT PUNTOS FROM PUNTOS_NOTAS_MEDIAS_BACHI WHERE CODIGO = ? "
                                        "AND FECHA = ? AND AS_CODIGO = ?"),
@@ -73,26 +69,22 @@ protected:
         return s.next() ? s.integer(QStringLiteral("PUNTOS")) : -1;
     }
 
-    static void guardarESO(const QString &fecha, const QString &letra, int a, int b, int c)
-    {
+    static void guardarESO(const QString &fecha, const QString &letra, int a, int b, int c) {
         grabarNotaESO(kCodigo, fecha, letra, Entero(a), Entero(b), Entero(c));
     }
 
-    static void teclear(grid::Rejilla &g, int col, int row, const QString &texto)
-    {
+    static void teclear(grid::Rejilla &g, int col, int row, const QString &texto) {
         g.editarComoUsuario(col, row, texto);
     }
 
-    static QString ultimaCaja()
-    {
+    static QString ultimaCaja() {
         return MessageBox::mostradas().empty() ? QString() : MessageBox::mostradas().back().texto;
     }
 };
 
 // ---- The grids
 
-TEST_F(Academico, NotaESO_EnteraDe1a10)
-{
+TEST_F(Academico, NotaESO_EnteraDe1a10) {
     frmDatosAcademicos &w = abrir("E", "3E");
     grid::Rejilla &g = *w.sprDatosAc;
     struct Caso {
@@ -113,8 +105,7 @@ TEST_F(Academico, NotaESO_EnteraDe1a10)
     EXPECT_TRUE(w.modificado());
 }
 
-TEST_F(Academico, NotaMediaDeLaFilaYPuntosAlMomento)
-{
+TEST_F(Academico, NotaMediaDeLaFilaYPuntosAlMomento) {
     frmDatosAcademicos &w = abrir("E", "4E");
     grid::Rejilla &g = *w.sprDatosAc;
     teclear(g, 2, 5, "6"); // D: Educación Plástica e Visual
@@ -132,8 +123,7 @@ TEST_F(Academico, NotaMediaDeLaFilaYPuntosAlMomento)
     EXPECT_FALSE(gral.gConNotasESO);
 }
 
-TEST_F(Academico, LaPrimeraNotaESODeUnAlumnoDeBacharelatoActivaElIndicador)
-{
+TEST_F(Academico, LaPrimeraNotaESODeUnAlumnoDeBacharelatoActivaElIndicador) {
     frmDatosAcademicos &w = abrir("B", "1B");
     teclear(*w.sprDatosAc, 4, 2, "9");
     EXPECT_TRUE(gral.gConNotasESO);
@@ -141,8 +131,7 @@ TEST_F(Academico, LaPrimeraNotaESODeUnAlumnoDeBacharelatoActivaElIndicador)
     EXPECT_FALSE(gral.gConNotasESO);
 }
 
-TEST_F(Academico, NotaBacharelatoConUnDecimalGuardadaRedondeadaAlPar)
-{
+TEST_F(Academico, NotaBacharelatoConUnDecimalGuardadaRedondeadaAlPar) {
     frmDatosAcademicos &w = abrir("B", "2B");
     grid::Rejilla &g = *w.sprDatosBach;
     teclear(g, 2, 3, "7.5");
@@ -164,8 +153,7 @@ TEST_F(Academico, NotaBacharelatoConUnDecimalGuardadaRedondeadaAlPar)
     EXPECT_FALSE(gral.gConNotasESO);
 }
 
-TEST_F(Academico, SegundoCursoBloqueadoParaPrimeroDeBacharelato)
-{
+TEST_F(Academico, SegundoCursoBloqueadoParaPrimeroDeBacharelato) {
     for (const char *curso : {"1B", "2B"}) {
         frmDatosAcademicos &w = abrir("B", curso);
         int editables = 0;
@@ -179,8 +167,7 @@ TEST_F(Academico, SegundoCursoBloqueadoParaPrimeroDeBacharelato)
     }
 }
 
-TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato)
-{
+TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato) {
     frmDatosAcademicos &w = abrir("E", "3E");
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_FALSE(w.sprDatosBach->isEnabled());
@@ -197,8 +184,7 @@ TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato)
 
 // ---- Filling the grids from the records
 
-TEST_F(Academico, RellenoDeLasRejillasDesdeLosRegistros)
-{
+TEST_F(Academico, RellenoDeLasRejillasDesdeLosRegistros) {
     gral.gAlumno.Etapa = "B";
     gral.gPaso2Hecho = true; // the records are kept
     gral.gNotasESO.Puntos[1] = {0, 7, 0, 8};
@@ -228,8 +214,7 @@ TEST_F(Academico, RellenoDeLasRejillasDesdeLosRegistros)
     EXPECT_EQ(gral.gPuntosESO.Puntos[1], 0);
 }
 
-TEST_F(Academico, UnaEtapaQueNoEsBNoRellenaElBacharelato)
-{
+TEST_F(Academico, UnaEtapaQueNoEsBNoRellenaElBacharelato) {
     EXPECT_TRUE(etapaValida("E"));
     EXPECT_TRUE(etapaValida("B"));
     for (const char *e : {"", "b", "e", "X", "B "})
@@ -245,8 +230,7 @@ TEST_F(Academico, UnaEtapaQueNoEsBNoRellenaElBacharelato)
 
 // ---- Tables and the moves between steps
 
-TEST_F(Academico, AdelanteGuardaLasFilasDeCadaEtapa)
-{
+TEST_F(Academico, AdelanteGuardaLasFilasDeCadaEtapa) {
     struct Caso {
         const char *etapa;
         bool conESO;
@@ -272,8 +256,7 @@ TEST_F(Academico, AdelanteGuardaLasFilasDeCadaEtapa)
     EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
 }
 
-TEST_F(Academico, AdelanteYAtrasMuestraLasNotasComoSeGuardaron)
-{
+TEST_F(Academico, AdelanteYAtrasMuestraLasNotasComoSeGuardaron) {
     frmDatosAcademicos &w = abrir("E", "3E");
     teclear(*w.sprDatosAc, 2, 9, "9");
     teclear(*w.sprDatosAc, 4, 9, "7");
@@ -294,8 +277,7 @@ TEST_F(Academico, AdelanteYAtrasMuestraLasNotasComoSeGuardaron)
     EXPECT_FALSE(Ventana::cargado());
 }
 
-TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada)
-{
+TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada) {
     frmDatosAcademicos &w = abrir("E", "3E");
     teclear(*w.sprDatosAc, 2, 2, "5");
     MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
@@ -310,8 +292,7 @@ TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada)
     EXPECT_FALSE(gral.gPaso2Hecho);
 }
 
-TEST_F(Academico, SairPreguntaSoloTrasUnCambio)
-{
+TEST_F(Academico, SairPreguntaSoloTrasUnCambio) {
     gral.gPaso1Hecho = gral.gPaso3Hecho = true;
     frmDatosAcademicos &w = abrir("E", "3E");
     teclear(*w.sprDatosAc, 2, 2, "5");
@@ -334,8 +315,7 @@ TEST_F(Academico, SairPreguntaSoloTrasUnCambio)
     EXPECT_FALSE(Ventana::cargado());
 }
 
-TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo)
-{
+TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo) {
     for (int i = 1; i <= 24; ++i)
         grabarNotaBachi(kCodigo, kFecha, QStringLiteral("B1%1").arg(i), Entero(1 + i % 10));
     for (int i = 1; i <= 36; ++i)
@@ -359,8 +339,7 @@ TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo)
     EXPECT_EQ(gral.gNotasBachi.Primero[1], 2);
 }
 
-TEST_F(Academico, UnCodigoESOQueNoEsAsignaturaAvisaYSigue)
-{
+TEST_F(Academico, UnCodigoESOQueNoEsAsignaturaAvisaYSigue) {
     guardarESO(kFecha, "A", 5, 6, 7);
     gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_NOTAS_MEDIAS_ESO (CODIGO, FECHA, AS_CODIGO, PUNTOS_1, "
                                  "PUNTOS_2, PUNTOS_3) VALUES (?, ?, 'a', 9, 9, 9)"),
@@ -376,8 +355,7 @@ TEST_F(Academico, UnCodigoESOQueNoEsAsignaturaAvisaYSigue)
 // ---- Mended faults
 
 // The ESO marks of a Bacharelato questionnaire: its own, else the newest earlier questionnaire's.
-TEST_F(Academico, NotasESODeUnBacharelatoPropiasOLaMasRecienteAnterior)
-{
+TEST_F(Academico, NotasESODeUnBacharelatoPropiasOLaMasRecienteAnterior) {
     guardarESO("10/06/2021", "A", 4, 4, 4);
     guardarESO("10/06/2021", "B", 4, 4, 4);
     guardarESO("20/05/2022", "A", 8, 0, 0); // the newest earlier with marks
@@ -398,8 +376,7 @@ TEST_F(Academico, NotasESODeUnBacharelatoPropiasOLaMasRecienteAnterior)
 
 // Reopened for modification, a Bacharelato questionnaire with ESO marks counts them again, and
 // saving it without edits keeps them.
-TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO)
-{
+TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO) {
     guardarESO(kFecha, "H", 8, 8, 8); // Matemáticas
     for (int i = 1; i <= 24; ++i)
         grabarNotaBachi(kCodigo, kFecha, QStringLiteral("B1%1").arg(i), i == 8 ? 6 : 0); // Matemáticas I
@@ -436,8 +413,7 @@ TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO)
 }
 
 // ESO marks emptied in a questionnaire that had stored them are stored empty.
-TEST_F(Academico, NotasESOVaciadasSeGuardanVacias)
-{
+TEST_F(Academico, NotasESOVaciadasSeGuardanVacias) {
     guardarESO(kFecha, "H", 8, 8, 8);
     frmDatosAcademicos &w = abrir("B", "2B", 2);
     ASSERT_TRUE(gral.gConNotasESO);
@@ -450,8 +426,7 @@ TEST_F(Academico, NotasESOVaciadasSeGuardanVacias)
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
 }
 
-TEST_F(Academico, LaEtapaTemporalVuelveAunqueFalle)
-{
+TEST_F(Academico, LaEtapaTemporalVuelveAunqueFalle) {
     gral.gAlumno.Etapa = "B";
     try {
         EtapaTemporal eso(QStringLiteral("E"));
@@ -462,8 +437,7 @@ TEST_F(Academico, LaEtapaTemporalVuelveAunqueFalle)
     EXPECT_EQ(gral.gAlumno.Etapa, "B");
 }
 
-TEST_F(Academico, GuardarEsTodoONada)
-{
+TEST_F(Academico, GuardarEsTodoONada) {
     frmDatosAcademicos &w = abrir("B", "2B");
     teclear(*w.sprDatosBach, 2, 3, "7");
     teclear(*w.sprDatosAc, 2, 2, "6");
@@ -483,8 +457,7 @@ TEST_F(Academico, GuardarEsTodoONada)
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
 }
 
-TEST_F(Academico, UnaLecturaFallidaImpideGuardarEncima)
-{
+TEST_F(Academico, UnaLecturaFallidaImpideGuardarEncima) {
     guardarESO(kFecha, "A", 5, 6, 7);
     gral.gBD.exec(QStringLiteral("UPDATE PUNTOS_NOTAS_MEDIAS_ESO SET PUNTOS_2 = NULL WHERE AS_CODIGO = 'A'"));
     guardarESO(kFecha, "B", 9, 9, 9);
@@ -497,7 +470,8 @@ TEST_F(Academico, UnaLecturaFallidaImpideGuardarEncima)
         b->click();
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 2); // nothing written over the stored rows
-    db::Selection s(gral.gBD, QStringLiteral("SELECT PUNTOS_1 FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE AS_CODIGO = 'B'"));
+    db::Selection s(gral.gBD,
+                    QStringLiteral("SELECT PUNTOS_1 FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE AS_CODIGO = 'B'"));
     s.next();
     EXPECT_EQ(s.integer("PUNTOS_1"), 9);
     EXPECT_FALSE(gral.gPaso2Hecho);
@@ -505,20 +479,21 @@ TEST_F(Academico, UnaLecturaFallidaImpideGuardarEncima)
 
 // ---- Results tab, integration column and charts
 
-TEST_F(Academico, ResultadosConDosDecimalesYColorPorLoMostrado)
-{
+TEST_F(Academico, ResultadosConDosDecimalesYColorPorLoMostrado) {
     frmDatosAcademicos &w = abrir("B", "2B");
     gral.gConNotasESO = true;
     gral.gPuntosESO.Puntos = {0, 8, 0, 0, 6.996, 6.99, 10, 0, 0, 0, 0, 0, 0};
     gral.gPuntosBachi.Puntos = {0, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     w.Mostrar_Resultados_Rendemento();
     const QColor azul(0, 0, 80), gris(128, 128, 128);
-    const std::pair<const char *, QColor> esperado[] = {
-        {"7.00", azul}, {"6.00", gris}, {"0.00", gris}, {"7.00", azul}, {"6.99", gris}, {"10.00", azul}};
+    const std::pair<const char *, QColor> esperado[] = {{"7.00", azul}, {"6.00", gris}, {"0.00", gris},
+                                                        {"7.00", azul}, {"6.99", gris}, {"10.00", azul}};
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(w.MaskCP[k]->text(), esperado[k - 1].first) << k;
-        EXPECT_EQ(w.MaskCP[k]->palette().color(QPalette::Disabled, QPalette::Text), esperado[k - 1].second) << k;
-        EXPECT_EQ(w.p5CP[k]->palette().color(QPalette::Disabled, QPalette::WindowText), esperado[k - 1].second);
+        EXPECT_EQ(w.MaskCP[k]->palette().color(QPalette::Disabled, QPalette::Text), esperado[k - 1].second)
+            << k;
+        EXPECT_EQ(w.p5CP[k]->palette().color(QPalette::Disabled, QPalette::WindowText),
+                  esperado[k - 1].second);
     }
     gral.gConNotasESO = false; // the Bacharelato scores alone
     w.Mostrar_Resultados_Rendemento();
@@ -528,8 +503,7 @@ TEST_F(Academico, ResultadosConDosDecimalesYColorPorLoMostrado)
     EXPECT_EQ(w.MaskCP[1]->text(), "8.00");
 }
 
-TEST_F(Academico, ColumnaRendementoPorEtapa)
-{
+TEST_F(Academico, ColumnaRendementoPorEtapa) {
     struct Caso {
         const char *etapa;
         bool conESO;
@@ -560,8 +534,7 @@ TEST_F(Academico, ColumnaRendementoPorEtapa)
     }
 }
 
-TEST_F(Academico, GraficoRendementoHojaDeDatosYColores)
-{
+TEST_F(Academico, GraficoRendementoHojaDeDatosYColores) {
     frmDatosAcademicos &w = abrir("E", "3E");
     gral.gPuntosESO.Puntos = {0, 7, 6.996, 8, 5, 0, 0, 0, 0, 0, 0, 0, 9.5};
     w.SSTab1->setCurrentIndex(2);
@@ -576,11 +549,11 @@ TEST_F(Academico, GraficoRendementoHojaDeDatosYColores)
         EXPECT_TRUE(g.hoja().vacia(fila, col)) << fila << "," << col;
     EXPECT_EQ(g.hoja().celdas().size(), 24u);
     const QColor azul(0, 0, 80), gris(128, 128, 128);
-    EXPECT_EQ(g.colorPunto(12), azul);                                     // area 1: 7
+    EXPECT_EQ(g.colorPunto(12), azul); // area 1: 7
     EXPECT_EQ(g.colorEtiqueta(12), chart::GraficoBarras::kColorEtiquetaNormal);
-    EXPECT_EQ(g.colorPunto(11), gris);                                     // area 2: 6.996
+    EXPECT_EQ(g.colorPunto(11), gris); // area 2: 6.996
     EXPECT_EQ(g.colorEtiqueta(11), gris);
-    EXPECT_EQ(g.colorPunto(1), azul);                                      // area 12: 9.5
+    EXPECT_EQ(g.colorPunto(1), azul); // area 12: 9.5
     EXPECT_EQ(g.categoria(12), "Medio Ambiente e agropecuario");
     EXPECT_EQ(g.fuenteArea().bold(), true);
 
@@ -598,8 +571,7 @@ TEST_F(Academico, GraficoRendementoHojaDeDatosYColores)
     EXPECT_EQ(g.celda(3, 11), "0.00");
 }
 
-TEST_F(Academico, GraficoAproximacionHojaDeDatos)
-{
+TEST_F(Academico, GraficoAproximacionHojaDeDatos) {
     frmDatosAcademicos &w = abrir("B", "2B");
     gral.gConNotasESO = true;
     gral.gPuntosAptitudes.Puntos = {0, 8, 8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};

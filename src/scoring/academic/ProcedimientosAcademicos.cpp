@@ -15,23 +15,22 @@ using namespace academico;
 
 namespace {
 
-frmDatosAcademicos &ventana() { return ui::Registro<frmDatosAcademicos>::ensureLoaded(); }
+frmDatosAcademicos &ventana() {
+    return ui::Registro<frmDatosAcademicos>::ensureLoaded();
+}
 
-double leer(const grid::Rejilla &g, int col, int row)
-{
+double leer(const grid::Rejilla &g, int col, int row) {
     double v = 0;
     return g.valor(col, row, v) ? v : 0;
 }
 
 // Column 3, rows 2..13: the academic score of each area.
-void escribirRendemento(grid::Rejilla &g, const Puntos &p)
-{
+void escribirRendemento(grid::Rejilla &g, const Puntos &p) {
     for (int k = 1; k <= 12; ++k)
         g.setNumero(3, k + 1, p[k]);
 }
 
-Puntos puntosDe(const TPuntosArea &r)
-{
+Puntos puntosDe(const TPuntosArea &r) {
     Puntos p{};
     for (int k = 1; k <= 12; ++k)
         p[k] = r.Puntos[k];
@@ -40,8 +39,7 @@ Puntos puntosDe(const TPuntosArea &r)
 
 } // namespace
 
-void Cargar_Rejillas_Notas(grid::Rejilla &eso, grid::Rejilla &bachi)
-{
+void Cargar_Rejillas_Notas(grid::Rejilla &eso, grid::Rejilla &bachi) {
     const TNotasESO &n = gral.gNotasESO;
     for (int s = 1; s <= kNumAsignaturasESO; ++s)
         for (int k = 1; k <= 3; ++k)
@@ -63,14 +61,12 @@ void Cargar_Rejillas_Notas(grid::Rejilla &eso, grid::Rejilla &bachi)
             bachi.setNumero(5, filaSegundo(i), b.Segundo[i]);
 }
 
-void Cargar_Rejillas_Notas()
-{
+void Cargar_Rejillas_Notas() {
     frmDatosAcademicos &w = ventana();
     Cargar_Rejillas_Notas(*w.sprDatosAc, *w.sprDatosBach);
 }
 
-NotasESO notasRejillaESO(const grid::Rejilla &eso)
-{
+NotasESO notasRejillaESO(const grid::Rejilla &eso) {
     NotasESO notas{};
     for (int s = 1; s <= kNumAsignaturasESO; ++s)
         for (int k = 1; k <= 3; ++k)
@@ -78,8 +74,7 @@ NotasESO notasRejillaESO(const grid::Rejilla &eso)
     return notas;
 }
 
-NotasBachi notasRejillaBachi(const grid::Rejilla &bachi)
-{
+NotasBachi notasRejillaBachi(const grid::Rejilla &bachi) {
     NotasBachi notas;
     for (int i = 1; i <= kNumPrimero; ++i)
         notas.primero[i] = leer(bachi, 2, filaPrimero(i));
@@ -89,8 +84,7 @@ NotasBachi notasRejillaBachi(const grid::Rejilla &bachi)
     return notas;
 }
 
-void Calcular_Puntos_ESO(const grid::Rejilla &eso)
-{
+void Calcular_Puntos_ESO(const grid::Rejilla &eso) {
     const Puntos p = puntosESO(notasRejillaESO(eso));
     gral.gPuntosESO.Codigo = gral.gCodigo;
     gral.gPuntosESO.Fecha = gral.gFecha;
@@ -98,19 +92,21 @@ void Calcular_Puntos_ESO(const grid::Rejilla &eso)
         gral.gPuntosESO.Puntos[k] = p[k];
 }
 
-void Calcular_Puntos_ESO() { Calcular_Puntos_ESO(*ventana().sprDatosAc); }
+void Calcular_Puntos_ESO() {
+    Calcular_Puntos_ESO(*ventana().sprDatosAc);
+}
 
-void Calcular_Puntos_Bachi(const grid::Rejilla &bachi)
-{
+void Calcular_Puntos_Bachi(const grid::Rejilla &bachi) {
     const Puntos p = puntosBachi(notasRejillaBachi(bachi));
     for (int k = 1; k <= 12; ++k)
         gral.gPuntosBachi.Puntos[k] = p[k];
 }
 
-void Calcular_Puntos_Bachi() { Calcular_Puntos_Bachi(*ventana().sprDatosBach); }
+void Calcular_Puntos_Bachi() {
+    Calcular_Puntos_Bachi(*ventana().sprDatosBach);
+}
 
-void Pasar_ESO_Areas()
-{
+void Pasar_ESO_Areas() {
     chart::Grafico *integracion = traspasoAcademico::graficoIntegracion();
     const Puntos eso = puntosDe(gral.gPuntosESO);
     if (!gral.gImprimiendoUlt) {
@@ -131,8 +127,7 @@ void Pasar_ESO_Areas()
 
 namespace {
 
-void pasarAreas(const Puntos &p)
-{
+void pasarAreas(const Puntos &p) {
     escribirRendemento(*ventana().vaSpread1, p);
     if (grid::Rejilla *intereses = traspasoAcademico::rejillaIntereses())
         escribirRendemento(*intereses, p);
@@ -142,18 +137,18 @@ void pasarAreas(const Puntos &p)
 
 } // namespace
 
-void Pasar_Bachi_Areas() { pasarAreas(puntosDe(gral.gPuntosBachi)); }
+void Pasar_Bachi_Areas() {
+    pasarAreas(puntosDe(gral.gPuntosBachi));
+}
 
-void Pasar_ESO_Bachi_Areas()
-{
+void Pasar_ESO_Bachi_Areas() {
     Puntos c{};
     for (int k = 1; k <= 12; ++k)
         c[k] = Calcular_Media_Positivos(gral.gPuntosESO.Puntos[k], gral.gPuntosBachi.Puntos[k]);
     pasarAreas(c);
 }
 
-const std::array<QString, 13> &categoriasRendemento()
-{
+const std::array<QString, 13> &categoriasRendemento() {
     static const std::array<QString, 13> nombres = {
         QString(),
         QStringLiteral("Medio Ambiente e agropecuario"),
@@ -172,8 +167,7 @@ const std::array<QString, 13> &categoriasRendemento()
     return nombres;
 }
 
-void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico)
-{
+void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     grafico.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true);
     grafico.actualizar();
     grafico.borrarContenido();
@@ -185,17 +179,17 @@ void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico)
     Colorear_Grafico_Rendemento(grafico);
 }
 
-void Dibujar_Grafico_Rendemento() { Dibujar_Grafico_Rendemento(*ventana().OLE1); }
+void Dibujar_Grafico_Rendemento() {
+    Dibujar_Grafico_Rendemento(*ventana().OLE1);
+}
 
-void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico)
-{
+void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     const Puntos r = rendementoMostrado();
     for (int k = 1; k <= 12; ++k)
         grafico.colorearPunto(13 - k, r[k]);
 }
 
-void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico)
-{
+void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico) {
     grafico.actualizar();
     grafico.borrarContenido();
     grafico.setCelda(2, 1, QStringLiteral("Media"));
@@ -213,6 +207,8 @@ void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico)
         grafico.setCelda(1, k + 2, QString::number(k));
 }
 
-void Dibujar_Grafico_Aproximacion() { Dibujar_Grafico_Aproximacion(*ventana().OLE2); }
+void Dibujar_Grafico_Aproximacion() {
+    Dibujar_Grafico_Aproximacion(*ventana().OLE2);
+}
 
 } // namespace lumven

@@ -7,8 +7,14 @@
 #include "scoring/academic/PuntosAcademicos.h"
 
 namespace lumven {
-namespace grid { class Rejilla; }
-namespace chart { class Grafico; class GraficoBarras; class GraficoLineas; }
+namespace grid {
+class Rejilla;
+}
+namespace chart {
+class Grafico;
+class GraficoBarras;
+class GraficoLineas;
+} // namespace chart
 
 // The ESO grid from gNotasESO (marks and each subject's mean, " " when it has none); for
 // stage "B" the Bacharelato grid from gNotasBachi. Program writes: no edit handling runs.

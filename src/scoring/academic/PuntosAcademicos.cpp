@@ -10,15 +10,13 @@ namespace lumven::academico {
 
 namespace {
 
-double media(const std::vector<double> &valores)
-{
+double media(const std::vector<double> &valores) {
     return Calcular_Media_Positivos(std::span<const double>(valores));
 }
 
 } // namespace
 
-Puntos puntosESO(const NotasESO &notas)
-{
+Puntos puntosESO(const NotasESO &notas) {
     std::array<double, kNumAsignaturasESO + 1> medias{};
     for (int n = 1; n <= kNumAsignaturasESO; ++n)
         medias[n] = media({notas[n][1], notas[n][2], notas[n][3]});
@@ -34,8 +32,7 @@ Puntos puntosESO(const NotasESO &notas)
     return p;
 }
 
-Puntos puntosBachi(const NotasBachi &notas)
-{
+Puntos puntosBachi(const NotasBachi &notas) {
     Puntos p{};
     const auto &areas = asignaturasPorArea();
     for (int k = 1; k <= 12; ++k) {
@@ -53,9 +50,8 @@ namespace {
 
 // ESO for stage "E", Bacharelato for "B", `ambas` of the two when ESO marks were typed.
 template <class F>
-Puntos rendemento(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
-                  const TPuntosArea &bachi, F ambas)
-{
+Puntos rendemento(const QString &etapa, bool conNotasESO, const TPuntosArea &eso, const TPuntosArea &bachi,
+                  F ambas) {
     Puntos r{};
     for (int k = 1; k <= 12; ++k) {
         if (!esBachillerato(etapa))
@@ -71,31 +67,24 @@ Puntos rendemento(const QString &etapa, bool conNotasESO, const TPuntosArea &eso
 } // namespace
 
 Puntos rendementoMostrado(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
-                          const TPuntosArea &bachi)
-{
+                          const TPuntosArea &bachi) {
     return rendemento(etapa, conNotasESO, eso, bachi, [](double e, double b) { return media({e, b}); });
 }
 
 Puntos rendementoMedia(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
-                       const TPuntosArea &bachi)
-{
+                       const TPuntosArea &bachi) {
     return rendemento(etapa, conNotasESO, eso, bachi, [](double e, double b) { return (b + e) / 2; });
 }
 
-Puntos rendementoMostrado()
-{
-    return rendementoMostrado(gral.gAlumno.Etapa, gral.gConNotasESO, gral.gPuntosESO,
-                              gral.gPuntosBachi);
+Puntos rendementoMostrado() {
+    return rendementoMostrado(gral.gAlumno.Etapa, gral.gConNotasESO, gral.gPuntosESO, gral.gPuntosBachi);
 }
 
-Puntos rendementoMedia()
-{
-    return rendementoMedia(gral.gAlumno.Etapa, gral.gConNotasESO, gral.gPuntosESO,
-                           gral.gPuntosBachi);
+Puntos rendementoMedia() {
+    return rendementoMedia(gral.gAlumno.Etapa, gral.gConNotasESO, gral.gPuntosESO, gral.gPuntosBachi);
 }
 
-Entero notaEntera(double valor)
-{
+Entero notaEntera(double valor) {
     return static_cast<Entero>(redondearPar(valor));
 }
 

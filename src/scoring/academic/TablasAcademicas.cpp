@@ -2,8 +2,7 @@
 
 namespace lumven::academico {
 
-const std::array<AsignaturaESO, kNumAsignaturasESO + 1> &asignaturasESO()
-{
+const std::array<AsignaturaESO, kNumAsignaturasESO + 1> &asignaturasESO() {
     static const std::array<AsignaturaESO, kNumAsignaturasESO + 1> t = {{
         {},
         {"A", "    Ciencias da Natureza", {1, 3, 4, 7}},
@@ -33,8 +32,7 @@ const std::array<AsignaturaESO, kNumAsignaturasESO + 1> &asignaturasESO()
     return t;
 }
 
-const std::vector<AsignaturaBachi> &asignaturasBachi()
-{
+const std::vector<AsignaturaBachi> &asignaturasBachi() {
     using C = ClaseBachi;
     static const std::vector<AsignaturaBachi> t = {
         {"B11", 1, 1, 2, 3, "Educación Física", C::Comun, {7, 11}},
@@ -100,21 +98,18 @@ const std::vector<AsignaturaBachi> &asignaturasBachi()
     return t;
 }
 
-const std::array<AreaAsignaturas, 13> &asignaturasPorArea()
-{
+const std::array<AreaAsignaturas, 13> &asignaturasPorArea() {
     static const std::array<AreaAsignaturas, 13> t = {{
         {},
-        {{"A", "B", "N", "R", "U", "V"},
-         {"B16", "B17", "B25", "B26", "B27", "B28", "B218", "B236"}},
+        {{"A", "B", "N", "R", "U", "V"}, {"B16", "B17", "B25", "B26", "B27", "B28", "B218", "B236"}},
         {{"D", "K"},
-         {"B115", "B116", "B117", "B119", "B122", "B123", "B210", "B216", "B220", "B221", "B222",
-          "B223", "B226", "B234", "B235"}},
+         {"B115", "B116", "B117", "B119", "B122", "B123", "B210", "B216", "B220", "B221", "B222", "B223",
+          "B226", "B234", "B235"}},
         {{"A", "N", "U", "V"}, {"B16", "B17", "B25", "B26", "B27"}},
         {{"A", "H", "L", "N", "U", "V"},
          {"B16", "B17", "B18", "B26", "B27", "B28", "B29", "B227", "B233", "B236"}},
         {{"D", "H", "I", "L", "T", "U"},
-         {"B17", "B18", "B19", "B116", "B117", "B28", "B29", "B210", "B211", "B212", "B213", "B227",
-          "B233"}},
+         {"B17", "B18", "B19", "B116", "B117", "B28", "B29", "B210", "B211", "B212", "B213", "B227", "B233"}},
         {{"B", "G", "H", "J", "L", "T"},
          {"B15", "B18", "B114", "B118", "B24", "B29", "B219", "B225", "B233"}},
         {{"A", "B", "C", "D", "E", "F", "G", "H", "J", "K", "L", "M", "O", "Q", "U", "V", "W"},
@@ -123,43 +118,38 @@ const std::array<AreaAsignaturas, 13> &asignaturasPorArea()
           "B24",  "B26",  "B27",  "B28",  "B29",  "B210", "B214", "B215", "B216", "B217",
           "B218", "B225", "B226", "B228", "B229", "B231", "B232", "B236"}},
         {{"B", "E", "F", "G", "J", "O", "Q", "W"},
-         {"B13", "B14", "B15", "B110", "B113", "B118", "B120", "B121", "B124", "B21", "B22",
+         {"B13", "B14", "B15",  "B110", "B113", "B118", "B120", "B121", "B124", "B21",  "B22",
           "B23", "B24", "B215", "B216", "B217", "B218", "B225", "B229", "B230", "B231", "B232"}},
         {{"E", "F", "G", "J", "M", "O", "Q"},
-         {"B13", "B14", "B15", "B111", "B112", "B118", "B120", "B22", "B23", "B24", "B214",
-          "B225", "B228", "B231", "B232"}},
+         {"B13", "B14", "B15", "B111", "B112", "B118", "B120", "B22", "B23", "B24", "B214", "B225", "B228",
+          "B231", "B232"}},
         {{"D", "H", "I", "L", "P", "S", "T", "U"},
          {"B17", "B18", "B19", "B116", "B117", "B28", "B29", "B210", "B211", "B212", "B213"}},
         {{"B", "C", "H", "I", "L", "P", "S", "U"},
-         {"B11", "B17", "B18", "B19", "B113", "B116", "B28", "B29", "B210", "B211", "B213",
-          "B217", "B218"}},
+         {"B11", "B17", "B18", "B19", "B113", "B116", "B28", "B29", "B210", "B211", "B213", "B217", "B218"}},
         {{"D", "H", "I", "L", "P", "T", "U"},
-         {"B17", "B18", "B19", "B113", "B116", "B28", "B29", "B210", "B211", "B212", "B213",
-          "B217", "B221", "B223", "B227"}},
+         {"B17", "B18", "B19", "B113", "B116", "B28", "B29", "B210", "B211", "B212", "B213", "B217", "B221",
+          "B223", "B227"}},
     }};
     return t;
 }
 
-QString letraESO(int n)
-{
+QString letraESO(int n) {
     return (n >= 1 && n <= kNumAsignaturasESO) ? QString(QChar('A' + n - 1)) : QString();
 }
 
-int numeroESO(const QString &letra)
-{
+int numeroESO(const QString &letra) {
     if (letra.size() != 1)
         return 0;
     const QChar c = letra.at(0);
     return (c >= 'A' && c <= 'W') ? c.unicode() - 'A' + 1 : 0;
 }
 
-QString codigoBachi(int curso, int numero)
-{
+QString codigoBachi(int curso, int numero) {
     return QStringLiteral("B%1%2").arg(curso).arg(numero);
 }
 
-std::pair<int, int> numeroBachi(const QString &codigo)
-{
+std::pair<int, int> numeroBachi(const QString &codigo) {
     if (codigo.size() < 3 || codigo.size() > 4 || codigo.at(0) != 'B')
         return {0, 0};
     const QChar c = codigo.at(1);

@@ -16,8 +16,7 @@ const QString kTablaBachi = QStringLiteral("PUNTOS_NOTAS_MEDIAS_BACHI");
 
 constexpr int kErrNulo = 94; // a mark column that holds no value
 
-Entero nota(const db::Selection &s, const QString &columna)
-{
+Entero nota(const db::Selection &s, const QString &columna) {
     const QVariant v = s.value(columna);
     if (v.isNull())
         throw DbError(kErrNulo, QStringLiteral("Invalid use of Null"));
@@ -26,8 +25,7 @@ Entero nota(const db::Selection &s, const QString &columna)
 
 } // namespace
 
-void avisoError(int numero, const QString &descripcion, const QString &frase)
-{
+void avisoError(int numero, const QString &descripcion, const QString &frase) {
     ui::MessageBox::aviso(QStringLiteral("Error número: %1, %2%3").arg(numero).arg(descripcion, frase),
                           ui::Icono::Exclamacion);
     ui::restaurarCursor();
@@ -36,8 +34,7 @@ void avisoError(int numero, const QString &descripcion, const QString &frase)
 namespace {
 
 // The row of (codigo, fecha, asCodigo), found or new, with its key set.
-void filaNota(db::KeyedTable &t, const QString &codigo, const QString &fecha, const QString &asCodigo)
-{
+void filaNota(db::KeyedTable &t, const QString &codigo, const QString &fecha, const QString &asCodigo) {
     if (t.seek({codigo, fecha, asCodigo}))
         t.edit();
     else
@@ -49,9 +46,8 @@ void filaNota(db::KeyedTable &t, const QString &codigo, const QString &fecha, co
 
 } // namespace
 
-void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &asCodigo,
-                   Entero puntos1, Entero puntos2, Entero puntos3)
-{
+void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos1,
+                   Entero puntos2, Entero puntos3) {
     db::KeyedTable t(gral.gBD, kTablaESO);
     filaNota(t, codigo, fecha, asCodigo);
     t.set(QStringLiteral("PUNTOS_1"), puntos1);
@@ -60,17 +56,14 @@ void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &a
     t.update();
 }
 
-void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo,
-                     Entero puntos)
-{
+void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos) {
     db::KeyedTable t(gral.gBD, kTablaBachi);
     filaNota(t, codigo, fecha, asCodigo);
     t.set(QStringLiteral("PUNTOS"), puntos);
     t.update();
 }
 
-bool leerNotasESO(const QString &codigo, const QString &fecha, TNotasESO &notas)
-{
+bool leerNotasESO(const QString &codigo, const QString &fecha, TNotasESO &notas) {
     bool conNota = false;
     db::Selection s(gral.gBD,
                     QStringLiteral("SELECT * FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ? AND FECHA = ?"),
@@ -92,8 +85,7 @@ bool leerNotasESO(const QString &codigo, const QString &fecha, TNotasESO &notas)
     return conNota;
 }
 
-QString fechaNotasESOAnteriores(const QString &codigo, const QString &fecha)
-{
+QString fechaNotasESOAnteriores(const QString &codigo, const QString &fecha) {
     db::Selection s(gral.gBD,
                     QStringLiteral("SELECT FECHA FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ? AND FECHA < ?"
                                    " AND (PUNTOS_1 > 0 OR PUNTOS_2 > 0 OR PUNTOS_3 > 0)"
@@ -102,8 +94,7 @@ QString fechaNotasESOAnteriores(const QString &codigo, const QString &fecha)
     return s.next() ? s.date(QStringLiteral("FECHA")) : QString();
 }
 
-bool tieneNotasESO(const QString &codigo, const QString &fecha)
-{
+bool tieneNotasESO(const QString &codigo, const QString &fecha) {
     db::Selection s(gral.gBD,
                     QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ?"
                                    " AND FECHA = ? AND (PUNTOS_1 > 0 OR PUNTOS_2 > 0 OR PUNTOS_3 > 0)"),
@@ -111,9 +102,7 @@ bool tieneNotasESO(const QString &codigo, const QString &fecha)
     return s.next() && s.integer(QStringLiteral("N")) > 0;
 }
 
-void leerNotasBachi(const QString &codigo, const QString &fecha, bool conSegundo,
-                    TNotasBachi &notas)
-{
+void leerNotasBachi(const QString &codigo, const QString &fecha, bool conSegundo, TNotasBachi &notas) {
     db::Selection s(gral.gBD,
                     QStringLiteral("SELECT * FROM PUNTOS_NOTAS_MEDIAS_BACHI WHERE CODIGO = ? AND FECHA = ?"),
                     {codigo, db::fechaParametro(fecha)});

@@ -10,10 +10,9 @@ namespace lumven {
 
 // One row each, added or edited through PrimaryKey. Throw db::DbError; the caller holds the
 // transaction.
-void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &asCodigo,
-                   Entero puntos1, Entero puntos2, Entero puntos3);
-void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo,
-                     Entero puntos);
+void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos1,
+                   Entero puntos2, Entero puntos3);
+void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos);
 
 // The questionnaire's ESO rows into `notas`; subjects without a row keep their marks. A row whose
 // code is no subject letter shows its own box and is passed over. Throws db::DbError (a mark
@@ -25,8 +24,7 @@ QString fechaNotasESOAnteriores(const QString &codigo, const QString &fecha);
 bool tieneNotasESO(const QString &codigo, const QString &fecha);
 // The questionnaire's Bacharelato rows: first-year codes always, second-year codes only when
 // `conSegundo` (course "2B"). Other codes are passed over. Throws db::DbError.
-void leerNotasBachi(const QString &codigo, const QString &fecha, bool conSegundo,
-                    TNotasBachi &notas);
+void leerNotasBachi(const QString &codigo, const QString &fecha, bool conSegundo, TNotasBachi &notas);
 
 // The box of a failed table access: "Error número: " n ", " description and the phrase of what
 // was being done, exclamation icon; then the normal pointer.

@@ -2,8 +2,12 @@
 
 namespace lumven::traspasoAcademico {
 
-grid::Rejilla *rejillaIntereses() { return nullptr; }
-chart::Grafico *graficoIntegracion() { return nullptr; }
+grid::Rejilla *rejillaIntereses() {
+    return nullptr;
+}
+chart::Grafico *graficoIntegracion() {
+    return nullptr;
+}
 
 void Colorear_Areas_Academicos() {}
 void Colorear_Areas_Intereses() {}

@@ -4,8 +4,12 @@
 // place: each is one call into its owner. Those whose owner has not landed yet do nothing.
 
 namespace lumven {
-namespace grid { class Rejilla; }
-namespace chart { class Grafico; }
+namespace grid {
+class Rejilla;
+}
+namespace chart {
+class Grafico;
+}
 
 namespace traspasoAcademico {
 

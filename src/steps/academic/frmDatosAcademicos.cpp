@@ -36,13 +36,16 @@ const QColor kAzulOscuro(0, 0, 80);
 const QColor kGris(128, 128, 128);
 const QColor kBlanco(255, 255, 255);
 
-QColor colorClase(ClaseBachi c)
-{
+QColor colorClase(ClaseBachi c) {
     switch (c) {
-    case ClaseBachi::Comun: return {2, 180, 210};
-    case ClaseBachi::Modalidade: return {99, 132, 89};
-    case ClaseBachi::Optativa: return {184, 56, 50};
-    case ClaseBachi::Relixion: return {2, 186, 219};
+    case ClaseBachi::Comun:
+        return {2, 180, 210};
+    case ClaseBachi::Modalidade:
+        return {99, 132, 89};
+    case ClaseBachi::Optativa:
+        return {184, 56, 50};
+    case ClaseBachi::Relixion:
+        return {2, 186, 219};
     }
     return {};
 }
@@ -56,11 +59,12 @@ const QString kLecturaFallida =
                    "nada ata que se lean de novo. Saia desta pantalla e volva entrar.");
 
 // Fixed geometry in twips (15 to a pixel).
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 
 // A handler's body: whatever fails shows one box and ends the action.
-template <class F> void protegido(F &&cuerpo)
-{
+template <class F> void protegido(F &&cuerpo) {
     try {
         cuerpo();
     } catch (const db::DbError &e) {
@@ -71,8 +75,7 @@ template <class F> void protegido(F &&cuerpo)
     }
 }
 
-void ponerColor(QWidget *w, const QColor &c)
-{
+void ponerColor(QWidget *w, const QColor &c) {
     QPalette p = w->palette();
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(grupo, QPalette::WindowText, c);
@@ -82,8 +85,7 @@ void ponerColor(QWidget *w, const QColor &c)
 }
 
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = false,
-                 int puntos = 0)
-{
+                 int puntos = 0) {
     auto *l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setGeometry(geo);
@@ -97,8 +99,7 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect
     return l;
 }
 
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int x, int y)
-{
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int x, int y) {
     auto *b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setGeometry(x, y, 84, 30);
@@ -107,8 +108,7 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int
 
 } // namespace
 
-void Limpiar_Historial_Academico()
-{
+void Limpiar_Historial_Academico() {
     for (auto &fila : gral.gNotasESO.Puntos)
         fila.fill(0);
     gral.gNotasBachi.Primero.fill(0);
@@ -118,8 +118,7 @@ void Limpiar_Historial_Academico()
 }
 
 frmDatosAcademicos::frmDatosAcademicos()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-{
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmDatosAcademicos"));
     setWindowTitle(QStringLiteral("Historial Académico  (Paso 2 de 3)"));
     setFixedSize(px(11865), px(8625));
@@ -148,8 +147,10 @@ frmDatosAcademicos::frmDatosAcademicos()
     cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Saír"), width() - 88, y);
     cmdImpP->setEnabled(false); // the step's report is not there yet
 
-    connect(sprDatosAc, &grid::Rejilla::cambio, this, [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
-    connect(sprDatosBach, &grid::Rejilla::cambio, this, [this](int c, int r) { protegido([&] { sprDatosBach_Change(c, r); }); });
+    connect(sprDatosAc, &grid::Rejilla::cambio, this,
+            [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
+    connect(sprDatosBach, &grid::Rejilla::cambio, this,
+            [this](int c, int r) { protegido([&] { sprDatosBach_Change(c, r); }); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) {
         if (!mCargando)
             protegido([&] { SSTab1_Click(t); });
@@ -161,8 +162,7 @@ frmDatosAcademicos::frmDatosAcademicos()
     connect(Command1, &QPushButton::clicked, this, [this] { protegido([&] { Command1_Click(); }); });
 }
 
-void frmDatosAcademicos::construirESO(QWidget *tab)
-{
+void frmDatosAcademicos::construirESO(QWidget *tab) {
     pnlESO = new QFrame(tab);
     pnlESO->setObjectName(QStringLiteral("pnlESO"));
     pnlESO->setFrameShape(QFrame::Panel);
@@ -172,7 +172,8 @@ void frmDatosAcademicos::construirESO(QWidget *tab)
     Picture1_0 = new QFrame(pnlESO);
     Picture1_0->setObjectName(QStringLiteral("Picture1(0)"));
     Picture1_0->setGeometry(6, 6, 558, 162);
-    p4Titulo1 = etiqueta(Picture1_0, "p4Titulo1", QStringLiteral("HISTORIAL ACADÉMICO"), {0, 0, 558, 24}, true, 12);
+    p4Titulo1 =
+        etiqueta(Picture1_0, "p4Titulo1", QStringLiteral("HISTORIAL ACADÉMICO"), {0, 0, 558, 24}, true, 12);
     p4Titulo1->setAlignment(Qt::AlignCenter);
     p4Titulo1->setFrameShape(QFrame::Box);
     p4Titulo1->setAutoFillBackground(true);
@@ -209,9 +210,13 @@ void frmDatosAcademicos::construirESO(QWidget *tab)
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
     vaSpread2->setGeometry(570, 6, 194, 162);
     vaSpread2->setAnchoColumna(1, 190);
-    const QStringList leyenda = {QStringLiteral("Notas :"), QString(), QStringLiteral("I (Insuficiente) = 1,2,3,4"),
-                                 QStringLiteral("S (Suficiente) = 5"), QStringLiteral("B (Ben) = 6"),
-                                 QStringLiteral("N (Notable) = 7,8"), QStringLiteral("So (Sobresaliente) = 9,10")};
+    const QStringList leyenda = {QStringLiteral("Notas :"),
+                                 QString(),
+                                 QStringLiteral("I (Insuficiente) = 1,2,3,4"),
+                                 QStringLiteral("S (Suficiente) = 5"),
+                                 QStringLiteral("B (Ben) = 6"),
+                                 QStringLiteral("N (Notable) = 7,8"),
+                                 QStringLiteral("So (Sobresaliente) = 9,10")};
     for (int r = 1; r <= 7; ++r) {
         vaSpread2->setAltoFila(r, 22);
         vaSpread2->setTexto(1, r, leyenda[r - 1]);
@@ -266,8 +271,7 @@ void frmDatosAcademicos::construirESO(QWidget *tab)
     Picture3->setVisible(false);
 }
 
-void frmDatosAcademicos::construirBachi(QWidget *tab)
-{
+void frmDatosAcademicos::construirBachi(QWidget *tab) {
     pnlBach = new QFrame(tab);
     pnlBach->setObjectName(QStringLiteral("pnlBach"));
     pnlBach->setFrameShape(QFrame::Panel);
@@ -292,9 +296,10 @@ void frmDatosAcademicos::construirBachi(QWidget *tab)
         sprDatosBach->setTipoDecimal(Rango::celda(a.columna, a.fila), 1, -99.9, 10);
         sprDatosBach->setBordes(Rango::celda(a.columna, a.fila), kAzulTitulo);
     }
-    const std::pair<QString, ClaseBachi> leyenda[] = {{QStringLiteral("Comúns"), ClaseBachi::Comun},
-                                                      {QStringLiteral("Propias de Modalidade"), ClaseBachi::Modalidade},
-                                                      {QStringLiteral("Optativas"), ClaseBachi::Optativa}};
+    const std::pair<QString, ClaseBachi> leyenda[] = {
+        {QStringLiteral("Comúns"), ClaseBachi::Comun},
+        {QStringLiteral("Propias de Modalidade"), ClaseBachi::Modalidade},
+        {QStringLiteral("Optativas"), ClaseBachi::Optativa}};
     for (int i = 0; i < 3; ++i) {
         sprDatosBach->setTexto(6, 3 + i, leyenda[i].first);
         sprDatosBach->setColorTexto(6, 3 + i, colorClase(leyenda[i].second));
@@ -312,23 +317,30 @@ void frmDatosAcademicos::construirBachi(QWidget *tab)
         sprDatosBach->setAltoFila(r, 0);
 }
 
-void frmDatosAcademicos::construirResultados(QWidget *tab)
-{
+void frmDatosAcademicos::construirResultados(QWidget *tab) {
     Picture1_1 = new QFrame(tab);
     Picture1_1->setObjectName(QStringLiteral("Picture1(1)"));
     Picture1_1->setGeometry(px(480), 6, px(11055), 208);
     Picture1_1->setFrameShape(QFrame::Box);
     Picture1_1->setEnabled(false);
-    QLabel *titulo = etiqueta(Picture1_1, "p5Titulo2",
-                              QStringLiteral("Resultados cuestionario : Rendemento Académico"),
-                              {0, 6, px(11055), 22}, true, 12);
+    QLabel *titulo =
+        etiqueta(Picture1_1, "p5Titulo2", QStringLiteral("Resultados cuestionario : Rendemento Académico"),
+                 {0, 6, px(11055), 22}, true, 12);
     titulo->setAlignment(Qt::AlignCenter);
     ponerColor(titulo, Qt::black);
-    static const char *const titulos[] = {
-        "", "1 Medio Ambiente e Agropecuario", "2 Artístico", "3 Biosanitario",
-        "4 Científico - Experimental", "5 Científico - Técnico", "6 Económico - Administrativo",
-        "7 Educativo", "8 Humanístico - Social e de servicios", "9 Lingüístico - Literario",
-        "10 Mecánico - Técnico", "11 Militar e de Seguridade", "12 Informática e Novas Tecnoloxías"};
+    static const char *const titulos[] = {"",
+                                          "1 Medio Ambiente e Agropecuario",
+                                          "2 Artístico",
+                                          "3 Biosanitario",
+                                          "4 Científico - Experimental",
+                                          "5 Científico - Técnico",
+                                          "6 Económico - Administrativo",
+                                          "7 Educativo",
+                                          "8 Humanístico - Social e de servicios",
+                                          "9 Lingüístico - Literario",
+                                          "10 Mecánico - Técnico",
+                                          "11 Militar e de Seguridade",
+                                          "12 Informática e Novas Tecnoloxías"};
     for (int k = 1; k <= 12; ++k) {
         const int col = k <= 6 ? 0 : 1;
         const int y = 38 + ((k - 1) % 6) * 27;
@@ -358,15 +370,15 @@ void frmDatosAcademicos::construirResultados(QWidget *tab)
     OLE1->setGeometry(px(480), px(3360), px(11055), 268);
 }
 
-void frmDatosAcademicos::construirRelacion(QWidget *tab)
-{
+void frmDatosAcademicos::construirRelacion(QWidget *tab) {
     Picture2 = new QFrame(tab);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(104, 0, 564, 280);
     Picture2->installEventFilter(this);
-    lblTitulo1 = etiqueta(Picture2, "lblTitulo1",
-                          QStringLiteral("Integración de autoavaliacións de Aptitudes - Rendemento académico"),
-                          {0, 2, 564, 18}, true);
+    lblTitulo1 =
+        etiqueta(Picture2, "lblTitulo1",
+                 QStringLiteral("Integración de autoavaliacións de Aptitudes - Rendemento académico"),
+                 {0, 2, 564, 18}, true);
     lblTitulo1->setAlignment(Qt::AlignCenter);
     lblTitulo1->setWordWrap(true);
 
@@ -384,13 +396,19 @@ void frmDatosAcademicos::construirRelacion(QWidget *tab)
         vaSpread1->setTexto(c, 1, cabecera[c - 1]);
     vaSpread1->setColorTexto(Rango::fila(1), kBlanco);
     vaSpread1->setColorFondo(Rango::fila(1), kAzulTitulo);
-    static const char *const areas[] = {
-        "", "        1 Medio Ambiente e Agropecuario", "        2 Artístico", "        3 Biosanitario",
-        "        4 Científico - Experimental", "        5 Científico - Técnico",
-        "        6 Económico - Administrativo", "        7 Educativo",
-        "        8 Humanístico - Social e de Servicios  ", "        9 Lingüístico - Literario",
-        "      10 Mecánico - Técnico", "      11 Militar e de Seguridade",
-        "      12 Informática e Novas Tecnoloxías"};
+    static const char *const areas[] = {"",
+                                        "        1 Medio Ambiente e Agropecuario",
+                                        "        2 Artístico",
+                                        "        3 Biosanitario",
+                                        "        4 Científico - Experimental",
+                                        "        5 Científico - Técnico",
+                                        "        6 Económico - Administrativo",
+                                        "        7 Educativo",
+                                        "        8 Humanístico - Social e de Servicios  ",
+                                        "        9 Lingüístico - Literario",
+                                        "      10 Mecánico - Técnico",
+                                        "      11 Militar e de Seguridade",
+                                        "      12 Informática e Novas Tecnoloxías"};
     for (int k = 1; k <= 12; ++k) {
         vaSpread1->setTexto(1, k + 1, QString::fromUtf8(areas[k]));
         vaSpread1->setFormulaMedia(4, k + 1, {{2, k + 1}, {3, k + 1}});
@@ -406,8 +424,7 @@ void frmDatosAcademicos::construirRelacion(QWidget *tab)
 
 // ---- Load
 
-void frmDatosAcademicos::cargar()
-{
+void frmDatosAcademicos::cargar() {
     mCargando = true;
     ui::CursorEspera espera;
     Centrar_Formulario(*this);
@@ -441,8 +458,7 @@ void frmDatosAcademicos::cargar()
 
 // The questionnaire's stored marks into the records. A Bacharelato questionnaire without ESO
 // marks of its own shows those of the student's newest earlier questionnaire that has any.
-void frmDatosAcademicos::leerNotasGuardadas()
-{
+void frmDatosAcademicos::leerNotasGuardadas() {
     mLecturaFallida = false;
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
     bool propias = false;
@@ -472,15 +488,13 @@ void frmDatosAcademicos::leerNotasGuardadas()
         gral.gConNotasESO = propias;
 }
 
-bool frmDatosAcademicos::event(QEvent *e)
-{
+bool frmDatosAcademicos::event(QEvent *e) {
     if (e->type() == QEvent::WindowActivate)
         ui::restaurarCursor();
     return QWidget::event(e);
 }
 
-bool frmDatosAcademicos::eventFilter(QObject *o, QEvent *e)
-{
+bool frmDatosAcademicos::eventFilter(QObject *o, QEvent *e) {
     // Each repaint of the integration box refreshes the aptitude column, after the paint.
     if (o == Picture2 && e->type() == QEvent::Paint && !mPinturaPendiente) {
         mPinturaPendiente = true;
@@ -497,8 +511,7 @@ bool frmDatosAcademicos::eventFilter(QObject *o, QEvent *e)
 
 // ---- The mark grids
 
-void frmDatosAcademicos::sprDatosAc_Change(int col, int row)
-{
+void frmDatosAcademicos::sprDatosAc_Change(int col, int row) {
     if (col < 2 || col > 4)
         return;
     double x = 0;
@@ -524,8 +537,7 @@ void frmDatosAcademicos::sprDatosAc_Change(int col, int row)
     }
 }
 
-void frmDatosAcademicos::sprDatosBach_Change(int col, int row)
-{
+void frmDatosAcademicos::sprDatosBach_Change(int col, int row) {
     if (col == 2 || col == 5) {
         double x = 0;
         if (!sprDatosBach->valor(col, row, x) || x < 1 || x > 10)
@@ -536,8 +548,7 @@ void frmDatosAcademicos::sprDatosBach_Change(int col, int row)
     mModificado = true;
 }
 
-void frmDatosAcademicos::Leer_Rejillas_Notas()
-{
+void frmDatosAcademicos::Leer_Rejillas_Notas() {
     const QString &etapa = gral.gAlumno.Etapa;
     const auto valor = [](const grid::Rejilla &g, int c, int r) {
         double v = 0;
@@ -556,29 +567,25 @@ void frmDatosAcademicos::Leer_Rejillas_Notas()
     }
 }
 
-void frmDatosAcademicos::Bloquear_Segundo_Bachi()
-{
+void frmDatosAcademicos::Bloquear_Segundo_Bachi() {
     if (gral.gCursoCod == QLatin1String("1B"))
         for (int r = 3; r <= 37; ++r)
             sprDatosBach->setBloqueo(5, r, true);
 }
 
-void frmDatosAcademicos::Mostrar_Areas_ESO()
-{
+void frmDatosAcademicos::Mostrar_Areas_ESO() {
     for (int k = 1; k <= 12; ++k)
         sprDatosAc->setNumero(2, 26 + k, gral.gPuntosESO.Puntos[k]);
 }
 
-void frmDatosAcademicos::Mostrar_Areas_Bachi()
-{
+void frmDatosAcademicos::Mostrar_Areas_Bachi() {
     for (int k = 1; k <= 12; ++k)
         sprDatosBach->setNumero(5, 40 + k, gral.gPuntosBachi.Puntos[k]);
 }
 
 // ---- The results tab
 
-void frmDatosAcademicos::Mostrar_Resultados_Rendemento()
-{
+void frmDatosAcademicos::Mostrar_Resultados_Rendemento() {
     if (esBachillerato(gral.gAlumno.Etapa) && gral.gConNotasESO) {
         const academico::Puntos m = academico::rendementoMostrado();
         for (int k = 1; k <= 12; ++k)
@@ -589,16 +596,14 @@ void frmDatosAcademicos::Mostrar_Resultados_Rendemento()
     Colorear_Resultados_Rendemento();
 }
 
-void frmDatosAcademicos::Mostrar_Resultados_Etapa()
-{
+void frmDatosAcademicos::Mostrar_Resultados_Etapa() {
     const TPuntosArea &p = esESO(gral.gAlumno.Etapa) ? gral.gPuntosESO : gral.gPuntosBachi;
     for (int k = 1; k <= 12; ++k)
         MaskCP[k]->setText(Formatear_Numero(p.Puntos[k]));
     Colorear_Resultados_Rendemento();
 }
 
-void frmDatosAcademicos::Colorear_Resultados_Rendemento()
-{
+void frmDatosAcademicos::Colorear_Resultados_Rendemento() {
     for (int k = 1; k <= 12; ++k) {
         const QColor c = alMenos7(numeroInicial(MaskCP[k]->text())) ? kAzulOscuro : kGris;
         ponerColor(p5CP[k], c);
@@ -608,8 +613,7 @@ void frmDatosAcademicos::Colorear_Resultados_Rendemento()
 
 // ---- Tabs
 
-void frmDatosAcademicos::SSTab1_Click(int tab)
-{
+void frmDatosAcademicos::SSTab1_Click(int tab) {
     ui::CursorEspera espera;
     if (tab == 2) {
         Mostrar_Resultados_Rendemento();
@@ -630,8 +634,7 @@ void frmDatosAcademicos::SSTab1_Click(int tab)
     }
 }
 
-void frmDatosAcademicos::Picture2_Paint()
-{
+void frmDatosAcademicos::Picture2_Paint() {
     traspasoAcademico::Pasar_Aptitudes_Areas();
 }
 
@@ -639,8 +642,7 @@ void frmDatosAcademicos::Picture2_Paint()
 
 // The marks and the summary row in one transaction; on a failure one box, nothing written,
 // the window as it was.
-bool frmDatosAcademicos::gravar(Destino destino)
-{
+bool frmDatosAcademicos::gravar(Destino destino) {
     if (mLecturaFallida) {
         ui::MessageBox::aviso(kLecturaFallida, ui::Icono::Exclamacion);
         return false;
@@ -689,8 +691,7 @@ bool frmDatosAcademicos::gravar(Destino destino)
     return true;
 }
 
-void frmDatosAcademicos::cmdGrabar_Click()
-{
+void frmDatosAcademicos::cmdGrabar_Click() {
     if (ui::MessageBox::pregunta(QStringLiteral("¿Desexa actualiza-los datos académicos do alumno?")) ==
         ui::Respuesta::Cancelar)
         return;
@@ -698,13 +699,16 @@ void frmDatosAcademicos::cmdGrabar_Click()
         mModificado = false;
 }
 
-void frmDatosAcademicos::cmdAtras_Click() { moverA(Destino::Atras); }
+void frmDatosAcademicos::cmdAtras_Click() {
+    moverA(Destino::Atras);
+}
 
-void frmDatosAcademicos::cmdSgte_Click() { moverA(Destino::Adelante); }
+void frmDatosAcademicos::cmdSgte_Click() {
+    moverA(Destino::Adelante);
+}
 
 // "<<" and ">>": save, then this window goes and the other step comes.
-void frmDatosAcademicos::moverA(Destino destino)
-{
+void frmDatosAcademicos::moverA(Destino destino) {
     if (!gravar(destino))
         return;
     gral.gPaso2Hecho = true;
@@ -715,11 +719,10 @@ void frmDatosAcademicos::moverA(Destino destino)
         traspasoAcademico::mostrarIntereses();
 }
 
-void frmDatosAcademicos::cmdCancelar_Click()
-{
+void frmDatosAcademicos::cmdCancelar_Click() {
     if (mModificado &&
-        ui::MessageBox::pregunta(QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) ==
-            ui::Respuesta::Cancelar)
+        ui::MessageBox::pregunta(QStringLiteral(
+            "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) == ui::Respuesta::Cancelar)
         return;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     traspasoAcademico::Limpiar_Intereses();
@@ -728,6 +731,8 @@ void frmDatosAcademicos::cmdCancelar_Click()
     traspasoAcademico::descargarAptitudes();
 }
 
-void frmDatosAcademicos::Command1_Click() { traspasoAcademico::mostrarAlumno(); }
+void frmDatosAcademicos::Command1_Click() {
+    traspasoAcademico::mostrarAlumno();
+}
 
 } // namespace lumven

@@ -12,12 +12,17 @@ class QPushButton;
 class QFrame;
 
 namespace lumven {
-namespace grid { class Rejilla; }
-namespace chart { class GraficoBarras; class GraficoLineas; }
+namespace grid {
+class Rejilla;
+}
+namespace chart {
+class GraficoBarras;
+class GraficoLineas;
+} // namespace chart
 
 class frmDatosAcademicos : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmDatosAcademicos();
     // The window's load.
     void cargar();
@@ -60,11 +65,11 @@ public:
     QPushButton *cmdGrabar = nullptr;
     QPushButton *cmdCancelar = nullptr;
 
-protected:
+  protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
-private:
+  private:
     void construirESO(QWidget *tab);
     void construirBachi(QWidget *tab);
     void construirResultados(QWidget *tab);
