@@ -1,5 +1,8 @@
 #include "steps/academic/TraspasosAcademicos.h"
 
+#include "model/ModuleState.h"
+#include "steps/academic/TablasNotas.h"
+
 namespace lumven::traspasoAcademico {
 
 grid::Rejilla *rejillaIntereses() {
@@ -15,7 +18,15 @@ void Pasar_Aptitudes_Areas() {}
 void Cargar_Grafico_Intereses() {}
 void Limpiar_Intereses() {}
 void recalcularIntegracion() {}
-void grabarResumen() {}
+bool grabarConResumen(const std::function<void(db::Database &)> &filas, const QString &frase) {
+    try {
+        db::enTransaccion(gral.gBD, [&] { filas(gral.gBD); });
+        return true;
+    } catch (const db::DbError &e) {
+        avisoError(e.number, e.description, frase);
+        return false;
+    }
+}
 
 void mostrarAptitudes() {}
 void mostrarIntereses() {}

@@ -1,4 +1,9 @@
 #pragma once
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <functional>
+
 // Calls of the academic step and the academic scoring into other windows and procedures (the
 // aptitudes step, the interests step, the result integration, the register), gathered in one
 // place: each is one call into its owner. Those whose owner has not landed yet do nothing.
@@ -25,8 +30,10 @@ void Cargar_Grafico_Intereses();
 void Limpiar_Intereses();
 // Calcular_Media_Areas, then Dibujar_Grafico_Integracion.
 void recalcularIntegracion();
-// The summary row of (gCodigo, gFecha), inside the caller's transaction; throws db::DbError.
-void grabarResumen();
+// The step's rows (written by `filas`) and the summary row of (gCodigo, gFecha), all in one
+// transaction. On a failure nothing is written, one box is shown (`frase` when the step's rows
+// failed, the summary's phrase when its row did) and the result is false.
+bool grabarConResumen(const std::function<void(db::Database &)> &filas, const QString &frase);
 
 // Shows the aptitudes / interests step window modally, loading it when needed.
 void mostrarAptitudes();

@@ -51,7 +51,6 @@ QColor colorClase(ClaseBachi c) {
 }
 
 const QString kFraseGrabar = QStringLiteral(" actualizando datos das asignaturas.");
-const QString kFraseResumen = QStringLiteral(" actualizando datos do resumen.");
 const QString kFraseLeerESO = QStringLiteral(" lendo datos das asignaturas.");
 const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .");
 const QString kLecturaFallida =
@@ -650,41 +649,34 @@ bool frmDatosAcademicos::gravar(Destino destino) {
     ui::CursorEspera espera;
     Leer_Rejillas_Notas();
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
-    const QString etapa = gral.gAlumno.Etapa;
-    const bool bachi = esBachillerato(etapa);
+    const bool bachi = esBachillerato(gral.gAlumno.Etapa);
     const TNotasESO &eso = gral.gNotasESO;
     bool borrarESO = false;
-    QString frase = kFraseGrabar;
-    try {
-        db::enTransaccion(gral.gBD, [&] {
-            if (bachi) {
-                for (int i = 1; i <= academico::kNumPrimero; ++i)
-                    grabarNotaBachi(codigo, fecha, academico::codigoBachi(1, i), gral.gNotasBachi.Primero[i]);
-                for (int i = 1; i <= academico::kNumSegundo; ++i)
-                    grabarNotaBachi(codigo, fecha, academico::codigoBachi(2, i), gral.gNotasBachi.Segundo[i]);
-                // ESO marks emptied since they were stored: the stored ones go too.
-                borrarESO = !gral.gConNotasESO && tieneNotasESO(codigo, fecha);
-            }
-            if (!bachi || gral.gConNotasESO || borrarESO)
-                for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
-                    grabarNotaESO(codigo, fecha, academico::letraESO(n), borrarESO ? 0 : eso.Puntos[n][1],
-                                  borrarESO ? 0 : eso.Puntos[n][2], borrarESO ? 0 : eso.Puntos[n][3]);
-            frase = kFraseResumen;
-            if (destino == Destino::Adelante) {
-                if (!bachi)
-                    Pasar_ESO_Areas();
-                else if (gral.gConNotasESO)
-                    Pasar_ESO_Bachi_Areas();
-                else
-                    Pasar_Bachi_Areas();
-            }
-            traspasoAcademico::recalcularIntegracion();
-            traspasoAcademico::grabarResumen();
-        });
-    } catch (const db::DbError &e) {
-        avisoError(e.number, e.description, frase);
+    const auto filas = [&](db::Database &) {
+        if (bachi) {
+            for (int i = 1; i <= academico::kNumPrimero; ++i)
+                grabarNotaBachi(codigo, fecha, academico::codigoBachi(1, i), gral.gNotasBachi.Primero[i]);
+            for (int i = 1; i <= academico::kNumSegundo; ++i)
+                grabarNotaBachi(codigo, fecha, academico::codigoBachi(2, i), gral.gNotasBachi.Segundo[i]);
+            // ESO marks emptied since they were stored: the stored ones go too.
+            borrarESO = !gral.gConNotasESO && tieneNotasESO(codigo, fecha);
+        }
+        if (!bachi || gral.gConNotasESO || borrarESO)
+            for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
+                grabarNotaESO(codigo, fecha, academico::letraESO(n), borrarESO ? 0 : eso.Puntos[n][1],
+                              borrarESO ? 0 : eso.Puntos[n][2], borrarESO ? 0 : eso.Puntos[n][3]);
+        if (destino == Destino::Adelante) {
+            if (!bachi)
+                Pasar_ESO_Areas();
+            else if (gral.gConNotasESO)
+                Pasar_ESO_Bachi_Areas();
+            else
+                Pasar_Bachi_Areas();
+        }
+        traspasoAcademico::recalcularIntegracion();
+    };
+    if (!traspasoAcademico::grabarConResumen(filas, kFraseGrabar))
         return false;
-    }
     if (borrarESO)
         for (auto &fila : gral.gNotasESO.Puntos)
             fila.fill(0);
