@@ -557,6 +557,14 @@ TEST_F(Academico, GraficoRendementoHojaDeDatosYColores) {
     EXPECT_EQ(g.categoria(12), "Medio Ambiente e agropecuario");
     EXPECT_EQ(g.fuenteArea().bold(), true);
 
+    // A score that drops below 7 and comes back: grey label while the bar is grey, never a grey
+    // label beside a dark-blue bar.
+    for (double v : {8.0, 5.0, 9.0}) {
+        gral.gPuntosESO.Puntos[1] = v;
+        Dibujar_Grafico_Rendemento(g);
+        EXPECT_EQ(g.colorEtiqueta(12), v < 7 ? gris : chart::GraficoBarras::kColorEtiquetaNormal) << v;
+    }
+
     // A Bacharelato student with ESO marks: the mean of the positive ones.
     gral.gAlumno.Etapa = "B";
     gral.gConNotasESO = true;
