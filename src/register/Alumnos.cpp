@@ -1,0 +1,186 @@
+#include "register/Alumnos.h"
+
+#include "model/ModuleState.h"
+#include "platform/db/Database.h"
+
+namespace lumven {
+
+using db::KeyedTable;
+using db::Selection;
+
+namespace {
+
+QString textoOBlanco(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+
+// The condition and the bound values of one search.
+QString condicion(const CriterioBusqueda &c, QVariantList &params)
+{
+    auto patron = [&](const QString &col, const QString &typed, bool contiene) {
+        const QString t = typed.trimmed();
+        if (c.exacta) {
+            params << t;
+            return col + QStringLiteral(" = ?");
+        }
+        const QString literal = db::patronLiteral(db::plegar(t), false);
+        params << (contiene ? QStringLiteral("%") + literal + QStringLiteral("%")
+                            : literal + QStringLiteral("%"));
+        return QStringLiteral("LUMVEN_PLEGAR(%1) LIKE ? ESCAPE '\\'").arg(col);
+    };
+    switch (c.tipo) {
+    case TipoBusqueda::Dni:
+        return patron(QStringLiteral("A.DNI"), c.texto, false);
+    case TipoBusqueda::Codigo:
+        return patron(QStringLiteral("A.CODIGO"), c.texto, false);
+    case TipoBusqueda::Apellidos:
+        break;
+    }
+    const QString primero = patron(QStringLiteral("A.APEL1"), c.apel1, true);
+    return primero + QStringLiteral(" AND ") + patron(QStringLiteral("A.APEL2"), c.apel2, true);
+}
+
+const char *const kTablasCuestionario[] = {
+    "PUNTOS_APTITUDES",  "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",
+    "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN",          "ALUMNOS_FECHAS",
+};
+
+} // namespace
+
+std::vector<TDatosAlumno> Buscar_Alumnos(const CriterioBusqueda &criterio)
+{
+    QVariantList params;
+    const QString where = condicion(criterio, params);
+    // A student whose school is missing from CENTROS is still found.
+    Selection s(gral.gBD,
+                QStringLiteral("SELECT A.DNI, A.CODIGO, A.APEL1, A.APEL2, A.NOMBRE, A.FECHA_NAC, "
+                               "A.CENCOD, A.CURSO, A.GRUPO, COALESCE(C.CENNOM, '') AS CENNOM "
+                               "FROM ALUMNOS A LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
+                               "WHERE %1 ORDER BY A.CODIGO")
+                    .arg(where),
+                params);
+    std::vector<TDatosAlumno> alumnos;
+    while (s.next()) {
+        TDatosAlumno a;
+        a.Dni = s.text(QStringLiteral("DNI"));
+        a.Codigo = s.text(QStringLiteral("CODIGO"));
+        a.Apel1 = s.text(QStringLiteral("APEL1"));
+        a.Apel2 = s.text(QStringLiteral("APEL2"));
+        a.Nombre = s.text(QStringLiteral("NOMBRE"));
+        a.FechaNac = s.date(QStringLiteral("FECHA_NAC"));
+        a.CenCod = s.text(QStringLiteral("CENCOD"));
+        a.CenNom = s.text(QStringLiteral("CENNOM"));
+        a.Curso = s.text(QStringLiteral("CURSO"));
+        a.Grupo = s.text(QStringLiteral("GRUPO"));
+        alumnos.push_back(a);
+    }
+    return alumnos;
+}
+
+QStringList Listar_Cuestionarios(const QString &codigo)
+{
+    Selection s(gral.gBD,
+                QStringLiteral("SELECT FECHA FROM ALUMNOS_FECHAS WHERE CODIGO = ? ORDER BY FECHA"),
+                {codigo.trimmed()});
+    QStringList fechas;
+    while (s.next())
+        fechas << s.date(QStringLiteral("FECHA"));
+    return fechas;
+}
+
+std::optional<DatosCuestionario> Leer_Cuestionario(const QString &codigo, const QString &fecha)
+{
+    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
+    if (!t.seek({codigo.trimmed(), fecha.trimmed()}))
+        return std::nullopt;
+    return DatosCuestionario{t.text(QStringLiteral("CURSO")), t.text(QStringLiteral("GRUPO")),
+                             t.text(QStringLiteral("MODALIDAD")), t.text(QStringLiteral("OPCION")),
+                             t.text(QStringLiteral("PASSWORD"))};
+}
+
+bool Existe_Alumno(const QString &codigo)
+{
+    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS"));
+    return t.seek({codigo.trimmed()});
+}
+
+bool Existe_Cuestionario(const QString &codigo, const QString &fecha)
+{
+    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
+    return t.seek({codigo.trimmed(), fecha.trimmed()});
+}
+
+void Grabar_Alumno(const TDatosAlumno &a)
+{
+    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS"));
+    if (t.seek({a.Codigo.trimmed()}))
+        t.edit();
+    else
+        t.addNew();
+    t.set(QStringLiteral("DNI"), a.Dni.trimmed());
+    t.set(QStringLiteral("CODIGO"), a.Codigo.trimmed());
+    t.set(QStringLiteral("APEL1"), a.Apel1.trimmed());
+    t.set(QStringLiteral("APEL2"), a.Apel2.trimmed());
+    t.set(QStringLiteral("NOMBRE"), a.Nombre.trimmed());
+    t.set(QStringLiteral("FECHA_NAC"), a.FechaNac.trimmed());
+    t.set(QStringLiteral("CENCOD"), a.CenCod.trimmed());
+    t.set(QStringLiteral("CURSO"), a.Curso.trimmed());
+    t.set(QStringLiteral("GRUPO"), a.Grupo.trimmed());
+    t.set(QStringLiteral("MODALIDAD"), textoOBlanco(a.Modalidad));
+    t.set(QStringLiteral("OPCION"), textoOBlanco(a.Opcion));
+    t.update();
+}
+
+void Grabar_Cuestionario(const QString &codigo, const QString &fecha, const DatosCuestionario &d)
+{
+    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
+    if (t.seek({codigo.trimmed(), fecha.trimmed()}))
+        t.edit();
+    else
+        t.addNew();
+    t.set(QStringLiteral("CODIGO"), codigo.trimmed());
+    t.setDate(QStringLiteral("FECHA"), fecha.trimmed());
+    t.set(QStringLiteral("CURSO"), d.Curso.trimmed());
+    t.set(QStringLiteral("GRUPO"), d.Grupo.trimmed());
+    t.set(QStringLiteral("MODALIDAD"), textoOBlanco(d.Modalidad));
+    t.set(QStringLiteral("OPCION"), textoOBlanco(d.Opcion));
+    t.set(QStringLiteral("PASSWORD"), d.Password);
+    t.update();
+}
+
+ResultadoGrabacion Grabar_Alumno_Cuestionario(TipoGrabacion tipo, const TDatosAlumno &alumno,
+                                              const QString &fecha, const DatosCuestionario &datos)
+{
+    auto resultado = ResultadoGrabacion::Grabado;
+    db::enTransaccion(gral.gBD, [&] {
+        if (tipo == TipoGrabacion::AlumnoNuevo && Existe_Alumno(alumno.Codigo)) {
+            resultado = ResultadoGrabacion::AlumnoExiste;
+            return;
+        }
+        if (tipo != TipoGrabacion::CuestionarioModificado &&
+            Existe_Cuestionario(alumno.Codigo, fecha)) {
+            resultado = ResultadoGrabacion::CuestionarioExiste;
+            return;
+        }
+        Grabar_Alumno(alumno);
+        Grabar_Cuestionario(alumno.Codigo, fecha, datos);
+    });
+    return resultado;
+}
+
+void Borrar_Cuestionario(const QString &codigo, const QString &fecha)
+{
+    const std::optional<QString> iso = db::fechaAIso(fecha.trimmed());
+    if (!iso)
+        throw db::DbError(db::kErrBadDate, QStringLiteral("Data non válida: %1").arg(fecha));
+    db::enTransaccion(gral.gBD, [&] {
+        for (const char *tabla : kTablasCuestionario)
+            gral.gBD.exec(QStringLiteral("DELETE FROM %1 WHERE CODIGO = ? AND FECHA = ?")
+                              .arg(QLatin1String(tabla)),
+                          {codigo.trimmed(), *iso});
+    });
+}
+
+} // namespace lumven
