@@ -6,6 +6,10 @@
 
 #include <QString>
 #include <QVariantList>
+#include <ostream>
+
+// Readable texts in failed expectations.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace lumven::test {
 

@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers the register's windows share to build their controls as designed (twips).
+
+#include <QFont>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QTreeWidget;
+class QWidget;
+
+namespace lumven {
+
+// Twips to pixels (15 twips to a pixel).
+constexpr int tw(int twips) { return (twips + 7) / 15; }
+
+// Places a control at left, top, width and height given in twips.
+void colocar(QWidget *w, int izq, int arriba, int ancho, int alto);
+
+// "MS Sans Serif" as the windows were designed with it.
+QFont fuenteSansSerif(double puntos, bool negrita = false);
+
+// A masked date box "##/##/####" that reads "__/__/____" when empty.
+void hacerCajaFecha(QLineEdit *caja);
+
+// The four value lists of the register, in their designed order.
+const QStringList &listaCursos();
+const QStringList &listaGrupos();
+const QStringList &listaModalidades();
+const QStringList &listaOpciones();
+
+// Selects the item whose text equals `texto` exactly, or none.
+void seleccionarTexto(QComboBox *combo, const QString &texto);
+
+// A list view in report form: rows with column headers, one row selected at a time.
+void hacerListaInforme(QTreeWidget *lista, const QStringList &columnas, const QList<int> &anchosTwips);
+
+} // namespace lumven

@@ -1,0 +1,111 @@
+#include "register/frmBloqueo.h"
+
+#include "model/ModuleState.h"
+#include "model/Passwords.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Registro.h"
+#include "register/Controles.h"
+#include "shell/ServiciosComunes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lumven {
+
+using ui::Icono;
+using ui::MessageBox;
+
+frmBloqueo::frmBloqueo()
+{
+    setObjectName(QStringLiteral("frmBloqueo"));
+    setWindowTitle(QStringLiteral("Desbloqueo do cuestionario"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(tw(4950), tw(1320));
+    setFont(fuenteSansSerif(8.25));
+
+    lblContra = new QLabel(QStringLiteral("Indique o contrasinal persoal do cuestionario:"), this);
+    lblContra->setObjectName(QStringLiteral("lblContra"));
+    lblContra->move(tw(240), tw(240));
+    lblContra->adjustSize();
+    txtBloqueo = new QLineEdit(this);
+    txtBloqueo->setObjectName(QStringLiteral("txtBloqueo"));
+    txtBloqueo->setEchoMode(QLineEdit::Password);
+    txtBloqueo->setMaxLength(8);
+    colocar(txtBloqueo, 3720, 240, 975, 300);
+    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    colocar(cmdAceptar, 240, 720, 1215, 495);
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    colocar(cmdCancelar, 3480, 720, 1215, 495);
+    for (QPushButton *b : {cmdAceptar, cmdCancelar})
+        b->setFont(fuenteSansSerif(9.75));
+    cmdAceptar->setDefault(true);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmBloqueo::cmdAceptar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmBloqueo::cmdCancelar_Click);
+}
+
+void frmBloqueo::cargar() { Centrar_Formulario(*this); }
+
+void frmBloqueo::mostrar(const QString &titulo, std::function<void(bool)> alCerrar)
+{
+    frmBloqueo &w = ui::Registro<frmBloqueo>::ensureLoaded();
+    if (!titulo.isEmpty())
+        w.setWindowTitle(titulo);
+    w.alCerrar_ = std::move(alCerrar);
+    ui::mostrarModal(w);
+    w.txtBloqueo->setFocus();
+}
+
+void frmBloqueo::cmdAceptar_Click()
+{
+    const QString escrito = txtBloqueo->text().trimmed().toUpper();
+    switch (gral.gModo) {
+    case 1:
+        if (escrito.isEmpty()) {
+            MessageBox::aviso(QStringLiteral("Debe indicar un contrasinal de 1-8 caracteres."),
+                              Icono::Informacion, windowTitle());
+            return;
+        }
+        gral.gAlumno.Password = passwords::hashPassword(escrito);
+        cerrar(true);
+        return;
+    case 2:
+    case 8:
+        // An empty stored password opens nothing: only a stored hash can match.
+        if (passwords::verifyPassword(gral.gAlumno.Password, escrito)) {
+            gral.gAcceso = 1;
+            cerrar(true);
+            return;
+        }
+        MessageBox::aviso(QStringLiteral("O contrasinal indicado non coincide co do cuestionario. "
+                                         "Non terá acceso ó mesmo."),
+                          Icono::Informacion, windowTitle());
+        txtBloqueo->clear();
+        gral.gAcceso = 0;
+        return;
+    default:
+        return;
+    }
+}
+
+void frmBloqueo::cmdCancelar_Click()
+{
+    gral.gAcceso = 0;
+    cerrar(false);
+}
+
+void frmBloqueo::reject() { cmdCancelar_Click(); }
+
+void frmBloqueo::cerrar(bool aceptado)
+{
+    auto alCerrar = std::move(alCerrar_);
+    alCerrar_ = nullptr;
+    ui::Registro<frmBloqueo>::unload();
+    if (alCerrar)
+        alCerrar(aceptado);
+}
+
+} // namespace lumven

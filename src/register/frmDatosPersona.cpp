@@ -1,0 +1,893 @@
+#include "register/frmDatosPersona.h"
+
+#include "model/ModuleState.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Registro.h"
+#include "register/Centros.h"
+#include "register/Controles.h"
+#include "register/Edad.h"
+#include "register/frmBloqueo.h"
+#include "register/frmLovs.h"
+#include "shell/ServiciosComunes.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace lumven {
+
+using ui::Icono;
+using ui::MessageBox;
+using ui::Respuesta;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Alumnos e cuestionarios dos alumnos");
+
+QString mensajeError(const db::DbError &e, const char *accion)
+{
+    return QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
+           e.description + QString::fromUtf8(accion);
+}
+
+template <class W> W *crear(QWidget *padre, const char *nombre)
+{
+    auto *w = new W(padre);
+    w->setObjectName(QLatin1String(nombre));
+    return w;
+}
+
+QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, const char *nombre = "")
+{
+    auto *l = crear<QLabel>(padre, nombre);
+    l->setText(texto);
+    l->move(tw(izq), tw(arriba));
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit *caja(QWidget *padre, const char *nombre, int izq, int arriba, int ancho, int alto, int max = 0)
+{
+    auto *c = crear<QLineEdit>(padre, nombre);
+    colocar(c, izq, arriba, ancho, alto);
+    if (max > 0)
+        c->setMaxLength(max);
+    return c;
+}
+
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba)
+{
+    auto *b = crear<QPushButton>(padre, nombre);
+    b->setText(texto);
+    b->setFont(fuenteSansSerif(9.75));
+    b->setAutoDefault(false);
+    colocar(b, izq, arriba, 1215, 495);
+    return b;
+}
+
+QComboBox *lista(QWidget *padre, const char *nombre, int izq, int arriba, int ancho)
+{
+    auto *c = crear<QComboBox>(padre, nombre);
+    colocar(c, izq, arriba, ancho, 315);
+    c->setEditable(false);
+    return c;
+}
+
+} // namespace
+
+frmDatosPersona::frmDatosPersona() { construir(); }
+
+void frmDatosPersona::construir()
+{
+    setObjectName(QStringLiteral("frmDatosPersona"));
+    setWindowTitle(kTitulo);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(tw(8430), tw(8070));
+    setFont(fuenteSansSerif(8.25));
+
+    // Search panel
+    pnlDatosBusq = crear<QFrame>(this, "pnlDatosBusq");
+    pnlDatosBusq->setFrameShape(QFrame::Panel);
+    pnlDatosBusq->setFrameShadow(QFrame::Raised);
+    colocar(pnlDatosBusq, 120, 0, 5655, 1500);
+    auto opcion = [&](const char *nombre, const QString &texto, int arriba) {
+        auto *o = crear<QRadioButton>(pnlDatosBusq, nombre);
+        o->setText(texto);
+        colocar(o, 120, arriba, 3000, 375);
+        return o;
+    };
+    optDNI = opcion("optDNI", QStringLiteral("Busca polo D.N.I. do alumno"), 120);
+    txtDNI = caja(pnlDatosBusq, "txtDNI", 3255, 120, 2300, 285, 11);
+    optCodigo = opcion("optCodigo", QStringLiteral("Busca polo código do alumno"), 480);
+    txtCodAlumno = caja(pnlDatosBusq, "txtCodAlumno", 3255, 480, 2300, 285, 15);
+    optNombre = opcion("optNombre", QStringLiteral("Busca polos apelidos do alumno"), 840);
+    txtBApel1 = caja(pnlDatosBusq, "txtBApel1", 3255, 840, 2300, 300, 30);
+    txtBApel2 = caja(pnlDatosBusq, "txtBApel2", 3255, 1200, 2300, 300, 30);
+
+    cmdBuscar = boton(this, "cmdBuscar", QStringLiteral("&Buscar"), 7080, 240);
+    cmdLimpiar = boton(this, "cmdLimpiar", QStringLiteral("&Limpar"), 7080, 840);
+    cmdBorrar = boton(this, "cmdBorrar", QStringLiteral("&Borrar Cuestion."), 7080, 1440);
+    cmdNuevo = boton(this, "cmdNuevo", QStringLiteral("&Novo"), 7080, 2040);
+    cmdElegir = boton(this, "cmdElegir", QStringLiteral("&Elixir"), 7080, 2640);
+    cmdModificar = boton(this, "cmdModificar", QStringLiteral("&Modificar"), 6840, 3720);
+    cmdBorrar->setEnabled(false);
+    cmdNuevo->setEnabled(false);
+    cmdModificar->setEnabled(false);
+    cmdElegir->setEnabled(false);
+    cmdElegir->hide();
+
+    lblRepetidos = etiqueta(this, QStringLiteral("Alumnos cos mesmos apelidos"), 240, 1560, "lblRepetidos");
+    lblRepetidos->hide();
+    lblTituloLista = etiqueta(this, QStringLiteral("Cuestionarios realizados ó alumno"), 360, 2040,
+                              "lblTituloLista");
+    lblTituloLista->setFont(fuenteSansSerif(8.25, true));
+    lblTituloLista->adjustSize();
+
+    lstAlumnos = crear<QTreeWidget>(this, "lstAlumnos");
+    colocar(lstAlumnos, 3600, 1800, 2055, 1575);
+    lstPersonas = crear<QTreeWidget>(this, "lstPersonas");
+    colocar(lstPersonas, 120, 1800, 5535, 1575);
+    lstPersonas->hide();
+
+    // Data panel
+    pnlpanel = crear<QFrame>(this, "pnlpanel");
+    pnlpanel->setFrameShape(QFrame::Panel);
+    pnlpanel->setFrameShadow(QFrame::Raised);
+    colocar(pnlpanel, 0, 2520, 8415, 4935);
+
+    fraAlumno = crear<QGroupBox>(pnlpanel, "fraAlumno");
+    fraAlumno->setTitle(QStringLiteral(" Datos do alumno e data do cuestionario "));
+    colocar(fraAlumno, 120, 960, 8175, 3885);
+    etiqueta(fraAlumno, QStringLiteral("D.N.I."), 360, 360);
+    txtDNI1 = caja(fraAlumno, "txtDNI1", 1920, 360, 1900, 300, 11);
+    lblCodigo = etiqueta(fraAlumno, QStringLiteral("Código do alumno"), 360, 720, "lblCodigo");
+    txtCodigo = caja(fraAlumno, "txtCodigo", 1920, 720, 1900, 300, 15);
+    etiqueta(fraAlumno, QStringLiteral("Apelidos e nome"), 360, 1080);
+    txtApel1 = caja(fraAlumno, "txtApel1", 1920, 1080, 1900, 300, 30);
+    txtApel2 = caja(fraAlumno, "txtApel2", 3960, 1080, 1900, 300, 30);
+    auto *coma = etiqueta(fraAlumno, QStringLiteral(","), 5925, 1095);
+    coma->setFont(fuenteSansSerif(8.25, true));
+    txtNombre = caja(fraAlumno, "txtNombre", 6000, 1080, 1900, 300, 30);
+    etiqueta(fraAlumno, QStringLiteral("Data nacemento"), 360, 1440);
+    txtFechaNac = caja(fraAlumno, "txtFechaNac", 1920, 1440, 1095, 300);
+    hacerCajaFecha(txtFechaNac);
+    etiqueta(fraAlumno, QStringLiteral("Idade actual"), 3480, 1440);
+    txtEdad = caja(fraAlumno, "txtEdad", 4800, 1440, 735, 300);
+    etiqueta(fraAlumno, QStringLiteral("Código do centro"), 360, 1800);
+    txtCenCodigo = caja(fraAlumno, "txtCenCodigo", 1920, 1800, 945, 300, 8);
+    cmdListarCentro = crear<QPushButton>(fraAlumno, "cmdListarCentro");
+    cmdListarCentro->setText(QStringLiteral("..."));
+    cmdListarCentro->setToolTip(QStringLiteral(" Lista de Valores de Solicitantes "));
+    cmdListarCentro->setAutoDefault(false);
+    colocar(cmdListarCentro, 2880, 1800, 345, 300);
+    etiqueta(fraAlumno, QStringLiteral("Nome do centro"), 3480, 1800);
+    txtCenDesc = caja(fraAlumno, "txtCenDesc", 4800, 1800, 3105, 300);
+    txtCenDesc->setReadOnly(true);
+
+    fraCuestionario = crear<QGroupBox>(fraAlumno, "fraCuestionario");
+    fraCuestionario->setTitle(QStringLiteral(" Datos do cuestionario "));
+    colocar(fraCuestionario, 360, 2160, 7500, 1575);
+    lblCurso = etiqueta(fraCuestionario, QStringLiteral("Curso"), 480, 360, "lblCurso");
+    cmbCurso = lista(fraCuestionario, "cmbCurso", 1560, 360, 2535);
+    lblGrupo = etiqueta(fraCuestionario, QStringLiteral("Grupo"), 4440, 360, "lblGrupo");
+    cmbGrupo = lista(fraCuestionario, "cmbGrupo", 5160, 360, 1935);
+    lblModalidad = etiqueta(fraCuestionario, QStringLiteral("Modalidade"), 480, 720, "lblModalidad");
+    cmbModalidad = lista(fraCuestionario, "cmbModalidad", 1560, 720, 2535);
+    lblOpcion = etiqueta(fraCuestionario, QStringLiteral("Opción"), 4440, 720, "lblOpcion");
+    cmbOpcion = lista(fraCuestionario, "cmbOpcion", 5160, 720, 1935);
+    etiqueta(fraCuestionario, QStringLiteral("Data do cuestionario"), 480, 1080);
+    txtFechaAct = caja(fraCuestionario, "txtFechaAct", 3000, 1080, 1095, 300);
+    hacerCajaFecha(txtFechaAct);
+    for (QGroupBox *f : {fraAlumno, fraCuestionario})
+        f->setFont(fuenteSansSerif(8.25, true));
+    for (QWidget *w : fraAlumno->findChildren<QWidget *>())
+        if (w->parent() == fraAlumno || w->parent() == fraCuestionario)
+            if (w != fraCuestionario && w != coma)
+                w->setFont(fuenteSansSerif(8.25));
+
+    cmdAceptar = boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), 120, 7440);
+    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), 5760, 7440);
+    cmdSalir = boton(this, "cmdSalir", QStringLiteral("&Saír"), 7080, 7440);
+
+    connect(optDNI, &QRadioButton::toggled, this, [this](bool on) { if (on) elegirTipoBusqueda(); });
+    connect(optCodigo, &QRadioButton::toggled, this, [this](bool on) { if (on) elegirTipoBusqueda(); });
+    connect(optNombre, &QRadioButton::toggled, this, [this](bool on) { if (on) elegirTipoBusqueda(); });
+    connect(cmdBuscar, &QPushButton::clicked, this, &frmDatosPersona::cmdBuscar_Click);
+    connect(cmdElegir, &QPushButton::clicked, this, &frmDatosPersona::cmdElegir_Click);
+    connect(cmdLimpiar, &QPushButton::clicked, this, &frmDatosPersona::cmdLimpiar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmDatosPersona::cmdCancelar_Click);
+    connect(cmdNuevo, &QPushButton::clicked, this, &frmDatosPersona::cmdNuevo_Click);
+    connect(cmdModificar, &QPushButton::clicked, this, &frmDatosPersona::cmdModificar_Click);
+    connect(cmdBorrar, &QPushButton::clicked, this, &frmDatosPersona::cmdBorrar_Click);
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmDatosPersona::cmdAceptar_Click);
+    connect(cmdSalir, &QPushButton::clicked, this, &frmDatosPersona::cmdSalir_Click);
+    connect(cmdListarCentro, &QPushButton::clicked, this, &frmDatosPersona::cmdListarCentro_Click);
+    connect(lstPersonas, &QTreeWidget::itemClicked, this, &frmDatosPersona::lstPersonas_Click);
+    connect(lstPersonas, &QTreeWidget::currentItemChanged, this, &frmDatosPersona::lstPersonas_Click);
+    connect(lstPersonas, &QTreeWidget::itemDoubleClicked, this, [this] { cmdElegir->setEnabled(true); });
+    connect(lstAlumnos, &QTreeWidget::itemClicked, this, &frmDatosPersona::lstAlumnos_Click);
+    connect(lstAlumnos, &QTreeWidget::itemDoubleClicked, this, &frmDatosPersona::bloquearPanel);
+    connect(cmbCurso, &QComboBox::activated, this, &frmDatosPersona::cmbCurso_Click);
+    connect(cmbModalidad, &QComboBox::activated, this, &frmDatosPersona::cmbModalidad_Click);
+    txtCenCodigo->installEventFilter(this);
+    txtFechaNac->installEventFilter(this);
+}
+
+void frmDatosPersona::cargar()
+{
+    mCargando = true;
+    Centrar_Formulario(*this);
+    bloquearPanel();
+    gral.gCursoCod.clear();
+    mBusquedaExacta = false;
+    hacerListaInforme(lstAlumnos, {QStringLiteral("Data do cuestionario")}, {2000});
+    hacerListaInforme(lstPersonas,
+                      {QStringLiteral("DNI"), QStringLiteral("Código"), QStringLiteral("Nome do alumno")},
+                      {1000, 1000, 3700});
+    cmbCurso->addItems(listaCursos());
+    cmbGrupo->addItems(listaGrupos());
+    cmbModalidad->addItems(listaModalidades());
+    cmbOpcion->addItems(listaOpciones());
+    for (QComboBox *c : {cmbCurso, cmbGrupo, cmbModalidad, cmbOpcion})
+        c->setCurrentIndex(-1);
+    optDNI->setChecked(true);
+    elegirTipoBusqueda();
+    cmdAceptar->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    mCargando = false;
+}
+
+void frmDatosPersona::abrir()
+{
+    ui::mostrarModal(ui::Registro<frmDatosPersona>::ensureLoaded());
+}
+
+void frmDatosPersona::closeEvent(QCloseEvent *e)
+{
+    // No close box: the register is left through "&Saír" or the hand-over.
+    e->ignore();
+}
+
+bool frmDatosPersona::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        if (o == txtCenCodigo)
+            txtCenCodigo_LostFocus();
+        else if (o == txtFechaNac)
+            txtFechaNac_LostFocus();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search
+
+void frmDatosPersona::elegirTipoBusqueda()
+{
+    const bool dni = optDNI->isChecked(), codigo = optCodigo->isChecked(),
+               nombre = optNombre->isChecked();
+    auto poner = [](QLineEdit *c, bool activa) {
+        c->setEnabled(activa);
+        if (!activa)
+            c->clear();
+    };
+    poner(txtDNI, dni);
+    poner(txtCodAlumno, codigo);
+    poner(txtBApel1, nombre);
+    poner(txtBApel2, nombre);
+    if (mCargando)
+        return;
+    if (dni)
+        txtDNI->setFocus();
+    else if (codigo)
+        txtCodAlumno->setFocus();
+    else if (nombre)
+        txtBApel1->setFocus();
+}
+
+void frmDatosPersona::formaUnAlumno(bool uno)
+{
+    lblRepetidos->setVisible(!uno);
+    lstPersonas->setVisible(!uno);
+    lstAlumnos->setVisible(uno);
+    cmdElegir->setVisible(!uno);
+    cmdElegir->setEnabled(false);
+}
+
+void frmDatosPersona::cmdBuscar_Click()
+{
+    lstAlumnos->clear();
+    CriterioBusqueda c;
+    c.tipo = optCodigo->isChecked()   ? TipoBusqueda::Codigo
+             : optNombre->isChecked() ? TipoBusqueda::Apellidos
+                                      : TipoBusqueda::Dni;
+    c.texto = c.tipo == TipoBusqueda::Codigo ? txtCodAlumno->text() : txtDNI->text();
+    c.apel1 = txtBApel1->text();
+    c.apel2 = txtBApel2->text();
+    c.exacta = mBusquedaExacta;
+
+    std::vector<TDatosAlumno> encontrados;
+    QStringList fechas;
+    try {
+        encontrados = Buscar_Alumnos(c);
+        pnlDatosBusq->setEnabled(false);
+        lstPersonas->clear();
+        mAlumnoEncontrado = false;
+        if (encontrados.empty()) {
+            MessageBox::aviso(QStringLiteral("O alumno non está dado de alta."), Icono::Exclamacion, kTitulo);
+            TDatosAlumno &a = gral.gAlumno;
+            a.Dni.clear(), a.Codigo.clear(), a.Apel1.clear(), a.Apel2.clear(), a.Nombre.clear(),
+                a.FechaNac.clear();
+            txtCenCodigo->clear();
+            txtCenDesc->setText(QStringLiteral("XX"));
+            cmdNuevo->setEnabled(true);
+            cmdBuscar->setEnabled(false);
+            return;
+        }
+        formaUnAlumno(encontrados.size() == 1);
+        if (encontrados.size() > 1)
+            for (const TDatosAlumno &a : encontrados)
+                new QTreeWidgetItem(lstPersonas, {a.Dni, a.Codigo,
+                                                  a.Apel1 + QStringLiteral(" ") + a.Apel2 +
+                                                      QStringLiteral(", ") + a.Nombre});
+        const TDatosAlumno &ultimo = encontrados.back();
+        TDatosAlumno &a = gral.gAlumno;
+        a.Dni = ultimo.Dni, a.Codigo = ultimo.Codigo, a.Apel1 = ultimo.Apel1, a.Apel2 = ultimo.Apel2;
+        a.Nombre = ultimo.Nombre, a.FechaNac = ultimo.FechaNac, a.CenCod = ultimo.CenCod;
+        a.CenNom = ultimo.CenNom, a.Curso = ultimo.Curso, a.Grupo = ultimo.Grupo;
+        fechas = Listar_Cuestionarios(a.Codigo);
+    } catch (const db::DbError &e) {
+        MessageBox::aviso(mensajeError(e, " buscando datos do alumno."), Icono::Exclamacion, kTitulo);
+        ui::restaurarCursor();
+        return;
+    }
+    for (const QString &f : fechas)
+        new QTreeWidgetItem(lstAlumnos, {f});
+    mostrarAlumno(gral.gAlumno);
+
+    const bool uno = encontrados.size() == 1;
+    mAlumnoEncontrado = uno;
+    // Several students: "&Novo" waits for the one chosen with "&Elixir".
+    cmdNuevo->setEnabled(uno);
+    cmdBuscar->setEnabled(false);
+    if (!uno) {
+        lstPersonas->setCurrentItem(lstPersonas->topLevelItem(0));
+        lstPersonas_Click();
+        lstPersonas->setFocus();
+        return;
+    }
+    if (lstAlumnos->topLevelItemCount() > 0) {
+        lstAlumnos->setCurrentItem(lstAlumnos->topLevelItem(0));
+        lstAlumnos_Click();
+        lstAlumnos->setFocus();
+    }
+    gral.gCursoCod.clear();
+}
+
+void frmDatosPersona::mostrarAlumno(const TDatosAlumno &a)
+{
+    txtDNI1->setText(a.Dni);
+    txtApel1->setText(a.Apel1);
+    txtApel2->setText(a.Apel2);
+    txtNombre->setText(a.Nombre);
+    // A stored birth date that is no date shows as the empty box, with no age.
+    txtEdad->clear();
+    txtFechaNac->setText(Leer_Fecha(a.FechaNac) ? a.FechaNac.trimmed() : QString());
+    txtCodigo->setText(a.Codigo);
+    txtCenCodigo->setText(a.CenCod);
+    txtFechaNac_LostFocus();
+    txtCenCodigo_LostFocus();
+}
+
+void frmDatosPersona::cmdElegir_Click()
+{
+    QTreeWidgetItem *fila = lstPersonas->currentItem();
+    if (!fila)
+        return;
+    const QString dni = fila->text(0).trimmed();
+    const QString codigo = fila->text(1);
+    mBusquedaExacta = true;
+    if (!codigo.isEmpty()) {
+        optCodigo->setChecked(true);
+        txtCodAlumno->setText(codigo);
+        cmdBuscar_Click();
+    } else if (!dni.isEmpty()) {
+        optDNI->setChecked(true);
+        txtDNI->setText(dni);
+        cmdBuscar_Click();
+    }
+    gral.gCursoCod.clear();
+    mBusquedaExacta = false;
+}
+
+void frmDatosPersona::lstPersonas_Click()
+{
+    cmdElegir->setEnabled(true);
+    cmdBorrar->setEnabled(false);
+    cmdModificar->setEnabled(false);
+}
+
+void frmDatosPersona::lstAlumnos_Click()
+{
+    bloquearPanel();
+    const bool hay = lstAlumnos->currentItem() != nullptr;
+    cmdBorrar->setEnabled(hay);
+    cmdModificar->setEnabled(hay);
+}
+
+void frmDatosPersona::cmdLimpiar_Click()
+{
+    lstAlumnos->clear();
+    lstPersonas->clear();
+    formaUnAlumno(true);
+    cmdElegir->hide();
+    cmdBuscar->setEnabled(true);
+    for (QPushButton *b : {cmdNuevo, cmdModificar, cmdBorrar, cmdAceptar, cmdCancelar})
+        b->setEnabled(false);
+    terminarEdicion();
+    bloquearPanel();
+    for (QLineEdit *c : {txtDNI, txtDNI1, txtApel1, txtApel2, txtNombre, txtFechaNac, txtFechaAct,
+                         txtCodigo, txtCenCodigo, txtCenDesc, txtEdad})
+        c->clear();
+    for (QComboBox *c : {cmbCurso, cmbGrupo, cmbModalidad, cmbOpcion})
+        c->setCurrentIndex(-1);
+    pnlDatosBusq->setEnabled(true);
+    txtDNI->setEnabled(true);
+    optDNI->setChecked(true);
+    elegirTipoBusqueda();
+    txtDNI->setFocus();
+    mAlumnoEncontrado = false;
+    gral.gCursoCod.clear();
+}
+
+void frmDatosPersona::cmdCancelar_Click()
+{
+    bloquearPanel();
+    terminarEdicion();
+    lstAlumnos->clear();
+    cmdBuscar->setEnabled(true);
+    for (QPushButton *b : {cmdNuevo, cmdModificar, cmdBorrar, cmdAceptar, cmdCancelar})
+        b->setEnabled(false);
+}
+
+void frmDatosPersona::cmbCurso_Click()
+{
+    const int curso = cmbCurso->currentIndex();
+    const bool bachi = curso == 2 || curso == 3;
+    auto poner = [](QComboBox *c, QLabel *l, bool activa) {
+        if (!activa)
+            c->setCurrentIndex(-1);
+        c->setEnabled(activa);
+        l->setEnabled(activa);
+    };
+    poner(cmbModalidad, lblModalidad, bachi);
+    const QString modalidad = cmbModalidad->currentText();
+    if (curso == 3)
+        poner(cmbOpcion, lblOpcion, modalidad != listaModalidades()[3]);
+    else
+        poner(cmbOpcion, lblOpcion, curso == 2 && modalidad == listaModalidades()[2]);
+}
+
+void frmDatosPersona::cmbModalidad_Click()
+{
+    const QString modalidad = cmbModalidad->currentText();
+    bool opcion = modalidad != listaModalidades()[3];
+    if (cmbCurso->currentIndex() == 2)
+        opcion = modalidad == listaModalidades()[2];
+    if (!opcion)
+        cmbOpcion->setCurrentIndex(-1);
+    cmbOpcion->setEnabled(opcion);
+    lblOpcion->setEnabled(opcion);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Questionnaires
+
+bool frmDatosPersona::esInvitado() const
+{
+    return gral.gUsuario == gral.gCuentaInvitado.toUpper();
+}
+
+QString frmDatosPersona::fechaSeleccionada() const
+{
+    QTreeWidgetItem *fila = lstAlumnos->currentItem();
+    return fila ? fila->text(0).trimmed() : QString();
+}
+
+// An edit fixes the questionnaire's key: no other date, no new or deleted questionnaire until
+// "&Aceptar" or "&Cancelar".
+void frmDatosPersona::empezarEdicion()
+{
+    desbloquearPanel();
+    txtFechaAct->setEnabled(false);
+    txtCenDesc->setEnabled(false);
+    txtEdad->setEnabled(false);
+    lstAlumnos->setEnabled(false);
+    cmdNuevo->setEnabled(false);
+    cmdBorrar->setEnabled(false);
+    cmdAceptar->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    // A found student keeps his stored code and identity-card number, never the search text.
+    if (mAlumnoEncontrado) {
+        txtCodigo->setText(gral.gAlumno.Codigo);
+        txtCodigo->setEnabled(false);
+        txtDNI1->setText(gral.gAlumno.Dni);
+        if (optDNI->isChecked())
+            txtDNI1->setEnabled(false);
+    } else if (optDNI->isChecked()) {
+        txtDNI1->setText(txtDNI->text().trimmed());
+        txtDNI1->setEnabled(false);
+    } else if (optCodigo->isChecked()) {
+        txtCodigo->setText(txtCodAlumno->text().trimmed());
+        txtCodigo->setEnabled(false);
+    }
+}
+
+void frmDatosPersona::terminarEdicion()
+{
+    lstAlumnos->setEnabled(true);
+    mCodigoAbierto.clear();
+    mFechaAbierta.clear();
+    mPasswordAbierto.clear();
+}
+
+void frmDatosPersona::cmdNuevo_Click()
+{
+    const QString hoy = ui::Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
+    for (int i = 0; i < lstAlumnos->topLevelItemCount(); ++i)
+        if (lstAlumnos->topLevelItem(i)->text(0).trimmed() == hoy) {
+            MessageBox::aviso(QStringLiteral("Non se poden rexistrar dous cuestionarios na mesma data. "
+                                             "Seleccione 'Modificar'."),
+                              Icono::Exclamacion, kTitulo);
+            return;
+        }
+    gral.gModo = 1;
+    mGrabacion = mAlumnoEncontrado ? TipoGrabacion::CuestionarioNuevo : TipoGrabacion::AlumnoNuevo;
+    empezarEdicion();
+    txtFechaAct->setText(hoy);
+    cmdModificar->setEnabled(false);
+    gral.gCursoCod.clear();
+}
+
+void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()> despues)
+{
+    if (!esInvitado()) {
+        gral.gAcceso = 1;
+        despues();
+        return;
+    }
+    gral.gAcceso = 0;
+    std::optional<DatosCuestionario> datos;
+    try {
+        datos = Leer_Cuestionario(gral.gAlumno.Codigo, fecha);
+    } catch (const db::DbError &e) {
+        MessageBox::aviso(mensajeError(e, " buscando datos do alumno."), Icono::Exclamacion, kTitulo);
+        ui::restaurarCursor();
+        despues();
+        return;
+    }
+    gral.gAlumno.Password = datos ? datos->Password : QString();
+    // A questionnaire that has no password of its own is the administrator's alone.
+    if (gral.gAlumno.Password.isEmpty()) {
+        MessageBox::aviso(QStringLiteral("O cuestionario non ten contrasinal. Só o orientador pode "
+                                         "acceder a el."),
+                          Icono::Informacion, kTitulo);
+        despues();
+        return;
+    }
+    frmBloqueo::mostrar(QString(), [despues](bool) { despues(); });
+}
+
+void frmDatosPersona::cmdModificar_Click()
+{
+    const QString fecha = fechaSeleccionada();
+    if (fecha.isEmpty())
+        return;
+    gral.gModo = 2;
+    comprobarAcceso(fecha, [this, fecha] { abrirCuestionario(fecha); });
+}
+
+void frmDatosPersona::abrirCuestionario(const QString &fecha)
+{
+    if (gral.gAcceso != 1)
+        return;
+    gral.gDNI = gral.gAlumno.Dni;
+    gral.gFecha = fecha;
+    gral.gCodigo = gral.gAlumno.Codigo;
+    std::optional<DatosCuestionario> datos;
+    try {
+        datos = Leer_Cuestionario(gral.gCodigo, gral.gFecha);
+    } catch (const db::DbError &e) {
+        MessageBox::aviso(mensajeError(e, " buscando datos do alumno."), Icono::Exclamacion, kTitulo);
+        ui::restaurarCursor();
+        return;
+    }
+    if (!datos)
+        return;
+    TDatosAlumno &a = gral.gAlumno;
+    a.Curso = datos->Curso, a.Grupo = datos->Grupo, a.Modalidad = datos->Modalidad;
+    a.Opcion = datos->Opcion, a.Password = datos->Password;
+    mCodigoAbierto = gral.gCodigo.trimmed();
+    mFechaAbierta = fecha;
+    mPasswordAbierto = datos->Password;
+    mGrabacion = TipoGrabacion::CuestionarioModificado;
+
+    seleccionarTexto(cmbCurso, a.Curso);
+    cmbCurso_Click();
+    seleccionarTexto(cmbGrupo, a.Grupo);
+    seleccionarTexto(cmbModalidad, a.Modalidad);
+    cmbModalidad_Click();
+    seleccionarTexto(cmbOpcion, a.Opcion);
+
+    empezarEdicion();
+    txtFechaAct->setText(fecha);
+    // The student's code is the questionnaire's key: it cannot change here.
+    txtCodigo->setEnabled(false);
+    cmbCurso_Click();
+}
+
+void frmDatosPersona::cmdBorrar_Click()
+{
+    const QString fecha = fechaSeleccionada();
+    if (fecha.isEmpty())
+        return;
+    gral.gModo = 8;
+    comprobarAcceso(fecha, [this, fecha] { borrarCuestionario(fecha); });
+}
+
+void frmDatosPersona::borrarCuestionario(const QString &fecha)
+{
+    if (gral.gAcceso != 1) {
+        gral.gCursoCod.clear();
+        return;
+    }
+    if (MessageBox::pregunta(QStringLiteral("¿Está seguro de que desexa borrar tódolos datos do "
+                                            "cuestionario seleccionado do alumno?"),
+                             kTitulo) != Respuesta::Aceptar) {
+        cmdBorrar->setEnabled(false);
+        return;
+    }
+    try {
+        Borrar_Cuestionario(gral.gAlumno.Codigo, fecha);
+    } catch (const db::DbError &e) {
+        MessageBox::aviso(mensajeError(e, " borrando datos do cuestionario."), Icono::Exclamacion, kTitulo);
+        ui::restaurarCursor();
+        return;
+    }
+    for (int i = 0; i < lstAlumnos->topLevelItemCount(); ++i)
+        if (lstAlumnos->topLevelItem(i)->text(0).trimmed() == fecha)
+            delete lstAlumnos->takeTopLevelItem(i--);
+    lstAlumnos->setCurrentItem(nullptr);
+    cmdBorrar->setEnabled(false);
+    cmdModificar->setEnabled(false);
+    gral.gCursoCod.clear();
+}
+
+bool frmDatosPersona::validarDatos()
+{
+    auto vacia = [](QLineEdit *c) { return c->text().trimmed().isEmpty(); };
+    if (vacia(txtCodigo) || vacia(txtApel1) || vacia(txtApel2) || vacia(txtNombre) ||
+        vacia(txtCenCodigo) || txtFechaNac->displayText().trimmed() == kFechaVacia ||
+        cmbCurso->currentIndex() < 0 || cmbGrupo->currentIndex() < 0) {
+        MessageBox::aviso(QStringLiteral("Algún dos campos requeridos non está cubierto"),
+                          Icono::Exclamacion, kTitulo);
+        return false;
+    }
+    // A half-typed birth date would be stored as it stands.
+    if (!Leer_Fecha(txtFechaNac->displayText())) {
+        MessageBox::aviso(QStringLiteral("Introduza unha data válida."), Icono::Exclamacion, kTitulo);
+        return false;
+    }
+    const int curso = cmbCurso->currentIndex();
+    if (curso >= 2 && cmbModalidad->currentIndex() < 0) {
+        MessageBox::aviso(QStringLiteral("Debe indicar unha modalidade"), Icono::Exclamacion, kTitulo);
+        return false;
+    }
+    if (curso == 3 && cmbModalidad->currentIndex() != 3 && cmbOpcion->currentIndex() < 0) {
+        MessageBox::aviso(QStringLiteral("Debe indicar unha opción"), Icono::Exclamacion, kTitulo);
+        return false;
+    }
+    return true;
+}
+
+// A new student may not take a code in use, nor a new questionnaire a date in use.
+bool frmDatosPersona::claveLibre()
+{
+    const QString codigo = txtCodigo->text().trimmed();
+    try {
+        if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(codigo)) {
+            MessageBox::aviso(QStringLiteral("Xa existe un alumno co código ") + codigo +
+                                  QStringLiteral("."),
+                              Icono::Exclamacion, kTitulo);
+            return false;
+        }
+        if (mGrabacion != TipoGrabacion::CuestionarioModificado &&
+            Existe_Cuestionario(codigo, txtFechaAct->displayText())) {
+            MessageBox::aviso(QStringLiteral("Non se poden rexistrar dous cuestionarios na mesma "
+                                             "data. Seleccione 'Modificar'."),
+                              Icono::Exclamacion, kTitulo);
+            return false;
+        }
+    } catch (const db::DbError &e) {
+        MessageBox::aviso(mensajeError(e, " actualizando datos das aptitudes."), Icono::Exclamacion, kTitulo);
+        ui::restaurarCursor();
+        return false;
+    }
+    return true;
+}
+
+void frmDatosPersona::cmdAceptar_Click()
+{
+    if (!validarDatos())
+        return;
+    static const char *const codigos[] = {"3E", "4E", "1B", "2B"};
+    gral.gCursoCod = QLatin1String(codigos[cmbCurso->currentIndex()]);
+    gral.gImprimiendoUlt = false;
+    gral.gConNotasESO = false;
+
+    if (gral.gModo == 1) {
+        if (!claveLibre())
+            return;
+        if (MessageBox::pregunta(QStringLiteral("¿Está seguro de que desexa rexistra-los datos do "
+                                                "alumno e un novo cuestionario do alumno?"),
+                                 kTitulo) != Respuesta::Aceptar)
+            return;
+        if (esInvitado()) {
+            // Without a password of its own the guest's questionnaire is not saved.
+            frmBloqueo::mostrar(QStringLiteral("Contrasinal para restrinxi-lo acceso ó cuestionario"),
+                                [this](bool aceptado) {
+                                    if (aceptado)
+                                        grabar();
+                                });
+            return;
+        }
+        gral.gAlumno.Password = gral.gPasswordCuestionarioOrientador;
+        grabar();
+    } else if (gral.gModo == 2) {
+        if (MessageBox::pregunta(QStringLiteral("¿Está seguro de que desexa modifica-los datos do "
+                                                "alumno e os datos do cuestionario seleccionado?"),
+                                 kTitulo) != Respuesta::Aceptar)
+            return;
+        grabar();
+    }
+}
+
+void frmDatosPersona::grabar()
+{
+    const bool modificado = mGrabacion == TipoGrabacion::CuestionarioModificado;
+    gral.gDNI = txtDNI1->text().trimmed();
+    gral.gFecha = modificado ? mFechaAbierta : txtFechaAct->displayText().trimmed();
+    gral.gCodigo = modificado ? mCodigoAbierto : txtCodigo->text().trimmed();
+
+    TDatosAlumno alumno;
+    alumno.Dni = gral.gDNI;
+    alumno.Codigo = gral.gCodigo;
+    alumno.Apel1 = txtApel1->text().trimmed();
+    alumno.Apel2 = txtApel2->text().trimmed();
+    alumno.Nombre = txtNombre->text().trimmed();
+    alumno.FechaNac = txtFechaNac->displayText().trimmed();
+    alumno.CenCod = txtCenCodigo->text().trimmed();
+    alumno.Curso = cmbCurso->currentText().trimmed();
+    alumno.Grupo = cmbGrupo->currentText().trimmed();
+    alumno.Modalidad = cmbModalidad->currentText().trimmed();
+    alumno.Opcion = cmbOpcion->currentText().trimmed();
+    const DatosCuestionario datos{alumno.Curso, alumno.Grupo, alumno.Modalidad, alumno.Opcion,
+                                  modificado ? mPasswordAbierto : gral.gAlumno.Password};
+
+    ResultadoGrabacion r;
+    try {
+        r = Grabar_Alumno_Cuestionario(mGrabacion, alumno, gral.gFecha, datos);
+    } catch (const db::DbError &e) {
+        MessageBox::aviso(mensajeError(e, " actualizando datos das aptitudes."), Icono::Exclamacion, kTitulo);
+        ui::restaurarCursor();
+        return;
+    }
+    if (r != ResultadoGrabacion::Grabado) {
+        claveLibre(); // says which key is taken
+        return;
+    }
+
+    TDatosAlumno &a = gral.gAlumno;
+    const QString cenNom = a.CenNom;
+    a = alumno;
+    a.CenNom = cenNom;
+    a.Password = datos.Password;
+    a.Etapa = cmbCurso->currentIndex() < 2 ? QStringLiteral("E") : QStringLiteral("B");
+    gral.gResumen.Puntos = {};
+    gral.gResumen.Observ.clear();
+    gral.gPuntosIntereses.Puntos = {};
+
+    ui::Registro<frmDatosPersona>::unload();
+    if (modificado)
+        gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
+    abrirPasoAptitudes();
+}
+
+void frmDatosPersona::cmdSalir_Click() { ui::Registro<frmDatosPersona>::unload(); }
+
+// ---------------------------------------------------------------------------------------------
+// School and birth date
+
+void frmDatosPersona::txtCenCodigo_LostFocus()
+{
+    if (txtCenCodigo->text().isEmpty())
+        return;
+    std::optional<QString> nombre;
+    try {
+        nombre = Buscar_Centro(txtCenCodigo->text());
+    } catch (const db::DbError &e) {
+        MessageBox::aviso(mensajeError(e, " buscando datos do centro."), Icono::Exclamacion, kTitulo);
+        ui::restaurarCursor();
+        return;
+    }
+    if (nombre) {
+        txtCenDesc->setText(*nombre);
+    } else {
+        MessageBox::aviso(QStringLiteral("O centro non está dado de alta."), Icono::Exclamacion, kTitulo);
+        txtCenDesc->clear();
+        txtCenCodigo->clear();
+    }
+    gral.gCentro = txtCenDesc->text();
+}
+
+void frmDatosPersona::cmdListarCentro_Click()
+{
+    gral.gLovValor.clear();
+    gral.gLovTipo = QStringLiteral("1");
+    mnLov_Valor(gral.gLovValor, [this](Entero r) {
+        if (r != 0) {
+            txtCenCodigo->setFocus();
+            return;
+        }
+        txtCenCodigo->setText(gral.gLovValor);
+        txtCenCodigo_LostFocus();
+    });
+}
+
+void frmDatosPersona::mnLov_Valor(const QString &, std::function<void(Entero)> alCerrar)
+{
+    frmLovs::mostrar([alCerrar] { alCerrar(gral.gLovValor.isEmpty() ? 1 : 0); });
+}
+
+void frmDatosPersona::txtFechaNac_LostFocus()
+{
+    const QString texto = txtFechaNac->displayText();
+    if (texto == kFechaVacia)
+        return;
+    const std::optional<QDate> fecha = Leer_Fecha(texto);
+    if (!fecha) {
+        MessageBox::aviso(QStringLiteral("Introduza unha data válida."), Icono::Exclamacion, kTitulo);
+        txtFechaNac->clear();
+        return;
+    }
+    txtEdad->setText(QString::number(Calcular_Edad(*fecha, ui::Clock::today())));
+}
+
+void frmDatosPersona::bloquearPanel()
+{
+    Entero ultimo = 0;
+    Bloquear_Contenedor(*this, pnlpanel, ultimo);
+}
+
+void frmDatosPersona::desbloquearPanel()
+{
+    Entero ultimo = 0;
+    Desbloquear_Contenedor(*this, pnlpanel, ultimo);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void abrirPasoAptitudes()
+{
+    // The aptitudes step window is opened here once it is part of the program.
+}
+
+} // namespace lumven
