@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 namespace lumven {
@@ -132,6 +133,23 @@ void frmAlumno::cargar()
     seleccionarTexto(cmbModalidad, a.Modalidad);
     seleccionarTexto(cmbOpcion, a.Opcion);
     txtFechaAct->setText(gral.gFecha);
+    conservarAspecto();
+}
+
+// The panel is disabled as a whole, yet each control keeps the look of its own state, as the
+// course rule left it.
+void frmAlumno::conservarAspecto()
+{
+    for (QWidget *w : pnlpanel->findChildren<QWidget *>()) {
+        if (!w->isEnabledTo(pnlpanel))
+            continue;
+        QPalette p = w->palette();
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto rol = static_cast<QPalette::ColorRole>(r);
+            p.setColor(QPalette::Disabled, rol, p.color(QPalette::Active, rol));
+        }
+        w->setPalette(p);
+    }
 }
 
 void frmAlumno::mostrar() { ui::mostrarModal(ui::Registro<frmAlumno>::ensureLoaded()); }

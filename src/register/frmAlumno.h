@@ -35,6 +35,7 @@ private:
     void txtFechaNac_LostFocus();
     void txtCenCodigo_LostFocus();
     void cmbCurso_Click();
+    void conservarAspecto();
 };
 
 } // namespace lumven
