@@ -172,14 +172,12 @@ ResultadoGrabacion Grabar_Alumno_Cuestionario(TipoGrabacion tipo, const TDatosAl
 
 void Borrar_Cuestionario(const QString &codigo, const QString &fecha)
 {
-    const std::optional<QString> iso = db::fechaAIso(fecha.trimmed());
-    if (!iso)
-        throw db::DbError(db::kErrBadDate, QStringLiteral("Data non válida: %1").arg(fecha));
+    const QString iso = db::fechaParametro(fecha.trimmed());
     db::enTransaccion(gral.gBD, [&] {
         for (const char *tabla : kTablasCuestionario)
             gral.gBD.exec(QStringLiteral("DELETE FROM %1 WHERE CODIGO = ? AND FECHA = ?")
                               .arg(QLatin1String(tabla)),
-                          {codigo.trimmed(), *iso});
+                          {codigo.trimmed(), iso});
     });
 }
 

@@ -20,6 +20,15 @@ QFont fuenteSansSerif(double puntos, bool negrita)
     return f;
 }
 
+QFont fuenteBoton()
+{
+    // DejaVu Sans at 9.75 points is far wider than the bitmap font the buttons were laid out
+    // with: "&Borrar Cuestion." would not fit. A narrow face of the same size does.
+    QFont f(QStringLiteral("Liberation Sans Narrow"));
+    f.setPointSizeF(9.75);
+    return f;
+}
+
 void hacerCajaFecha(QLineEdit *caja)
 {
     caja->setInputMask(QStringLiteral("99/99/9999;_"));

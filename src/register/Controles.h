@@ -19,6 +19,8 @@ void colocar(QWidget *w, int izq, int arriba, int ancho, int alto);
 
 // "MS Sans Serif" as the windows were designed with it.
 QFont fuenteSansSerif(double puntos, bool negrita = false);
+// The buttons' "MS Sans Serif" 9.75.
+QFont fuenteBoton();
 
 // A masked date box "##/##/####" that reads "__/__/____" when empty.
 void hacerCajaFecha(QLineEdit *caja);

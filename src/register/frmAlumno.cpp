@@ -101,7 +101,7 @@ frmAlumno::frmAlumno()
 
     cmdSalir = control<QPushButton>(this, "cmdSalir", 7080, 4110, 1215, 495);
     cmdSalir->setText(QStringLiteral("&Saír"));
-    cmdSalir->setFont(fuenteSansSerif(9.75));
+    cmdSalir->setFont(fuenteBoton());
     connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Registro<frmAlumno>::unload(); });
 }
 

@@ -26,8 +26,9 @@ frmBloqueo::frmBloqueo()
 
     lblContra = new QLabel(QStringLiteral("Indique o contrasinal persoal do cuestionario:"), this);
     lblContra->setObjectName(QStringLiteral("lblContra"));
-    lblContra->move(tw(240), tw(240));
-    lblContra->adjustSize();
+    // Two lines where the designed width does not hold the text in one.
+    lblContra->setWordWrap(true);
+    lblContra->setGeometry(tw(240), tw(180), tw(3360), tw(480));
     txtBloqueo = new QLineEdit(this);
     txtBloqueo->setObjectName(QStringLiteral("txtBloqueo"));
     txtBloqueo->setEchoMode(QLineEdit::Password);
@@ -40,7 +41,7 @@ frmBloqueo::frmBloqueo()
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     colocar(cmdCancelar, 3480, 720, 1215, 495);
     for (QPushButton *b : {cmdAceptar, cmdCancelar})
-        b->setFont(fuenteSansSerif(9.75));
+        b->setFont(fuenteBoton());
     cmdAceptar->setDefault(true);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmBloqueo::cmdAceptar_Click);

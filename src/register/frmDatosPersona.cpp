@@ -67,7 +67,7 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int
 {
     auto *b = crear<QPushButton>(padre, nombre);
     b->setText(texto);
-    b->setFont(fuenteSansSerif(9.75));
+    b->setFont(fuenteBoton());
     b->setAutoDefault(false);
     colocar(b, izq, arriba, 1215, 495);
     return b;
@@ -142,6 +142,7 @@ void frmDatosPersona::construir()
     pnlpanel->setFrameShape(QFrame::Panel);
     pnlpanel->setFrameShadow(QFrame::Raised);
     colocar(pnlpanel, 0, 2520, 8415, 4935);
+    pnlpanel->lower(); // the questionnaire list and "&Modificar" stand over its empty top
 
     fraAlumno = crear<QGroupBox>(pnlpanel, "fraAlumno");
     fraAlumno->setTitle(QStringLiteral(" Datos do alumno e data do cuestionario "));

@@ -59,7 +59,7 @@ frmLovs::frmLovs()
     Salir_cmd->setAutoDefault(false);
     for (QPushButton *b : {cmdSelec, Salir_cmd}) {
         b->setFixedSize(tw(1215), tw(495));
-        b->setFont(fuenteSansSerif(9.75));
+        b->setFont(fuenteBoton());
     }
     capaBotones->addStretch();
     capaBotones->addWidget(cmdSelec);
