@@ -10,15 +10,13 @@ using db::Selection;
 
 namespace {
 
-QString textoOBlanco(const QString &texto)
-{
+QString textoOBlanco(const QString &texto) {
     const QString t = texto.trimmed();
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
 // The condition and the bound values of one search.
-QString condicion(const CriterioBusqueda &c, QVariantList &params)
-{
+QString condicion(const CriterioBusqueda &c, QVariantList &params) {
     auto patron = [&](const QString &col, const QString &typed, bool contiene) {
         const QString t = typed.trimmed();
         if (c.exacta) {
@@ -43,14 +41,13 @@ QString condicion(const CriterioBusqueda &c, QVariantList &params)
 }
 
 const char *const kTablasCuestionario[] = {
-    "PUNTOS_APTITUDES",  "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",
+    "PUNTOS_APTITUDES",   "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",
     "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN",          "ALUMNOS_FECHAS",
 };
 
 } // namespace
 
-std::vector<TDatosAlumno> Buscar_Alumnos(const CriterioBusqueda &criterio)
-{
+std::vector<TDatosAlumno> Buscar_Alumnos(const CriterioBusqueda &criterio) {
     QVariantList params;
     const QString where = condicion(criterio, params);
     // A student whose school is missing from CENTROS is still found.
@@ -79,10 +76,8 @@ std::vector<TDatosAlumno> Buscar_Alumnos(const CriterioBusqueda &criterio)
     return alumnos;
 }
 
-QStringList Listar_Cuestionarios(const QString &codigo)
-{
-    Selection s(gral.gBD,
-                QStringLiteral("SELECT FECHA FROM ALUMNOS_FECHAS WHERE CODIGO = ? ORDER BY FECHA"),
+QStringList Listar_Cuestionarios(const QString &codigo) {
+    Selection s(gral.gBD, QStringLiteral("SELECT FECHA FROM ALUMNOS_FECHAS WHERE CODIGO = ? ORDER BY FECHA"),
                 {codigo.trimmed()});
     QStringList fechas;
     while (s.next())
@@ -90,8 +85,7 @@ QStringList Listar_Cuestionarios(const QString &codigo)
     return fechas;
 }
 
-std::optional<DatosCuestionario> Leer_Cuestionario(const QString &codigo, const QString &fecha)
-{
+std::optional<DatosCuestionario> Leer_Cuestionario(const QString &codigo, const QString &fecha) {
     KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
     if (!t.seek({codigo.trimmed(), fecha.trimmed()}))
         return std::nullopt;
@@ -100,20 +94,17 @@ std::optional<DatosCuestionario> Leer_Cuestionario(const QString &codigo, const 
                              t.text(QStringLiteral("PASSWORD"))};
 }
 
-bool Existe_Alumno(const QString &codigo)
-{
+bool Existe_Alumno(const QString &codigo) {
     KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS"));
     return t.seek({codigo.trimmed()});
 }
 
-bool Existe_Cuestionario(const QString &codigo, const QString &fecha)
-{
+bool Existe_Cuestionario(const QString &codigo, const QString &fecha) {
     KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
     return t.seek({codigo.trimmed(), fecha.trimmed()});
 }
 
-void Grabar_Alumno(const TDatosAlumno &a)
-{
+void Grabar_Alumno(const TDatosAlumno &a) {
     KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS"));
     if (t.seek({a.Codigo.trimmed()}))
         t.edit();
@@ -133,8 +124,7 @@ void Grabar_Alumno(const TDatosAlumno &a)
     t.update();
 }
 
-void Grabar_Cuestionario(const QString &codigo, const QString &fecha, const DatosCuestionario &d)
-{
+void Grabar_Cuestionario(const QString &codigo, const QString &fecha, const DatosCuestionario &d) {
     KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
     if (t.seek({codigo.trimmed(), fecha.trimmed()}))
         t.edit();
@@ -151,16 +141,14 @@ void Grabar_Cuestionario(const QString &codigo, const QString &fecha, const Dato
 }
 
 ResultadoGrabacion Grabar_Alumno_Cuestionario(TipoGrabacion tipo, const TDatosAlumno &alumno,
-                                              const QString &fecha, const DatosCuestionario &datos)
-{
+                                              const QString &fecha, const DatosCuestionario &datos) {
     auto resultado = ResultadoGrabacion::Grabado;
     db::enTransaccion(gral.gBD, [&] {
         if (tipo == TipoGrabacion::AlumnoNuevo && Existe_Alumno(alumno.Codigo)) {
             resultado = ResultadoGrabacion::AlumnoExiste;
             return;
         }
-        if (tipo != TipoGrabacion::CuestionarioModificado &&
-            Existe_Cuestionario(alumno.Codigo, fecha)) {
+        if (tipo != TipoGrabacion::CuestionarioModificado && Existe_Cuestionario(alumno.Codigo, fecha)) {
             resultado = ResultadoGrabacion::CuestionarioExiste;
             return;
         }
@@ -170,14 +158,13 @@ ResultadoGrabacion Grabar_Alumno_Cuestionario(TipoGrabacion tipo, const TDatosAl
     return resultado;
 }
 
-void Borrar_Cuestionario(const QString &codigo, const QString &fecha)
-{
+void Borrar_Cuestionario(const QString &codigo, const QString &fecha) {
     const QString iso = db::fechaParametro(fecha.trimmed());
     db::enTransaccion(gral.gBD, [&] {
         for (const char *tabla : kTablasCuestionario)
-            gral.gBD.exec(QStringLiteral("DELETE FROM %1 WHERE CODIGO = ? AND FECHA = ?")
-                              .arg(QLatin1String(tabla)),
-                          {codigo.trimmed(), iso});
+            gral.gBD.exec(
+                QStringLiteral("DELETE FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(QLatin1String(tabla)),
+                {codigo.trimmed(), iso});
     });
 }
 

@@ -46,9 +46,9 @@ void Grabar_Cuestionario(const QString &codigo, const QString &fecha, const Dato
 
 // What a save of the register is asked to do.
 enum class TipoGrabacion {
-    AlumnoNuevo,                // a new student with a new questionnaire
-    CuestionarioNuevo,          // a new questionnaire of a known student
-    CuestionarioModificado,     // an existing questionnaire rewritten
+    AlumnoNuevo,            // a new student with a new questionnaire
+    CuestionarioNuevo,      // a new questionnaire of a known student
+    CuestionarioModificado, // an existing questionnaire rewritten
 };
 enum class ResultadoGrabacion { Grabado, AlumnoExiste, CuestionarioExiste };
 

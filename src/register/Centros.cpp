@@ -5,16 +5,14 @@
 
 namespace lumven {
 
-std::optional<QString> Buscar_Centro(const QString &codigo)
-{
+std::optional<QString> Buscar_Centro(const QString &codigo) {
     db::KeyedTable t(gral.gBD, QStringLiteral("CENTROS"));
     if (!t.seek({codigo.trimmed()}))
         return std::nullopt;
     return t.text(QStringLiteral("CENNOM"));
 }
 
-std::vector<Centro> Listar_Centros()
-{
+std::vector<Centro> Listar_Centros() {
     db::Selection s(gral.gBD, QStringLiteral("SELECT CENCOD, CENNOM FROM CENTROS ORDER BY CENCOD"));
     std::vector<Centro> centros;
     while (s.next())

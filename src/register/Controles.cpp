@@ -1,5 +1,7 @@
 #include "register/Controles.h"
 
+#include "platform/db/Database.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -7,21 +9,18 @@
 
 namespace lumven {
 
-void colocar(QWidget *w, int izq, int arriba, int ancho, int alto)
-{
+void colocar(QWidget *w, int izq, int arriba, int ancho, int alto) {
     w->setGeometry(tw(izq), tw(arriba), tw(ancho), tw(alto));
 }
 
-QFont fuenteSansSerif(double puntos, bool negrita)
-{
+QFont fuenteSansSerif(double puntos, bool negrita) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(puntos);
     f.setBold(negrita);
     return f;
 }
 
-QFont fuenteBoton()
-{
+QFont fuenteBoton() {
     // DejaVu Sans at 9.75 points is far wider than the bitmap font the buttons were laid out
     // with: "&Borrar Cuestion." would not fit. A narrow face of the same size does.
     QFont f(QStringLiteral("Liberation Sans Narrow"));
@@ -29,47 +28,53 @@ QFont fuenteBoton()
     return f;
 }
 
-void hacerCajaFecha(QLineEdit *caja)
-{
+void hacerCajaFecha(QLineEdit *caja) {
     caja->setInputMask(QStringLiteral("99/99/9999;_"));
     caja->clear();
 }
 
-const QStringList &listaCursos()
-{
+const QStringList &listaCursos() {
     static const QStringList l{QStringLiteral("3º ESO"), QStringLiteral("4º ESO"),
                                QStringLiteral("1º Bacharelato"), QStringLiteral("2º Bacharelato")};
     return l;
 }
 
-const QStringList &listaGrupos()
-{
+const QStringList &listaGrupos() {
     static const QStringList l{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
     return l;
 }
 
-const QStringList &listaModalidades()
-{
+const QStringList &listaModalidades() {
     static const QStringList l{QStringLiteral("Ciencias da Natureza e da Saúde"),
-                               QStringLiteral("Tecnoloxía"),
-                               QStringLiteral("Humanidades e Ciencias Sociais"),
+                               QStringLiteral("Tecnoloxía"), QStringLiteral("Humanidades e Ciencias Sociais"),
                                QStringLiteral("Artes")};
     return l;
 }
 
-const QStringList &listaOpciones()
-{
+const QStringList &listaOpciones() {
     static const QStringList l{QStringLiteral("Opción A"), QStringLiteral("Opción B")};
     return l;
 }
 
-void seleccionarTexto(QComboBox *combo, const QString &texto)
-{
+void llenarListas(QComboBox *curso, QComboBox *grupo, QComboBox *modalidad, QComboBox *opcion) {
+    curso->addItems(listaCursos());
+    grupo->addItems(listaGrupos());
+    modalidad->addItems(listaModalidades());
+    opcion->addItems(listaOpciones());
+    for (QComboBox *c : {curso, grupo, modalidad, opcion})
+        c->setCurrentIndex(-1);
+}
+
+QString mensajeErrorBD(const db::DbError &e, const QString &accion) {
+    return QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
+           e.description + accion;
+}
+
+void seleccionarTexto(QComboBox *combo, const QString &texto) {
     combo->setCurrentIndex(combo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void hacerListaInforme(QTreeWidget *lista, const QStringList &columnas, const QList<int> &anchosTwips)
-{
+void hacerListaInforme(QTreeWidget *lista, const QStringList &columnas, const QList<int> &anchosTwips) {
     lista->clear();
     lista->setRootIsDecorated(false);
     lista->setSelectionMode(QAbstractItemView::SingleSelection);

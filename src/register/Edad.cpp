@@ -2,16 +2,14 @@
 
 namespace lumven {
 
-std::optional<QDate> Leer_Fecha(const QString &ddmmyyyy)
-{
+std::optional<QDate> Leer_Fecha(const QString &ddmmyyyy) {
     const QDate d = QDate::fromString(ddmmyyyy.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
         return std::nullopt;
     return d;
 }
 
-int Calcular_Edad(const QDate &nacimiento, const QDate &hoy)
-{
+int Calcular_Edad(const QDate &nacimiento, const QDate &hoy) {
     int edad = hoy.year() - nacimiento.year();
     if (nacimiento.month() > hoy.month() ||
         (nacimiento.month() == hoy.month() && nacimiento.day() > hoy.day()))

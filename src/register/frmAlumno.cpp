@@ -25,16 +25,14 @@ using ui::MessageBox;
 
 namespace {
 
-QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba)
-{
+QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba) {
     auto *l = new QLabel(texto, padre);
     l->move(tw(izq), tw(arriba));
     l->adjustSize();
     return l;
 }
 
-template <class W> W *control(QWidget *padre, const char *nombre, int izq, int arriba, int ancho, int alto)
-{
+template <class W> W *control(QWidget *padre, const char *nombre, int izq, int arriba, int ancho, int alto) {
     auto *w = new W(padre);
     w->setObjectName(QLatin1String(nombre));
     colocar(w, izq, arriba, ancho, alto);
@@ -43,8 +41,7 @@ template <class W> W *control(QWidget *padre, const char *nombre, int izq, int a
 
 } // namespace
 
-frmAlumno::frmAlumno()
-{
+frmAlumno::frmAlumno() {
     setObjectName(QStringLiteral("frmAlumno"));
     setWindowTitle(QStringLiteral("Datos do alumno"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -105,16 +102,10 @@ frmAlumno::frmAlumno()
     connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Registro<frmAlumno>::unload(); });
 }
 
-void frmAlumno::cargar()
-{
+void frmAlumno::cargar() {
     Centrar_Formulario(*this);
     pnlpanel->setEnabled(false);
-    cmbCurso->addItems(listaCursos());
-    cmbGrupo->addItems(listaGrupos());
-    cmbModalidad->addItems(listaModalidades());
-    cmbOpcion->addItems(listaOpciones());
-    for (QComboBox *c : {cmbCurso, cmbGrupo, cmbModalidad, cmbOpcion})
-        c->setCurrentIndex(-1);
+    llenarListas(cmbCurso, cmbGrupo, cmbModalidad, cmbOpcion);
 
     const TDatosAlumno &a = gral.gAlumno;
     txtDNI1->setText(a.Dni);
@@ -138,8 +129,7 @@ void frmAlumno::cargar()
 
 // The panel is disabled as a whole, yet each control keeps the look of its own state, as the
 // course rule left it.
-void frmAlumno::conservarAspecto()
-{
+void frmAlumno::conservarAspecto() {
     for (QWidget *w : pnlpanel->findChildren<QWidget *>()) {
         if (!w->isEnabledTo(pnlpanel))
             continue;
@@ -152,28 +142,28 @@ void frmAlumno::conservarAspecto()
     }
 }
 
-void frmAlumno::mostrar() { ui::mostrarModal(ui::Registro<frmAlumno>::ensureLoaded()); }
+void frmAlumno::mostrar() {
+    ui::mostrarModal(ui::Registro<frmAlumno>::ensureLoaded());
+}
 
-void frmAlumno::reject() { ui::Registro<frmAlumno>::unload(); }
+void frmAlumno::reject() {
+    ui::Registro<frmAlumno>::unload();
+}
 
 // The stored date cannot be edited here: only the age is worked out, or left empty.
-void frmAlumno::txtFechaNac_LostFocus()
-{
+void frmAlumno::txtFechaNac_LostFocus() {
     const std::optional<QDate> fecha = Leer_Fecha(txtFechaNac->displayText());
     txtEdad->setText(fecha ? QString::number(Calcular_Edad(*fecha, ui::Clock::today())) : QString());
 }
 
 // As the register's lookup, but an empty code is sought too and gCentro is left alone.
-void frmAlumno::txtCenCodigo_LostFocus()
-{
+void frmAlumno::txtCenCodigo_LostFocus() {
     std::optional<QString> nombre;
     try {
         nombre = Buscar_Centro(txtCenCodigo->text());
     } catch (const db::DbError &e) {
-        MessageBox::aviso(QStringLiteral("Error número: ") + QString::number(e.number) +
-                              QStringLiteral(", ") + e.description +
-                              QStringLiteral(" buscando datos do centro."),
-                          Icono::Exclamacion, windowTitle());
+        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
+                          windowTitle());
         ui::restaurarCursor();
         return;
     }
@@ -186,8 +176,7 @@ void frmAlumno::txtCenCodigo_LostFocus()
     txtCenCodigo->clear();
 }
 
-void frmAlumno::cmbCurso_Click()
-{
+void frmAlumno::cmbCurso_Click() {
     const int curso = cmbCurso->currentIndex();
     const bool modalidad = curso == 2 || curso == 3, opcion = curso == 3;
     if (!modalidad)

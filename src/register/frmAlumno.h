@@ -14,7 +14,7 @@ namespace lumven {
 
 class frmAlumno : public QDialog {
     Q_OBJECT
-public:
+  public:
     frmAlumno();
     void cargar();
 
@@ -25,13 +25,13 @@ public:
 
     QFrame *pnlpanel;
     QGroupBox *fraAlumno, *fraCuestionario;
-    QLineEdit *txtDNI1, *txtCodigo, *txtApel1, *txtApel2, *txtNombre, *txtFechaNac, *txtEdad,
-        *txtCenCodigo, *txtCenDesc, *txtFechaAct;
+    QLineEdit *txtDNI1, *txtCodigo, *txtApel1, *txtApel2, *txtNombre, *txtFechaNac, *txtEdad, *txtCenCodigo,
+        *txtCenDesc, *txtFechaAct;
     QLabel *lblModalidad, *lblOpcion;
     QComboBox *cmbCurso, *cmbGrupo, *cmbModalidad, *cmbOpcion;
     QPushButton *cmdSalir;
 
-private:
+  private:
     void txtFechaNac_LostFocus();
     void txtCenCodigo_LostFocus();
     void cmbCurso_Click();

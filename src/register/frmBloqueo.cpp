@@ -16,8 +16,7 @@ namespace lumven {
 using ui::Icono;
 using ui::MessageBox;
 
-frmBloqueo::frmBloqueo()
-{
+frmBloqueo::frmBloqueo() {
     setObjectName(QStringLiteral("frmBloqueo"));
     setWindowTitle(QStringLiteral("Desbloqueo do cuestionario"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -48,10 +47,11 @@ frmBloqueo::frmBloqueo()
     connect(cmdCancelar, &QPushButton::clicked, this, &frmBloqueo::cmdCancelar_Click);
 }
 
-void frmBloqueo::cargar() { Centrar_Formulario(*this); }
+void frmBloqueo::cargar() {
+    Centrar_Formulario(*this);
+}
 
-void frmBloqueo::mostrar(const QString &titulo, std::function<void(bool)> alCerrar)
-{
+void frmBloqueo::mostrar(const QString &titulo, std::function<void(bool)> alCerrar) {
     frmBloqueo &w = ui::Registro<frmBloqueo>::ensureLoaded();
     if (!titulo.isEmpty())
         w.setWindowTitle(titulo);
@@ -60,8 +60,7 @@ void frmBloqueo::mostrar(const QString &titulo, std::function<void(bool)> alCerr
     w.txtBloqueo->setFocus();
 }
 
-void frmBloqueo::cmdAceptar_Click()
-{
+void frmBloqueo::cmdAceptar_Click() {
     const QString escrito = txtBloqueo->text().trimmed().toUpper();
     switch (gral.gModo) {
     case 1:
@@ -92,16 +91,16 @@ void frmBloqueo::cmdAceptar_Click()
     }
 }
 
-void frmBloqueo::cmdCancelar_Click()
-{
+void frmBloqueo::cmdCancelar_Click() {
     gral.gAcceso = 0;
     cerrar(false);
 }
 
-void frmBloqueo::reject() { cmdCancelar_Click(); }
+void frmBloqueo::reject() {
+    cmdCancelar_Click();
+}
 
-void frmBloqueo::cerrar(bool aceptado)
-{
+void frmBloqueo::cerrar(bool aceptado) {
     auto alCerrar = std::move(alCerrar_);
     alCerrar_ = nullptr;
     ui::Registro<frmBloqueo>::unload();

@@ -13,7 +13,7 @@ namespace lumven {
 
 class frmBloqueo : public QDialog {
     Q_OBJECT
-public:
+  public:
     frmBloqueo();
     void cargar();
 
@@ -27,7 +27,7 @@ public:
     QLineEdit *txtBloqueo;
     QPushButton *cmdAceptar, *cmdCancelar;
 
-private:
+  private:
     void cmdAceptar_Click();
     void cmdCancelar_Click();
     void cerrar(bool aceptado);

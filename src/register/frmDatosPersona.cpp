@@ -32,21 +32,13 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Alumnos e cuestionarios dos alumnos");
 
-QString mensajeError(const db::DbError &e, const char *accion)
-{
-    return QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
-           e.description + QString::fromUtf8(accion);
-}
-
-template <class W> W *crear(QWidget *padre, const char *nombre)
-{
+template <class W> W *crear(QWidget *padre, const char *nombre) {
     auto *w = new W(padre);
     w->setObjectName(QLatin1String(nombre));
     return w;
 }
 
-QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, const char *nombre = "")
-{
+QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, const char *nombre = "") {
     auto *l = crear<QLabel>(padre, nombre);
     l->setText(texto);
     l->move(tw(izq), tw(arriba));
@@ -54,8 +46,7 @@ QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, cons
     return l;
 }
 
-QLineEdit *caja(QWidget *padre, const char *nombre, int izq, int arriba, int ancho, int alto, int max = 0)
-{
+QLineEdit *caja(QWidget *padre, const char *nombre, int izq, int arriba, int ancho, int alto, int max = 0) {
     auto *c = crear<QLineEdit>(padre, nombre);
     colocar(c, izq, arriba, ancho, alto);
     if (max > 0)
@@ -63,8 +54,7 @@ QLineEdit *caja(QWidget *padre, const char *nombre, int izq, int arriba, int anc
     return c;
 }
 
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba)
-{
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba) {
     auto *b = crear<QPushButton>(padre, nombre);
     b->setText(texto);
     b->setFont(fuenteBoton());
@@ -73,8 +63,7 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int
     return b;
 }
 
-QComboBox *lista(QWidget *padre, const char *nombre, int izq, int arriba, int ancho)
-{
+QComboBox *lista(QWidget *padre, const char *nombre, int izq, int arriba, int ancho) {
     auto *c = crear<QComboBox>(padre, nombre);
     colocar(c, izq, arriba, ancho, 315);
     c->setEditable(false);
@@ -83,10 +72,11 @@ QComboBox *lista(QWidget *padre, const char *nombre, int izq, int arriba, int an
 
 } // namespace
 
-frmDatosPersona::frmDatosPersona() { construir(); }
+frmDatosPersona::frmDatosPersona() {
+    construir();
+}
 
-void frmDatosPersona::construir()
-{
+void frmDatosPersona::construir() {
     setObjectName(QStringLiteral("frmDatosPersona"));
     setWindowTitle(kTitulo);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -126,8 +116,8 @@ void frmDatosPersona::construir()
 
     lblRepetidos = etiqueta(this, QStringLiteral("Alumnos cos mesmos apelidos"), 240, 1560, "lblRepetidos");
     lblRepetidos->hide();
-    lblTituloLista = etiqueta(this, QStringLiteral("Cuestionarios realizados ó alumno"), 360, 2040,
-                              "lblTituloLista");
+    lblTituloLista =
+        etiqueta(this, QStringLiteral("Cuestionarios realizados ó alumno"), 360, 2040, "lblTituloLista");
     lblTituloLista->setFont(fuenteSansSerif(8.25, true));
     lblTituloLista->adjustSize();
 
@@ -198,9 +188,18 @@ void frmDatosPersona::construir()
     cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), 5760, 7440);
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("&Saír"), 7080, 7440);
 
-    connect(optDNI, &QRadioButton::toggled, this, [this](bool on) { if (on) elegirTipoBusqueda(); });
-    connect(optCodigo, &QRadioButton::toggled, this, [this](bool on) { if (on) elegirTipoBusqueda(); });
-    connect(optNombre, &QRadioButton::toggled, this, [this](bool on) { if (on) elegirTipoBusqueda(); });
+    connect(optDNI, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            elegirTipoBusqueda();
+    });
+    connect(optCodigo, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            elegirTipoBusqueda();
+    });
+    connect(optNombre, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            elegirTipoBusqueda();
+    });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmDatosPersona::cmdBuscar_Click);
     connect(cmdElegir, &QPushButton::clicked, this, &frmDatosPersona::cmdElegir_Click);
     connect(cmdLimpiar, &QPushButton::clicked, this, &frmDatosPersona::cmdLimpiar_Click);
@@ -222,8 +221,7 @@ void frmDatosPersona::construir()
     txtFechaNac->installEventFilter(this);
 }
 
-void frmDatosPersona::cargar()
-{
+void frmDatosPersona::cargar() {
     mCargando = true;
     Centrar_Formulario(*this);
     bloquearPanel();
@@ -233,12 +231,7 @@ void frmDatosPersona::cargar()
     hacerListaInforme(lstPersonas,
                       {QStringLiteral("DNI"), QStringLiteral("Código"), QStringLiteral("Nome do alumno")},
                       {1000, 1000, 3700});
-    cmbCurso->addItems(listaCursos());
-    cmbGrupo->addItems(listaGrupos());
-    cmbModalidad->addItems(listaModalidades());
-    cmbOpcion->addItems(listaOpciones());
-    for (QComboBox *c : {cmbCurso, cmbGrupo, cmbModalidad, cmbOpcion})
-        c->setCurrentIndex(-1);
+    llenarListas(cmbCurso, cmbGrupo, cmbModalidad, cmbOpcion);
     optDNI->setChecked(true);
     elegirTipoBusqueda();
     cmdAceptar->setEnabled(false);
@@ -246,19 +239,16 @@ void frmDatosPersona::cargar()
     mCargando = false;
 }
 
-void frmDatosPersona::abrir()
-{
+void frmDatosPersona::abrir() {
     ui::mostrarModal(ui::Registro<frmDatosPersona>::ensureLoaded());
 }
 
-void frmDatosPersona::closeEvent(QCloseEvent *e)
-{
+void frmDatosPersona::closeEvent(QCloseEvent *e) {
     // No close box: the register is left through "&Saír" or the hand-over.
     e->ignore();
 }
 
-bool frmDatosPersona::eventFilter(QObject *o, QEvent *e)
-{
+bool frmDatosPersona::eventFilter(QObject *o, QEvent *e) {
     if (e->type() == QEvent::FocusOut) {
         if (o == txtCenCodigo)
             txtCenCodigo_LostFocus();
@@ -271,10 +261,8 @@ bool frmDatosPersona::eventFilter(QObject *o, QEvent *e)
 // ---------------------------------------------------------------------------------------------
 // Search
 
-void frmDatosPersona::elegirTipoBusqueda()
-{
-    const bool dni = optDNI->isChecked(), codigo = optCodigo->isChecked(),
-               nombre = optNombre->isChecked();
+void frmDatosPersona::elegirTipoBusqueda() {
+    const bool dni = optDNI->isChecked(), codigo = optCodigo->isChecked(), nombre = optNombre->isChecked();
     auto poner = [](QLineEdit *c, bool activa) {
         c->setEnabled(activa);
         if (!activa)
@@ -294,8 +282,7 @@ void frmDatosPersona::elegirTipoBusqueda()
         txtBApel1->setFocus();
 }
 
-void frmDatosPersona::formaUnAlumno(bool uno)
-{
+void frmDatosPersona::formaUnAlumno(bool uno) {
     lblRepetidos->setVisible(!uno);
     lstPersonas->setVisible(!uno);
     lstAlumnos->setVisible(uno);
@@ -303,8 +290,7 @@ void frmDatosPersona::formaUnAlumno(bool uno)
     cmdElegir->setEnabled(false);
 }
 
-void frmDatosPersona::cmdBuscar_Click()
-{
+void frmDatosPersona::cmdBuscar_Click() {
     lstAlumnos->clear();
     CriterioBusqueda c;
     c.tipo = optCodigo->isChecked()   ? TipoBusqueda::Codigo
@@ -336,9 +322,9 @@ void frmDatosPersona::cmdBuscar_Click()
         formaUnAlumno(encontrados.size() == 1);
         if (encontrados.size() > 1)
             for (const TDatosAlumno &a : encontrados)
-                new QTreeWidgetItem(lstPersonas, {a.Dni, a.Codigo,
-                                                  a.Apel1 + QStringLiteral(" ") + a.Apel2 +
-                                                      QStringLiteral(", ") + a.Nombre});
+                new QTreeWidgetItem(
+                    lstPersonas, {a.Dni, a.Codigo,
+                                  a.Apel1 + QStringLiteral(" ") + a.Apel2 + QStringLiteral(", ") + a.Nombre});
         const TDatosAlumno &ultimo = encontrados.back();
         TDatosAlumno &a = gral.gAlumno;
         a.Dni = ultimo.Dni, a.Codigo = ultimo.Codigo, a.Apel1 = ultimo.Apel1, a.Apel2 = ultimo.Apel2;
@@ -346,7 +332,8 @@ void frmDatosPersona::cmdBuscar_Click()
         a.CenNom = ultimo.CenNom, a.Curso = ultimo.Curso, a.Grupo = ultimo.Grupo;
         fechas = Listar_Cuestionarios(a.Codigo);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeError(e, " buscando datos do alumno."), Icono::Exclamacion, kTitulo);
+        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
+                          kTitulo);
         ui::restaurarCursor();
         return;
     }
@@ -373,8 +360,7 @@ void frmDatosPersona::cmdBuscar_Click()
     gral.gCursoCod.clear();
 }
 
-void frmDatosPersona::mostrarAlumno(const TDatosAlumno &a)
-{
+void frmDatosPersona::mostrarAlumno(const TDatosAlumno &a) {
     txtDNI1->setText(a.Dni);
     txtApel1->setText(a.Apel1);
     txtApel2->setText(a.Apel2);
@@ -388,8 +374,7 @@ void frmDatosPersona::mostrarAlumno(const TDatosAlumno &a)
     txtCenCodigo_LostFocus();
 }
 
-void frmDatosPersona::cmdElegir_Click()
-{
+void frmDatosPersona::cmdElegir_Click() {
     QTreeWidgetItem *fila = lstPersonas->currentItem();
     if (!fila)
         return;
@@ -409,23 +394,20 @@ void frmDatosPersona::cmdElegir_Click()
     mBusquedaExacta = false;
 }
 
-void frmDatosPersona::lstPersonas_Click()
-{
+void frmDatosPersona::lstPersonas_Click() {
     cmdElegir->setEnabled(true);
     cmdBorrar->setEnabled(false);
     cmdModificar->setEnabled(false);
 }
 
-void frmDatosPersona::lstAlumnos_Click()
-{
+void frmDatosPersona::lstAlumnos_Click() {
     bloquearPanel();
     const bool hay = lstAlumnos->currentItem() != nullptr;
     cmdBorrar->setEnabled(hay);
     cmdModificar->setEnabled(hay);
 }
 
-void frmDatosPersona::cmdLimpiar_Click()
-{
+void frmDatosPersona::cmdLimpiar_Click() {
     lstAlumnos->clear();
     lstPersonas->clear();
     formaUnAlumno(true);
@@ -435,8 +417,8 @@ void frmDatosPersona::cmdLimpiar_Click()
         b->setEnabled(false);
     terminarEdicion();
     bloquearPanel();
-    for (QLineEdit *c : {txtDNI, txtDNI1, txtApel1, txtApel2, txtNombre, txtFechaNac, txtFechaAct,
-                         txtCodigo, txtCenCodigo, txtCenDesc, txtEdad})
+    for (QLineEdit *c : {txtDNI, txtDNI1, txtApel1, txtApel2, txtNombre, txtFechaNac, txtFechaAct, txtCodigo,
+                         txtCenCodigo, txtCenDesc, txtEdad})
         c->clear();
     for (QComboBox *c : {cmbCurso, cmbGrupo, cmbModalidad, cmbOpcion})
         c->setCurrentIndex(-1);
@@ -449,8 +431,7 @@ void frmDatosPersona::cmdLimpiar_Click()
     gral.gCursoCod.clear();
 }
 
-void frmDatosPersona::cmdCancelar_Click()
-{
+void frmDatosPersona::cmdCancelar_Click() {
     bloquearPanel();
     terminarEdicion();
     lstAlumnos->clear();
@@ -459,8 +440,7 @@ void frmDatosPersona::cmdCancelar_Click()
         b->setEnabled(false);
 }
 
-void frmDatosPersona::cmbCurso_Click()
-{
+void frmDatosPersona::cmbCurso_Click() {
     const int curso = cmbCurso->currentIndex();
     const bool bachi = curso == 2 || curso == 3;
     auto poner = [](QComboBox *c, QLabel *l, bool activa) {
@@ -477,8 +457,7 @@ void frmDatosPersona::cmbCurso_Click()
         poner(cmbOpcion, lblOpcion, curso == 2 && modalidad == listaModalidades()[2]);
 }
 
-void frmDatosPersona::cmbModalidad_Click()
-{
+void frmDatosPersona::cmbModalidad_Click() {
     const QString modalidad = cmbModalidad->currentText();
     bool opcion = modalidad != listaModalidades()[3];
     if (cmbCurso->currentIndex() == 2)
@@ -492,21 +471,18 @@ void frmDatosPersona::cmbModalidad_Click()
 // ---------------------------------------------------------------------------------------------
 // Questionnaires
 
-bool frmDatosPersona::esInvitado() const
-{
+bool frmDatosPersona::esInvitado() const {
     return gral.gUsuario == gral.gCuentaInvitado.toUpper();
 }
 
-QString frmDatosPersona::fechaSeleccionada() const
-{
+QString frmDatosPersona::fechaSeleccionada() const {
     QTreeWidgetItem *fila = lstAlumnos->currentItem();
     return fila ? fila->text(0).trimmed() : QString();
 }
 
 // An edit fixes the questionnaire's key: no other date, no new or deleted questionnaire until
 // "&Aceptar" or "&Cancelar".
-void frmDatosPersona::empezarEdicion()
-{
+void frmDatosPersona::empezarEdicion() {
     desbloquearPanel();
     txtFechaAct->setEnabled(false);
     txtCenDesc->setEnabled(false);
@@ -532,16 +508,14 @@ void frmDatosPersona::empezarEdicion()
     }
 }
 
-void frmDatosPersona::terminarEdicion()
-{
+void frmDatosPersona::terminarEdicion() {
     lstAlumnos->setEnabled(true);
     mCodigoAbierto.clear();
     mFechaAbierta.clear();
     mPasswordAbierto.clear();
 }
 
-void frmDatosPersona::cmdNuevo_Click()
-{
+void frmDatosPersona::cmdNuevo_Click() {
     const QString hoy = ui::Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
     for (int i = 0; i < lstAlumnos->topLevelItemCount(); ++i)
         if (lstAlumnos->topLevelItem(i)->text(0).trimmed() == hoy) {
@@ -558,8 +532,7 @@ void frmDatosPersona::cmdNuevo_Click()
     gral.gCursoCod.clear();
 }
 
-void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()> despues)
-{
+void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()> despues) {
     if (!esInvitado()) {
         gral.gAcceso = 1;
         despues();
@@ -570,7 +543,8 @@ void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()
     try {
         datos = Leer_Cuestionario(gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeError(e, " buscando datos do alumno."), Icono::Exclamacion, kTitulo);
+        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
+                          kTitulo);
         ui::restaurarCursor();
         despues();
         return;
@@ -587,8 +561,7 @@ void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()
     frmBloqueo::mostrar(QString(), [despues](bool) { despues(); });
 }
 
-void frmDatosPersona::cmdModificar_Click()
-{
+void frmDatosPersona::cmdModificar_Click() {
     const QString fecha = fechaSeleccionada();
     if (fecha.isEmpty())
         return;
@@ -596,8 +569,7 @@ void frmDatosPersona::cmdModificar_Click()
     comprobarAcceso(fecha, [this, fecha] { abrirCuestionario(fecha); });
 }
 
-void frmDatosPersona::abrirCuestionario(const QString &fecha)
-{
+void frmDatosPersona::abrirCuestionario(const QString &fecha) {
     if (gral.gAcceso != 1)
         return;
     gral.gDNI = gral.gAlumno.Dni;
@@ -607,7 +579,8 @@ void frmDatosPersona::abrirCuestionario(const QString &fecha)
     try {
         datos = Leer_Cuestionario(gral.gCodigo, gral.gFecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeError(e, " buscando datos do alumno."), Icono::Exclamacion, kTitulo);
+        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
+                          kTitulo);
         ui::restaurarCursor();
         return;
     }
@@ -635,8 +608,7 @@ void frmDatosPersona::abrirCuestionario(const QString &fecha)
     cmbCurso_Click();
 }
 
-void frmDatosPersona::cmdBorrar_Click()
-{
+void frmDatosPersona::cmdBorrar_Click() {
     const QString fecha = fechaSeleccionada();
     if (fecha.isEmpty())
         return;
@@ -644,8 +616,7 @@ void frmDatosPersona::cmdBorrar_Click()
     comprobarAcceso(fecha, [this, fecha] { borrarCuestionario(fecha); });
 }
 
-void frmDatosPersona::borrarCuestionario(const QString &fecha)
-{
+void frmDatosPersona::borrarCuestionario(const QString &fecha) {
     if (gral.gAcceso != 1) {
         gral.gCursoCod.clear();
         return;
@@ -659,7 +630,8 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha)
     try {
         Borrar_Cuestionario(gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeError(e, " borrando datos do cuestionario."), Icono::Exclamacion, kTitulo);
+        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" borrando datos do cuestionario.")),
+                          Icono::Exclamacion, kTitulo);
         ui::restaurarCursor();
         return;
     }
@@ -672,14 +644,13 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha)
     gral.gCursoCod.clear();
 }
 
-bool frmDatosPersona::validarDatos()
-{
+bool frmDatosPersona::validarDatos() {
     auto vacia = [](QLineEdit *c) { return c->text().trimmed().isEmpty(); };
-    if (vacia(txtCodigo) || vacia(txtApel1) || vacia(txtApel2) || vacia(txtNombre) ||
-        vacia(txtCenCodigo) || txtFechaNac->displayText().trimmed() == kFechaVacia ||
-        cmbCurso->currentIndex() < 0 || cmbGrupo->currentIndex() < 0) {
-        MessageBox::aviso(QStringLiteral("Algún dos campos requeridos non está cubierto"),
-                          Icono::Exclamacion, kTitulo);
+    if (vacia(txtCodigo) || vacia(txtApel1) || vacia(txtApel2) || vacia(txtNombre) || vacia(txtCenCodigo) ||
+        txtFechaNac->displayText().trimmed() == kFechaVacia || cmbCurso->currentIndex() < 0 ||
+        cmbGrupo->currentIndex() < 0) {
+        MessageBox::aviso(QStringLiteral("Algún dos campos requeridos non está cubierto"), Icono::Exclamacion,
+                          kTitulo);
         return false;
     }
     // A half-typed birth date would be stored as it stands.
@@ -700,13 +671,11 @@ bool frmDatosPersona::validarDatos()
 }
 
 // A new student may not take a code in use, nor a new questionnaire a date in use.
-bool frmDatosPersona::claveLibre()
-{
+bool frmDatosPersona::claveLibre() {
     const QString codigo = txtCodigo->text().trimmed();
     try {
         if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(codigo)) {
-            MessageBox::aviso(QStringLiteral("Xa existe un alumno co código ") + codigo +
-                                  QStringLiteral("."),
+            MessageBox::aviso(QStringLiteral("Xa existe un alumno co código ") + codigo + QStringLiteral("."),
                               Icono::Exclamacion, kTitulo);
             return false;
         }
@@ -718,15 +687,15 @@ bool frmDatosPersona::claveLibre()
             return false;
         }
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeError(e, " actualizando datos das aptitudes."), Icono::Exclamacion, kTitulo);
+        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
+                          Icono::Exclamacion, kTitulo);
         ui::restaurarCursor();
         return false;
     }
     return true;
 }
 
-void frmDatosPersona::cmdAceptar_Click()
-{
+void frmDatosPersona::cmdAceptar_Click() {
     if (!validarDatos())
         return;
     static const char *const codigos[] = {"3E", "4E", "1B", "2B"};
@@ -761,8 +730,7 @@ void frmDatosPersona::cmdAceptar_Click()
     }
 }
 
-void frmDatosPersona::grabar()
-{
+void frmDatosPersona::grabar() {
     const bool modificado = mGrabacion == TipoGrabacion::CuestionarioModificado;
     gral.gDNI = txtDNI1->text().trimmed();
     gral.gFecha = modificado ? mFechaAbierta : txtFechaAct->displayText().trimmed();
@@ -787,7 +755,8 @@ void frmDatosPersona::grabar()
     try {
         r = Grabar_Alumno_Cuestionario(mGrabacion, alumno, gral.gFecha, datos);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeError(e, " actualizando datos das aptitudes."), Icono::Exclamacion, kTitulo);
+        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
+                          Icono::Exclamacion, kTitulo);
         ui::restaurarCursor();
         return;
     }
@@ -812,20 +781,22 @@ void frmDatosPersona::grabar()
     abrirPasoAptitudes();
 }
 
-void frmDatosPersona::cmdSalir_Click() { ui::Registro<frmDatosPersona>::unload(); }
+void frmDatosPersona::cmdSalir_Click() {
+    ui::Registro<frmDatosPersona>::unload();
+}
 
 // ---------------------------------------------------------------------------------------------
 // School and birth date
 
-void frmDatosPersona::txtCenCodigo_LostFocus()
-{
+void frmDatosPersona::txtCenCodigo_LostFocus() {
     if (txtCenCodigo->text().isEmpty())
         return;
     std::optional<QString> nombre;
     try {
         nombre = Buscar_Centro(txtCenCodigo->text());
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeError(e, " buscando datos do centro."), Icono::Exclamacion, kTitulo);
+        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
+                          kTitulo);
         ui::restaurarCursor();
         return;
     }
@@ -839,8 +810,7 @@ void frmDatosPersona::txtCenCodigo_LostFocus()
     gral.gCentro = txtCenDesc->text();
 }
 
-void frmDatosPersona::cmdListarCentro_Click()
-{
+void frmDatosPersona::cmdListarCentro_Click() {
     gral.gLovValor.clear();
     gral.gLovTipo = QStringLiteral("1");
     mnLov_Valor(gral.gLovValor, [this](Entero r) {
@@ -853,13 +823,11 @@ void frmDatosPersona::cmdListarCentro_Click()
     });
 }
 
-void frmDatosPersona::mnLov_Valor(const QString &, std::function<void(Entero)> alCerrar)
-{
+void frmDatosPersona::mnLov_Valor(const QString &, std::function<void(Entero)> alCerrar) {
     frmLovs::mostrar([alCerrar] { alCerrar(gral.gLovValor.isEmpty() ? 1 : 0); });
 }
 
-void frmDatosPersona::txtFechaNac_LostFocus()
-{
+void frmDatosPersona::txtFechaNac_LostFocus() {
     const QString texto = txtFechaNac->displayText();
     if (texto == kFechaVacia)
         return;
@@ -872,22 +840,19 @@ void frmDatosPersona::txtFechaNac_LostFocus()
     txtEdad->setText(QString::number(Calcular_Edad(*fecha, ui::Clock::today())));
 }
 
-void frmDatosPersona::bloquearPanel()
-{
+void frmDatosPersona::bloquearPanel() {
     Entero ultimo = 0;
     Bloquear_Contenedor(*this, pnlpanel, ultimo);
 }
 
-void frmDatosPersona::desbloquearPanel()
-{
+void frmDatosPersona::desbloquearPanel() {
     Entero ultimo = 0;
     Desbloquear_Contenedor(*this, pnlpanel, ultimo);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-void abrirPasoAptitudes()
-{
+void abrirPasoAptitudes() {
     // The aptitudes step window is opened here once it is part of the program.
 }
 

@@ -21,7 +21,7 @@ namespace lumven {
 
 class frmDatosPersona : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmDatosPersona();
     void cargar();
 
@@ -32,11 +32,11 @@ public:
     // gral.gLovValor). The caller empties gLovValor and sets gLovTipo first.
     void mnLov_Valor(const QString &rsCodValor, std::function<void(Entero)> alCerrar);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
-private:
+  private:
     void construir();
 
     // Search
@@ -77,7 +77,7 @@ private:
     bool esInvitado() const;
     QString fechaSeleccionada() const;
 
-public:
+  public:
     // Search panel
     QFrame *pnlDatosBusq;
     QRadioButton *optDNI, *optCodigo, *optNombre;
@@ -89,15 +89,15 @@ public:
     // Data panel
     QFrame *pnlpanel;
     QGroupBox *fraAlumno, *fraCuestionario;
-    QLineEdit *txtDNI1, *txtCodigo, *txtApel1, *txtApel2, *txtNombre, *txtFechaNac, *txtEdad,
-        *txtCenCodigo, *txtCenDesc, *txtFechaAct;
+    QLineEdit *txtDNI1, *txtCodigo, *txtApel1, *txtApel2, *txtNombre, *txtFechaNac, *txtEdad, *txtCenCodigo,
+        *txtCenDesc, *txtFechaAct;
     QPushButton *cmdListarCentro;
     QLabel *lblCodigo, *lblCurso, *lblGrupo, *lblModalidad, *lblOpcion;
     QComboBox *cmbCurso, *cmbGrupo, *cmbModalidad, *cmbOpcion;
 
     QPushButton *cmdAceptar, *cmdCancelar, *cmdSalir;
 
-private:
+  private:
     bool mCargando = false;
     bool mBusquedaExacta = false;
 

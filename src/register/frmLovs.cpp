@@ -21,8 +21,7 @@ namespace lumven {
 using ui::Icono;
 using ui::MessageBox;
 
-frmLovs::frmLovs()
-{
+frmLovs::frmLovs() {
     setObjectName(QStringLiteral("frmLovs"));
     setWindowTitle(QStringLiteral(" Listas de valores"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -83,8 +82,7 @@ frmLovs::frmLovs()
             [this](int col) { Lovs_lst->sortByColumn(col, Qt::AscendingOrder); });
 }
 
-void frmLovs::cargar()
-{
+void frmLovs::cargar() {
     ui::CursorEspera espera;
     hacerListaInforme(Lovs_lst, {QStringLiteral(" Código"), QStringLiteral("Nombre")}, {1000, 6000});
     if (gral.gLovTipo == QLatin1String("1")) {
@@ -94,41 +92,38 @@ void frmLovs::cargar()
     }
 }
 
-void frmLovs::Cargar_Centros()
-{
+void frmLovs::Cargar_Centros() {
     try {
         const std::vector<Centro> centros = Listar_Centros();
         cmdSelec->setEnabled(!centros.empty());
         for (const Centro &c : centros)
             new QTreeWidgetItem(Lovs_lst, {c.codigo, c.nombre});
     } catch (const db::DbError &e) {
-        MessageBox::aviso(QStringLiteral("Erro número: ") + QString::number(e.number) +
-                              QStringLiteral(", ") + e.description +
-                              QStringLiteral(" buscando datos do centro."),
+        MessageBox::aviso(QStringLiteral("Erro número: ") + QString::number(e.number) + QStringLiteral(", ") +
+                              e.description + QStringLiteral(" buscando datos do centro."),
                           Icono::Exclamacion, windowTitle());
         ui::restaurarCursor();
     }
 }
 
-void frmLovs::mostrar(std::function<void()> alCerrar)
-{
+void frmLovs::mostrar(std::function<void()> alCerrar) {
     frmLovs &w = ui::Registro<frmLovs>::ensureLoaded();
     w.alCerrar_ = std::move(alCerrar);
     ui::mostrarModal(w);
 }
 
-void frmLovs::Lovs_lst_DblClick()
-{
+void frmLovs::Lovs_lst_DblClick() {
     QTreeWidgetItem *fila = Lovs_lst->currentItem();
     if (fila && fila->isSelected() && gral.gLovTipo == QLatin1String("1"))
         gral.gLovValor = fila->text(0);
     cerrar();
 }
 
-void frmLovs::reject() { cerrar(); }
+void frmLovs::reject() {
+    cerrar();
+}
 
-void frmLovs::cerrar()
-{
+void frmLovs::cerrar() {
     auto alCerrar = std::move(alCerrar_);
     alCerrar_ = nullptr;
     ui::Registro<frmLovs>::unload();

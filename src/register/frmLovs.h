@@ -13,7 +13,7 @@ namespace lumven {
 
 class frmLovs : public QDialog {
     Q_OBJECT
-public:
+  public:
     frmLovs();
     void cargar();
 
@@ -28,7 +28,7 @@ public:
     QPushButton *cmdSelec, *Salir_cmd;
     QStatusBar *staEstado;
 
-private:
+  private:
     void Cargar_Centros();
     void Lovs_lst_DblClick();
     void cerrar();

@@ -9,7 +9,9 @@
 #include <ostream>
 
 // Readable texts in failed expectations.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace lumven::test {
 
@@ -24,8 +26,7 @@ struct Alumno {
     QString curso = QStringLiteral("4º ESO"), grupo = QStringLiteral("B");
 };
 
-inline void insertarAlumno(const Alumno &a)
-{
+inline void insertarAlumno(const Alumno &a) {
     gral.gBD.exec(QStringLiteral("INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, "
                                  "CENCOD, CURSO, GRUPO, MODALIDAD, OPCION) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ' ', ' ')"),
@@ -38,44 +39,43 @@ inline void insertarCuestionario(const QString &codigo, const QString &fecha, co
                                  const QString &curso = QStringLiteral("4º ESO"),
                                  const QString &grupo = QStringLiteral("B"),
                                  const QString &modalidad = QStringLiteral(" "),
-                                 const QString &opcion = QStringLiteral(" "))
-{
+                                 const QString &opcion = QStringLiteral(" ")) {
     gral.gBD.exec(QStringLiteral("INSERT INTO ALUMNOS_FECHAS (CODIGO, FECHA, CURSO, GRUPO, MODALIDAD, "
                                  "OPCION, PASSWORD) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {codigo, *db::fechaAIso(fecha), curso, grupo, modalidad, opcion, password});
 }
 
 // One row of the questionnaire in each of its five answer and summary tables.
-inline void insertarRespuestas(const QString &codigo, const QString &fecha)
-{
+inline void insertarRespuestas(const QString &codigo, const QString &fecha) {
     const QVariantList k{codigo, *db::fechaAIso(fecha)};
     gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_APTITUDES (CODIGO, FECHA, AP_CODIGO, PR_ORDEN, PUNTOS) "
-                                 "VALUES (?, ?, 'HMM', 1, 4)"), k);
+                                 "VALUES (?, ?, 'HMM', 1, 4)"),
+                  k);
     gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_NOTAS_MEDIAS_ESO (CODIGO, FECHA, AS_CODIGO, PUNTOS_1) "
-                                 "VALUES (?, ?, 'A', 7)"), k);
+                                 "VALUES (?, ?, 'A', 7)"),
+                  k);
     gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_NOTAS_MEDIAS_BACHI (CODIGO, FECHA, AS_CODIGO, PUNTOS) "
-                                 "VALUES (?, ?, 'B11', 8)"), k);
+                                 "VALUES (?, ?, 'B11', 8)"),
+                  k);
     gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) "
-                                 "VALUES (?, ?, 1, 3)"), k);
+                                 "VALUES (?, ?, 1, 3)"),
+                  k);
     gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA, OBSERV) VALUES (?, ?, 'x')"), k);
 }
 
 // The number of rows that a SELECT COUNT(*) AS N ... gives.
-inline int contar(const QString &sql, const QVariantList &params = {})
-{
+inline int contar(const QString &sql, const QVariantList &params = {}) {
     db::Selection s(gral.gBD, sql, params);
     return s.next() ? s.integer(QStringLiteral("N")) : -1;
 }
 
 // Rows of `tabla` that carry the questionnaire key.
-inline int filasCuestionario(const QString &tabla, const QString &codigo, const QString &fecha)
-{
+inline int filasCuestionario(const QString &tabla, const QString &codigo, const QString &fecha) {
     return contar(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(tabla),
                   {codigo, *db::fechaAIso(fecha)});
 }
 
-inline const QStringList &tablasCuestionario()
-{
+inline const QStringList &tablasCuestionario() {
     static const QStringList t{"PUNTOS_APTITUDES",   "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",
                                "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN",          "ALUMNOS_FECHAS"};
     return t;

@@ -29,16 +29,14 @@ inline const QDate kHoy{2016, 10, 20};
 inline const QString kHoyTexto = QStringLiteral("20/10/2016");
 
 class VentanaTest : public DbTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         DbTest::SetUp();
         ui::Clock::fix(QDateTime(kHoy, QTime(10, 0)));
         gral.gUsuario = QString::fromLatin1(FreshDatabase::kAdmin);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         ui::Registro<frmBloqueo>::unload();
         ui::Registro<frmLovs>::unload();
         ui::Registro<frmAlumno>::unload();
@@ -51,31 +49,27 @@ protected:
     void comoInvitado() { gral.gUsuario = QString::fromLatin1(FreshDatabase::kGuest); }
 
     // The register as the main menu opens it.
-    frmDatosPersona *abrirRegistro()
-    {
+    frmDatosPersona *abrirRegistro() {
         gral.gModo = 1;
         frmDatosPersona::abrir();
         QApplication::processEvents();
         return ui::Registro<frmDatosPersona>::instancia();
     }
 
-    template <class T> static T *en(QWidget *w, const char *nombre)
-    {
+    template <class T> static T *en(QWidget *w, const char *nombre) {
         T *c = w->findChild<T *>(QLatin1String(nombre));
         if (!c)
             ADD_FAILURE() << "no control " << nombre;
         return c;
     }
 
-    static void pulsar(QWidget *w, const char *boton)
-    {
+    static void pulsar(QWidget *w, const char *boton) {
         QTest::mouseClick(en<QPushButton>(w, boton), Qt::LeftButton);
         QApplication::processEvents();
     }
 
     // Types into a box, as a person would after clicking it (its text replaced).
-    static void escribir(QWidget *w, const char *caja, const QString &texto)
-    {
+    static void escribir(QWidget *w, const char *caja, const QString &texto) {
         QLineEdit *c = en<QLineEdit>(w, caja);
         c->setFocus();
         c->selectAll();
@@ -95,8 +89,7 @@ protected:
     }
 
     // Moves the focus out of a box, so that its lost-focus check runs.
-    static void salirDe(QWidget *w, const char *caja)
-    {
+    static void salirDe(QWidget *w, const char *caja) {
         QLineEdit *c = en<QLineEdit>(w, caja);
         c->setFocus();
         QApplication::processEvents();
@@ -105,8 +98,7 @@ protected:
         c->clearFocus();
     }
 
-    static void clicFila(QTreeWidget *lista, int fila)
-    {
+    static void clicFila(QTreeWidget *lista, int fila) {
         QTreeWidgetItem *item = lista->topLevelItem(fila);
         ASSERT_TRUE(item);
         const QRect r = lista->visualItemRect(item);
@@ -114,8 +106,7 @@ protected:
         QApplication::processEvents();
     }
 
-    static void elegir(QWidget *w, const char *combo, const QString &texto)
-    {
+    static void elegir(QWidget *w, const char *combo, const QString &texto) {
         QComboBox *c = en<QComboBox>(w, combo);
         const int i = c->findText(texto);
         ASSERT_GE(i, 0) << texto.toStdString();
@@ -123,22 +114,19 @@ protected:
         Q_EMIT c->activated(i);
     }
 
-    static QStringList filas(QTreeWidget *lista, int columna = 0)
-    {
+    static QStringList filas(QTreeWidget *lista, int columna = 0) {
         QStringList l;
         for (int i = 0; i < lista->topLevelItemCount(); ++i)
             l << lista->topLevelItem(i)->text(columna);
         return l;
     }
 
-    static const ui::CajaMostrada *ultimaCaja()
-    {
+    static const ui::CajaMostrada *ultimaCaja() {
         const auto &v = ui::MessageBox::mostradas();
         return v.empty() ? nullptr : &v.back();
     }
 
-    static QStringList textosCajas()
-    {
+    static QStringList textosCajas() {
         QStringList l;
         for (const auto &c : ui::MessageBox::mostradas())
             l << c.texto;

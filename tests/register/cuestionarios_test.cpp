@@ -12,9 +12,8 @@ using namespace lumven::test;
 namespace {
 
 class Cuestionarios : public VentanaTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         VentanaTest::SetUp();
         insertarAlumno({"12345678A", "2016001", "NÚÑEZ", "PÉREZ", "ANA", "15/06/2000"});
         insertarAlumno({"33333333C", "2017009", "SOUTO", "VILA", "XAN", "20/12/2001"});
@@ -28,49 +27,42 @@ protected:
         ASSERT_TRUE(w);
     }
 
-    frmDatosPersona *abrirDeNuevo()
-    {
+    frmDatosPersona *abrirDeNuevo() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::MessageBox::clearRecord();
         return w = abrirRegistro();
     }
 
-    void buscarCodigo(const QString &codigo)
-    {
+    void buscarCodigo(const QString &codigo) {
         QTest::mouseClick(w->optCodigo, Qt::LeftButton, {}, QPoint(5, 5));
         escribir(w, "txtCodAlumno", codigo);
         pulsar(w, "cmdBuscar");
     }
 
-    void buscarDni(const QString &dni)
-    {
+    void buscarDni(const QString &dni) {
         escribir(w, "txtDNI", dni);
         pulsar(w, "cmdBuscar");
     }
 
     // Fills the questionnaire frame of a new questionnaire.
-    void cubrirCuestionario(const char *curso = "4º ESO", const char *grupo = "H")
-    {
+    void cubrirCuestionario(const char *curso = "4º ESO", const char *grupo = "H") {
         elegir(w, "cmbCurso", QString::fromUtf8(curso));
         elegir(w, "cmbGrupo", QString::fromUtf8(grupo));
     }
 
     static frmBloqueo *caja() { return ui::Registro<frmBloqueo>::instancia(); }
 
-    static void contestar(const QString &texto)
-    {
+    static void contestar(const QString &texto) {
         ASSERT_TRUE(caja());
         escribir(caja(), "txtBloqueo", texto);
         pulsar(caja(), "cmdAceptar");
     }
 
-    static std::optional<DatosCuestionario> leer(const QString &codigo, const QString &fecha)
-    {
+    static std::optional<DatosCuestionario> leer(const QString &codigo, const QString &fecha) {
         return Leer_Cuestionario(codigo, fecha);
     }
 
-    int cuestionariosDe(const QString &codigo)
-    {
+    int cuestionariosDe(const QString &codigo) {
         return contar("SELECT COUNT(*) AS N FROM ALUMNOS_FECHAS WHERE CODIGO = ?", {codigo});
     }
 
@@ -79,8 +71,7 @@ protected:
 
 } // namespace
 
-TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver)
-{
+TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver) {
     gral.gImprimiendoUlt = true;
     gral.gConNotasESO = true;
     gral.gPaso1Hecho = true;
@@ -111,7 +102,8 @@ TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver)
 
     const auto q = leer("2016001", kHoyTexto);
     ASSERT_TRUE(q);
-    EXPECT_EQ(*q, (DatosCuestionario{"2º Bacharelato", "J", "Artes", " ", gral.gPasswordCuestionarioOrientador}));
+    EXPECT_EQ(*q,
+              (DatosCuestionario{"2º Bacharelato", "J", "Artes", " ", gral.gPasswordCuestionarioOrientador}));
     EXPECT_TRUE(passwords::verifyPassword(q->Password, FreshDatabase::kQuestionnairePassword));
     EXPECT_EQ(cuestionariosDe("2016001"), 3);
     const auto a = Buscar_Alumnos({TipoBusqueda::Codigo, "2016001", {}, {}, true});
@@ -140,15 +132,18 @@ TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver)
     EXPECT_EQ(gral.gPuntosIntereses.Puntos, (std::array<double, 13>{}));
 }
 
-TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse)
-{
+TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse) {
     buscarCodigo("2099");
     ASSERT_EQ(ultimaCaja()->texto, "O alumno non está dado de alta.");
     pulsar(w, "cmdNuevo");
     EXPECT_EQ(w->txtCodigo->text(), "2099");
     EXPECT_FALSE(w->txtCodigo->isEnabled());
-    for (auto [caja, texto] : {std::pair{"txtDNI1", "5"}, {"txtApel1", "Vidal"}, {"txtApel2", "Mato"},
-                               {"txtNombre", "Sara"}, {"txtFechaNac", "01022001"}, {"txtCenCodigo", "36005022"}})
+    for (auto [caja, texto] : {std::pair{"txtDNI1", "5"},
+                               {"txtApel1", "Vidal"},
+                               {"txtApel2", "Mato"},
+                               {"txtNombre", "Sara"},
+                               {"txtFechaNac", "01022001"},
+                               {"txtCenCodigo", "36005022"}})
         escribir(w, caja, texto);
     salirDe(w, "txtCenCodigo");
     cubrirCuestionario();
@@ -167,8 +162,12 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse)
     pulsar(w, "cmdBuscar");
     pulsar(w, "cmdNuevo");
     EXPECT_TRUE(w->txtCodigo->isEnabled());
-    for (auto [caja, texto] : {std::pair{"txtCodigo", "2016001"}, {"txtApel1", "Castro"}, {"txtApel2", "Rey"},
-                               {"txtNombre", "Uxía"}, {"txtFechaNac", "01022001"}, {"txtCenCodigo", "36005022"}})
+    for (auto [caja, texto] : {std::pair{"txtCodigo", "2016001"},
+                               {"txtApel1", "Castro"},
+                               {"txtApel2", "Rey"},
+                               {"txtNombre", "Uxía"},
+                               {"txtFechaNac", "01022001"},
+                               {"txtCenCodigo", "36005022"}})
         escribir(w, caja, texto);
     cubrirCuestionario();
     ui::MessageBox::clearRecord();
@@ -185,22 +184,21 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse)
     EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2100", {}, {}, true}).at(0).Nombre, "Uxía");
 }
 
-TEST_F(Cuestionarios, NewIsRefusedWhenTheStudentHasAQuestionnaireToday)
-{
+TEST_F(Cuestionarios, NewIsRefusedWhenTheStudentHasAQuestionnaireToday) {
     insertarCuestionario("2016001", kHoyTexto, "");
     buscarCodigo("2016001");
     ui::MessageBox::clearRecord();
     gral.gModo = 5;
     pulsar(w, "cmdNuevo");
-    EXPECT_EQ(textosCajas(), QStringList({"Non se poden rexistrar dous cuestionarios na mesma data. Seleccione "
-                                          "'Modificar'."}));
+    EXPECT_EQ(textosCajas(),
+              QStringList({"Non se poden rexistrar dous cuestionarios na mesma data. Seleccione "
+                           "'Modificar'."}));
     EXPECT_EQ(gral.gModo, 5);
     EXPECT_TRUE(w->cmdNuevo->isEnabled());
     EXPECT_FALSE(w->cmdAceptar->isEnabled());
 }
 
-TEST_F(Cuestionarios, ANewQuestionnaireNeverOverwritesOneOfTheSameDay)
-{
+TEST_F(Cuestionarios, ANewQuestionnaireNeverOverwritesOneOfTheSameDay) {
     buscarCodigo("2016001");
     pulsar(w, "cmdNuevo");
     cubrirCuestionario();
@@ -208,14 +206,14 @@ TEST_F(Cuestionarios, ANewQuestionnaireNeverOverwritesOneOfTheSameDay)
     insertarCuestionario("2016001", kHoyTexto, "GUARDADO", "3º ESO", "A");
     ui::MessageBox::clearRecord();
     pulsar(w, "cmdAceptar");
-    EXPECT_EQ(textosCajas(), QStringList({"Non se poden rexistrar dous cuestionarios na mesma data. Seleccione "
-                                          "'Modificar'."}));
+    EXPECT_EQ(textosCajas(),
+              QStringList({"Non se poden rexistrar dous cuestionarios na mesma data. Seleccione "
+                           "'Modificar'."}));
     EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
     EXPECT_EQ(*leer("2016001", kHoyTexto), (DatosCuestionario{"3º ESO", "A", " ", " ", "GUARDADO"}));
 }
 
-TEST_F(Cuestionarios, ValidationMessages)
-{
+TEST_F(Cuestionarios, ValidationMessages) {
     buscarCodigo("2016001");
     pulsar(w, "cmdNuevo");
     struct Caso {
@@ -264,8 +262,7 @@ TEST_F(Cuestionarios, ValidationMessages)
     EXPECT_FALSE(leer("2016001", kHoyTexto));
 }
 
-TEST_F(Cuestionarios, AdministratorModifiesTheOpenedQuestionnaire)
-{
+TEST_F(Cuestionarios, AdministratorModifiesTheOpenedQuestionnaire) {
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = true;
     buscarCodigo("2016001");
     clicFila(w->lstAlumnos, 1); // 02/10/2016
@@ -300,7 +297,7 @@ TEST_F(Cuestionarios, AdministratorModifiesTheOpenedQuestionnaire)
     EXPECT_EQ(q->Grupo, "A");
     EXPECT_EQ(q->Opcion, "Opción A");
     EXPECT_TRUE(passwords::verifyPassword(q->Password, "LUA")); // keeps its own password
-    EXPECT_EQ(leer("2016001", "01/10/2015")->Grupo, "C");         // the other one untouched
+    EXPECT_EQ(leer("2016001", "01/10/2015")->Grupo, "C");       // the other one untouched
     EXPECT_EQ(gral.gModo, 2);
     EXPECT_EQ(gral.gCodigo, "2016001");
     EXPECT_EQ(gral.gFecha, "02/10/2016");
@@ -316,8 +313,7 @@ TEST_F(Cuestionarios, AdministratorModifiesTheOpenedQuestionnaire)
     EXPECT_EQ(w->cmbOpcion->currentText(), "Opción A");
 }
 
-TEST_F(Cuestionarios, ModifyShowsStoredBlanksAsNothingChosen)
-{
+TEST_F(Cuestionarios, ModifyShowsStoredBlanksAsNothingChosen) {
     insertarCuestionario("2016001", "03/10/2016", "", "1º Bacharelato", "J", "Tecnoloxía", "Opción A");
     insertarCuestionario("2016001", "04/10/2016", "", "4º ESO", "J", " ", " ");
     buscarCodigo("2016001");
@@ -336,8 +332,7 @@ TEST_F(Cuestionarios, ModifyShowsStoredBlanksAsNothingChosen)
     EXPECT_FALSE(w->cmbModalidad->isEnabled());
 }
 
-TEST_F(Cuestionarios, GuestOpensAQuestionnaireOnlyWithItsPassword)
-{
+TEST_F(Cuestionarios, GuestOpensAQuestionnaireOnlyWithItsPassword) {
     comoInvitado();
     buscarCodigo("2016001");
     clicFila(w->lstAlumnos, 1);
@@ -350,8 +345,9 @@ TEST_F(Cuestionarios, GuestOpensAQuestionnaireOnlyWithItsPassword)
     // Another questionnaire's password does not open it; the box stays, emptied.
     contestar("SOL");
     ASSERT_TRUE(caja());
-    EXPECT_EQ(ultimaCaja()->texto, "O contrasinal indicado non coincide co do cuestionario. Non terá acceso ó "
-                                   "mesmo.");
+    EXPECT_EQ(ultimaCaja()->texto,
+              "O contrasinal indicado non coincide co do cuestionario. Non terá acceso ó "
+              "mesmo.");
     EXPECT_EQ(ultimaCaja()->icono, ui::Icono::Informacion);
     EXPECT_EQ(ultimaCaja()->titulo, "Desbloqueo do cuestionario");
     EXPECT_EQ(caja()->txtBloqueo->text(), "");
@@ -368,8 +364,7 @@ TEST_F(Cuestionarios, GuestOpensAQuestionnaireOnlyWithItsPassword)
     EXPECT_TRUE(passwords::verifyPassword(leer("2016001", "02/10/2016")->Password, "LUA"));
 }
 
-TEST_F(Cuestionarios, GuestCancelsThePasswordBox)
-{
+TEST_F(Cuestionarios, GuestCancelsThePasswordBox) {
     comoInvitado();
     buscarCodigo("2016001");
     pulsar(w, "cmdModificar");
@@ -381,8 +376,7 @@ TEST_F(Cuestionarios, GuestCancelsThePasswordBox)
     EXPECT_FALSE(w->txtApel1->isEnabled());
 }
 
-TEST_F(Cuestionarios, AQuestionnaireWithoutPasswordIsTheAdministratorsAlone)
-{
+TEST_F(Cuestionarios, AQuestionnaireWithoutPasswordIsTheAdministratorsAlone) {
     insertarCuestionario("2016001", "03/10/2016", ""); // merged from another file
     comoInvitado();
     buscarCodigo("2016001");
@@ -392,8 +386,9 @@ TEST_F(Cuestionarios, AQuestionnaireWithoutPasswordIsTheAdministratorsAlone)
         pulsar(w, boton);
         EXPECT_FALSE(caja()) << boton;
         EXPECT_EQ(gral.gAcceso, 0) << boton;
-        EXPECT_EQ(textosCajas(), QStringList({"O cuestionario non ten contrasinal. Só o orientador pode acceder a "
-                                              "el."}))
+        EXPECT_EQ(textosCajas(),
+                  QStringList({"O cuestionario non ten contrasinal. Só o orientador pode acceder a "
+                               "el."}))
             << boton;
     }
     EXPECT_FALSE(w->cmdAceptar->isEnabled());
@@ -409,8 +404,7 @@ TEST_F(Cuestionarios, AQuestionnaireWithoutPasswordIsTheAdministratorsAlone)
     EXPECT_EQ(gral.gAcceso, 0);
 }
 
-TEST_F(Cuestionarios, GuestGivesANewQuestionnaireItsPassword)
-{
+TEST_F(Cuestionarios, GuestGivesANewQuestionnaireItsPassword) {
     comoInvitado();
     buscarCodigo("2017009");
     pulsar(w, "cmdNuevo");
@@ -437,8 +431,7 @@ TEST_F(Cuestionarios, GuestGivesANewQuestionnaireItsPassword)
     EXPECT_EQ(gral.gAlumno.Password, guardado);
 }
 
-TEST_F(Cuestionarios, GuestWhoCancelsTheNewPasswordSavesNothing)
-{
+TEST_F(Cuestionarios, GuestWhoCancelsTheNewPasswordSavesNothing) {
     comoInvitado();
     gral.gAlumno.Password = passwords::hashPassword("VELLO");
     buscarCodigo("2017009");
@@ -453,8 +446,7 @@ TEST_F(Cuestionarios, GuestWhoCancelsTheNewPasswordSavesNothing)
     EXPECT_TRUE(w->cmdAceptar->isEnabled()); // still editing: it can be accepted again
 }
 
-TEST_F(Cuestionarios, AdministratorDeletesOneQuestionnaire)
-{
+TEST_F(Cuestionarios, AdministratorDeletesOneQuestionnaire) {
     buscarCodigo("2016001");
     clicFila(w->lstAlumnos, 1);
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
@@ -478,8 +470,7 @@ TEST_F(Cuestionarios, AdministratorDeletesOneQuestionnaire)
     EXPECT_EQ(gral.gCursoCod, "");
 }
 
-TEST_F(Cuestionarios, GuestDeletesOnlyWithThePassword)
-{
+TEST_F(Cuestionarios, GuestDeletesOnlyWithThePassword) {
     comoInvitado();
     buscarCodigo("2016001");
     clicFila(w->lstAlumnos, 0); // 01/10/2015, password SOL
@@ -498,8 +489,7 @@ TEST_F(Cuestionarios, GuestDeletesOnlyWithThePassword)
     EXPECT_EQ(filas(w->lstAlumnos), QStringList({"02/10/2016"}));
 }
 
-TEST_F(Cuestionarios, AFailedDeletionIsReportedAndKeepsEverything)
-{
+TEST_F(Cuestionarios, AFailedDeletionIsReportedAndKeepsEverything) {
     buscarCodigo("2016001");
     clicFila(w->lstAlumnos, 1);
     gral.gBD.exec("ALTER TABLE PUNTOS_RESUMEN RENAME TO OTRA");
@@ -513,8 +503,7 @@ TEST_F(Cuestionarios, AFailedDeletionIsReportedAndKeepsEverything)
     EXPECT_EQ(filas(w->lstAlumnos), QStringList({"01/10/2015", "02/10/2016"}));
 }
 
-TEST_F(Cuestionarios, HomonymsWaitForTheChosenStudent)
-{
+TEST_F(Cuestionarios, HomonymsWaitForTheChosenStudent) {
     insertarAlumno({"1", "2016005", "NÚÑEZ", "PÉREZ", "ANA"});
     QTest::mouseClick(w->optNombre, Qt::LeftButton, {}, QPoint(5, 5));
     escribir(w, "txtBApel1", "nuñez"); // no accent, small letters
@@ -535,8 +524,7 @@ TEST_F(Cuestionarios, HomonymsWaitForTheChosenStudent)
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "2016005", kHoyTexto), 0);
 }
 
-TEST_F(Cuestionarios, ACodePrefixNeverReplacesTheFoundCode)
-{
+TEST_F(Cuestionarios, ACodePrefixNeverReplacesTheFoundCode) {
     insertarAlumno({"55555555E", "2016001B", "SOUTO", "VILA", "XAN"});
     QTest::mouseClick(w->optCodigo, Qt::LeftButton, {}, QPoint(5, 5));
     escribir(w, "txtCodAlumno", "2016001"); // finds "2016001" and "2016001B": homonyms

@@ -11,9 +11,8 @@ using namespace lumven::test;
 namespace {
 
 class Registro : public VentanaTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         VentanaTest::SetUp();
         insertarAlumno({"12345678A", "2016001", "NÚÑEZ", "PÉREZ", "ANA", "15/06/2000"});
         insertarCuestionario("2016001", "02/10/2016", "");
@@ -25,8 +24,7 @@ protected:
     }
 
     // The window's state in one line: enabled buttons, the shown lists, the data panel.
-    QString estado()
-    {
+    QString estado() {
         QStringList e;
         for (const char *b : {"cmdBuscar", "cmdLimpiar", "cmdNuevo", "cmdModificar", "cmdBorrar", "cmdElegir",
                               "cmdAceptar", "cmdCancelar", "cmdSalir"}) {
@@ -39,15 +37,13 @@ protected:
         return e.join(' ');
     }
 
-    void buscarCodigo(const QString &codigo)
-    {
+    void buscarCodigo(const QString &codigo) {
         QTest::mouseClick(w->optCodigo, Qt::LeftButton, {}, QPoint(5, 5));
         escribir(w, "txtCodAlumno", codigo);
         pulsar(w, "cmdBuscar");
     }
 
-    void buscarApellidos(const QString &a1, const QString &a2)
-    {
+    void buscarApellidos(const QString &a1, const QString &a2) {
         QTest::mouseClick(w->optNombre, Qt::LeftButton, {}, QPoint(5, 5));
         escribir(w, "txtBApel1", a1);
         escribir(w, "txtBApel2", a2);
@@ -59,8 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(Registro, LoadsReadyToSearch)
-{
+TEST_F(Registro, LoadsReadyToSearch) {
     EXPECT_EQ(w->windowTitle(), "Alumnos e cuestionarios dos alumnos");
     EXPECT_EQ(w->size(), QSize(562, 538));
     EXPECT_EQ(estado(), "Buscar Limpiar Salir lista - busca -");
@@ -87,8 +82,7 @@ TEST_F(Registro, LoadsReadyToSearch)
     EXPECT_EQ(gral.gCursoCod, "");
 }
 
-TEST_F(Registro, SearchKindsEnableTheirOwnBoxes)
-{
+TEST_F(Registro, SearchKindsEnableTheirOwnBoxes) {
     escribir(w, "txtDNI", "123");
     QTest::mouseClick(w->optNombre, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(w->txtBApel1->isEnabled());
@@ -101,8 +95,7 @@ TEST_F(Registro, SearchKindsEnableTheirOwnBoxes)
     EXPECT_FALSE(w->txtBApel1->isEnabled());
 }
 
-TEST_F(Registro, StudentFoundByAnIdentityCardPrefix)
-{
+TEST_F(Registro, StudentFoundByAnIdentityCardPrefix) {
     escribir(w, "txtDNI", " 1234 ");
     pulsar(w, "cmdBuscar");
     EXPECT_TRUE(ui::MessageBox::mostradas().empty()) << textosCajas().join('|').toStdString();
@@ -126,16 +119,14 @@ TEST_F(Registro, StudentFoundByAnIdentityCardPrefix)
     EXPECT_EQ(w->txtDNI->text(), " 1234 ");
 }
 
-TEST_F(Registro, StudentWithoutQuestionnaires)
-{
+TEST_F(Registro, StudentWithoutQuestionnaires) {
     buscarCodigo("2016002");
     EXPECT_EQ(estado(), "Limpiar Nuevo Salir lista - - -");
     EXPECT_TRUE(filas(w->lstAlumnos).isEmpty());
     EXPECT_EQ(w->txtEdad->text(), "0"); // born in December, asked in October of the next year
 }
 
-TEST_F(Registro, SurnamesIgnoreCaseAndAccentsAndAHomonymIsChosen)
-{
+TEST_F(Registro, SurnamesIgnoreCaseAndAccentsAndAHomonymIsChosen) {
     buscarApellidos("souto", "vil");
     EXPECT_EQ(estado(), "Limpiar Elegir Salir - homonimos - -");
     EXPECT_FALSE(w->cmdNuevo->isEnabled()); // "&Novo" waits for the chosen student
@@ -160,8 +151,7 @@ TEST_F(Registro, SurnamesIgnoreCaseAndAccentsAndAHomonymIsChosen)
     EXPECT_EQ(w->txtCodigo->text(), "2016001");
 }
 
-TEST_F(Registro, StudentNotFound)
-{
+TEST_F(Registro, StudentNotFound) {
     buscarCodigo("99");
     ASSERT_TRUE(ultimaCaja());
     EXPECT_EQ(ultimaCaja()->texto, "O alumno non está dado de alta.");
@@ -173,8 +163,7 @@ TEST_F(Registro, StudentNotFound)
     EXPECT_EQ(gral.gAlumno.Codigo, "");
 }
 
-TEST_F(Registro, WildcardsAreTypedLiterally)
-{
+TEST_F(Registro, WildcardsAreTypedLiterally) {
     insertarAlumno({"5", "20%7", "CASAL", "RÍOS", "LUÍS"});
     buscarCodigo("20%");
     EXPECT_EQ(w->txtCodigo->text(), "20%7"); // alone: the % matches no other code
@@ -183,8 +172,7 @@ TEST_F(Registro, WildcardsAreTypedLiterally)
     EXPECT_EQ(ultimaCaja()->texto, "O alumno non está dado de alta.");
 }
 
-TEST_F(Registro, AStudentOfAnUnknownSchoolIsFound)
-{
+TEST_F(Registro, AStudentOfAnUnknownSchoolIsFound) {
     insertarAlumno({"9", "KAVI1", "PENA", "LOPEZ", "ROI", "01/01/2001", "99999999"});
     buscarCodigo("KAVI1");
     EXPECT_EQ(w->txtNombre->text(), "ROI");
@@ -194,8 +182,7 @@ TEST_F(Registro, AStudentOfAnUnknownSchoolIsFound)
     EXPECT_TRUE(w->cmdNuevo->isEnabled());
 }
 
-TEST_F(Registro, ClearAndCancelGoBackToSearching)
-{
+TEST_F(Registro, ClearAndCancelGoBackToSearching) {
     buscarCodigo("2016001");
     pulsar(w, "cmdNuevo");
     EXPECT_EQ(estado(), "Limpiar Aceptar Cancelar Salir lista - - datos");
@@ -216,30 +203,29 @@ TEST_F(Registro, ClearAndCancelGoBackToSearching)
     EXPECT_EQ(w->txtFechaAct->displayText(), "__/__/____");
 }
 
-TEST_F(Registro, LockedPanelIsGreyAndNewUnlocksIt)
-{
+TEST_F(Registro, LockedPanelIsGreyAndNewUnlocksIt) {
     buscarCodigo("2016001");
     EXPECT_FALSE(w->fraCuestionario->isEnabled());
     EXPECT_FALSE(w->cmbCurso->isEnabled());
     EXPECT_EQ(w->txtApel1->palette().color(QPalette::Text), QColor(192, 192, 192));
     pulsar(w, "cmdNuevo");
     for (QWidget *c : std::initializer_list<QWidget *>{w->txtApel1, w->txtApel2, w->txtNombre, w->txtFechaNac,
-                                                       w->txtCenCodigo, w->cmbCurso, w->cmbGrupo, w->cmbModalidad,
-                                                       w->cmbOpcion, w->cmdListarCentro})
+                                                       w->txtCenCodigo, w->cmbCurso, w->cmbGrupo,
+                                                       w->cmbModalidad, w->cmbOpcion, w->cmdListarCentro})
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
-    for (QWidget *c : std::initializer_list<QWidget *>{w->txtFechaAct, w->txtCenDesc, w->txtEdad, w->txtCodigo})
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{w->txtFechaAct, w->txtCenDesc, w->txtEdad, w->txtCodigo})
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
     EXPECT_EQ(w->txtApel1->palette().color(QPalette::Text), QColor(0, 0, 0));
     EXPECT_EQ(w->txtFechaAct->displayText(), kHoyTexto);
 }
 
-TEST_F(Registro, CourseAndModalityRule)
-{
+TEST_F(Registro, CourseAndModalityRule) {
     buscarCodigo("2016002");
     pulsar(w, "cmdNuevo");
     struct Paso {
         const char *combo, *texto;
-        bool modalidad, opcion;      // enabled afterwards
+        bool modalidad, opcion; // enabled afterwards
         const char *modTexto, *opcTexto;
     };
     const Paso pasos[] = {
@@ -265,8 +251,7 @@ TEST_F(Registro, CourseAndModalityRule)
     }
 }
 
-TEST_F(Registro, BirthDateBox)
-{
+TEST_F(Registro, BirthDateBox) {
     buscarCodigo("2016002");
     pulsar(w, "cmdNuevo");
     ASSERT_EQ(w->txtEdad->text(), "0");
@@ -291,8 +276,7 @@ TEST_F(Registro, BirthDateBox)
     EXPECT_EQ(w->txtEdad->text(), "15");
 }
 
-TEST_F(Registro, SchoolCodeBox)
-{
+TEST_F(Registro, SchoolCodeBox) {
     buscarCodigo("2016002");
     pulsar(w, "cmdNuevo");
     ui::MessageBox::clearRecord();
@@ -318,8 +302,7 @@ TEST_F(Registro, SchoolCodeBox)
     EXPECT_EQ(gral.gCentro, "");
 }
 
-TEST_F(Registro, SchoolPicker)
-{
+TEST_F(Registro, SchoolPicker) {
     buscarCodigo("2016002");
     pulsar(w, "cmdNuevo");
     w->txtCenCodigo->setText("32005011");
@@ -375,8 +358,7 @@ TEST_F(Registro, SchoolPicker)
     EXPECT_EQ(w->txtCenCodigo->text(), kCentro);
 }
 
-TEST_F(Registro, EmptySchoolListCannotBeAccepted)
-{
+TEST_F(Registro, EmptySchoolListCannotBeAccepted) {
     gral.gBD.exec("DELETE FROM CENTROS");
     gral.gLovTipo = "1";
     gral.gLovValor.clear();

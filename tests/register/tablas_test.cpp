@@ -1,9 +1,9 @@
 // The register's tables and its search, against a fresh database file.
 
 #include "Ayudas.h"
-#include "support/FreshDatabase.h"
 #include "register/Alumnos.h"
 #include "register/Centros.h"
+#include "support/FreshDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@ namespace {
 
 class Tablas : public DbTest {};
 
-TDatosAlumno alumno(const QString &codigo)
-{
+TDatosAlumno alumno(const QString &codigo) {
     TDatosAlumno a;
     a.Dni = QStringLiteral(" 12345678A ");
     a.Codigo = codigo;
@@ -32,8 +31,7 @@ TDatosAlumno alumno(const QString &codigo)
 const DatosCuestionario kDatos{QStringLiteral("1º Bacharelato"), QStringLiteral("J"),
                                QStringLiteral("Tecnoloxía"), QString(), QStringLiteral("HASH")};
 
-QStringList codigos(const std::vector<TDatosAlumno> &v)
-{
+QStringList codigos(const std::vector<TDatosAlumno> &v) {
     QStringList l;
     for (const auto &a : v)
         l << a.Codigo;
@@ -42,8 +40,7 @@ QStringList codigos(const std::vector<TDatosAlumno> &v)
 
 } // namespace
 
-TEST_F(Tablas, StudentIsStoredTrimmedWithABlankForNoModalityOrOption)
-{
+TEST_F(Tablas, StudentIsStoredTrimmedWithABlankForNoModalityOrOption) {
     Grabar_Alumno(alumno(QStringLiteral(" A1 ")));
     db::Selection s(gral.gBD, QStringLiteral("SELECT * FROM ALUMNOS"));
     ASSERT_TRUE(s.next());
@@ -66,8 +63,7 @@ TEST_F(Tablas, StudentIsStoredTrimmedWithABlankForNoModalityOrOption)
     EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "Eva");
 }
 
-TEST_F(Tablas, QuestionnaireRoundTripKeepsTheDayFirstDate)
-{
+TEST_F(Tablas, QuestionnaireRoundTripKeepsTheDayFirstDate) {
     Grabar_Cuestionario(QStringLiteral("A1"), QStringLiteral("05/03/2002"), kDatos);
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "A1", "05/03/2002"), 1);
     const auto leido = Leer_Cuestionario(QStringLiteral(" A1 "), QStringLiteral("05/03/2002"));
@@ -79,8 +75,7 @@ TEST_F(Tablas, QuestionnaireRoundTripKeepsTheDayFirstDate)
     EXPECT_FALSE(Leer_Cuestionario(QStringLiteral("A1"), QStringLiteral("03/05/2002")));
 }
 
-TEST_F(Tablas, QuestionnairesAreListedOldestFirst)
-{
+TEST_F(Tablas, QuestionnairesAreListedOldestFirst) {
     for (const char *f : {"02/01/2016", "15/06/2015", "31/12/2015"})
         insertarCuestionario("A1", f, "");
     insertarCuestionario("A2", "01/01/2010", "");
@@ -88,8 +83,7 @@ TEST_F(Tablas, QuestionnairesAreListedOldestFirst)
     EXPECT_TRUE(Listar_Cuestionarios("A3").isEmpty());
 }
 
-TEST_F(Tablas, SaveRefusesATakenKeyAndWritesNothing)
-{
+TEST_F(Tablas, SaveRefusesATakenKeyAndWritesNothing) {
     insertarAlumno({"111", "A1", "SOUTO", "VILA", "XAN"});
     insertarCuestionario("A1", "10/10/2016", "HASH0", "3º ESO", "A");
 
@@ -100,15 +94,16 @@ TEST_F(Tablas, SaveRefusesATakenKeyAndWritesNothing)
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "A1", "11/10/2016"), 0);
 
     // A new questionnaire may not take a (code, date) in use.
-    EXPECT_EQ(Grabar_Alumno_Cuestionario(TipoGrabacion::CuestionarioNuevo, alumno("A1"), "10/10/2016", kDatos),
-              ResultadoGrabacion::CuestionarioExiste);
+    EXPECT_EQ(
+        Grabar_Alumno_Cuestionario(TipoGrabacion::CuestionarioNuevo, alumno("A1"), "10/10/2016", kDatos),
+        ResultadoGrabacion::CuestionarioExiste);
     EXPECT_EQ(Leer_Cuestionario("A1", "10/10/2016")->Password, "HASH0");
     EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "XAN");
 
     // A modification rewrites both rows.
-    EXPECT_EQ(Grabar_Alumno_Cuestionario(TipoGrabacion::CuestionarioModificado, alumno("A1"), "10/10/2016",
-                                         kDatos),
-              ResultadoGrabacion::Grabado);
+    EXPECT_EQ(
+        Grabar_Alumno_Cuestionario(TipoGrabacion::CuestionarioModificado, alumno("A1"), "10/10/2016", kDatos),
+        ResultadoGrabacion::Grabado);
     EXPECT_EQ(Leer_Cuestionario("A1", "10/10/2016")->Curso, "1º Bacharelato");
     EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "Ana");
 
@@ -118,8 +113,7 @@ TEST_F(Tablas, SaveRefusesATakenKeyAndWritesNothing)
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "B7", "11/10/2016"), 1);
 }
 
-TEST_F(Tablas, AFailedSaveLeavesNoStudentRowBehind)
-{
+TEST_F(Tablas, AFailedSaveLeavesNoStudentRowBehind) {
     // The questionnaire's date is refused after the student row was written: all or nothing.
     EXPECT_THROW(Grabar_Alumno_Cuestionario(TipoGrabacion::AlumnoNuevo, alumno("C1"), "31/02/2016", kDatos),
                  db::DbError);
@@ -127,8 +121,7 @@ TEST_F(Tablas, AFailedSaveLeavesNoStudentRowBehind)
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM ALUMNOS_FECHAS"), 0);
 }
 
-TEST_F(Tablas, DeletionRemovesTheQuestionnaireFromAllSixTablesOnly)
-{
+TEST_F(Tablas, DeletionRemovesTheQuestionnaireFromAllSixTablesOnly) {
     insertarAlumno({"111", "A1", "SOUTO", "VILA", "XAN"});
     for (const char *f : {"10/10/2016", "11/10/2016"}) {
         insertarCuestionario("A1", f, "");
@@ -148,8 +141,7 @@ TEST_F(Tablas, DeletionRemovesTheQuestionnaireFromAllSixTablesOnly)
         EXPECT_EQ(filasCuestionario(t, "A1", "11/10/2016"), 0) << t.toStdString();
 }
 
-TEST_F(Tablas, AFailedDeletionDeletesNothing)
-{
+TEST_F(Tablas, AFailedDeletionDeletesNothing) {
     insertarCuestionario("A1", "10/10/2016", "");
     insertarRespuestas("A1", "10/10/2016");
     // The fifth table cannot be reached: the four before it keep their rows.
@@ -160,8 +152,7 @@ TEST_F(Tablas, AFailedDeletionDeletesNothing)
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "A1", "10/10/2016"), 1);
 }
 
-TEST_F(Tablas, SearchTable)
-{
+TEST_F(Tablas, SearchTable) {
     insertarAlumno({"12345678A", "2016001", "NÚÑEZ", "PÉREZ", "ANA"});
     insertarAlumno({"12399999B", "2016002", "Núñez", "Castro", "Iria"});
     insertarAlumno({"55555555C", "2016%01", "O'NEILL", "50%_X", "Brais"});
@@ -176,13 +167,15 @@ TEST_F(Tablas, SearchTable)
     const std::vector<Caso> casos = {
         {"DNI by prefix", {TipoBusqueda::Dni, " 123 ", {}, {}, false}, {"2016001", "2016002"}},
         {"DNI exact", {TipoBusqueda::Dni, "123", {}, {}, true}, {}},
-        {"code by prefix", {TipoBusqueda::Codigo, "2016", {}, {}, false},
+        {"code by prefix",
+         {TipoBusqueda::Codigo, "2016", {}, {}, false},
          {"2016%01", "2016001", "2016002", "2016_02"}},
         {"code: a typed % is literal", {TipoBusqueda::Codigo, "2016%", {}, {}, false}, {"2016%01"}},
         {"code: a typed _ is literal", {TipoBusqueda::Codigo, "2016_", {}, {}, false}, {"2016_02"}},
         {"code exact compares with =", {TipoBusqueda::Codigo, "2016%01", {}, {}, true}, {"2016%01"}},
         {"code exact finds no longer code", {TipoBusqueda::Codigo, "2016", {}, {}, true}, {}},
-        {"surnames ignore case and accents", {TipoBusqueda::Apellidos, {}, "núñez", "", false},
+        {"surnames ignore case and accents",
+         {TipoBusqueda::Apellidos, {}, "núñez", "", false},
          {"2016001", "2016002"}},
         {"surnames inside the text", {TipoBusqueda::Apellidos, {}, "UÑE", "cas", false}, {"2016002"}},
         {"surname with a quote", {TipoBusqueda::Apellidos, {}, "o'neill", "", false}, {"2016%01"}},
@@ -195,9 +188,9 @@ TEST_F(Tablas, SearchTable)
         EXPECT_EQ(codigos(Buscar_Alumnos(c.criterio)), c.esperados) << c.nombre;
 }
 
-TEST_F(Tablas, SearchReadsTheStudentAndTheSchoolName)
-{
-    insertarAlumno({"12345678A", "2016001", "NÚÑEZ", "PÉREZ", "ANA", "05/03/2002", kCentro, "2º Bacharelato", "C"});
+TEST_F(Tablas, SearchReadsTheStudentAndTheSchoolName) {
+    insertarAlumno(
+        {"12345678A", "2016001", "NÚÑEZ", "PÉREZ", "ANA", "05/03/2002", kCentro, "2º Bacharelato", "C"});
     insertarAlumno({"1", "2016002", "SOUTO", "VILA", "Xan", "01/01/2001", "99999999"});
     const auto a = Buscar_Alumnos({TipoBusqueda::Codigo, "2016001", {}, {}, true});
     ASSERT_EQ(a.size(), 1u);
@@ -213,8 +206,7 @@ TEST_F(Tablas, SearchReadsTheStudentAndTheSchoolName)
     EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2016002", {}, {}, true}).at(0).CenNom, "");
 }
 
-TEST_F(Tablas, SchoolLookupAndList)
-{
+TEST_F(Tablas, SchoolLookupAndList) {
     EXPECT_EQ(Buscar_Centro(QStringLiteral("  ") + kCentro + QStringLiteral(" ")), kNombreCentro);
     EXPECT_FALSE(Buscar_Centro("99999999"));
     EXPECT_FALSE(Buscar_Centro(""));

@@ -11,17 +11,16 @@ using namespace lumven::test;
 namespace {
 
 class Vista : public VentanaTest {
-protected:
-    frmAlumno *abrirVista(const TDatosAlumno &a, const QString &fecha = QStringLiteral("02/10/2016"))
-    {
+  protected:
+    frmAlumno *abrirVista(const TDatosAlumno &a, const QString &fecha = QStringLiteral("02/10/2016")) {
         gral.gAlumno = a;
         gral.gFecha = fecha;
         frmAlumno::mostrar();
         return ui::Registro<frmAlumno>::instancia();
     }
 
-    static TDatosAlumno alumno(const QString &curso, const QString &modalidad = " ", const QString &opcion = " ")
-    {
+    static TDatosAlumno alumno(const QString &curso, const QString &modalidad = " ",
+                               const QString &opcion = " ") {
         TDatosAlumno a;
         a.Dni = "12345678A";
         a.Codigo = "2016001";
@@ -42,8 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(Vista, ShowsTheStudentReadOnly)
-{
+TEST_F(Vista, ShowsTheStudentReadOnly) {
     frmAlumno *v = abrirVista(alumno("4º ESO"));
     ASSERT_TRUE(v);
     EXPECT_EQ(v->windowTitle(), "Datos do alumno");
@@ -75,8 +73,7 @@ TEST_F(Vista, ShowsTheStudentReadOnly)
     EXPECT_EQ(gral.gCentro, "sen cambios");
 }
 
-TEST_F(Vista, CourseRuleOfTheView)
-{
+TEST_F(Vista, CourseRuleOfTheView) {
     struct Caso {
         const char *curso, *modalidad, *opcion;
         bool modActiva, opcActiva;
@@ -93,8 +90,8 @@ TEST_F(Vista, CourseRuleOfTheView)
         {"", " ", " ", false, false, "", ""},
     };
     for (const Caso &c : casos) {
-        frmAlumno *v = abrirVista(alumno(QString::fromUtf8(c.curso), QString::fromUtf8(c.modalidad),
-                                         QString::fromUtf8(c.opcion)));
+        frmAlumno *v = abrirVista(
+            alumno(QString::fromUtf8(c.curso), QString::fromUtf8(c.modalidad), QString::fromUtf8(c.opcion)));
         const std::string que = std::string(c.curso) + "/" + c.modalidad;
         EXPECT_EQ(v->cmbModalidad->isEnabledTo(v->pnlpanel), c.modActiva) << que;
         EXPECT_EQ(v->cmbOpcion->isEnabledTo(v->pnlpanel), c.opcActiva) << que;
@@ -104,8 +101,7 @@ TEST_F(Vista, CourseRuleOfTheView)
     }
 }
 
-TEST_F(Vista, UnknownSchoolAndBadBirthDate)
-{
+TEST_F(Vista, UnknownSchoolAndBadBirthDate) {
     TDatosAlumno a = alumno("4º ESO");
     a.CenCod = "99999999";
     a.FechaNac = "";
@@ -126,8 +122,7 @@ TEST_F(Vista, UnknownSchoolAndBadBirthDate)
     EXPECT_EQ(v->txtEdad->text(), "");
 }
 
-TEST_F(Vista, PasswordBoxModes)
-{
+TEST_F(Vista, PasswordBoxModes) {
     struct Caso {
         Entero modo;
         const char *guardada; // stored password ("" none)
@@ -161,8 +156,7 @@ TEST_F(Vista, PasswordBoxModes)
     }
 }
 
-TEST_F(Vista, CancellingTheNewPasswordKeepsTheOldOne)
-{
+TEST_F(Vista, CancellingTheNewPasswordKeepsTheOldOne) {
     gral.gModo = 1;
     gral.gAlumno.Password = "ANTERIOR";
     bool aceptado = true;
