@@ -1,5 +1,6 @@
 #include "results/VentanaSalidas.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -13,6 +14,20 @@ QFont sansSerif(double puntos)
     return f;
 }
 
+QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho)
+{
+    while (f.pointSizeF() > 6) {
+        const QFontMetrics m(f);
+        bool cabe = true;
+        for (const QString &t : textos)
+            cabe = cabe && m.horizontalAdvance(t) <= ancho;
+        if (cabe)
+            break;
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    return f;
+}
+
 void prepararVentana(QWidget &w, int ancho, int alto)
 {
     w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -20,12 +35,12 @@ void prepararVentana(QWidget &w, int ancho, int alto)
     w.setFont(sansSerif(8.25));
 }
 
-QLabel *etiqueta(QWidget &w, const char *nombre, const QString &texto, int x, int y, double puntos)
+QLabel *etiqueta(QWidget &w, const char *nombre, const QString &texto, int x, int y, double puntos, int ancho)
 {
     auto *l = new QLabel(texto, &w);
     l->setObjectName(QLatin1String(nombre));
     l->setTextFormat(Qt::PlainText);
-    l->setFont(sansSerif(puntos));
+    l->setFont(ancho > 0 ? fuenteQueCabe(sansSerif(puntos), {texto}, ancho) : sansSerif(puntos));
     l->move(x / 15, y / 15);
     l->adjustSize();
     return l;

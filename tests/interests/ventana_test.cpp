@@ -36,7 +36,7 @@ TEST_F(VentanaIntereses, ContidoFixo)
     // The reports of this step are not there yet.
     EXPECT_FALSE(boton(w, "cmdImpP")->isEnabled());
     EXPECT_FALSE(boton(w, "cmdImpR")->isEnabled());
-    EXPECT_EQ(boton(w, "cmdImpR")->text(), QStringLiteral("Imprimir &Resultado"));
+    EXPECT_EQ(boton(w, "cmdImpR")->text().replace('\n', ' '), QStringLiteral("Imprimir &Resultado"));
     EXPECT_EQ(boton(w, "cmdGrabar")->text(), QStringLiteral("&Gravar"));
     EXPECT_EQ(boton(w, "cmdCancelar")->text(), QStringLiteral("&Saír"));
 }

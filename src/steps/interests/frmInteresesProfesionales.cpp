@@ -9,6 +9,7 @@
 #include "results/Integracion.h"
 #include "results/Resumen.h"
 #include "results/Salidas.h"
+#include "results/VentanaSalidas.h"
 #include "shell/ServiciosComunes.h"
 #include "steps/interests/Enunciados.h"
 #include "steps/interests/ProcedimientosIntereses.h"
@@ -230,7 +231,10 @@ void frmInteresesProfesionales::construirCuestionario(QWidget &pagina)
         vaSpread1->setTexto(1, q, enunciados[q]);
     }
     vaSpread1->setBloqueo(grid::Rango::columna(1), true);
-    vaSpread1->setFuente(grid::Rango::columna(1), sans(8.25, true));
+    QStringList lineas;
+    for (int q = 1; q <= kNumEnunciados; ++q)
+        lineas << enunciados[q];
+    vaSpread1->setFuente(grid::Rango::columna(1), salidas::fuenteQueCabe(sans(8.25, true), lineas, vaSpread1->anchoColumna(1) - 8));
     vaSpread1->setTipoEntero(grid::Rango::columna(2), 0, 3);
     vaSpread1->setFuente(grid::Rango::columna(2), sans(9.75, true));
     vaSpread1->setColorTexto(grid::Rango::columna(2), kAzulTitulo);
@@ -250,6 +254,10 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina)
     p5Titulo2 = etiqueta(*p, "p5Titulo2", QStringLiteral("Resultados cuestionario : Intereses profesionais"),
                          twips(0, 120, 11055, 255), sans(12, true), Qt::AlignCenter);
     colores(*p5Titulo2, palette().color(QPalette::HighlightedText));
+    QStringList captions;
+    for (int k = 1; k <= 12; ++k)
+        captions << QString::fromUtf8(kCaptionsAreas[k]);
+    const QFont fuenteAreas = salidas::fuenteQueCabe(sans(9.75, true), captions, 3500 / 15);
     const int tops[] = {600, 960, 1320, 1680, 2040, 2400};
     const int topsCaja[] = {570, 930, 1290, 1650, 2010, 2410};
     for (int k = 1; k <= 12; ++k) {
@@ -258,14 +266,14 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina)
         const int xc = k <= 6 ? 4200 : 9840;
         const QByteArray nl = "p5CP" + QByteArray::number(k);
         p5CP[k] = etiqueta(*p, nl.constData(), QString::fromUtf8(kCaptionsAreas[k]), twips(xl, tops[i], 3500, 285),
-                           sans(9.75, true));
+                           fuenteAreas);
         auto *caja = new QLineEdit(p);
         caja->setObjectName(QStringLiteral("MaskCP") + QString::number(k));
         caja->setFrame(false);
         caja->setReadOnly(true);
         caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caja->setFont(sans(8.25, true));
-        caja->setGeometry(twips(xc, topsCaja[i], 495, 285));
+        caja->setGeometry(twips(xc - 165, topsCaja[i], 660, 285)); // room for "10.00", same right edge
         MaskCP[k] = caja;
         colores(*p5CP[k], kGrisPuntos);
         colores(*caja, kGrisPuntos);
@@ -282,7 +290,7 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
     auto *titulo = etiqueta(*p, "OTitulo1",
                             QStringLiteral("Integración de autoavaliacións de Aptitudes-Rendemento-Intereses"),
                             twips(240, 0, 10695, 255), sans(9.75, true), Qt::AlignCenter);
-    colores(*titulo, palette().color(QPalette::Button));
+    colores(*titulo, Qt::black, palette().color(QPalette::Button));
 
     vaSpread2 = new grid::Rejilla(5, 13, p);
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
@@ -301,16 +309,21 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
     for (int r = 1; r <= 13; ++r)
         vaSpread2->setAltoFila(r, alto);
     const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses", "Media Total"};
-    for (int c = 1; c <= 5; ++c)
+    for (int c = 1; c <= 5; ++c) {
         vaSpread2->setTexto(c, 1, QString::fromUtf8(cabeceras[c - 1]));
+        vaSpread2->setFuente(grid::Rango::celda(c, 1), salidas::fuenteQueCabe(sans(9.75, true), {QString::fromUtf8(cabeceras[c - 1])},
+                                                             vaSpread2->anchoColumna(c) - 14));
+    }
     vaSpread2->setColorTexto(grid::Rango::fila(1), Qt::white);
     vaSpread2->setColorFondo(grid::Rango::fila(1), kAzulTitulo);
-    vaSpread2->setFuente(grid::Rango::fila(1), sans(9.75, true));
     vaSpread2->setAlineacion(grid::Rango::fila(1), Qt::AlignCenter);
-    for (int k = 1; k <= 12; ++k)
+    QStringList nombres;
+    for (int k = 1; k <= 12; ++k) {
         vaSpread2->setTexto(1, k + 1, QString::fromUtf8(kAreasIntegracion[k]));
+        nombres << QString::fromUtf8(kAreasIntegracion[k]);
+    }
     const grid::Rango areas{1, 2, 1, 13};
-    vaSpread2->setFuente(areas, sans(9.75, true));
+    vaSpread2->setFuente(areas, salidas::fuenteQueCabe(sans(9.75, true), nombres, vaSpread2->anchoColumna(1) - 6));
     vaSpread2->setColorTexto(areas, kMarino);
     const grid::Rango numeros{2, 2, 5, 13};
     vaSpread2->setTipoDecimal(numeros, 2);
@@ -357,7 +370,8 @@ void frmInteresesProfesionales::construirBotones()
     auto *cmdAtras = boton("cmdAtras", QStringLiteral("<<"), 240, 615);
     auto *command1 = boton("Command1", QStringLiteral("&Alumno"), 1920, 1215);
     cmdImpP = boton("cmdImpP", QStringLiteral("&Imprimir"), 6000, 1215);
-    cmdImpR = boton("cmdImpR", QStringLiteral("Imprimir &Resultado"), 7440, 1215);
+    // A caption too long for its button goes on two lines.
+    cmdImpR = boton("cmdImpR", QStringLiteral("Imprimir\n&Resultado"), 7440, 1215);
     auto *cmdGrabar = boton("cmdGrabar", QStringLiteral("&Gravar"), 8880, 1215);
     auto *cmdCancelar = boton("cmdCancelar", QStringLiteral("&Saír"), 10320, 1215);
     // The reports of this step come later.
