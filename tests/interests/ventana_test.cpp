@@ -1,6 +1,7 @@
 // The interests step window: its fixed contents, its load, the edit rules, the results tab.
 #include "interests/ApoyoIntereses.h"
 #include "platform/chart/Grafico.h"
+#include "register/frmAlumno.h"
 #include "steps/interests/PuntosProfesiones.h"
 
 #include <QLabel>
@@ -144,6 +145,17 @@ TEST_F(VentanaIntereses, PestanaDeIntegracionLevaOsInteresesEAMedia)
     EXPECT_EQ(w.vaSpread2->texto(5, 2), QStringLiteral("6.00"));
     EXPECT_EQ(w.OLE2->celda(3, 3), QStringLiteral("3.00"));
     EXPECT_EQ(w.OLE2->celda(2, 3), QStringLiteral("6.00"));
+}
+
+TEST_F(VentanaIntereses, AlumnoAbreAVistaDoAlumno)
+{
+    fijarCuestionario("X7", "01/01/2017");
+    auto &w = ventanaIntereses();
+    QTest::mouseClick(boton(w, "Command1"), Qt::LeftButton);
+    ASSERT_TRUE(ui::Registro<frmAlumno>::cargado());
+    EXPECT_TRUE(ui::Registro<frmAlumno>::instancia()->isVisible());
+    EXPECT_EQ(ui::Registro<frmAlumno>::instancia()->txtCodigo->text(), "X7");
+    ui::Registro<frmAlumno>::unload();
 }
 
 TEST_F(VentanaIntereses, ObservacionsSenEspazosAtaOs255)

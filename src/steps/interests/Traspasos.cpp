@@ -2,6 +2,7 @@
 
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
+#include "register/frmAlumno.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/TraspasosAptitudes.h"
@@ -30,7 +31,7 @@ void colorIntegracionAcademica(int col, int fila, const QColor &color)
     ui::Registro<frmDatosAcademicos>::ensureLoaded().vaSpread1->setColorTexto(col, fila, color);
 }
 
-void mostrarAlumno() {}
+void mostrarAlumno() { frmAlumno::mostrar(); }
 
 void escribirEstado(int, const QString &) {}
 
