@@ -7,7 +7,9 @@
 #include "steps/aptitudes/ModeloAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
 #include "shell/ServiciosComunes.h"
+#include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
+#include "steps/interests/frmInteresesProfesionales.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,8 @@ protected:
     void TearDown() override
     {
         Ventana::unload();
+        ui::Registro<frmDatosAcademicos>::unload();
+        ui::Registro<frmInteresesProfesionales>::unload();
         BaseAptitudes::TearDown();
     }
     frmAptitudes &abrir()
@@ -440,4 +444,33 @@ TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither)
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_EQ(resumen(), trasGravar); // ">>" without further edits stores it unchanged
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN")), 1);
+}
+
+TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep)
+{
+    frmAptitudes &w = abrir();
+    responderTotales(w, {0, 14, 19, 22, 23, 17, 11, 19, 13}); // area 4 is 7
+    pulsar(w.cmdSgte);
+    ASSERT_TRUE(ui::Registro<frmDatosAcademicos>::cargado());
+    ASSERT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_TRUE(ui::Registro<frmDatosAcademicos>::instancia()->isVisible());
+    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::instancia()->isVisible());
+    auto &academica = *ui::Registro<frmDatosAcademicos>::instancia()->vaSpread1;
+    auto &intereses = *ui::Registro<frmInteresesProfesionales>::instancia()->vaSpread2;
+    for (int i = 1; i <= kNumAreas; ++i) {
+        const QString esperado = Formatear_Numero(gral.gPuntosAptitudes.Puntos[i]);
+        EXPECT_EQ(academica.texto(2, i + 1), esperado) << i;
+        EXPECT_EQ(intereses.texto(2, i + 1), esperado) << i;
+    }
+    EXPECT_EQ(academica.texto(2, 5), QStringLiteral("7.00"));
+
+    // "&Saír" of the aptitudes step, back from step 2, unloads all three windows.
+    ui::Registro<frmDatosAcademicos>::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmAptitudes &otra = abrir();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    pulsar(otra.cmdCancelar);
+    EXPECT_FALSE(Ventana::cargado());
+    EXPECT_FALSE(ui::Registro<frmDatosAcademicos>::cargado());
+    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
 }

@@ -1,13 +1,13 @@
-// Until a later step's window exists, its hand-over does nothing; each body below becomes one
-// call into that step when it lands.
 #include "steps/aptitudes/TraspasosAptitudes.h"
 
 #include "model/Areas.h"
 #include "model/ModuleState.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
+#include "register/frmAlumno.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
+#include "steps/academic/frmDatosAcademicos.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
@@ -22,7 +22,13 @@ void Pasar_Aptitudes_Areas()
 
 namespace traspasoAptitudes {
 
-void aptitudesEnIntegracionAcademica() {}
+void aptitudesEnIntegracionAcademica()
+{
+    grid::Rejilla &g = *ui::Registro<frmDatosAcademicos>::ensureLoaded().vaSpread1;
+    for (int i = 1; i <= kNumAreas; ++i)
+        g.setNumero(2, i + 1, gral.gPuntosAptitudes.Puntos[i]);
+    Colorear_Areas_Academicos();
+}
 
 void aptitudesEnIntegracionIntereses()
 {
@@ -43,15 +49,22 @@ bool grabarConResumen(const std::function<void(db::Database &)> &filas, const QS
     return Grabar_Paso_Con_Resumen(gral.gCodigo, gral.gFecha, filas, frase);
 }
 
-void mostrarAcademico() {}
+void mostrarAcademico()
+{
+    ui::mostrarModal(ui::Registro<frmDatosAcademicos>::ensureLoaded());
+}
 
 void salirDePasosSiguientes()
 {
     Limpiar_Intereses();
+    ui::Registro<frmDatosAcademicos>::unload();
     ui::Registro<frmInteresesProfesionales>::unload();
 }
 
-void mostrarAlumno() {}
+void mostrarAlumno()
+{
+    frmAlumno::mostrar();
+}
 
 } // namespace traspasoAptitudes
 } // namespace lumven

@@ -27,7 +27,7 @@ void recalcularIntegracion();
 // all in one transaction. On a failure one box (`frase` when the step's rows failed), nothing
 // written, false.
 bool grabarConResumen(const std::function<void(db::Database &)> &filas, const QString &frase);
-// Unloads the academic step window; shows it modally (loading it when needed).
+// Shows the academic step window modally, loading it when needed.
 void mostrarAcademico();
 // Limpiar_Intereses; then the academic and the interests windows unloaded, in that order.
 void salirDePasosSiguientes();
