@@ -14,42 +14,38 @@
 namespace lumven::pruebas {
 
 class BaseAptitudes : public test::DbTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         test::DbTest::SetUp();
         gral.gModal = 1;
         ui::MessageBox::clearRecord();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         test::DbTest::TearDown();
     }
 
-    int contar(const QString &sql, const QVariantList &params = {})
-    {
+    int contar(const QString &sql, const QVariantList &params = {}) {
         db::Selection s(gral.gBD, sql, params);
         return s.next() ? s.integer(QStringLiteral("N")) : -1;
     }
-    int filasAptitudes(const QString &codigo)
-    {
-        return contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_APTITUDES WHERE CODIGO = ?"), {codigo});
+    int filasAptitudes(const QString &codigo) {
+        return contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_APTITUDES WHERE CODIGO = ?"),
+                      {codigo});
     }
-    int puntosGuardados(const QString &codigo, const QString &ap, int orden)
-    {
-        db::Selection s(gral.gBD,
-                        QStringLiteral("SELECT PUNTOS FROM PUNTOS_APTITUDES WHERE CODIGO = ? AND AP_CODIGO = ? AND PR_ORDEN = ?"),
-                        {codigo, ap, orden});
+    int puntosGuardados(const QString &codigo, const QString &ap, int orden) {
+        db::Selection s(
+            gral.gBD,
+            QStringLiteral(
+                "SELECT PUNTOS FROM PUNTOS_APTITUDES WHERE CODIGO = ? AND AP_CODIGO = ? AND PR_ORDEN = ?"),
+            {codigo, ap, orden});
         return s.next() ? s.integer(QStringLiteral("PUNTOS")) : -1;
     }
     std::vector<ui::CajaMostrada> cajas() const { return ui::MessageBox::mostradas(); }
-
 };
 
 // Five answers 1..5 that add up to `total` (5 to 25).
-inline std::array<int, 6> respuestasConTotal(int total)
-{
+inline std::array<int, 6> respuestasConTotal(int total) {
     std::array<int, 6> r{};
     int resto = total;
     for (int i = 1; i <= 5; ++i) {

@@ -8,8 +8,7 @@ using namespace lumven;
 
 namespace {
 
-Respuestas todas(double v)
-{
+Respuestas todas(double v) {
     Respuestas r{};
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
@@ -20,16 +19,23 @@ Respuestas todas(double v)
 // The weights as the questionnaire's scoring sheet gives them, area by area (HMM .. HSO).
 const int kPesos[13][9] = {
     {},
-    {0, 3, 4, 1, 3, 2, 2, 2, 3}, {0, 4, 4, 1, 1, 2, 1, 5, 2}, {0, 2, 2, 1, 4, 4, 4, 1, 2},
-    {0, 1, 2, 1, 5, 5, 4, 1, 1}, {0, 3, 3, 1, 5, 3, 2, 2, 1}, {0, 2, 1, 3, 5, 3, 3, 1, 2},
-    {0, 2, 2, 3, 2, 3, 3, 2, 3}, {0, 1, 2, 4, 1, 2, 4, 1, 5}, {0, 1, 1, 5, 1, 2, 2, 5, 3},
-    {0, 5, 4, 1, 4, 2, 1, 2, 1}, {0, 2, 5, 1, 4, 2, 2, 1, 3}, {0, 3, 4, 1, 4, 4, 1, 2, 1},
+    {0, 3, 4, 1, 3, 2, 2, 2, 3},
+    {0, 4, 4, 1, 1, 2, 1, 5, 2},
+    {0, 2, 2, 1, 4, 4, 4, 1, 2},
+    {0, 1, 2, 1, 5, 5, 4, 1, 1},
+    {0, 3, 3, 1, 5, 3, 2, 2, 1},
+    {0, 2, 1, 3, 5, 3, 3, 1, 2},
+    {0, 2, 2, 3, 2, 3, 3, 2, 3},
+    {0, 1, 2, 4, 1, 2, 4, 1, 5},
+    {0, 1, 1, 5, 1, 2, 2, 5, 3},
+    {0, 5, 4, 1, 4, 2, 1, 2, 1},
+    {0, 2, 5, 1, 4, 2, 2, 1, 3},
+    {0, 3, 4, 1, 4, 4, 1, 2, 1},
 };
 
 } // namespace
 
-TEST(ModeloAptitudes, WeightsAreTheSheetsAndEveryAreaSumsToTwenty)
-{
+TEST(ModeloAptitudes, WeightsAreTheSheetsAndEveryAreaSumsToTwenty) {
     for (int a = 1; a <= kNumAreas; ++a) {
         int suma = 0;
         for (int k = 1; k <= kNumAptitudes; ++k) {
@@ -42,9 +48,10 @@ TEST(ModeloAptitudes, WeightsAreTheSheetsAndEveryAreaSumsToTwenty)
     }
 }
 
-TEST(ModeloAptitudes, UniformAnswersGiveUniformScores)
-{
-    struct Caso { double respuesta, aptitud; } casos[] = {{0, 0}, {1, 2}, {3, 6}, {5, 10}};
+TEST(ModeloAptitudes, UniformAnswersGiveUniformScores) {
+    struct Caso {
+        double respuesta, aptitud;
+    } casos[] = {{0, 0}, {1, 2}, {3, 6}, {5, 10}};
     for (const auto &c : casos) {
         const auto apt = puntuacionesAptitudes(todas(c.respuesta));
         const auto areas = puntosAreasAptitudes(apt);
@@ -55,8 +62,7 @@ TEST(ModeloAptitudes, UniformAnswersGiveUniformScores)
     }
 }
 
-TEST(ModeloAptitudes, OneAptitudeAnsweredWeighsIntoEveryArea)
-{
+TEST(ModeloAptitudes, OneAptitudeAnsweredWeighsIntoEveryArea) {
     Respuestas r{};
     for (int i = 1; i <= 5; ++i)
         r[1][i] = 5;
@@ -78,8 +84,7 @@ TEST(ModeloAptitudes, OneAptitudeAnsweredWeighsIntoEveryArea)
     EXPECT_EQ(puntuacionesAptitudes(mixta)[5], 6);
 }
 
-TEST(ModeloAptitudes, AreaScoreIsTheWeightedMeanAtFullPrecision)
-{
+TEST(ModeloAptitudes, AreaScoreIsTheWeightedMeanAtFullPrecision) {
     // Totals 14, 19, 22, 23, 17, 11, 19, 13: area 4 is 7 in exact arithmetic, a hair below in doubles.
     const int totales[9] = {0, 14, 19, 22, 23, 17, 11, 19, 13};
     Respuestas r{};
@@ -100,18 +105,19 @@ TEST(ModeloAptitudes, AreaScoreIsTheWeightedMeanAtFullPrecision)
     EXPECT_LT(areas[4], 7.0); // the double itself misses 7: the highlight must round first
 }
 
-TEST(ModeloAptitudes, AnAnswerIsEmptyOrAWholeNumberOneToFive)
-{
-    struct Caso { const char *texto; int valor; } casos[] = {
-        {"1", 1}, {"5", 5}, {" 3 ", 3}, {"", 0}, {"0", 0}, {"-1", 0}, {"-99999999", 0},
-        {"6", 0}, {"10", 0}, {"2.5", 0}, {"abc", 0}, {"4x", 0},
+TEST(ModeloAptitudes, AnAnswerIsEmptyOrAWholeNumberOneToFive) {
+    struct Caso {
+        const char *texto;
+        int valor;
+    } casos[] = {
+        {"1", 1},         {"5", 5}, {" 3 ", 3}, {"", 0},    {"0", 0},   {"-1", 0},
+        {"-99999999", 0}, {"6", 0}, {"10", 0},  {"2.5", 0}, {"abc", 0}, {"4x", 0},
     };
     for (const auto &c : casos)
         EXPECT_EQ(respuestaValida(QString::fromUtf8(c.texto)).value_or(0), c.valor) << c.texto;
 }
 
-TEST(ModeloAptitudes, OnlyTheFortyAnswerRowsAreRead)
-{
+TEST(ModeloAptitudes, OnlyTheFortyAnswerRowsAreRead) {
     int respuestas = 0;
     for (int fila = 1; fila <= kFilasRejilla; ++fila)
         respuestas += esFilaRespuesta(fila);
@@ -140,8 +146,7 @@ TEST(ModeloAptitudes, OnlyTheFortyAnswerRowsAreRead)
     EXPECT_DOUBLE_EQ(gral.gPuntosAptitudes.Puntos[11], 1.6 * 5 / 20);
 }
 
-TEST(ModeloAptitudes, TheEightAptitudesAndTheirCodes)
-{
+TEST(ModeloAptitudes, TheEightAptitudesAndTheirCodes) {
     const char *codigos[] = {"", "HMM", "AES", "AVE", "HCA", "RAZ", "CME", "AAR", "HSO"};
     for (int k = 1; k <= kNumAptitudes; ++k) {
         EXPECT_EQ(aptitudes()[k].codigo, QString::fromLatin1(codigos[k]));

@@ -11,23 +11,20 @@ using namespace lumven::pruebas;
 namespace {
 
 class TablaAptitudes : public BaseAptitudes {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         BaseAptitudes::SetUp();
         gral.gCodigo = QStringLiteral("C0001");
         gral.gFecha = QStringLiteral("05/03/2002");
     }
-    static TRespuestasAptitudes respuestas(int base)
-    {
+    static TRespuestasAptitudes respuestas(int base) {
         TRespuestasAptitudes r;
         for (int k = 1; k <= kNumAptitudes; ++k)
             for (int i = 1; i <= kItemsPorAptitud; ++i)
                 r.Puntos[k][i] = Entero((base + k + i) % 6); // 0 (unanswered) to 5
         return r;
     }
-    bool grabar(const TRespuestasAptitudes &r)
-    {
+    bool grabar(const TRespuestasAptitudes &r) {
         return traspasoAptitudes::grabarConResumen(
             [&](db::Database &bd) { escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, r); },
             kFraseGrabarAptitudes);
@@ -36,15 +33,15 @@ protected:
 
 } // namespace
 
-TEST_F(TablaAptitudes, TwoSavesLeaveFortyRowsWithTheSecondValues)
-{
+TEST_F(TablaAptitudes, TwoSavesLeaveFortyRowsWithTheSecondValues) {
     ASSERT_TRUE(grabar(respuestas(0)));
     ASSERT_TRUE(grabar(respuestas(3)));
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
     EXPECT_TRUE(cajas().empty());
 
     // The date is stored as a date: day 5, month 3.
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_APTITUDES WHERE FECHA = '2002-03-05'")), 40);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_APTITUDES WHERE FECHA = '2002-03-05'")),
+              40);
 
     Limpiar_Aptitudes();
     ASSERT_TRUE(Leer_Puntos_Aptitudes(QStringLiteral("C0001"), QStringLiteral("05/03/2002")));
@@ -60,12 +57,14 @@ TEST_F(TablaAptitudes, TwoSavesLeaveFortyRowsWithTheSecondValues)
     EXPECT_EQ(gral.gRespuestasAptitudes.Puntos, TRespuestasAptitudes{}.Puntos);
 }
 
-TEST_F(TablaAptitudes, TheReaderSkipsRowsOfNoAptitudeOrItem)
-{
+TEST_F(TablaAptitudes, TheReaderSkipsRowsOfNoAptitudeOrItem) {
     ASSERT_TRUE(grabar(respuestas(1)));
-    for (const auto &[ap, orden] : std::vector<std::pair<QString, int>>{
-             {QStringLiteral("hmm"), 1}, {QStringLiteral("XYZ"), 2}, {QStringLiteral("HMM"), 0}, {QStringLiteral("HMM"), 6}})
-        gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_APTITUDES VALUES ('C0001', '2002-03-05', ?, ?, 4)"), {ap, orden});
+    for (const auto &[ap, orden] : std::vector<std::pair<QString, int>>{{QStringLiteral("hmm"), 1},
+                                                                        {QStringLiteral("XYZ"), 2},
+                                                                        {QStringLiteral("HMM"), 0},
+                                                                        {QStringLiteral("HMM"), 6}})
+        gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_APTITUDES VALUES ('C0001', '2002-03-05', ?, ?, 4)"),
+                      {ap, orden});
 
     Limpiar_Aptitudes();
     ASSERT_TRUE(Leer_Puntos_Aptitudes(QStringLiteral("C0001"), QStringLiteral("05/03/2002")));
@@ -77,15 +76,16 @@ TEST_F(TablaAptitudes, TheReaderSkipsRowsOfNoAptitudeOrItem)
     }
 }
 
-TEST_F(TablaAptitudes, ASaveIsAllOrNothing)
-{
+TEST_F(TablaAptitudes, ASaveIsAllOrNothing) {
     ASSERT_TRUE(grabar(respuestas(0)));
     // The answers of the sixth aptitude cannot be written.
-    gral.gBD.exec(QStringLiteral("CREATE TRIGGER falla BEFORE UPDATE ON PUNTOS_APTITUDES WHEN NEW.AP_CODIGO = 'CME' "
-                                 "BEGIN SELECT RAISE(ABORT, 'disco cheo'); END"));
+    gral.gBD.exec(
+        QStringLiteral("CREATE TRIGGER falla BEFORE UPDATE ON PUNTOS_APTITUDES WHEN NEW.AP_CODIGO = 'CME' "
+                       "BEGIN SELECT RAISE(ABORT, 'disco cheo'); END"));
     EXPECT_FALSE(grabar(respuestas(3)));
     ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_TRUE(cajas()[0].texto.startsWith(QStringLiteral("Error número: "))) << cajas()[0].texto.toStdString();
+    EXPECT_TRUE(cajas()[0].texto.startsWith(QStringLiteral("Error número: ")))
+        << cajas()[0].texto.toStdString();
     EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" actualizando datos das aptitudes.")));
 
     // Not one answer of the failed save reached the table, the first five aptitudes included.
@@ -95,8 +95,7 @@ TEST_F(TablaAptitudes, ASaveIsAllOrNothing)
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
 }
 
-TEST_F(TablaAptitudes, AMissingTableGivesOneBoxAndFalse)
-{
+TEST_F(TablaAptitudes, AMissingTableGivesOneBoxAndFalse) {
     gral.gBD.exec(QStringLiteral("DROP TABLE PUNTOS_APTITUDES"));
     EXPECT_FALSE(Grabar_Puntos_Aptitudes(gral.gCodigo, gral.gFecha, QStringLiteral("HMM"), 1, 3));
     gral.gRespuestasAptitudes.Puntos[2][2] = 4;
@@ -109,8 +108,7 @@ TEST_F(TablaAptitudes, AMissingTableGivesOneBoxAndFalse)
     EXPECT_TRUE(cajas()[2].texto.endsWith(QStringLiteral(" actualizando datos das aptitudes.")));
 }
 
-TEST_F(TablaAptitudes, LimpiarZeroesAnswersAndScoresButKeepsTheKeys)
-{
+TEST_F(TablaAptitudes, LimpiarZeroesAnswersAndScoresButKeepsTheKeys) {
     gral.gRespuestasAptitudes = respuestas(2);
     gral.gRespuestasAptitudes.Codigo = QStringLiteral("K");
     gral.gPuntosAptitudes.Codigo = QStringLiteral("K");

@@ -4,10 +4,10 @@
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
-#include "steps/aptitudes/TablaAptitudes.h"
 #include "shell/ServiciosComunes.h"
 #include "steps/academic/frmDatosAcademicos.h"
+#include "steps/aptitudes/ModeloAptitudes.h"
+#include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
@@ -28,44 +28,40 @@ const QColor kAzulOscuro(0, 0, 80);
 const QColor kGris(128, 128, 128);
 
 class VentanaAptitudes : public BaseAptitudes {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         BaseAptitudes::SetUp();
         gral.gCodigo = QStringLiteral("C0001");
         gral.gFecha = QStringLiteral("05/03/2002");
         gral.gModo = 1;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Ventana::unload();
         ui::Registro<frmDatosAcademicos>::unload();
         ui::Registro<frmInteresesProfesionales>::unload();
         BaseAptitudes::TearDown();
     }
-    frmAptitudes &abrir()
-    {
+    frmAptitudes &abrir() {
         frmAptitudes &w = Ventana::ensureLoaded();
         ui::mostrarModal(w);
         return w;
     }
     // Types a text into an answer cell as the user does, and ends the edit.
-    static void teclear(frmAptitudes &w, int fila, const QString &texto)
-    {
+    static void teclear(frmAptitudes &w, int fila, const QString &texto) {
         w.sprAptitudes->editarComoUsuario(2, fila, texto);
     }
-    static void responderTotales(frmAptitudes &w, const std::array<int, 9> &totales)
-    {
+    static void responderTotales(frmAptitudes &w, const std::array<int, 9> &totales) {
         for (int k = 1; k <= kNumAptitudes; ++k) {
             const auto r = respuestasConTotal(totales[k]);
             for (int i = 1; i <= kItemsPorAptitud; ++i)
                 teclear(w, filaRespuesta(k, i), QString::number(r[i]));
         }
     }
-    static QColor colorTexto(QWidget *c) { return c->palette().color(QPalette::Disabled, c->foregroundRole()); }
+    static QColor colorTexto(QWidget *c) {
+        return c->palette().color(QPalette::Disabled, c->foregroundRole());
+    }
     static void pulsar(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
-    static void guardarEstas(const std::array<std::array<int, 6>, 9> &puntos)
-    {
+    static void guardarEstas(const std::array<std::array<int, 6>, 9> &puntos) {
         TRespuestasAptitudes r;
         for (int k = 1; k <= kNumAptitudes; ++k)
             for (int i = 1; i <= kItemsPorAptitud; ++i)
@@ -76,15 +72,17 @@ protected:
 
 } // namespace
 
-TEST_F(VentanaAptitudes, ANewQuestionnaireOpensEmptyWithItsTextsAndButtons)
-{
+TEST_F(VentanaAptitudes, ANewQuestionnaireOpensEmptyWithItsTextsAndButtons) {
     frmAptitudes &w = abrir();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Autoavaliación de Aptitudes (Paso 1 de 3)"));
     EXPECT_EQ(w.size(), QSize(791, 592));
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_EQ(w.SSTab1->tabText(2), QStringLiteral("Relación Aptitudes - Áreas"));
-    const char *botones[][2] = {{"cmdSgte", ">>"}, {"Command1", "&Alumno"}, {"cmdImpP", "&Imprimir"},
-                                {"cmdGrabar", "&Gravar"}, {"cmdCancelar", "&Saír"}};
+    const char *botones[][2] = {{"cmdSgte", ">>"},
+                                {"Command1", "&Alumno"},
+                                {"cmdImpP", "&Imprimir"},
+                                {"cmdGrabar", "&Gravar"},
+                                {"cmdCancelar", "&Saír"}};
     int x = -1;
     for (const auto &b : botones) {
         auto *p = w.findChild<QPushButton *>(QString::fromLatin1(b[0]));
@@ -112,17 +110,19 @@ TEST_F(VentanaAptitudes, ANewQuestionnaireOpensEmptyWithItsTextsAndButtons)
         EXPECT_EQ(w.MaskCP[i]->text(), QStringLiteral("0"));
         EXPECT_EQ(colorTexto(w.MaskCP[i]), kGris);
     }
-    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("p3V1"))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("p3V1"))->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
     EXPECT_FALSE(w.modificado());
     EXPECT_TRUE(cajas().empty());
 }
 
-TEST_F(VentanaAptitudes, AnAnswerOutOfOneToFiveEmptiesItsCell)
-{
+TEST_F(VentanaAptitudes, AnAnswerOutOfOneToFiveEmptiesItsCell) {
     frmAptitudes &w = abrir();
     auto &g = *w.sprAptitudes;
     const int fila = filaRespuesta(3, 2);
-    struct Caso { const char *tecleado, *queda; } casos[] = {
+    struct Caso {
+        const char *tecleado, *queda;
+    } casos[] = {
         {"5", "5"}, {"6", ""}, {"1", "1"}, {"0", ""}, {"4", "4"}, {"-1", ""}, {"3", "3"}, {"99", ""},
     };
     for (const auto &c : casos) {
@@ -159,8 +159,7 @@ TEST_F(VentanaAptitudes, AnAnswerOutOfOneToFiveEmptiesItsCell)
     EXPECT_EQ(g.texto(2, filaPuntuacion(3)), QStringLiteral("2.40"));
 }
 
-TEST_F(VentanaAptitudes, TheModifiedFlagAgainstSair)
-{
+TEST_F(VentanaAptitudes, TheModifiedFlagAgainstSair) {
     {
         frmAptitudes &w = abrir();
         pulsar(w.cmdCancelar); // nothing changed: nothing asked
@@ -175,7 +174,8 @@ TEST_F(VentanaAptitudes, TheModifiedFlagAgainstSair)
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
     pulsar(w.cmdCancelar);
     ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_EQ(cajas()[0].texto, QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?"));
+    EXPECT_EQ(cajas()[0].texto,
+              QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?"));
     EXPECT_EQ(cajas()[0].icono, ui::Icono::Pregunta);
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_TRUE(gral.gPaso2Hecho);
@@ -200,8 +200,7 @@ TEST_F(VentanaAptitudes, TheModifiedFlagAgainstSair)
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
 }
 
-TEST_F(VentanaAptitudes, ForwardThenBackShowsTheAnswersAsSaved)
-{
+TEST_F(VentanaAptitudes, ForwardThenBackShowsTheAnswersAsSaved) {
     {
         frmAptitudes &w = abrir();
         teclear(w, filaRespuesta(1, 1), QStringLiteral("5"));
@@ -231,8 +230,7 @@ TEST_F(VentanaAptitudes, ForwardThenBackShowsTheAnswersAsSaved)
     EXPECT_FALSE(w.modificado());
 }
 
-TEST_F(VentanaAptitudes, AModifiedQuestionnaireShowsItsStoredAnswers)
-{
+TEST_F(VentanaAptitudes, AModifiedQuestionnaireShowsItsStoredAnswers) {
     std::array<std::array<int, 6>, 9> puntos{};
     for (int k = 1; k <= kNumAptitudes; ++k)
         puntos[k] = respuestasConTotal(5 + 2 * k);
@@ -254,8 +252,7 @@ TEST_F(VentanaAptitudes, AModifiedQuestionnaireShowsItsStoredAnswers)
     EXPECT_FALSE(w.modificado());
 }
 
-TEST_F(VentanaAptitudes, ADatabaseFailureKeepsTheWindowAndItsEdits)
-{
+TEST_F(VentanaAptitudes, ADatabaseFailureKeepsTheWindowAndItsEdits) {
     frmAptitudes &w = abrir();
     teclear(w, filaRespuesta(5, 5), QStringLiteral("4"));
     gral.gBD.exec(QStringLiteral("ALTER TABLE PUNTOS_APTITUDES RENAME TO OTRA"));
@@ -281,8 +278,7 @@ TEST_F(VentanaAptitudes, ADatabaseFailureKeepsTheWindowAndItsEdits)
     EXPECT_FALSE(w.modificado());
 }
 
-TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers)
-{
+TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers) {
     std::array<std::array<int, 6>, 9> puntos{};
     for (int k = 1; k <= kNumAptitudes; ++k)
         puntos[k] = respuestasConTotal(20);
@@ -304,7 +300,9 @@ TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers)
     gral.gBD.exec(QStringLiteral("ALTER TABLE OTRA RENAME TO PUNTOS_APTITUDES"));
     pulsar(w.cmdGrabar);
     ASSERT_EQ(cajas().size(), 4u);
-    EXPECT_EQ(cajas()[3].texto, QStringLiteral("Volvéronse a ler as respostas gardadas das aptitudes. Revíseas antes de gravar."));
+    EXPECT_EQ(
+        cajas()[3].texto,
+        QStringLiteral("Volvéronse a ler as respostas gardadas das aptitudes. Revíseas antes de gravar."));
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
             EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), aptitudes()[k].codigo, i), puntos[k][i]);
@@ -318,8 +316,7 @@ TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers)
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HMM"), 2), puntos[1][2]);
 }
 
-TEST_F(VentanaAptitudes, AreaBoxesAreDarkBlueFromSevenAndGreyJustBelow)
-{
+TEST_F(VentanaAptitudes, AreaBoxesAreDarkBlueFromSevenAndGreyJustBelow) {
     frmAptitudes &w = abrir();
     // Area 4 is 7 in exact arithmetic (6.999999999999998 in doubles).
     responderTotales(w, {0, 14, 19, 22, 23, 17, 11, 19, 13});
@@ -349,8 +346,7 @@ TEST_F(VentanaAptitudes, AreaBoxesAreDarkBlueFromSevenAndGreyJustBelow)
     EXPECT_EQ(w.OLE2->valoresSerie(1)[0].value_or(-1), 6.98);
 }
 
-TEST_F(VentanaAptitudes, TheBarChartPutsAptitudeOneOnTopAndColoursFromSeven)
-{
+TEST_F(VentanaAptitudes, TheBarChartPutsAptitudeOneOnTopAndColoursFromSeven) {
     frmAptitudes &w = abrir();
     // Aptitude 1 scores 7.2 (total 18), aptitude 2 6.8 (17), aptitude 8 10.
     responderTotales(w, {0, 18, 17, 5, 5, 5, 5, 5, 25});
@@ -383,8 +379,7 @@ TEST_F(VentanaAptitudes, TheBarChartPutsAptitudeOneOnTopAndColoursFromSeven)
     EXPECT_EQ(g.colorEtiqueta(8), kGris);
 }
 
-TEST_F(VentanaAptitudes, SairAfterAnEditLeavesWithoutSaving)
-{
+TEST_F(VentanaAptitudes, SairAfterAnEditLeavesWithoutSaving) {
     frmAptitudes &w = abrir();
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = true;
     teclear(w, filaRespuesta(2, 2), QStringLiteral("3"));
@@ -395,8 +390,7 @@ TEST_F(VentanaAptitudes, SairAfterAnEditLeavesWithoutSaving)
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 0);
 }
 
-TEST_F(VentanaAptitudes, TheReprintKeepsTheRestoredAnswersWhereNoRowIsStored)
-{
+TEST_F(VentanaAptitudes, TheReprintKeepsTheRestoredAnswersWhereNoRowIsStored) {
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
             gral.gRespuestasAptitudes.Puntos[k][i] = 3;
@@ -412,22 +406,24 @@ TEST_F(VentanaAptitudes, TheReprintKeepsTheRestoredAnswersWhereNoRowIsStored)
     EXPECT_EQ(w.MaskCP[10]->text(), textoGeneral(gral.gPuntosAptitudes.Puntos[10]));
 }
 
-TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither)
-{
+TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither) {
     frmAptitudes &w = abrir();
     responderTotales(w, {0, 25, 25, 25, 25, 25, 25, 25, 10}); // aptitude 8 scores 4
     const auto resumen = [this] {
-        db::Selection s(gral.gBD, QStringLiteral("SELECT PUNTOS8, PUNTOS9 FROM PUNTOS_RESUMEN WHERE CODIGO = ?"),
+        db::Selection s(gral.gBD,
+                        QStringLiteral("SELECT PUNTOS8, PUNTOS9 FROM PUNTOS_RESUMEN WHERE CODIGO = ?"),
                         {QStringLiteral("C0001")});
         return s.next() ? std::pair{s.number(QStringLiteral("PUNTOS8")), s.number(QStringLiteral("PUNTOS9"))}
                         : std::pair{-1.0, -1.0};
     };
 
     // The summary row cannot be written: neither are the answers.
-    gral.gBD.exec(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    gral.gBD.exec(QStringLiteral(
+        "CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'x'); END"));
     pulsar(w.cmdSgte);
     ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" actualizando datos do resumen."))) << cajas()[0].texto.toStdString();
+    EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" actualizando datos do resumen.")))
+        << cajas()[0].texto.toStdString();
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 0);
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho);
@@ -446,8 +442,7 @@ TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN")), 1);
 }
 
-TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep)
-{
+TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep) {
     frmAptitudes &w = abrir();
     responderTotales(w, {0, 14, 19, 22, 23, 17, 11, 19, 13}); // area 4 is 7
     pulsar(w.cmdSgte);

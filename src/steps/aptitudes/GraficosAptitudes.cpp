@@ -9,8 +9,7 @@
 
 namespace lumven {
 
-QString categoriaGraficoAptitudes(int columna)
-{
+QString categoriaGraficoAptitudes(int columna) {
     static const QString categorias[] = {
         QStringLiteral("Habilidades sociais"),
         QStringLiteral("Aptitude Artística"),
@@ -24,25 +23,23 @@ QString categoriaGraficoAptitudes(int columna)
     return categorias[columna - 3];
 }
 
-chart::GraficoBarras *nuevoGraficoAptitudes(QWidget *padre)
-{
+chart::GraficoBarras *nuevoGraficoAptitudes(QWidget *padre) {
     auto *g = new chart::GraficoBarras(kNumAptitudes, padre);
     g->setObjectName(QStringLiteral("OLE1"));
     g->setTamanoNatural({176, 81});
     return g;
 }
 
-chart::GraficoLineas *nuevoGraficoAptitudesAreas(QWidget *padre)
-{
-    auto *g = new chart::GraficoLineas({{QStringLiteral("Aptitudes"), QColor(0, 0, 128), Qt::SolidLine, 2}}, padre);
+chart::GraficoLineas *nuevoGraficoAptitudesAreas(QWidget *padre) {
+    auto *g =
+        new chart::GraficoLineas({{QStringLiteral("Aptitudes"), QColor(0, 0, 128), Qt::SolidLine, 2}}, padre);
     g->setObjectName(QStringLiteral("OLE2"));
     g->setTituloEjeValores(QStringLiteral("Puntuacións"));
     g->setTamanoNatural({161, 59});
     return g;
 }
 
-void Dibujar_Grafico_Aptitudes(frmAptitudes &w)
-{
+void Dibujar_Grafico_Aptitudes(frmAptitudes &w) {
     chart::GraficoBarras &g = *w.OLE1;
     g.actualizar();
     g.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true);
@@ -55,13 +52,11 @@ void Dibujar_Grafico_Aptitudes(frmAptitudes &w)
     Colorear_Grafico_Aptitudes(g);
 }
 
-void Dibujar_Grafico_Aptitudes()
-{
+void Dibujar_Grafico_Aptitudes() {
     Dibujar_Grafico_Aptitudes(ui::Registro<frmAptitudes>::ensureLoaded());
 }
 
-void Colorear_Grafico_Aptitudes(chart::GraficoBarras &g)
-{
+void Colorear_Grafico_Aptitudes(chart::GraficoBarras &g) {
     for (int j = 1; j <= kNumAptitudes; ++j) {
         if (alMenos7(gral.gPuntuacionAptitud[9 - j])) {
             g.setColorPunto(j, chart::kAzulOscuro);
@@ -72,8 +67,7 @@ void Colorear_Grafico_Aptitudes(chart::GraficoBarras &g)
     }
 }
 
-void Dibujar_Grafico_Aptitudes_Areas(frmAptitudes &w)
-{
+void Dibujar_Grafico_Aptitudes_Areas(frmAptitudes &w) {
     chart::GraficoLineas &g = *w.OLE2;
     g.actualizar();
     g.borrarContenido();
@@ -84,8 +78,7 @@ void Dibujar_Grafico_Aptitudes_Areas(frmAptitudes &w)
         g.setCelda(2, i + 2, Formatear_Numero(gral.gPuntosAptitudes.Puntos[i]));
 }
 
-void Dibujar_Grafico_Aptitudes_Areas()
-{
+void Dibujar_Grafico_Aptitudes_Areas() {
     Dibujar_Grafico_Aptitudes_Areas(ui::Registro<frmAptitudes>::ensureLoaded());
 }
 

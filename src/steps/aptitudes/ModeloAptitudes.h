@@ -15,9 +15,9 @@ constexpr int kNumAptitudes = 8;
 constexpr int kItemsPorAptitud = 5;
 
 struct Aptitud {
-    QString codigo;   // AP_CODIGO: "HMM", "AES", ...
-    QString cabecera; // heading row of the answer grid
-    QString etiqueta; // label of the aptitude's score row
+    QString codigo;                                  // AP_CODIGO: "HMM", "AES", ...
+    QString cabecera;                                // heading row of the answer grid
+    QString etiqueta;                                // label of the aptitude's score row
     std::array<QString, kItemsPorAptitud + 1> items; // statements a..e at 1..5
 };
 
@@ -30,11 +30,19 @@ int indiceAptitud(const QString &apCodigo);
 int pesoAptitudArea(int area, int aptitud);
 
 // Rows of the answer grid: heading 7k-6, item i at 7k-6+i, Total 7k, score 57+k.
-constexpr int filaCabecera(int k) { return 7 * k - 6; }
-constexpr int filaRespuesta(int k, int i) { return 7 * k - 6 + i; }
-constexpr int filaTotal(int k) { return 7 * k; }
+constexpr int filaCabecera(int k) {
+    return 7 * k - 6;
+}
+constexpr int filaRespuesta(int k, int i) {
+    return 7 * k - 6 + i;
+}
+constexpr int filaTotal(int k) {
+    return 7 * k;
+}
 constexpr int kFilaTituloPuntuaciones = 57;
-constexpr int filaPuntuacion(int k) { return 57 + k; }
+constexpr int filaPuntuacion(int k) {
+    return 57 + k;
+}
 constexpr int kFilasRejilla = 65;
 // True for the forty rows that hold answers.
 bool esFilaRespuesta(int fila);

@@ -13,8 +13,7 @@ const QString kTabla = QStringLiteral("PUNTOS_APTITUDES");
 } // namespace
 
 void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QString &fecha,
-                              const QString &apCodigo, Entero prOrden, Entero puntos)
-{
+                              const QString &apCodigo, Entero prOrden, Entero puntos) {
     db::KeyedTable t(bd, kTabla);
     if (t.seek({codigo, fecha, apCodigo, int(prOrden)}))
         t.edit();
@@ -29,16 +28,15 @@ void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QSt
 }
 
 void escribirRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
-                                 const TRespuestasAptitudes &respuestas)
-{
+                                 const TRespuestasAptitudes &respuestas) {
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
-            escribirRespuestaAptitud(bd, codigo, fecha, aptitudes()[k].codigo, Entero(i), respuestas.Puntos[k][i]);
+            escribirRespuestaAptitud(bd, codigo, fecha, aptitudes()[k].codigo, Entero(i),
+                                     respuestas.Puntos[k][i]);
 }
 
 int leerRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
-                            TRespuestasAptitudes &destino, const std::function<void()> &codigoDesconocido)
-{
+                            TRespuestasAptitudes &destino, const std::function<void()> &codigoDesconocido) {
     db::Selection s(bd, QStringLiteral("SELECT * FROM PUNTOS_APTITUDES WHERE CODIGO = ? AND FECHA = ?"),
                     {codigo, db::fechaParametro(fecha)});
     int filas = 0;
@@ -60,8 +58,7 @@ int leerRespuestasAptitudes(db::Database &bd, const QString &codigo, const QStri
 }
 
 bool Grabar_Puntos_Aptitudes(const QString &codigo, const QString &fecha, const QString &apCodigo,
-                             Entero prOrden, Entero puntos)
-{
+                             Entero prOrden, Entero puntos) {
     try {
         escribirRespuestaAptitud(gral.gBD, codigo, fecha, apCodigo, prOrden, puntos);
         return true;
@@ -71,8 +68,7 @@ bool Grabar_Puntos_Aptitudes(const QString &codigo, const QString &fecha, const 
     }
 }
 
-bool Leer_Puntos_Aptitudes(const QString &codigo, const QString &fecha, int *filas)
-{
+bool Leer_Puntos_Aptitudes(const QString &codigo, const QString &fecha, int *filas) {
     try {
         const int n = leerRespuestasAptitudes(gral.gBD, codigo, fecha, gral.gRespuestasAptitudes,
                                               [] { avisarErrorBD(0, QString(), kFraseLeerAptitudes); });
@@ -85,8 +81,7 @@ bool Leer_Puntos_Aptitudes(const QString &codigo, const QString &fecha, int *fil
     }
 }
 
-void Limpiar_Aptitudes()
-{
+void Limpiar_Aptitudes() {
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
             gral.gRespuestasAptitudes.Puntos[k][i] = 0;

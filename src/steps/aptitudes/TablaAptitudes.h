@@ -38,5 +38,4 @@ void Limpiar_Aptitudes();
 inline const QString kFraseGrabarAptitudes = QStringLiteral(" actualizando datos das aptitudes.");
 inline const QString kFraseLeerAptitudes = QStringLiteral(" lendo datos das aptitudes.");
 
-
 } // namespace lumven

@@ -13,8 +13,7 @@
 
 namespace lumven {
 
-void Pasar_Aptitudes_Areas()
-{
+void Pasar_Aptitudes_Areas() {
     if (!gral.gImprimiendoUlt)
         traspasoAptitudes::aptitudesEnIntegracionAcademica();
     traspasoAptitudes::aptitudesEnIntegracionIntereses();
@@ -22,47 +21,40 @@ void Pasar_Aptitudes_Areas()
 
 namespace traspasoAptitudes {
 
-void aptitudesEnIntegracionAcademica()
-{
+void aptitudesEnIntegracionAcademica() {
     grid::Rejilla &g = *ui::Registro<frmDatosAcademicos>::ensureLoaded().vaSpread1;
     for (int i = 1; i <= kNumAreas; ++i)
         g.setNumero(2, i + 1, gral.gPuntosAptitudes.Puntos[i]);
     Colorear_Areas_Academicos();
 }
 
-void aptitudesEnIntegracionIntereses()
-{
+void aptitudesEnIntegracionIntereses() {
     grid::Rejilla &g = *ui::Registro<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
     for (int i = 1; i <= kNumAreas; ++i)
         g.setNumero(2, i + 1, gral.gPuntosAptitudes.Puntos[i]);
     Colorear_Areas_Intereses();
 }
 
-void recalcularIntegracion()
-{
+void recalcularIntegracion() {
     Calcular_Media_Areas();
     Dibujar_Grafico_Integracion();
 }
 
-bool grabarConResumen(const std::function<void(db::Database &)> &filas, const QString &frase)
-{
+bool grabarConResumen(const std::function<void(db::Database &)> &filas, const QString &frase) {
     return Grabar_Paso_Con_Resumen(gral.gCodigo, gral.gFecha, filas, frase);
 }
 
-void mostrarAcademico()
-{
+void mostrarAcademico() {
     ui::mostrarModal(ui::Registro<frmDatosAcademicos>::ensureLoaded());
 }
 
-void salirDePasosSiguientes()
-{
+void salirDePasosSiguientes() {
     Limpiar_Intereses();
     ui::Registro<frmDatosAcademicos>::unload();
     ui::Registro<frmInteresesProfesionales>::unload();
 }
 
-void mostrarAlumno()
-{
+void mostrarAlumno() {
     frmAlumno::mostrar();
 }
 

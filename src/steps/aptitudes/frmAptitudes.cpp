@@ -30,10 +30,11 @@ const QColor kAzulClaro(128, 128, 255);
 const QColor kAzulEscala(0, 0, 128);
 
 // Twips to pixels (15 to a pixel).
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 
-QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = true)
-{
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = true) {
     auto *l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setGeometry(geo);
@@ -43,8 +44,7 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect
     return l;
 }
 
-QLabel *titulo(QWidget *padre, const char *nombre, const QString &texto, QRect geo, int puntos)
-{
+QLabel *titulo(QWidget *padre, const char *nombre, const QString &texto, QRect geo, int puntos) {
     auto *l = etiqueta(padre, nombre, texto, geo);
     QFont f = l->font();
     f.setPointSize(puntos);
@@ -54,8 +54,7 @@ QLabel *titulo(QWidget *padre, const char *nombre, const QString &texto, QRect g
 }
 
 // The text colour of a label or box, also while it is disabled.
-void ponerColorTexto(QWidget *w, const QColor &c)
-{
+void ponerColorTexto(QWidget *w, const QColor &c) {
     QPalette p = w->palette();
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(grupo, QPalette::WindowText, c);
@@ -64,16 +63,14 @@ void ponerColorTexto(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
-void ponerFondo(QWidget *w, const QColor &c)
-{
+void ponerFondo(QWidget *w, const QColor &c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
 
-QFrame *panel(QWidget *padre, const char *nombre, QRect geo)
-{
+QFrame *panel(QWidget *padre, const char *nombre, QRect geo) {
     auto *f = new QFrame(padre);
     f->setObjectName(QString::fromLatin1(nombre));
     f->setFrameShape(QFrame::Panel);
@@ -82,8 +79,7 @@ QFrame *panel(QWidget *padre, const char *nombre, QRect geo)
     return f;
 }
 
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int x)
-{
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int x) {
     auto *b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setGeometry(x, 540, 110, 34);
@@ -92,11 +88,11 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int
 
 } // namespace
 
-frmAptitudes::frmAptitudes()
-{
+frmAptitudes::frmAptitudes() {
     setObjectName(QStringLiteral("frmAptitudes"));
     setWindowTitle(QStringLiteral("Autoavaliación de Aptitudes (Paso 1 de 3)"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(px(11865), px(8880));
     ponerFondo(this, kGrisClaro);
 
@@ -127,23 +123,29 @@ frmAptitudes::frmAptitudes()
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { cmdGrabar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
-    connect(sprAptitudes, &grid::Rejilla::cambio, this, [this](int col, int row) { sprAptitudes_Change(col, row); });
+    connect(sprAptitudes, &grid::Rejilla::cambio, this,
+            [this](int col, int row) { sprAptitudes_Change(col, row); });
 }
 
-void frmAptitudes::construirCuestionario(QWidget *tab)
-{
+void frmAptitudes::construirCuestionario(QWidget *tab) {
     auto *escala = panel(tab, "Picture1(0)", QRect(6, 6, 757, 150));
-    auto *cabecera = titulo(escala, "p3Titulo1", QStringLiteral("Escala de aptitudes"), QRect(2, 2, 753, 24), 12);
+    auto *cabecera =
+        titulo(escala, "p3Titulo1", QStringLiteral("Escala de aptitudes"), QRect(2, 2, 753, 24), 12);
     ponerFondo(cabecera, kAzulEscala);
     ponerColorTexto(cabecera, Qt::white);
     auto *instruccion = etiqueta(
         escala, "p3Titulo2(0)",
-        QStringLiteral("Coloca o número que consideres para valorar cada aptitude ou habilidade que se expresa, "
-                       "procurando o máximo    de sinceridade e segundo a seguinte escala."),
+        QStringLiteral(
+            "Coloca o número que consideres para valorar cada aptitude ou habilidade que se expresa, "
+            "procurando o máximo    de sinceridade e segundo a seguinte escala."),
         QRect(10, 28, 737, 34));
     instruccion->setWordWrap(true);
-    const QString palabras[] = {QString(), QStringLiteral("Moi pouco"), QStringLiteral("Algo"), QStringLiteral("Regular"),
-                                QStringLiteral("Bastante"), QStringLiteral("Moi ben")};
+    const QString palabras[] = {QString(),
+                                QStringLiteral("Moi pouco"),
+                                QStringLiteral("Algo"),
+                                QStringLiteral("Regular"),
+                                QStringLiteral("Bastante"),
+                                QStringLiteral("Moi ben")};
     for (int v = 1; v <= 5; ++v) {
         const int x = 90 + (v - 1) * 120;
         const QByteArray nv = "p3V" + QByteArray::number(v);
@@ -154,11 +156,14 @@ void frmAptitudes::construirCuestionario(QWidget *tab)
         t->setAlignment(Qt::AlignCenter);
     }
     etiqueta(escala, "p3Titulo3(0)",
-             QStringLiteral("* Por escrito : Suma os números rodeados e anota o resultado na casiña de Total de cada aptitude."),
+             QStringLiteral("* Por escrito : Suma os números rodeados e anota o resultado na casiña de Total "
+                            "de cada aptitude."),
              QRect(10, 104, 737, 18), false);
-    etiqueta(escala, "p3Titulo4(0)",
-             QStringLiteral("* Por ordenador : Introduce os números que desexes. O programa encargarase das operacións."),
-             QRect(10, 124, 737, 18), false);
+    etiqueta(
+        escala, "p3Titulo4(0)",
+        QStringLiteral(
+            "* Por ordenador : Introduce os números que desexes. O programa encargarase das operacións."),
+        QRect(10, 124, 737, 18), false);
 
     sprAptitudes = new grid::Rejilla(2, kFilasRejilla, tab);
     sprAptitudes->setObjectName(QStringLiteral("sprAptitudes"));
@@ -170,8 +175,7 @@ void frmAptitudes::construirCuestionario(QWidget *tab)
     Picture2->hide();
 }
 
-void frmAptitudes::construirRejilla()
-{
+void frmAptitudes::construirRejilla() {
     using grid::Rango;
     auto &g = *sprAptitudes;
     g.setCabecerasVisibles(false);
@@ -226,23 +230,22 @@ void frmAptitudes::construirRejilla()
     }
 }
 
-void frmAptitudes::construirResultados(QWidget *tab)
-{
+void frmAptitudes::construirResultados(QWidget *tab) {
     auto *p = panel(tab, "Picture1(1)", QRect(6, 6, 757, 480));
     titulo(p, "Label3", QStringLiteral("Resultados cuestionario Aptitudes"), QRect(2, 12, 753, 24), 12);
     OLE1 = nuevoGraficoAptitudes(p);
     OLE1->setGeometry(46, 60, 665, 306); // about 176 mm by 81 mm
 }
 
-void frmAptitudes::construirRelacion(QWidget *tab)
-{
+void frmAptitudes::construirRelacion(QWidget *tab) {
     auto *p = panel(tab, "Picture1(2)", QRect(6, 6, 757, 250));
     // The panel is disabled; its titles keep their black text all the same.
     ponerColorTexto(titulo(p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes"),
                            QRect(2, 6, 753, 20), 10),
                     Qt::black);
-    ponerColorTexto(etiqueta(p, "Label1", QStringLiteral("    Áreas ou Campos Profesionais"), QRect(60, 30, 330, 16)),
-                    Qt::black);
+    ponerColorTexto(
+        etiqueta(p, "Label1", QStringLiteral("    Áreas ou Campos Profesionais"), QRect(60, 30, 330, 16)),
+        Qt::black);
     auto *cabecera = etiqueta(p, "Label2", QStringLiteral("Aptitudes"), QRect(420, 30, 100, 16));
     cabecera->setAlignment(Qt::AlignRight);
     ponerColorTexto(cabecera, Qt::black);
@@ -295,8 +298,7 @@ void frmAptitudes::construirRelacion(QWidget *tab)
 
 // ---- Load
 
-void frmAptitudes::cargar()
-{
+void frmAptitudes::cargar() {
     ui::CursorEspera espera;
     Centrar_Formulario(*this);
     for (int v = 1; v <= 5; ++v)
@@ -317,14 +319,12 @@ void frmAptitudes::cargar()
     mModificado = false;
 }
 
-void frmAptitudes::showEvent(QShowEvent *e)
-{
+void frmAptitudes::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     ui::restaurarCursor();
 }
 
-void frmAptitudes::changeEvent(QEvent *e)
-{
+void frmAptitudes::changeEvent(QEvent *e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         ui::restaurarCursor();
@@ -332,8 +332,7 @@ void frmAptitudes::changeEvent(QEvent *e)
 
 // ---- Grid
 
-void Cargar_Rejilla_Aptitudes(grid::Rejilla &g)
-{
+void Cargar_Rejilla_Aptitudes(grid::Rejilla &g) {
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i) {
             const int v = gral.gRespuestasAptitudes.Puntos[k][i];
@@ -345,32 +344,27 @@ void Cargar_Rejilla_Aptitudes(grid::Rejilla &g)
         }
 }
 
-void Calcular_Puntos_Aptitudes(const grid::Rejilla &g)
-{
+void Calcular_Puntos_Aptitudes(const grid::Rejilla &g) {
     asignarPuntosAptitudes(respuestasDesdeTextos([&g](int fila) { return g.texto(2, fila); }));
 }
 
-void Calcular_Puntos_Aptitudes()
-{
+void Calcular_Puntos_Aptitudes() {
     Calcular_Puntos_Aptitudes(*ui::Registro<frmAptitudes>::ensureLoaded().sprAptitudes);
 }
 
-void frmAptitudes::Leer_Rejilla_Aptitudes()
-{
+void frmAptitudes::Leer_Rejilla_Aptitudes() {
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
             gral.gRespuestasAptitudes.Puntos[k][i] =
                 Entero(respuestaValida(sprAptitudes->texto(2, filaRespuesta(k, i))).value_or(0));
 }
 
-void frmAptitudes::Bloquear_Titulos_Aptitudes()
-{
+void frmAptitudes::Bloquear_Titulos_Aptitudes() {
     for (int k = 1; k <= kNumAptitudes; ++k)
         sprAptitudes->setBloqueo(2, filaCabecera(k), true);
 }
 
-void frmAptitudes::sprAptitudes_Change(int col, int row)
-{
+void frmAptitudes::sprAptitudes_Change(int col, int row) {
     if (col != 2 || !esFilaRespuesta(row))
         return;
     mModificado = true;
@@ -382,15 +376,13 @@ void frmAptitudes::sprAptitudes_Change(int col, int row)
 
 // ---- Area boxes
 
-void frmAptitudes::Mostrar_Aptitudes_Areas()
-{
+void frmAptitudes::Mostrar_Aptitudes_Areas() {
     for (int i = 1; i <= kNumAreas; ++i)
         MaskCP[i]->setText(textoGeneral(gral.gPuntosAptitudes.Puntos[i]));
     Colorear_Aptitudes_Areas();
 }
 
-void frmAptitudes::Colorear_Aptitudes_Areas()
-{
+void frmAptitudes::Colorear_Aptitudes_Areas() {
     for (int i = 1; i <= kNumAreas; ++i) {
         const QColor c = alMenos7(gral.gPuntosAptitudes.Puntos[i]) ? chart::kAzulOscuro : chart::kGris;
         ponerColorTexto(p5CP[i], c);
@@ -398,8 +390,7 @@ void frmAptitudes::Colorear_Aptitudes_Areas()
     }
 }
 
-void frmAptitudes::SSTab1_Click(int tab)
-{
+void frmAptitudes::SSTab1_Click(int tab) {
     ui::CursorEspera espera;
     if (tab == 0) {
         Mostrar_Aptitudes_Areas();
@@ -415,8 +406,7 @@ void frmAptitudes::SSTab1_Click(int tab)
 
 // Reads the stored answers again after a failed read. When rows are found they go into the
 // grid for the user to see, and this save does not go on.
-bool frmAptitudes::leerRespuestasGuardadas()
-{
+bool frmAptitudes::leerRespuestasGuardadas() {
     TRespuestasAptitudes leidas = gral.gRespuestasAptitudes;
     for (auto &apt : leidas.Puntos)
         apt.fill(0);
@@ -445,8 +435,7 @@ bool frmAptitudes::leerRespuestasGuardadas()
 
 // The save of "&Gravar" and ">>": the answers, the hand-over to the later steps and the summary
 // row. False, with one box shown, when nothing was saved.
-bool frmAptitudes::gravar()
-{
+bool frmAptitudes::gravar() {
     try {
         if (mLecturaFallida && !leerRespuestasGuardadas())
             return false;
@@ -466,8 +455,7 @@ bool frmAptitudes::gravar()
     return false;
 }
 
-void frmAptitudes::cmdGrabar_Click()
-{
+void frmAptitudes::cmdGrabar_Click() {
     if (ui::MessageBox::pregunta(QStringLiteral("¿Desexa actualiza-los datos das aptitudes do alumno?")) !=
         ui::Respuesta::Aceptar)
         return;
@@ -476,8 +464,7 @@ void frmAptitudes::cmdGrabar_Click()
         mModificado = false;
 }
 
-void frmAptitudes::cmdSgte_Click()
-{
+void frmAptitudes::cmdSgte_Click() {
     ui::CursorEspera espera;
     const bool antes = gral.gPaso1Hecho;
     gral.gPaso1Hecho = true;
@@ -489,10 +476,10 @@ void frmAptitudes::cmdSgte_Click()
     traspasoAptitudes::mostrarAcademico();
 }
 
-void frmAptitudes::cmdCancelar_Click()
-{
-    if (mModificado && ui::MessageBox::pregunta(QStringLiteral(
-                           "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) != ui::Respuesta::Aceptar)
+void frmAptitudes::cmdCancelar_Click() {
+    if (mModificado &&
+        ui::MessageBox::pregunta(QStringLiteral(
+            "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) != ui::Respuesta::Aceptar)
         return;
     gral.gPaso1Hecho = false;
     gral.gPaso2Hecho = false;
@@ -505,8 +492,7 @@ void frmAptitudes::cmdCancelar_Click()
     ui::Registro<frmAptitudes>::unload();
 }
 
-void frmAptitudes::Command1_Click()
-{
+void frmAptitudes::Command1_Click() {
     try {
         traspasoAptitudes::mostrarAlumno();
     } catch (const std::exception &e) {

@@ -11,7 +11,9 @@ class QPushButton;
 class QFrame;
 
 namespace lumven {
-namespace grid { class Rejilla; }
+namespace grid {
+class Rejilla;
+}
 namespace chart {
 class GraficoBarras;
 class GraficoLineas;
@@ -19,7 +21,7 @@ class GraficoLineas;
 
 class frmAptitudes : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmAptitudes();
     void cargar();
 
@@ -46,11 +48,11 @@ public:
     QPushButton *cmdGrabar = nullptr;
     QPushButton *cmdCancelar = nullptr;
 
-protected:
+  protected:
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     void construirCuestionario(QWidget *tab);
     void construirResultados(QWidget *tab);
     void construirRelacion(QWidget *tab);
