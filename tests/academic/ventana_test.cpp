@@ -9,6 +9,8 @@
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/academic/TablasNotas.h"
 #include "steps/academic/frmDatosAcademicos.h"
+#include "steps/aptitudes/frmAptitudes.h"
+#include "steps/interests/frmInteresesProfesionales.h"
 #include "support/FreshDatabase.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 using namespace lumven;
 using lumven::ui::MessageBox;
 using Ventana = ui::Registro<frmDatosAcademicos>;
+using Intereses = ui::Registro<frmInteresesProfesionales>;
+using Aptitudes = ui::Registro<frmAptitudes>;
 
 namespace {
 
@@ -31,6 +35,8 @@ class Academico : public test::DbTest {
   protected:
     void TearDown() override {
         Ventana::unload();
+        Intereses::unload();
+        Aptitudes::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         test::DbTest::TearDown();
     }
@@ -251,6 +257,13 @@ TEST_F(Academico, AdelanteGuardaLasFilasDeCadaEtapa) {
         EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), c.bachi);
         EXPECT_TRUE(gral.gPaso2Hecho);
         EXPECT_FALSE(Ventana::cargado());
+        ASSERT_TRUE(Intereses::cargado());
+        EXPECT_TRUE(Intereses::instancia()->isVisible());
+        // The academic column of the interests step's integration grid.
+        double r = -1;
+        ASSERT_TRUE(Intereses::instancia()->vaSpread2->valor(3, 2, r));
+        EXPECT_DOUBLE_EQ(r, c.conESO ? 6 : 0);
+        Intereses::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
@@ -275,6 +288,8 @@ TEST_F(Academico, AdelanteYAtrasMuestraLasNotasComoSeGuardaron) {
     v.cmdAtras->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
     EXPECT_FALSE(Ventana::cargado());
+    ASSERT_TRUE(Aptitudes::cargado());
+    EXPECT_TRUE(Aptitudes::instancia()->isVisible());
 }
 
 TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada) {
@@ -392,6 +407,11 @@ TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO) {
     TNotasESO leidas;
     leerNotasESO(kCodigo, kFecha, leidas);
     EXPECT_EQ(leidas.Puntos[8][2], 8);
+    // The stored final mean takes the plain half-sum: (0 + (8 + 6) / 2 + 0) / 3.
+    db::Selection resumen(gral.gBD, QStringLiteral("SELECT PUNTOS4 FROM PUNTOS_RESUMEN WHERE CODIGO = ?"),
+                          {kCodigo});
+    ASSERT_TRUE(resumen.next());
+    EXPECT_DOUBLE_EQ(resumen.number("PUNTOS4"), 2.33);
 
     // The reprint of the last questionnaire counts them as well.
     gral.gConNotasESO = false;
@@ -527,6 +547,10 @@ TEST_F(Academico, ColumnaRendementoPorEtapa) {
         if (c.etapa == std::string("E"))
             EXPECT_EQ(w.vaSpread1->texto(3, 4), "6.67");
         EXPECT_EQ(w.vaSpread1->texto(3, 13), "0.00");
+        // The interests step's grid gets the same column.
+        ASSERT_TRUE(Intereses::cargado());
+        ASSERT_TRUE(Intereses::instancia()->vaSpread2->valor(3, 2, v));
+        EXPECT_DOUBLE_EQ(v, c.esperado);
         // The first-approximation chart takes the same academic score.
         EXPECT_EQ(w.OLE2->celda(3, 3), QString::number(c.esperado, 'f', 2));
         Ventana::unload();

@@ -6,7 +6,7 @@
 
 // Calls of the academic step and the academic scoring into other windows and procedures (the
 // aptitudes step, the interests step, the result integration, the register), gathered in one
-// place: each is one call into its owner. Those whose owner has not landed yet do nothing.
+// place: each is one call into its owner.
 
 namespace lumven {
 namespace grid {
@@ -19,7 +19,7 @@ class Grafico;
 namespace traspasoAcademico {
 
 // frmInteresesProfesionales.vaSpread2 and .OLE2, loading that window, hidden, when it is not
-// loaded; nullptr while the interests window is not there.
+// loaded.
 grid::Rejilla *rejillaIntereses();
 chart::Grafico *graficoIntegracion();
 
