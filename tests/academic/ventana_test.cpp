@@ -6,6 +6,7 @@
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "register/frmAlumno.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/academic/TablasNotas.h"
 #include "steps/academic/frmDatosAcademicos.h"
@@ -328,6 +329,14 @@ TEST_F(Academico, SairPreguntaSoloTrasUnCambio) {
     v.cmdCancelar->click();
     EXPECT_TRUE(MessageBox::mostradas().empty());
     EXPECT_FALSE(Ventana::cargado());
+}
+
+TEST_F(Academico, AlumnoMuestraLosDatosDelAlumno) {
+    frmDatosAcademicos &w = abrir("E", "3E");
+    w.Command1->click();
+    ASSERT_TRUE(ui::Registro<frmAlumno>::cargado());
+    EXPECT_TRUE(ui::Registro<frmAlumno>::instancia()->isVisible());
+    ui::Registro<frmAlumno>::unload();
 }
 
 TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo) {
