@@ -293,6 +293,35 @@ TEST_F(Academico, AdelanteYAtrasMuestraLasNotasComoSeGuardaron) {
     EXPECT_TRUE(Aptitudes::instancia()->isVisible());
 }
 
+TEST_F(Academico, DelPaso1AlPaso2YVueltaGuardando) {
+    gral.gCodigo = kCodigo;
+    gral.gFecha = kFecha;
+    gral.gAlumno.Codigo = kCodigo;
+    gral.gAlumno.Etapa = "E";
+    gral.gCursoCod = "3E";
+    gral.gModo = 1;
+    frmAptitudes &paso1 = Aptitudes::ensureLoaded();
+    paso1.cmdSgte->click();
+    ASSERT_TRUE(Ventana::cargado());
+    frmDatosAcademicos &w = *Ventana::instancia();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(Aptitudes::cargado());
+    teclear(*w.sprDatosAc, 2, 9, "9");
+    w.cmdAtras->click();
+    EXPECT_FALSE(Ventana::cargado());
+    ASSERT_TRUE(Aptitudes::cargado());
+    EXPECT_TRUE(Aptitudes::instancia()->isVisible());
+    EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
+    EXPECT_EQ(filas("PUNTOS_RESUMEN"), 1);
+    EXPECT_TRUE(gral.gPaso1Hecho && gral.gPaso2Hecho);
+    // Forward again: the marks come back as "<<" saved them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Aptitudes::instancia()->cmdSgte->click();
+    ASSERT_TRUE(Ventana::cargado());
+    EXPECT_EQ(Ventana::instancia()->sprDatosAc->texto(2, 9), "9");
+    EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
+}
+
 TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada) {
     frmDatosAcademicos &w = abrir("E", "3E");
     teclear(*w.sprDatosAc, 2, 2, "5");
