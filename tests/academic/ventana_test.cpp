@@ -596,6 +596,30 @@ TEST_F(Academico, ColumnaRendementoPorEtapa) {
     }
 }
 
+TEST_F(Academico, PasarESOAreasDuranteLaReimpresionNoTocaElPaso2) {
+    gral.gCodigo = kCodigo;
+    gral.gFecha = kFecha;
+    gral.gAlumno.Etapa = "E";
+    gral.gImprimiendoUlt = true;
+    gral.gPuntosESO.Puntos = {0, 7.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+    frmInteresesProfesionales &i = Intereses::ensureLoaded();
+    for (int f = 2; f <= 5; ++f)
+        for (int c = 3; c <= 14; ++c)
+            i.OLE2->setCelda(f, c, QStringLiteral("5"));
+    Pasar_ESO_Areas();
+    EXPECT_FALSE(Ventana::cargado());
+    double v = -1;
+    ASSERT_TRUE(i.vaSpread2->valor(3, 2, v));
+    EXPECT_DOUBLE_EQ(v, 7.5);
+    ASSERT_TRUE(i.vaSpread2->valor(3, 13, v));
+    EXPECT_DOUBLE_EQ(v, 2);
+    // The integration chart keeps only its twelve labels until it is drawn again.
+    const auto celdas = i.OLE2->hoja().celdas();
+    EXPECT_EQ(celdas.size(), 12u);
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_EQ(i.OLE2->celda(1, k + 2), QString::number(k));
+}
+
 TEST_F(Academico, GraficoRendementoHojaDeDatosYColores) {
     frmDatosAcademicos &w = abrir("E", "3E");
     gral.gPuntosESO.Puntos = {0, 7, 6.996, 8, 5, 0, 0, 0, 0, 0, 0, 0, 9.5};
