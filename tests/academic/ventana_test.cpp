@@ -526,6 +526,9 @@ TEST_F(Academico, UnaLecturaFallidaImpideGuardarEncima) {
     MessageBox::clearRecord();
     for (QPushButton *b : {w.cmdGrabar, w.cmdSgte, w.cmdAtras})
         b->click();
+    ASSERT_EQ(MessageBox::mostradas().size(), 3u); // no question before the refusal
+    EXPECT_EQ(ultimaCaja(), "Non se gravou nada: os datos gardados deste cuestionario non se puideron ler. "
+                            "Saia e volva abri-lo cuestionario.");
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 2); // nothing written over the stored rows
     db::Selection s(gral.gBD,

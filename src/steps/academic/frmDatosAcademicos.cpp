@@ -54,8 +54,8 @@ const QString kFraseGrabar = QStringLiteral(" actualizando datos das asignaturas
 const QString kFraseLeerESO = QStringLiteral(" lendo datos das asignaturas.");
 const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .");
 const QString kLecturaFallida =
-    QStringLiteral("Non se puideron ler os datos académicos gardados do alumno: non se gravará "
-                   "nada ata que se lean de novo. Saia desta pantalla e volva entrar.");
+    QStringLiteral("Non se gravou nada: os datos gardados deste cuestionario non se "
+                   "puideron ler. Saia e volva abri-lo cuestionario.");
 
 // Fixed geometry in twips (15 to a pixel).
 constexpr int px(int twips) {
@@ -261,7 +261,7 @@ void frmDatosAcademicos::construirESO(QWidget *tab) {
     sprDatosAc->setBloqueo(Rango::columna(1), true);
     sprDatosAc->setBloqueo(Rango::fila(1), true);
     sprDatosAc->setBloqueo(Rango::filas(25, 39), true);
-    sprDatosAc->setBloqueo(Rango{5, 2, 5, 23}, true);
+    sprDatosAc->setBloqueo(Rango{5, 2, 5, 24}, true);
     for (int r = 26; r <= 38; ++r)
         sprDatosAc->setAltoFila(r, 0);
 
@@ -641,11 +641,16 @@ void frmDatosAcademicos::Picture2_Paint() {
 
 // The marks and the summary row in one transaction; on a failure one box, nothing written,
 // the window as it was.
-bool frmDatosAcademicos::gravar(Destino destino) {
-    if (mLecturaFallida) {
+// Stored marks that could not be read are never written over.
+bool frmDatosAcademicos::puedeGravar() {
+    if (mLecturaFallida)
         ui::MessageBox::aviso(kLecturaFallida, ui::Icono::Exclamacion);
+    return !mLecturaFallida;
+}
+
+bool frmDatosAcademicos::gravar(Destino destino) {
+    if (!puedeGravar())
         return false;
-    }
     ui::CursorEspera espera;
     Leer_Rejillas_Notas();
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
@@ -684,6 +689,8 @@ bool frmDatosAcademicos::gravar(Destino destino) {
 }
 
 void frmDatosAcademicos::cmdGrabar_Click() {
+    if (!puedeGravar())
+        return;
     if (ui::MessageBox::pregunta(QStringLiteral("¿Desexa actualiza-los datos académicos do alumno?")) ==
         ui::Respuesta::Cancelar)
         return;

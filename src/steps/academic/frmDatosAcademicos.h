@@ -77,6 +77,7 @@ class frmDatosAcademicos : public QWidget {
     void Bloquear_Segundo_Bachi();
     void leerNotasGuardadas();
     enum class Destino { Quedarse, Atras, Adelante };
+    bool puedeGravar();
     bool gravar(Destino destino);
     void moverA(Destino destino);
 
