@@ -105,6 +105,17 @@ TEST(RejillaTipos, KeystrokesOutsideTheKindAreRefusedInTheEditor)
     ASSERT_EQ(cambios.count(), 1);
     EXPECT_EQ(cambios[0][0].toInt(), 2);
     EXPECT_EQ(cambios[0][1].toInt(), 2);
+
+    // Typing over a cell that holds a value replaces it.
+    g.setCurrentCell(1, 1);
+    QTest::keyClicks(&g, "1");
+    editor = qobject_cast<QLineEdit *>(g.indexWidget(g.model()->index(1, 1)));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "1");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.texto(2, 2), "1");
+    EXPECT_EQ(cambios.count(), 2);
 }
 
 TEST(RejillaContenido, NumbersAreWrittenInTheCellsFormat)
