@@ -16,8 +16,7 @@ namespace {
 
 // Fills a twelve-bar chart as the drawing procedures do: names in row 1 and formatted values
 // in row 3, column 3 first; and puts stray values where nothing is plotted.
-void llenarBarras(GraficoBarras &g, const std::vector<QString> &valoresPorColumna)
-{
+void llenarBarras(GraficoBarras &g, const std::vector<QString> &valoresPorColumna) {
     g.borrarContenido();
     for (int c = 3; c <= 14; ++c) {
         g.setCelda(1, c, QStringLiteral("area %1").arg(15 - c));
@@ -29,8 +28,7 @@ void llenarBarras(GraficoBarras &g, const std::vector<QString> &valoresPorColumn
 }
 
 // The value the chart itself holds for bar j (its bar set's value at its category).
-double valorDibujado(GraficoBarras &g, int j)
-{
+double valorDibujado(GraficoBarras &g, int j) {
     g.actualizar();
     auto *serie = qobject_cast<QHorizontalStackedBarSeries *>(g.chart()->series().value(0));
     double total = 0;
@@ -39,15 +37,13 @@ double valorDibujado(GraficoBarras &g, int j)
     return total;
 }
 
-QColor pixel(const QImage &img, QPointF puntoChart, double escala)
-{
+QColor pixel(const QImage &img, QPointF puntoChart, double escala) {
     return img.pixelColor((puntoChart * escala).toPoint());
 }
 
 } // namespace
 
-TEST(GraficoBarrasDatos, PointJIsColumnJPlus2AndTheLastColumnStandsAtTheTop)
-{
+TEST(GraficoBarrasDatos, PointJIsColumnJPlus2AndTheLastColumnStandsAtTheTop) {
     std::unique_ptr<GraficoBarras> g(crearGraficoRendemento());
     g->resize(700, 300);
     std::vector<QString> v;
@@ -77,8 +73,7 @@ TEST(GraficoBarrasDatos, PointJIsColumnJPlus2AndTheLastColumnStandsAtTheTop)
     EXPECT_GT(g->rectanguloBarra(12).width(), 2 * g->rectanguloBarra(3).width());
 }
 
-TEST(GraficoBarrasDatos, EightAptitudeBarsAndNumbersGivenAsNumbers)
-{
+TEST(GraficoBarrasDatos, EightAptitudeBarsAndNumbersGivenAsNumbers) {
     std::unique_ptr<GraficoBarras> g(crearGraficoAptitudes());
     ASSERT_EQ(g->puntos(), 8);
     g->setCelda(3, 3, 7.2);
@@ -90,8 +85,7 @@ TEST(GraficoBarrasDatos, EightAptitudeBarsAndNumbersGivenAsNumbers)
     EXPECT_DOUBLE_EQ(valorDibujado(*g, 8), 10.0);
 }
 
-TEST(GraficoBarrasDatos, ClearingEmptiesEveryCell)
-{
+TEST(GraficoBarrasDatos, ClearingEmptiesEveryCell) {
     std::unique_ptr<GraficoBarras> g(crearGraficoIntereses());
     llenarBarras(*g, std::vector<QString>(12, "6.00"));
     ASSERT_FALSE(g->hoja().celdas().empty());
@@ -109,8 +103,7 @@ TEST(GraficoBarrasDatos, ClearingEmptiesEveryCell)
 
 // The highlight rule on a bar: 7 or more (after rounding to 10 decimals) dark blue with the
 // normal label; below 7 grey with a grey label, also when the label reads 7.
-TEST(GraficoBarrasColores, SevenIsDarkBlueAndJustBelowIsGrey)
-{
+TEST(GraficoBarrasColores, SevenIsDarkBlueAndJustBelowIsGrey) {
     struct Caso {
         double valor;
         const char *texto; // as Formatear_Numero writes it
@@ -141,8 +134,7 @@ TEST(GraficoBarrasColores, SevenIsDarkBlueAndJustBelowIsGrey)
 // A value that goes from 8 to 5 and to 9 while the chart stays open. The drawing colours a
 // bar of 7 or more without touching its label; the label must not stay grey beside the now
 // dark-blue bar.
-TEST(GraficoBarrasColores, ALabelGreyedEarlierIsNotLeftBesideADarkBlueBar)
-{
+TEST(GraficoBarrasColores, ALabelGreyedEarlierIsNotLeftBesideADarkBlueBar) {
     std::unique_ptr<GraficoBarras> g(crearGraficoIntereses());
     g->resize(700, 300);
     const auto dibujar = [&](double v) { // as Colorear_Grafico_* does, for bar 3
@@ -178,8 +170,7 @@ TEST(GraficoBarrasColores, ALabelGreyedEarlierIsNotLeftBesideADarkBlueBar)
     EXPECT_EQ(grises, 0);
 }
 
-TEST(GraficoBarrasImagen, DrawsEachBarInItsColourAtItsLength)
-{
+TEST(GraficoBarrasImagen, DrawsEachBarInItsColourAtItsLength) {
     std::unique_ptr<GraficoBarras> g(crearGraficoRendemento());
     std::vector<QString> v(12, "0.00");
     v[0] = "5.00";  // bar 1
@@ -201,8 +192,7 @@ TEST(GraficoBarrasImagen, DrawsEachBarInItsColourAtItsLength)
 
 // The picture: natural size at the asked resolution, white ground, dots per metre that make it
 // print at its natural size; the clipboard is left alone.
-TEST(GraficoImagen, NaturalSizeWhiteGroundAndNoClipboard)
-{
+TEST(GraficoImagen, NaturalSizeWhiteGroundAndNoClipboard) {
     QGuiApplication::clipboard()->setText(QStringLiteral("del usuario"));
     std::unique_ptr<GraficoLineas> g(crearGraficoIntegracion());
     g->resize(300, 120); // the widget's size does not matter
@@ -217,8 +207,7 @@ TEST(GraficoImagen, NaturalSizeWhiteGroundAndNoClipboard)
     EXPECT_EQ(g->size(), QSize(300, 120));
 }
 
-TEST(GraficoLineasDatos, SeriesFromRowsTwoOnOverTheTwelveCategories)
-{
+TEST(GraficoLineasDatos, SeriesFromRowsTwoOnOverTheTwelveCategories) {
     std::unique_ptr<GraficoLineas> g(crearGraficoIntegracion());
     ASSERT_EQ(g->series(), 4);
     const QStringList nombres = {"Media", "Intereses", "Rendemento", "Aptitudes"};
@@ -249,8 +238,7 @@ TEST(GraficoLineasDatos, SeriesFromRowsTwoOnOverTheTwelveCategories)
     }
 }
 
-TEST(GraficoLineasDatos, StylesNamesAndPartialRewrites)
-{
+TEST(GraficoLineasDatos, StylesNamesAndPartialRewrites) {
     std::unique_ptr<GraficoLineas> g(crearGraficoIntegracion());
     // The stored names stand while the name cells are empty.
     EXPECT_EQ(g->nombreSerie(4), "Aptitude");
@@ -290,8 +278,7 @@ TEST(GraficoLineasDatos, StylesNamesAndPartialRewrites)
     EXPECT_EQ(g->categorias().at(11), "12");
 }
 
-TEST(GraficoFuente, ChartAreaFontStandsForTheOriginalFonts)
-{
+TEST(GraficoFuente, ChartAreaFontStandsForTheOriginalFonts) {
     std::unique_ptr<GraficoBarras> g(crearGraficoAptitudes());
     g->setFuenteArea(8, "MS Sans Serif", true);
     EXPECT_EQ(g->fuenteArea().family(), "DejaVu Sans");

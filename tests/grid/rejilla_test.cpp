@@ -16,8 +16,7 @@ namespace {
 // A grid with one cell of each kind the step windows use, in column 1, rows 1 to 6.
 enum Fila { Texto = 1, Respuesta, EnteroLibre, Nota, NotaBach, Media };
 
-std::unique_ptr<Rejilla> rejillaDeTipos()
-{
+std::unique_ptr<Rejilla> rejillaDeTipos() {
     auto g = std::make_unique<Rejilla>(1, 6);
     g->setTipoEntero(Rango::celda(1, Respuesta), 0, 3);
     g->setTipoEntero(Rango::celda(1, EnteroLibre));
@@ -31,8 +30,7 @@ std::unique_ptr<Rejilla> rejillaDeTipos()
 
 // What a typed text leaves in a cell of each kind: taken (and shown in the cell's format) or
 // refused (the cell keeps what it had).
-TEST(RejillaTipos, TypingIsHeldToTheCellKindAndBounds)
-{
+TEST(RejillaTipos, TypingIsHeldToTheCellKindAndBounds) {
     struct Caso {
         int fila;
         const char *tecleado;
@@ -81,8 +79,7 @@ TEST(RejillaTipos, TypingIsHeldToTheCellKindAndBounds)
 
 // The editor refuses the keystroke that would put a cell out of its kind, so the text typed
 // on the keyboard never holds it.
-TEST(RejillaTipos, KeystrokesOutsideTheKindAreRefusedInTheEditor)
-{
+TEST(RejillaTipos, KeystrokesOutsideTheKindAreRefusedInTheEditor) {
     Rejilla g(2, 3);
     g.setTipoEntero(Rango::columna(2), 0, 3);
     g.resize(300, 200);
@@ -118,8 +115,7 @@ TEST(RejillaTipos, KeystrokesOutsideTheKindAreRefusedInTheEditor)
     EXPECT_EQ(cambios.count(), 2);
 }
 
-TEST(RejillaContenido, NumbersAreWrittenInTheCellsFormat)
-{
+TEST(RejillaContenido, NumbersAreWrittenInTheCellsFormat) {
     auto g = rejillaDeTipos();
     g->setNumero(1, Respuesta, 0);
     EXPECT_EQ(g->texto(1, Respuesta), "0");
@@ -148,8 +144,7 @@ TEST(RejillaContenido, NumbersAreWrittenInTheCellsFormat)
 // The change signal fires once for each edit by the user, after the new content and the
 // formulas are in place, and never for the program's own writes, not even those made from
 // inside a change handler.
-TEST(RejillaCambio, FiresOnceForEachUserEditAndNeverForProgramWrites)
-{
+TEST(RejillaCambio, FiresOnceForEachUserEditAndNeverForProgramWrites) {
     Rejilla g(2, 3);
     g.setTipoEntero(Rango::columna(1));
     g.setTipoEntero(Rango::columna(2));
@@ -185,8 +180,7 @@ TEST(RejillaCambio, FiresOnceForEachUserEditAndNeverForProgramWrites)
     EXPECT_EQ(vistos.size(), 2u);
 }
 
-TEST(RejillaCambio, DeleteKeyEmptiesTheCellAsAUserEdit)
-{
+TEST(RejillaCambio, DeleteKeyEmptiesTheCellAsAUserEdit) {
     Rejilla g(1, 2);
     g.setTipoEntero(Rango::todo());
     g.setTexto(1, 2, "3");
@@ -199,8 +193,7 @@ TEST(RejillaCambio, DeleteKeyEmptiesTheCellAsAUserEdit)
     EXPECT_EQ(cambios.count(), 1);
 }
 
-TEST(RejillaBloqueos, LockedCellsTakeNoTypingButTakeProgramWrites)
-{
+TEST(RejillaBloqueos, LockedCellsTakeNoTypingButTakeProgramWrites) {
     Rejilla g(3, 3);
     g.setBloqueo(Rango::columna(1), true);
     g.setBloqueo(2, 2, true);
@@ -226,8 +219,7 @@ TEST(RejillaBloqueos, LockedCellsTakeNoTypingButTakeProgramWrites)
 
 // The aptitudes grid's formulas: a Total that sums five answers and a score that is the
 // Total / 5 × 2, chained, worked out at once after a user's edit and after a program write.
-TEST(RejillaFormulas, SumAndScaledTotalFollowEveryWrite)
-{
+TEST(RejillaFormulas, SumAndScaledTotalFollowEveryWrite) {
     Rejilla g(2, 9);
     g.setTipoEntero(Rango::filas(2, 7));
     g.setTipoDecimal(Rango::celda(2, 9), 2);
@@ -255,8 +247,7 @@ TEST(RejillaFormulas, SumAndScaledTotalFollowEveryWrite)
 
 // The integration grids' mean: of the row's cells that hold a number, worked out from the
 // exact numbers written, shown with two decimals; empty while none is written.
-TEST(RejillaFormulas, RowMeanCountsTheWrittenCellsOnly)
-{
+TEST(RejillaFormulas, RowMeanCountsTheWrittenCellsOnly) {
     Rejilla g(5, 2);
     g.setTipoDecimal(Rango::columnas(2, 5), 2);
     g.setFormulaMedia(5, 2, {{2, 2}, {3, 2}, {4, 2}});
@@ -278,8 +269,7 @@ TEST(RejillaFormulas, RowMeanCountsTheWrittenCellsOnly)
     EXPECT_EQ(g.texto(5, 2), "7.00");
 }
 
-TEST(RejillaAspecto, ColoursFontsBordersAndSizes)
-{
+TEST(RejillaAspecto, ColoursFontsBordersAndSizes) {
     Rejilla g(3, 4);
     EXPECT_FALSE(g.horizontalHeader()->isVisible());
     EXPECT_FALSE(g.verticalHeader()->isVisible());
@@ -317,8 +307,7 @@ TEST(RejillaAspecto, ColoursFontsBordersAndSizes)
     EXPECT_EQ(g.anchoColumna(2), 40);
 }
 
-TEST(RejillaClick, ReportsTheClickedColumnAndRow)
-{
+TEST(RejillaClick, ReportsTheClickedColumnAndRow) {
     Rejilla g(3, 4);
     g.setBloqueoTotal(true);
     g.resize(400, 300);

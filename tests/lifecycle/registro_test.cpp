@@ -16,16 +16,17 @@ namespace {
 std::vector<std::string> g_registro;
 bool g_fallarCarga = false;
 
-void procesarBorrados() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void procesarBorrados() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class VentanaB;
 
 // Two windows whose loads touch each other, as the academic and interests steps do: A's load
 // touches B, B's load touches A while A is still loading.
 class VentanaA : public QWidget {
-public:
-    VentanaA()
-    {
+  public:
+    VentanaA() {
         ++creadas;
         g_registro.push_back("A creada");
     }
@@ -37,15 +38,13 @@ public:
 };
 
 class VentanaB : public QWidget {
-public:
-    VentanaB()
-    {
+  public:
+    VentanaB() {
         ++creadas;
         g_registro.push_back("B creada");
     }
     ~VentanaB() override { g_registro.push_back("B destruida"); }
-    void cargar()
-    {
+    void cargar() {
         ++cargas;
         g_registro.push_back("B carga: empieza");
         if (g_fallarCarga)
@@ -59,8 +58,7 @@ public:
     static inline int creadas = 0;
 };
 
-void VentanaA::cargar()
-{
+void VentanaA::cargar() {
     ++cargas;
     g_registro.push_back("A carga: empieza");
     Registro<VentanaB>::ensureLoaded();
@@ -70,11 +68,10 @@ void VentanaA::cargar()
 }
 
 class Ciclo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reiniciar(); }
     void TearDown() override { reiniciar(); }
-    static void reiniciar()
-    {
+    static void reiniciar() {
         g_fallarCarga = false;
         Registro<VentanaA>::unload();
         Registro<VentanaB>::unload();
@@ -86,8 +83,7 @@ protected:
 
 } // namespace
 
-TEST_F(Ciclo, NestedLoadsRunOnceAndInOrder)
-{
+TEST_F(Ciclo, NestedLoadsRunOnceAndInOrder) {
     EXPECT_FALSE(Registro<VentanaA>::cargado());
     VentanaA &a = Registro<VentanaA>::ensureLoaded();
 
@@ -111,8 +107,7 @@ TEST_F(Ciclo, NestedLoadsRunOnceAndInOrder)
     EXPECT_EQ(g_registro.size(), esperado.size());
 }
 
-TEST_F(Ciclo, UnloadDestroysTheWindowAndTheNextUseLoadsItAfresh)
-{
+TEST_F(Ciclo, UnloadDestroysTheWindowAndTheNextUseLoadsItAfresh) {
     VentanaA &a = Registro<VentanaA>::ensureLoaded();
     a.valor = "estado de la primera vida";
     QPointer<VentanaA> primera(&a);
@@ -131,7 +126,8 @@ TEST_F(Ciclo, UnloadDestroysTheWindowAndTheNextUseLoadsItAfresh)
     EXPECT_EQ(otra.valor, " y luego por A");
     EXPECT_EQ(VentanaA::creadas, 2);
     EXPECT_EQ(VentanaB::creadas, 1);
-    const std::vector<std::string> esperado = {"A creada", "A carga: empieza", "A carga: sigue", "A carga: termina"};
+    const std::vector<std::string> esperado = {"A creada", "A carga: empieza", "A carga: sigue",
+                                               "A carga: termina"};
     EXPECT_EQ(g_registro, esperado);
 
     // Unloading a window that is not loaded does nothing.
@@ -140,8 +136,7 @@ TEST_F(Ciclo, UnloadDestroysTheWindowAndTheNextUseLoadsItAfresh)
     EXPECT_FALSE(Registro<VentanaA>::cargado());
 }
 
-TEST_F(Ciclo, UnloadingFromInsideItsOwnHandlerIsSafe)
-{
+TEST_F(Ciclo, UnloadingFromInsideItsOwnHandlerIsSafe) {
     VentanaA &a = Registro<VentanaA>::ensureLoaded();
     a.show();
     // The window's own button handler unloads it and goes on using it until it returns.
@@ -153,8 +148,7 @@ TEST_F(Ciclo, UnloadingFromInsideItsOwnHandlerIsSafe)
     EXPECT_FALSE(Registro<VentanaA>::cargado());
 }
 
-TEST_F(Ciclo, ALoadThatFailsLeavesNoHalfLoadedWindow)
-{
+TEST_F(Ciclo, ALoadThatFailsLeavesNoHalfLoadedWindow) {
     g_fallarCarga = true;
     EXPECT_THROW(Registro<VentanaA>::ensureLoaded(), std::runtime_error);
     EXPECT_FALSE(Registro<VentanaA>::cargado());

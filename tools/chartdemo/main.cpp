@@ -15,21 +15,35 @@ using namespace lumven::chart;
 
 namespace {
 
-const QStringList kAreasBarras = {"Informática e novas tecnoloxías", "Militar e seguridade", "Mecánico - Técnico",
-                                  "Lingüístico - Literario", "Humanístico-Social e de servicios", "Educativo",
-                                  "Económico - Administrativo", "Científico - Técnico", "Científico - Experimental",
-                                  "Biosanitario", "Artístico", "Medio Ambiente e agropecuario"};
-const QStringList kAptitudes = {"Habilidades sociais", "Aptitude Artística", "Capacidade para a memorización",
-                                "Razoamento", "Habilidades para o cálculo", "Aptitudes verbais",
-                                "Aptitude espacial", "Habilidades Manuais e/ou Mecánicas"};
+const QStringList kAreasBarras = {"Informática e novas tecnoloxías",
+                                  "Militar e seguridade",
+                                  "Mecánico - Técnico",
+                                  "Lingüístico - Literario",
+                                  "Humanístico-Social e de servicios",
+                                  "Educativo",
+                                  "Económico - Administrativo",
+                                  "Científico - Técnico",
+                                  "Científico - Experimental",
+                                  "Biosanitario",
+                                  "Artístico",
+                                  "Medio Ambiente e agropecuario"};
+const QStringList kAptitudes = {"Habilidades sociais",
+                                "Aptitude Artística",
+                                "Capacidade para a memorización",
+                                "Razoamento",
+                                "Habilidades para o cálculo",
+                                "Aptitudes verbais",
+                                "Aptitude espacial",
+                                "Habilidades Manuais e/ou Mecánicas"};
 
-QString fmt(double v) { return lumven::Formatear_Numero(v); }
+QString fmt(double v) {
+    return lumven::Formatear_Numero(v);
+}
 
 // area k (1..12) -> score
 using Puntos = std::array<double, 13>;
 
-void barrasAreas(GraficoBarras &g, const Puntos &p)
-{
+void barrasAreas(GraficoBarras &g, const Puntos &p) {
     g.setFuenteArea(8, "MS Sans Serif", true);
     g.borrarContenido();
     for (int c = 3; c <= 14; ++c)
@@ -40,8 +54,7 @@ void barrasAreas(GraficoBarras &g, const Puntos &p)
         g.colorearPunto(13 - k, p[static_cast<size_t>(k)]);
 }
 
-bool guardar(const Grafico &g, const QString &carpeta, const QString &nombre)
-{
+bool guardar(const Grafico &g, const QString &carpeta, const QString &nombre) {
     const QString ruta = QDir(carpeta).filePath(nombre + ".png");
     const bool ok = g.imagen(150).save(ruta);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(ruta));
@@ -50,8 +63,7 @@ bool guardar(const Grafico &g, const QString &carpeta, const QString &nombre)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

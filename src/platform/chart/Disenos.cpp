@@ -6,18 +6,19 @@ namespace {
 
 constexpr double kMmPorPunto = 25.4 / 72.0;
 
-QSizeF puntosAMm(double ancho, double alto) { return {ancho * kMmPorPunto, alto * kMmPorPunto}; }
+QSizeF puntosAMm(double ancho, double alto) {
+    return {ancho * kMmPorPunto, alto * kMmPorPunto};
+}
 
-GraficoBarras *barras(int categorias, QSizeF natural, QWidget *parent)
-{
+GraficoBarras *barras(int categorias, QSizeF natural, QWidget *parent) {
     auto *g = new GraficoBarras(categorias, parent);
     g->setFuenteArea(8, QStringLiteral("Arial"), true);
     g->setTamanoNatural(natural);
     return g;
 }
 
-GraficoLineas *lineas(std::vector<EstiloSerie> estilos, bool tituloCategorias, QSizeF natural, QWidget *parent)
-{
+GraficoLineas *lineas(std::vector<EstiloSerie> estilos, bool tituloCategorias, QSizeF natural,
+                      QWidget *parent) {
     auto *g = new GraficoLineas(std::move(estilos), parent);
     g->setFuenteArea(8, QStringLiteral("Arial"), true);
     g->setTituloEjeValores(QStringLiteral("Puntuacións"));
@@ -29,31 +30,44 @@ GraficoLineas *lineas(std::vector<EstiloSerie> estilos, bool tituloCategorias, Q
 
 } // namespace
 
-EstiloSerie estiloMedia() { return {QStringLiteral("Media"), QColor(150, 150, 150), Qt::SolidLine, 3.5}; }
-EstiloSerie estiloIntereses() { return {QStringLiteral("Intereses"), QColor(255, 0, 0), Qt::DashLine, 2}; }
-EstiloSerie estiloRendemento() { return {QStringLiteral("Rendemento"), QColor(0, 0, 255), Qt::DashDotLine, 2}; }
-EstiloSerie estiloAptitudes(const QString &nombre) { return {nombre, QColor(51, 153, 102), Qt::DotLine, 2}; }
+EstiloSerie estiloMedia() {
+    return {QStringLiteral("Media"), QColor(150, 150, 150), Qt::SolidLine, 3.5};
+}
+EstiloSerie estiloIntereses() {
+    return {QStringLiteral("Intereses"), QColor(255, 0, 0), Qt::DashLine, 2};
+}
+EstiloSerie estiloRendemento() {
+    return {QStringLiteral("Rendemento"), QColor(0, 0, 255), Qt::DashDotLine, 2};
+}
+EstiloSerie estiloAptitudes(const QString &nombre) {
+    return {nombre, QColor(51, 153, 102), Qt::DotLine, 2};
+}
 
-GraficoBarras *crearGraficoAptitudes(QWidget *parent) { return barras(8, {176, 81}, parent); }
+GraficoBarras *crearGraficoAptitudes(QWidget *parent) {
+    return barras(8, {176, 81}, parent);
+}
 
-GraficoLineas *crearGraficoAptitudesAreas(QWidget *parent)
-{
+GraficoLineas *crearGraficoAptitudesAreas(QWidget *parent) {
     return lineas({estiloAptitudes()}, false, {161, 59}, parent);
 }
 
-GraficoBarras *crearGraficoRendemento(QWidget *parent) { return barras(12, puntosAMm(542.25, 210), parent); }
-
-GraficoLineas *crearGraficoAproximacion(QWidget *parent)
-{
-    return lineas({estiloMedia(), estiloRendemento(), estiloAptitudes()}, true, puntosAMm(551.25, 163.5), parent);
+GraficoBarras *crearGraficoRendemento(QWidget *parent) {
+    return barras(12, puntosAMm(542.25, 210), parent);
 }
 
-GraficoBarras *crearGraficoIntereses(QWidget *parent) { return barras(12, puntosAMm(537, 204), parent); }
+GraficoLineas *crearGraficoAproximacion(QWidget *parent) {
+    return lineas({estiloMedia(), estiloRendemento(), estiloAptitudes()}, true, puntosAMm(551.25, 163.5),
+                  parent);
+}
 
-GraficoLineas *crearGraficoIntegracion(QWidget *parent)
-{
-    return lineas({estiloMedia(), estiloIntereses(), estiloRendemento(), estiloAptitudes(QStringLiteral("Aptitude"))},
-                  true, puntosAMm(551.25, 163.5), parent);
+GraficoBarras *crearGraficoIntereses(QWidget *parent) {
+    return barras(12, puntosAMm(537, 204), parent);
+}
+
+GraficoLineas *crearGraficoIntegracion(QWidget *parent) {
+    return lineas(
+        {estiloMedia(), estiloIntereses(), estiloRendemento(), estiloAptitudes(QStringLiteral("Aptitude"))},
+        true, puntosAMm(551.25, 163.5), parent);
 }
 
 } // namespace lumven::chart

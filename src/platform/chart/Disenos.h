@@ -10,7 +10,8 @@ namespace lumven::chart {
 EstiloSerie estiloMedia();      // grey (150, 150, 150), thick solid
 EstiloSerie estiloIntereses();  // red (255, 0, 0), medium dashed
 EstiloSerie estiloRendemento(); // blue (0, 0, 255), medium dash-dot
-EstiloSerie estiloAptitudes(const QString &nombre = QStringLiteral("Aptitudes")); // green (51, 153, 102), medium dotted
+EstiloSerie
+estiloAptitudes(const QString &nombre = QStringLiteral("Aptitudes")); // green (51, 153, 102), medium dotted
 
 // frmAptitudes.OLE1(0): bars of the eight aptitude scores.
 GraficoBarras *crearGraficoAptitudes(QWidget *parent = nullptr);

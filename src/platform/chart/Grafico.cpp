@@ -29,15 +29,13 @@ namespace {
 const QColor kGrisRejilla{128, 128, 128};
 
 // The general number format: no trailing zeros, at most 15 significant digits.
-QString textoGeneral(double x)
-{
+QString textoGeneral(double x) {
     const double r = redondear10(x);
     return QString::number(r == 0 ? 0.0 : r, 'g', 15);
 }
 
 // The fonts of the original system and the ones that stand for them here.
-QString familiaReal(const QString &nombre)
-{
+QString familiaReal(const QString &nombre) {
     if (nombre.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("DejaVu Sans");
     if (nombre.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
@@ -47,8 +45,7 @@ QString familiaReal(const QString &nombre)
 
 // Category axes need distinct labels: repeated ones (empty cells, mostly) get invisible
 // zero-width spaces appended.
-QStringList distintas(const QStringList &l)
-{
+QStringList distintas(const QStringList &l) {
     QStringList r;
     for (QString s : l) {
         while (r.contains(s))
@@ -58,8 +55,7 @@ QStringList distintas(const QStringList &l)
     return r;
 }
 
-void estilarEje(QAbstractAxis *eje, const QFont &f)
-{
+void estilarEje(QAbstractAxis *eje, const QFont &f) {
     eje->setLabelsFont(f);
     eje->setLabelsColor(Qt::black);
     eje->setLinePenColor(Qt::black);
@@ -69,8 +65,7 @@ void estilarEje(QAbstractAxis *eje, const QFont &f)
 }
 
 // Lets the chart finish the layout that a change of its size or contents asks for.
-void asentar(QChart *c)
-{
+void asentar(QChart *c) {
     if (c->layout())
         c->layout()->activate();
     QCoreApplication::sendPostedEvents(c, QEvent::LayoutRequest);
@@ -81,16 +76,14 @@ void asentar(QChart *c)
 
 // ---------------------------------------------------------------- HojaDatos
 
-QString HojaDatos::texto(int fila, int col) const
-{
+QString HojaDatos::texto(int fila, int col) const {
     auto it = m_celdas.find({fila, col});
     if (it == m_celdas.end())
         return {};
     return it->second.numero ? textoGeneral(it->second.valor) : it->second.texto;
 }
 
-std::optional<double> HojaDatos::valor(int fila, int col) const
-{
+std::optional<double> HojaDatos::valor(int fila, int col) const {
     auto it = m_celdas.find({fila, col});
     if (it == m_celdas.end())
         return std::nullopt;
@@ -104,25 +97,31 @@ std::optional<double> HojaDatos::valor(int fila, int col) const
     return v;
 }
 
-bool HojaDatos::vacia(int fila, int col) const { return m_celdas.find({fila, col}) == m_celdas.end(); }
+bool HojaDatos::vacia(int fila, int col) const {
+    return m_celdas.find({fila, col}) == m_celdas.end();
+}
 
-void HojaDatos::setTexto(int fila, int col, const QString &texto)
-{
+void HojaDatos::setTexto(int fila, int col, const QString &texto) {
     if (texto.isEmpty())
         m_celdas.erase({fila, col});
     else
         m_celdas[{fila, col}] = Celda{texto, false, 0};
 }
 
-void HojaDatos::setNumero(int fila, int col, double valor) { m_celdas[{fila, col}] = Celda{{}, true, valor}; }
+void HojaDatos::setNumero(int fila, int col, double valor) {
+    m_celdas[{fila, col}] = Celda{{}, true, valor};
+}
 
-void HojaDatos::borrarContenido() { m_celdas.clear(); }
+void HojaDatos::borrarContenido() {
+    m_celdas.clear();
+}
 
 // The datasheet keeps no cell format beyond the contents.
-void HojaDatos::borrarContenidoYFormatos() { m_celdas.clear(); }
+void HojaDatos::borrarContenidoYFormatos() {
+    m_celdas.clear();
+}
 
-std::map<std::pair<int, int>, QString> HojaDatos::celdas() const
-{
+std::map<std::pair<int, int>, QString> HojaDatos::celdas() const {
     std::map<std::pair<int, int>, QString> r;
     for (const auto &[k, c] : m_celdas)
         r[k] = texto(k.first, k.second);
@@ -131,8 +130,7 @@ std::map<std::pair<int, int>, QString> HojaDatos::celdas() const
 
 // ---------------------------------------------------------------- Grafico
 
-Grafico::Grafico(QWidget *parent) : QChartView(parent)
-{
+Grafico::Grafico(QWidget *parent) : QChartView(parent) {
     auto *c = new QChart;
     c->setTheme(QChart::ChartThemeLight);
     c->setBackgroundBrush(Qt::white);
@@ -155,8 +153,7 @@ Grafico::Grafico(QWidget *parent) : QChartView(parent)
 
 Grafico::~Grafico() = default;
 
-void Grafico::marcarSucio()
-{
+void Grafico::marcarSucio() {
     m_sucio = true;
     if (!m_programado) {
         m_programado = true;
@@ -167,8 +164,7 @@ void Grafico::marcarSucio()
     }
 }
 
-void Grafico::sincronizar() const
-{
+void Grafico::sincronizar() const {
     if (!m_sucio)
         return;
     auto *self = const_cast<Grafico *>(this);
@@ -177,39 +173,33 @@ void Grafico::sincronizar() const
     self->colocarAdornos();
 }
 
-void Grafico::actualizar()
-{
+void Grafico::actualizar() {
     m_sucio = true;
     sincronizar();
     viewport()->update();
 }
 
-void Grafico::setCelda(int fila, int col, const QString &texto)
-{
+void Grafico::setCelda(int fila, int col, const QString &texto) {
     m_hoja.setTexto(fila, col, texto);
     marcarSucio();
 }
 
-void Grafico::setCelda(int fila, int col, double valor)
-{
+void Grafico::setCelda(int fila, int col, double valor) {
     m_hoja.setNumero(fila, col, valor);
     marcarSucio();
 }
 
-void Grafico::borrarContenido()
-{
+void Grafico::borrarContenido() {
     m_hoja.borrarContenido();
     marcarSucio();
 }
 
-void Grafico::borrarContenidoYFormatos()
-{
+void Grafico::borrarContenidoYFormatos() {
     m_hoja.borrarContenidoYFormatos();
     marcarSucio();
 }
 
-void Grafico::setFuenteArea(double puntos, const QString &nombre, bool negrita)
-{
+void Grafico::setFuenteArea(double puntos, const QString &nombre, bool negrita) {
     m_fuente = QFont(familiaReal(nombre));
     m_fuente.setPointSizeF(puntos);
     m_fuente.setStyle(QFont::StyleNormal);
@@ -217,21 +207,18 @@ void Grafico::setFuenteArea(double puntos, const QString &nombre, bool negrita)
     marcarSucio();
 }
 
-QFont Grafico::fuente(bool negrita) const
-{
+QFont Grafico::fuente(bool negrita) const {
     QFont f = m_fuente;
     f.setBold(negrita);
     return f;
 }
 
-void Grafico::paintEvent(QPaintEvent *e)
-{
+void Grafico::paintEvent(QPaintEvent *e) {
     sincronizar();
     QChartView::paintEvent(e);
 }
 
-QImage Grafico::imagen(double dpi) const
-{
+QImage Grafico::imagen(double dpi) const {
     sincronizar();
     // The chart is laid out at its natural size in screen pixels (96 to the inch) and painted
     // scaled to the asked resolution.
@@ -268,8 +255,7 @@ const QColor GraficoBarras::kColorBarraInicial{0, 0, 128};
 
 GraficoBarras::GraficoBarras(int categorias, QWidget *parent)
     : Grafico(parent), m_n(categorias), m_colorBarra(static_cast<size_t>(categorias), kColorBarraInicial),
-      m_colorEtiqueta(static_cast<size_t>(categorias), kColorEtiquetaNormal)
-{
+      m_colorEtiqueta(static_cast<size_t>(categorias), kColorEtiquetaNormal) {
     QChart *c = chart();
     c->legend()->setVisible(false);
 
@@ -321,21 +307,18 @@ GraficoBarras::GraficoBarras(int categorias, QWidget *parent)
 
 GraficoBarras::~GraficoBarras() = default;
 
-void GraficoBarras::setColorPunto(int j, const QColor &c)
-{
+void GraficoBarras::setColorPunto(int j, const QColor &c) {
     m_colorBarra.at(static_cast<size_t>(j - 1)) = c;
     m_colorEtiqueta.at(static_cast<size_t>(j - 1)) = kColorEtiquetaNormal;
     marcarSucio();
 }
 
-void GraficoBarras::setColorEtiqueta(int j, const QColor &c)
-{
+void GraficoBarras::setColorEtiqueta(int j, const QColor &c) {
     m_colorEtiqueta.at(static_cast<size_t>(j - 1)) = c;
     marcarSucio();
 }
 
-void GraficoBarras::colorearPunto(int j, double valor)
-{
+void GraficoBarras::colorearPunto(int j, double valor) {
     if (alMenos7(valor)) {
         setColorPunto(j, kAzulOscuro);
     } else {
@@ -344,19 +327,25 @@ void GraficoBarras::colorearPunto(int j, double valor)
     }
 }
 
-QColor GraficoBarras::colorPunto(int j) const { return m_colorBarra.at(static_cast<size_t>(j - 1)); }
-QColor GraficoBarras::colorEtiqueta(int j) const { return m_colorEtiqueta.at(static_cast<size_t>(j - 1)); }
-QString GraficoBarras::categoria(int j) const { return m_hoja.texto(1, j + 2); }
-std::optional<double> GraficoBarras::valorPunto(int j) const { return m_hoja.valor(3, j + 2); }
+QColor GraficoBarras::colorPunto(int j) const {
+    return m_colorBarra.at(static_cast<size_t>(j - 1));
+}
+QColor GraficoBarras::colorEtiqueta(int j) const {
+    return m_colorEtiqueta.at(static_cast<size_t>(j - 1));
+}
+QString GraficoBarras::categoria(int j) const {
+    return m_hoja.texto(1, j + 2);
+}
+std::optional<double> GraficoBarras::valorPunto(int j) const {
+    return m_hoja.valor(3, j + 2);
+}
 
-QString GraficoBarras::textoEtiqueta(int j) const
-{
+QString GraficoBarras::textoEtiqueta(int j) const {
     const auto v = valorPunto(j);
     return v ? textoGeneral(*v) : QString();
 }
 
-void GraficoBarras::reconstruir()
-{
+void GraficoBarras::reconstruir() {
     const QFont f = fuente(fuenteArea().bold());
     estilarEje(m_ejeValores, f);
     const auto sets = m_serie->barSets();
@@ -382,8 +371,7 @@ void GraficoBarras::reconstruir()
     asentar(chart());
 }
 
-QRectF GraficoBarras::rectanguloBarra(int j) const
-{
+QRectF GraficoBarras::rectanguloBarra(int j) const {
     sincronizar();
     auto *serie = m_serie;
     const double v = valorPunto(j).value_or(0);
@@ -392,22 +380,19 @@ QRectF GraficoBarras::rectanguloBarra(int j) const
     return QRectF(a, b).normalized();
 }
 
-QRectF GraficoBarras::rectanguloEtiqueta(int j) const
-{
+QRectF GraficoBarras::rectanguloEtiqueta(int j) const {
     sincronizar();
     const auto *t = m_etiquetas.at(static_cast<size_t>(j - 1));
     return t->mapRectToParent(t->boundingRect());
 }
 
-QRectF GraficoBarras::rectanguloNombre(int j) const
-{
+QRectF GraficoBarras::rectanguloNombre(int j) const {
     sincronizar();
     const auto *t = m_nombres.at(static_cast<size_t>(j - 1));
     return t->mapRectToParent(t->boundingRect());
 }
 
-void GraficoBarras::colocarAdornos()
-{
+void GraficoBarras::colocarAdornos() {
     auto *serie = m_serie;
     for (int j = 1; j <= m_n; ++j) {
         auto *t = m_etiquetas[static_cast<size_t>(j - 1)];
@@ -427,8 +412,7 @@ void GraficoBarras::colocarAdornos()
 namespace {
 
 // A filled circle of the series' colour, drawn at each point.
-QImage marcador(const QColor &color, double diametro)
-{
+QImage marcador(const QColor &color, double diametro) {
     const int lado = qCeil(diametro * 4);
     QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -443,8 +427,7 @@ QImage marcador(const QColor &color, double diametro)
 } // namespace
 
 GraficoLineas::GraficoLineas(std::vector<EstiloSerie> estilos, QWidget *parent)
-    : Grafico(parent), m_estilos(std::move(estilos))
-{
+    : Grafico(parent), m_estilos(std::move(estilos)) {
     QChart *c = chart();
     QLegend *l = c->legend();
     l->setVisible(true);
@@ -479,43 +462,36 @@ GraficoLineas::GraficoLineas(std::vector<EstiloSerie> estilos, QWidget *parent)
 
 GraficoLineas::~GraficoLineas() = default;
 
-void GraficoLineas::setTituloEjeCategorias(const QString &t)
-{
+void GraficoLineas::setTituloEjeCategorias(const QString &t) {
     m_tituloCategorias = t;
     marcarSucio();
 }
 
-void GraficoLineas::setTituloEjeValores(const QString &t)
-{
+void GraficoLineas::setTituloEjeValores(const QString &t) {
     m_tituloValores = t;
     marcarSucio();
 }
 
-QString GraficoLineas::nombreSerie(int i) const
-{
+QString GraficoLineas::nombreSerie(int i) const {
     const QString t = m_hoja.texto(i + 1, 1);
     return t.isEmpty() ? estilo(i).nombre : t;
 }
 
-std::vector<std::optional<double>> GraficoLineas::valoresSerie(int i) const
-{
+std::vector<std::optional<double>> GraficoLineas::valoresSerie(int i) const {
     std::vector<std::optional<double>> r;
     for (int k = 1; k <= kCategorias; ++k)
         r.push_back(m_hoja.valor(i + 1, k + 2));
     return r;
 }
 
-QStringList GraficoLineas::categorias() const
-{
+QStringList GraficoLineas::categorias() const {
     QStringList r;
     for (int k = 1; k <= kCategorias; ++k)
         r << m_hoja.texto(1, k + 2);
     return r;
 }
 
-
-void GraficoLineas::reconstruir()
-{
+void GraficoLineas::reconstruir() {
     estilarEje(m_ejeCategorias, fuente(false));
     m_ejeCategorias->setCategories(distintas(categorias()));
     m_ejeCategorias->setTitleText(m_tituloCategorias);

@@ -43,7 +43,7 @@ inline const QColor kAzulOscuro{0, 0, 80};
 inline const QColor kGris{128, 128, 128};
 
 class HojaDatos {
-public:
+  public:
     QString texto(int fila, int col) const; // "" when empty; a number in the general format
     // The number a cell stands for; none for an empty cell or a text that is no number.
     std::optional<double> valor(int fila, int col) const;
@@ -57,7 +57,7 @@ public:
     // The filled cells, for tests and checks: (row, column) -> text.
     std::map<std::pair<int, int>, QString> celdas() const;
 
-private:
+  private:
     struct Celda {
         QString texto;
         bool numero = false;
@@ -68,7 +68,7 @@ private:
 
 class Grafico : public QChartView {
     Q_OBJECT
-public:
+  public:
     ~Grafico() override;
 
     // ---- Datasheet.
@@ -95,7 +95,7 @@ public:
     // per metre make it print at exactly the natural size.
     QImage imagen(double dpi = 200) const;
 
-protected:
+  protected:
     explicit Grafico(QWidget *parent);
     // Rebuilds the chart's series and axes from the datasheet.
     virtual void reconstruir() = 0;
@@ -108,7 +108,7 @@ protected:
 
     HojaDatos m_hoja;
 
-private:
+  private:
     QFont m_fuente;
     QSizeF m_natural{150, 60};
     bool m_sucio = true;
@@ -117,7 +117,7 @@ private:
 
 class GraficoBarras : public Grafico {
     Q_OBJECT
-public:
+  public:
     explicit GraficoBarras(int categorias, QWidget *parent = nullptr);
     ~GraficoBarras() override;
 
@@ -145,11 +145,11 @@ public:
     static const QColor kColorEtiquetaNormal; // black
     static const QColor kColorBarraInicial;   // navy, the bars' colour until coloured
 
-protected:
+  protected:
     void reconstruir() override;
     void colocarAdornos() override;
 
-private:
+  private:
     int m_n;
     QHorizontalStackedBarSeries *m_serie;
     QValueAxis *m_ejeValores;
@@ -158,15 +158,15 @@ private:
 };
 
 struct EstiloSerie {
-    QString nombre;   // the name shown while its name cell is empty
-    QColor color;     // line and markers
+    QString nombre; // the name shown while its name cell is empty
+    QColor color;   // line and markers
     Qt::PenStyle trazo;
-    double grosor;    // line width in pixels
+    double grosor; // line width in pixels
 };
 
 class GraficoLineas : public Grafico {
     Q_OBJECT
-public:
+  public:
     // One style per series, in datasheet row order (row 2 first).
     explicit GraficoLineas(std::vector<EstiloSerie> estilos, QWidget *parent = nullptr);
     ~GraficoLineas() override;
@@ -183,10 +183,10 @@ public:
 
     static constexpr int kCategorias = 12;
 
-protected:
+  protected:
     void reconstruir() override;
 
-private:
+  private:
     std::vector<EstiloSerie> m_estilos;
     std::vector<QLineSeries *> m_lineas;
     QBarCategoryAxis *m_ejeCategorias;

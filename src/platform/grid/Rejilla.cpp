@@ -38,8 +38,7 @@ namespace {
 
 // A number with a fixed count of decimals and a point, half away from zero after the
 // 10-place rounding: the two-decimal cells write exactly what Formatear_Numero writes.
-QString textoFijo(double x, int decimales)
-{
+QString textoFijo(double x, int decimales) {
     if (decimales == 2)
         return Formatear_Numero(x);
     const double r = redondear10(x);
@@ -52,15 +51,13 @@ QString textoFijo(double x, int decimales)
 }
 
 // The general number format: no trailing zeros, at most 15 significant digits.
-QString textoGeneral(double x)
-{
+QString textoGeneral(double x) {
     const double r = redondear10(x);
     return QString::number(r == 0 ? 0.0 : r, 'g', 15);
 }
 
 // The leading number of a text, or none when it does not begin with one.
-bool numeroDelTexto(const QString &t, double &v)
-{
+bool numeroDelTexto(const QString &t, double &v) {
     static const QRegularExpression inicio(QStringLiteral("^\\s*[-+]?(\\d|\\.\\d)"));
     if (!inicio.match(t).hasMatch())
         return false;
@@ -73,16 +70,13 @@ bool numeroDelTexto(const QString &t, double &v)
 // can. Appending a digit never brings a number back towards zero, so a text already beyond a
 // bound on its own side of zero is Invalid.
 class ValidadorCelda : public QValidator {
-public:
+  public:
     ValidadorCelda(TipoCelda tipo, double minimo, double maximo, int decimales, QObject *parent)
-        : QValidator(parent), m_tipo(tipo), m_min(minimo), m_max(maximo), m_dec(decimales)
-    {
-    }
+        : QValidator(parent), m_tipo(tipo), m_min(minimo), m_max(maximo), m_dec(decimales) {}
 
     State validate(QString &s, int &) const override { return comprobar(s); }
 
-    State comprobar(const QString &s) const
-    {
+    State comprobar(const QString &s) const {
         if (m_tipo == TipoCelda::Texto || s.isEmpty())
             return Acceptable;
         const QString signo = m_min < 0 ? QStringLiteral("-?") : QString();
@@ -106,7 +100,7 @@ public:
         return Acceptable;
     }
 
-private:
+  private:
     TipoCelda m_tipo;
     double m_min, m_max;
     int m_dec;
@@ -117,11 +111,11 @@ private:
 // The editor of a cell: a line box whose typing is held to the cell's kind; its commit goes
 // through the grid's user-edit path instead of the model.
 class DelegadoRejilla : public QStyledItemDelegate {
-public:
+  public:
     explicit DelegadoRejilla(Rejilla *r) : QStyledItemDelegate(r), m_rejilla(r) {}
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &i) const override
-    {
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &i) const override {
         const int col = i.column() + 1, row = i.row() + 1;
         if (!m_rejilla->editable(col, row))
             return nullptr;
@@ -135,20 +129,17 @@ public:
         return e;
     }
 
-    void setEditorData(QWidget *editor, const QModelIndex &i) const override
-    {
+    void setEditorData(QWidget *editor, const QModelIndex &i) const override {
         auto *e = static_cast<QLineEdit *>(editor);
         // A key that opened the editor replaces the text; F2 and a double click keep it.
         e->setText(i.data(Qt::DisplayRole).toString().trimmed());
     }
 
-    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &i) const override
-    {
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &i) const override {
         m_rejilla->editarComoUsuario(i.column() + 1, i.row() + 1, static_cast<QLineEdit *>(editor)->text());
     }
 
-    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
-    {
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override {
         QStyleOptionViewItem o(opt);
         // The grid has no selection colours: a cell always shows its own colours.
         o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
@@ -157,7 +148,8 @@ public:
         const QRect r = opt.rect;
         p->save();
         const QLine lineas[4] = {QLine(r.topLeft(), r.bottomLeft()), QLine(r.topLeft(), r.topRight()),
-                                 QLine(r.topRight(), r.bottomRight()), QLine(r.bottomLeft(), r.bottomRight())};
+                                 QLine(r.topRight(), r.bottomRight()),
+                                 QLine(r.bottomLeft(), r.bottomRight())};
         for (int lado = 0; lado < 4; ++lado) {
             if (!f.lados[lado].isValid())
                 continue;
@@ -171,12 +163,11 @@ public:
         p->restore();
     }
 
-private:
+  private:
     Rejilla *m_rejilla;
 };
 
-Rejilla::Rejilla(int columnas, int filas, QWidget *parent) : QTableWidget(filas, columnas, parent)
-{
+Rejilla::Rejilla(int columnas, int filas, QWidget *parent) : QTableWidget(filas, columnas, parent) {
     m_formatos.resize(static_cast<size_t>(columnas * filas));
     for (int r = 0; r < filas; ++r)
         for (int c = 0; c < columnas; ++c) {
@@ -202,26 +193,22 @@ Rejilla::Rejilla(int columnas, int filas, QWidget *parent) : QTableWidget(filas,
 
 Rejilla::~Rejilla() = default;
 
-Rejilla::Formato &Rejilla::formato(int col, int row)
-{
+Rejilla::Formato &Rejilla::formato(int col, int row) {
     Q_ASSERT(col >= 1 && col <= columnas() && row >= 1 && row <= filas());
     return m_formatos[static_cast<size_t>((row - 1) * columnas() + (col - 1))];
 }
 
-const Rejilla::Formato &Rejilla::formato(int col, int row) const
-{
+const Rejilla::Formato &Rejilla::formato(int col, int row) const {
     return const_cast<Rejilla *>(this)->formato(col, row);
 }
 
-QTableWidgetItem *Rejilla::item_(int col, int row) const
-{
+QTableWidgetItem *Rejilla::item_(int col, int row) const {
     QTableWidgetItem *it = item(row - 1, col - 1);
     Q_ASSERT(it);
     return it;
 }
 
-void Rejilla::paraCada(const Rango &r, const std::function<void(int, int)> &f)
-{
+void Rejilla::paraCada(const Rango &r, const std::function<void(int, int)> &f) {
     const int c2 = r.col2 == 0 ? columnas() : r.col2;
     const int r2 = r.row2 == 0 ? filas() : r.row2;
     for (int row = r.row1; row <= r2; ++row)
@@ -231,10 +218,11 @@ void Rejilla::paraCada(const Rango &r, const std::function<void(int, int)> &f)
 
 // ---- Contents
 
-QString Rejilla::texto(int col, int row) const { return item_(col, row)->text(); }
+QString Rejilla::texto(int col, int row) const {
+    return item_(col, row)->text();
+}
 
-QString Rejilla::textoDeNumero(int col, int row, double v) const
-{
+QString Rejilla::textoDeNumero(int col, int row, double v) const {
     const auto &f = formato(col, row);
     switch (f.tipo) {
     case TipoCelda::Entero:
@@ -247,8 +235,7 @@ QString Rejilla::textoDeNumero(int col, int row, double v) const
     return textoGeneral(v);
 }
 
-void Rejilla::setTexto(int col, int row, const QString &texto)
-{
+void Rejilla::setTexto(int col, int row, const QString &texto) {
     if (formato(col, row).tipo != TipoCelda::Texto) {
         bool ok = false;
         const double v = texto.trimmed().toDouble(&ok);
@@ -260,14 +247,12 @@ void Rejilla::setTexto(int col, int row, const QString &texto)
     escribir(col, row, texto, false, 0);
 }
 
-void Rejilla::setNumero(int col, int row, double valor)
-{
+void Rejilla::setNumero(int col, int row, double valor) {
     const bool numerica = formato(col, row).tipo != TipoCelda::Texto;
     escribir(col, row, textoDeNumero(col, row, valor), numerica, valor);
 }
 
-void Rejilla::escribir(int col, int row, const QString &texto, bool hayValor, double valor)
-{
+void Rejilla::escribir(int col, int row, const QString &texto, bool hayValor, double valor) {
     auto &f = formato(col, row);
     f.hayValor = hayValor;
     f.valor = valor;
@@ -275,8 +260,7 @@ void Rejilla::escribir(int col, int row, const QString &texto, bool hayValor, do
     recalcularDependientes(col, row);
 }
 
-bool Rejilla::valor(int col, int row, double &v) const
-{
+bool Rejilla::valor(int col, int row, double &v) const {
     const auto &f = formato(col, row);
     if (f.hayValor) {
         v = f.valor;
@@ -287,8 +271,7 @@ bool Rejilla::valor(int col, int row, double &v) const
 
 // ---- Kinds
 
-void Rejilla::setTipoTexto(const Rango &r)
-{
+void Rejilla::setTipoTexto(const Rango &r) {
     paraCada(r, [this](int c, int w) {
         auto &f = formato(c, w);
         f.tipo = TipoCelda::Texto;
@@ -297,8 +280,7 @@ void Rejilla::setTipoTexto(const Rango &r)
     });
 }
 
-void Rejilla::setTipoEntero(const Rango &r, double minimo, double maximo)
-{
+void Rejilla::setTipoEntero(const Rango &r, double minimo, double maximo) {
     paraCada(r, [&](int c, int w) {
         auto &f = formato(c, w);
         f.tipo = TipoCelda::Entero;
@@ -309,8 +291,7 @@ void Rejilla::setTipoEntero(const Rango &r, double minimo, double maximo)
     });
 }
 
-void Rejilla::setTipoDecimal(const Rango &r, int decimales, double minimo, double maximo)
-{
+void Rejilla::setTipoDecimal(const Rango &r, int decimales, double minimo, double maximo) {
     paraCada(r, [&](int c, int w) {
         auto &f = formato(c, w);
         f.tipo = TipoCelda::Decimal;
@@ -321,36 +302,42 @@ void Rejilla::setTipoDecimal(const Rango &r, int decimales, double minimo, doubl
     });
 }
 
-TipoCelda Rejilla::tipo(int col, int row) const { return formato(col, row).tipo; }
-double Rejilla::minimo(int col, int row) const { return formato(col, row).minimo; }
-double Rejilla::maximo(int col, int row) const { return formato(col, row).maximo; }
-int Rejilla::decimales(int col, int row) const { return formato(col, row).decimales; }
+TipoCelda Rejilla::tipo(int col, int row) const {
+    return formato(col, row).tipo;
+}
+double Rejilla::minimo(int col, int row) const {
+    return formato(col, row).minimo;
+}
+double Rejilla::maximo(int col, int row) const {
+    return formato(col, row).maximo;
+}
+int Rejilla::decimales(int col, int row) const {
+    return formato(col, row).decimales;
+}
 
 // ---- Locks
 
-void Rejilla::setBloqueo(const Rango &r, bool bloqueada)
-{
+void Rejilla::setBloqueo(const Rango &r, bool bloqueada) {
     paraCada(r, [&](int c, int w) {
         formato(c, w).bloqueada = bloqueada;
         actualizarEditable(c, w);
     });
 }
 
-bool Rejilla::bloqueada(int col, int row) const { return formato(col, row).bloqueada; }
+bool Rejilla::bloqueada(int col, int row) const {
+    return formato(col, row).bloqueada;
+}
 
-void Rejilla::setBloqueoTotal(bool bloqueada)
-{
+void Rejilla::setBloqueoTotal(bool bloqueada) {
     m_bloqueoTotal = bloqueada;
     paraCada(Rango::todo(), [this](int c, int w) { actualizarEditable(c, w); });
 }
 
-bool Rejilla::editable(int col, int row) const
-{
+bool Rejilla::editable(int col, int row) const {
     return !m_bloqueoTotal && !formato(col, row).bloqueada && !tieneFormula(col, row);
 }
 
-void Rejilla::actualizarEditable(int col, int row)
-{
+void Rejilla::actualizarEditable(int col, int row) {
     QTableWidgetItem *it = item_(col, row);
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (editable(col, row))
@@ -360,49 +347,45 @@ void Rejilla::actualizarEditable(int col, int row)
 
 // ---- Look
 
-void Rejilla::setColorTexto(const Rango &r, const QColor &c)
-{
+void Rejilla::setColorTexto(const Rango &r, const QColor &c) {
     paraCada(r, [&](int col, int row) { item_(col, row)->setForeground(c); });
 }
 
-QColor Rejilla::colorTexto(int col, int row) const { return item_(col, row)->foreground().color(); }
+QColor Rejilla::colorTexto(int col, int row) const {
+    return item_(col, row)->foreground().color();
+}
 
-void Rejilla::setColorFondo(const Rango &r, const QColor &c)
-{
+void Rejilla::setColorFondo(const Rango &r, const QColor &c) {
     paraCada(r, [&](int col, int row) { item_(col, row)->setBackground(c); });
 }
 
-QColor Rejilla::colorFondo(int col, int row) const { return item_(col, row)->background().color(); }
+QColor Rejilla::colorFondo(int col, int row) const {
+    return item_(col, row)->background().color();
+}
 
-void Rejilla::setFuente(const Rango &r, const QFont &f)
-{
+void Rejilla::setFuente(const Rango &r, const QFont &f) {
     paraCada(r, [&](int col, int row) { item_(col, row)->setFont(f); });
 }
 
-QFont Rejilla::fuente(int col, int row) const
-{
+QFont Rejilla::fuente(int col, int row) const {
     const QVariant v = item_(col, row)->data(Qt::FontRole);
     return v.isValid() ? v.value<QFont>() : font();
 }
 
-void Rejilla::setAlineacion(const Rango &r, Qt::Alignment a)
-{
+void Rejilla::setAlineacion(const Rango &r, Qt::Alignment a) {
     paraCada(r, [&](int col, int row) { item_(col, row)->setTextAlignment(a); });
 }
 
-Qt::Alignment Rejilla::alineacion(int col, int row) const
-{
+Qt::Alignment Rejilla::alineacion(int col, int row) const {
     return Qt::Alignment(item_(col, row)->textAlignment());
 }
 
-void Rejilla::setBordes(const Rango &r, const QColor &c)
-{
+void Rejilla::setBordes(const Rango &r, const QColor &c) {
     paraCada(r, [&](int col, int row) { formato(col, row).lados.fill(c); });
     viewport()->update();
 }
 
-void Rejilla::setMarco(const Rango &r, const QColor &c)
-{
+void Rejilla::setMarco(const Rango &r, const QColor &c) {
     const int c2 = r.col2 == 0 ? columnas() : r.col2;
     const int r2 = r.row2 == 0 ? filas() : r.row2;
     paraCada(r, [&](int col, int row) {
@@ -419,35 +402,37 @@ void Rejilla::setMarco(const Rango &r, const QColor &c)
     viewport()->update();
 }
 
-QColor Rejilla::borde(int col, int row, Lado lado) const { return formato(col, row).lados[lado]; }
+QColor Rejilla::borde(int col, int row, Lado lado) const {
+    return formato(col, row).lados[lado];
+}
 
-void Rejilla::setAnchoColumna(int col, int px)
-{
+void Rejilla::setAnchoColumna(int col, int px) {
     setColumnHidden(col - 1, px <= 0);
     if (px > 0)
         setColumnWidth(col - 1, px);
 }
 
-void Rejilla::setAltoFila(int row, int px)
-{
+void Rejilla::setAltoFila(int row, int px) {
     setRowHidden(row - 1, px <= 0);
     if (px > 0)
         setRowHeight(row - 1, px);
 }
 
-int Rejilla::anchoColumna(int col) const { return isColumnHidden(col - 1) ? 0 : columnWidth(col - 1); }
-int Rejilla::altoFila(int row) const { return isRowHidden(row - 1) ? 0 : rowHeight(row - 1); }
+int Rejilla::anchoColumna(int col) const {
+    return isColumnHidden(col - 1) ? 0 : columnWidth(col - 1);
+}
+int Rejilla::altoFila(int row) const {
+    return isRowHidden(row - 1) ? 0 : rowHeight(row - 1);
+}
 
-void Rejilla::setCabecerasVisibles(bool visibles)
-{
+void Rejilla::setCabecerasVisibles(bool visibles) {
     horizontalHeader()->setVisible(visibles);
     verticalHeader()->setVisible(visibles);
 }
 
 // ---- Formulas
 
-void Rejilla::agregarFormula(Formula f)
-{
+void Rejilla::agregarFormula(Formula f) {
     const Celda d = f.destino;
     std::erase_if(m_formulas, [&](const Formula &o) { return o.destino == d; });
     m_formulas.push_back(std::move(f));
@@ -455,29 +440,25 @@ void Rejilla::agregarFormula(Formula f)
     recalcular(m_formulas.back(), 0);
 }
 
-void Rejilla::setFormulaSuma(int col, int row, const std::vector<Celda> &celdas)
-{
+void Rejilla::setFormulaSuma(int col, int row, const std::vector<Celda> &celdas) {
     agregarFormula({Formula::Suma, {col, row}, celdas});
 }
 
-void Rejilla::setFormulaMedia(int col, int row, const std::vector<Celda> &celdas)
-{
+void Rejilla::setFormulaMedia(int col, int row, const std::vector<Celda> &celdas) {
     agregarFormula({Formula::Media, {col, row}, celdas});
 }
 
-void Rejilla::setFormulaEscala(int col, int row, Celda origen, double divisor, double factor)
-{
+void Rejilla::setFormulaEscala(int col, int row, Celda origen, double divisor, double factor) {
     agregarFormula({Formula::Escala, {col, row}, {origen}, divisor, factor});
 }
 
-bool Rejilla::tieneFormula(int col, int row) const
-{
+bool Rejilla::tieneFormula(int col, int row) const {
     const Celda c{col, row};
-    return std::any_of(m_formulas.begin(), m_formulas.end(), [&](const Formula &f) { return f.destino == c; });
+    return std::any_of(m_formulas.begin(), m_formulas.end(),
+                       [&](const Formula &f) { return f.destino == c; });
 }
 
-void Rejilla::recalcular(const Formula &f, int profundidad)
-{
+void Rejilla::recalcular(const Formula &f, int profundidad) {
     double total = 0;
     int cuantos = 0;
     for (const Celda &c : f.celdas) {
@@ -510,8 +491,7 @@ void Rejilla::recalcular(const Formula &f, int profundidad)
     recalcularDependientes(col, row, profundidad + 1);
 }
 
-void Rejilla::recalcularDependientes(int col, int row, int profundidad)
-{
+void Rejilla::recalcularDependientes(int col, int row, int profundidad) {
     if (profundidad > 32) // a formula that reads itself, directly or not
         return;
     const Celda c{col, row};
@@ -524,8 +504,7 @@ void Rejilla::recalcularDependientes(int col, int row, int profundidad)
 
 // ---- The user's edit
 
-bool Rejilla::editarComoUsuario(int col, int row, const QString &textoTecleado)
-{
+bool Rejilla::editarComoUsuario(int col, int row, const QString &textoTecleado) {
     if (!editable(col, row))
         return false;
     const auto &f = formato(col, row);
@@ -545,8 +524,7 @@ bool Rejilla::editarComoUsuario(int col, int row, const QString &textoTecleado)
     return true;
 }
 
-void Rejilla::keyPressEvent(QKeyEvent *e)
-{
+void Rejilla::keyPressEvent(QKeyEvent *e) {
     // Delete empties the current cell, as an edit by the user.
     if (e->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState && currentItem()) {
         editarComoUsuario(currentColumn() + 1, currentRow() + 1, QString());

@@ -48,7 +48,7 @@ inline constexpr double kMaximoDefecto = 99999999;
 
 class Rejilla : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     Rejilla(int columnas, int filas, QWidget *parent = nullptr);
     ~Rejilla() override;
 
@@ -128,16 +128,16 @@ public:
     // and by tests.
     bool editarComoUsuario(int col, int row, const QString &texto);
 
-signals:
+  signals:
     void cambio(int col, int row);
     void click(int col, int row);
     // The user's text did not fit the cell's kind or bounds; the cell was left unchanged.
     void entradaRechazada(int col, int row, const QString &texto);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *e) override;
 
-private:
+  private:
     struct Formato;
     struct Formula;
     Formato &formato(int col, int row);

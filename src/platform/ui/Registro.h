@@ -12,12 +12,11 @@
 namespace lumven::ui {
 
 template <class W> class Registro {
-public:
+  public:
     static W *instancia() { return ptr(); }
     static bool cargado() { return ptr() != nullptr; }
 
-    static W &ensureLoaded()
-    {
+    static W &ensureLoaded() {
         if (W *w = ptr())
             return *w;
         W *w = new W();
@@ -36,8 +35,7 @@ public:
         return *w;
     }
 
-    static void unload()
-    {
+    static void unload() {
         if (W *w = ptr()) {
             ptr() = nullptr;
             w->hide();
@@ -45,9 +43,8 @@ public:
         }
     }
 
-private:
-    static QPointer<W> &ptr()
-    {
+  private:
+    static QPointer<W> &ptr() {
         static QPointer<W> p;
         return p;
     }
