@@ -20,8 +20,7 @@
 
 namespace lumven {
 
-double Calcular_Media_Positivos(std::span<const double> valores)
-{
+double Calcular_Media_Positivos(std::span<const double> valores) {
     int n = 0;
     double s = 0;
     for (double v : valores) {
@@ -33,15 +32,13 @@ double Calcular_Media_Positivos(std::span<const double> valores)
     return s > 0 ? s / n : 0;
 }
 
-double redondear10(double valor)
-{
+double redondear10(double valor) {
     if (!std::isfinite(valor))
         return valor;
     return QString::number(valor, 'f', 10).toDouble();
 }
 
-QString Formatear_Numero(double valor)
-{
+QString Formatear_Numero(double valor) {
     if (!std::isfinite(valor))
         return QString::number(valor);
     // The decimal digits of |valor| to 10 places, then rounded by hand to two: exact, with
@@ -63,30 +60,27 @@ QString Formatear_Numero(double valor)
             digitos.prepend(u'1');
     }
     QString resultado = digitos.left(digitos.size() - 2) + u'.' + digitos.right(2);
-    const bool cero = std::all_of(resultado.cbegin(), resultado.cend(), [](QChar c) { return c == u'0' || c == u'.'; });
+    const bool cero =
+        std::all_of(resultado.cbegin(), resultado.cend(), [](QChar c) { return c == u'0' || c == u'.'; });
     if (valor < 0 && !cero)
         resultado.prepend(u'-');
     return resultado;
 }
 
-QString textoGeneral(double valor)
-{
+QString textoGeneral(double valor) {
     const double r = redondear10(valor);
     return QString::number(r == 0 ? 0.0 : r, 'g', 15);
 }
 
-double redondear2(double valor)
-{
+double redondear2(double valor) {
     return Formatear_Numero(valor).toDouble();
 }
 
-bool alMenos7(double valor)
-{
+bool alMenos7(double valor) {
     return redondear10(valor) >= UMBRAL_DESTACADO;
 }
 
-double numeroInicial(const QString &texto)
-{
+double numeroInicial(const QString &texto) {
     qsizetype i = 0;
     const qsizetype n = texto.size();
     while (i < n && texto.at(i).isSpace())
@@ -113,13 +107,11 @@ double numeroInicial(const QString &texto)
     return QStringView(texto).mid(inicio, i - inicio).toDouble();
 }
 
-double redondearPar(double valor)
-{
+double redondearPar(double valor) {
     return std::nearbyint(valor); // the default rounding mode: to nearest, ties to even
 }
 
-void Centrar_Formulario(QWidget &frm)
-{
+void Centrar_Formulario(QWidget &frm) {
     QScreen *pantalla = frm.screen();
     if (!pantalla)
         return;
@@ -131,8 +123,7 @@ void Centrar_Formulario(QWidget &frm)
     frm.move(left, top);
 }
 
-Entero Obtener_Tipo_Control(const QWidget *ctl)
-{
+Entero Obtener_Tipo_Control(const QWidget *ctl) {
     if (!ctl)
         return 0;
     const QVariant declarado = ctl->property("tipoControl");
@@ -164,13 +155,11 @@ Entero Obtener_Tipo_Control(const QWidget *ctl)
 
 namespace {
 
-bool esContenedor(Entero codigo)
-{
+bool esContenedor(Entero codigo) {
     return codigo >= 15 && codigo <= 18;
 }
 
-void listar(const QWidget &padre, std::vector<QWidget *> &lista)
-{
+void listar(const QWidget &padre, std::vector<QWidget *> &lista) {
     for (QObject *o : padre.children()) {
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w->isWindow())
@@ -181,8 +170,7 @@ void listar(const QWidget &padre, std::vector<QWidget *> &lista)
     }
 }
 
-void pintarTexto(QWidget &w, const QColor &color)
-{
+void pintarTexto(QWidget &w, const QColor &color) {
     QPalette p = w.palette();
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(grupo, QPalette::WindowText, color);
@@ -193,8 +181,7 @@ void pintarTexto(QWidget &w, const QColor &color)
 }
 
 void recorrer(QWidget &frm, const std::vector<QWidget *> &lista, const QWidget *contenedor, Entero &ultimo,
-              bool bloquear)
-{
+              bool bloquear) {
     if (!contenedor)
         return;
     std::size_t i = 0;
@@ -223,20 +210,17 @@ void recorrer(QWidget &frm, const std::vector<QWidget *> &lista, const QWidget *
 
 } // namespace
 
-std::vector<QWidget *> controlesDe(const QWidget &frm)
-{
+std::vector<QWidget *> controlesDe(const QWidget &frm) {
     std::vector<QWidget *> lista;
     listar(frm, lista);
     return lista;
 }
 
-void Bloquear_Contenedor(QWidget &frm, const QWidget *contenedor, Entero &ultimo)
-{
+void Bloquear_Contenedor(QWidget &frm, const QWidget *contenedor, Entero &ultimo) {
     recorrer(frm, controlesDe(frm), contenedor, ultimo, true);
 }
 
-void Desbloquear_Contenedor(QWidget &frm, const QWidget *contenedor, Entero &ultimo)
-{
+void Desbloquear_Contenedor(QWidget &frm, const QWidget *contenedor, Entero &ultimo) {
     recorrer(frm, controlesDe(frm), contenedor, ultimo, false);
 }
 

@@ -16,15 +16,13 @@ namespace lumven {
 
 // The mean of the values greater than 0; 0 when there is none.
 double Calcular_Media_Positivos(std::span<const double> valores);
-inline double Calcular_Media_Positivos(std::initializer_list<double> valores)
-{
+inline double Calcular_Media_Positivos(std::initializer_list<double> valores) {
     return Calcular_Media_Positivos(std::span<const double>(valores.begin(), valores.size()));
 }
 // Calcular_Media_Positivos(a, b, c): marks (Entero) or scores (double), one by one.
 template <class... T>
-    requires(sizeof...(T) >= 1 && (std::is_arithmetic_v<T> && ...))
-double Calcular_Media_Positivos(T... valores)
-{
+requires(sizeof...(T) >= 1 &&
+         (std::is_arithmetic_v<T> && ...)) double Calcular_Media_Positivos(T... valores) {
     return Calcular_Media_Positivos({static_cast<double>(valores)...});
 }
 

@@ -25,14 +25,12 @@ namespace {
 const QColor GRIS(192, 192, 192);
 const QColor NEGRO(0, 0, 0);
 
-QColor colorTexto(const QWidget *w)
-{
+QColor colorTexto(const QWidget *w) {
     return qobject_cast<const QLabel *>(w) ? w->palette().color(QPalette::Active, QPalette::WindowText)
                                            : w->palette().color(QPalette::Active, QPalette::Text);
 }
 
-template <class W> W *crear(QWidget *padre, const char *nombre)
-{
+template <class W> W *crear(QWidget *padre, const char *nombre) {
     auto *w = new W(padre);
     w->setObjectName(QString::fromLatin1(nombre));
     return w;
@@ -59,8 +57,7 @@ struct VentanaRegistro {
     QTabWidget *tabs;
     QPushButton *cmdAceptar;
 
-    VentanaRegistro()
-    {
+    VentanaRegistro() {
         cmdBuscar = crear<QPushButton>(&frm, "cmdBuscar");
         txtBuscar = crear<QLineEdit>(&frm, "txtBuscar");
         pnlpanel = crear<QFrame>(&frm, "pnlpanel");
@@ -86,21 +83,19 @@ struct VentanaRegistro {
         txtBuscar->setEnabled(false);
     }
 
-    std::vector<QWidget *> dentro() const
-    {
-        return {fraAlumno, fraCurso, lblCurso, cmbCurso, txtFecha, lblNombre, txtNombre, lstAlumnos, cmdLov, chkNotas, tabs};
+    std::vector<QWidget *> dentro() const {
+        return {fraAlumno, fraCurso,   lblCurso, cmbCurso, txtFecha, lblNombre,
+                txtNombre, lstAlumnos, cmdLov,   chkNotas, tabs};
     }
 };
 
-int posicion(const std::vector<QWidget *> &lista, const QWidget *w)
-{
+int posicion(const std::vector<QWidget *> &lista, const QWidget *w) {
     return static_cast<int>(std::find(lista.begin(), lista.end(), w) - lista.begin());
 }
 
 } // namespace
 
-TEST(ObtenerTipoControl, KindsOfQtWidgets)
-{
+TEST(ObtenerTipoControl, KindsOfQtWidgets) {
     QWidget frm;
     struct {
         QWidget *w;
@@ -139,18 +134,16 @@ TEST(ObtenerTipoControl, KindsOfQtWidgets)
     EXPECT_EQ(Obtener_Tipo_Control(nullptr), 0);
 }
 
-TEST(BloquearContenedor, ControlListKeepsContainersBeforeTheirContents)
-{
+TEST(BloquearContenedor, ControlListKeepsContainersBeforeTheirContents) {
     VentanaRegistro v;
     const auto lista = controlesDe(v.frm);
-    const std::vector<QWidget *> esperada{v.cmdBuscar, v.txtBuscar, v.pnlpanel, v.fraAlumno, v.fraCurso,
-                                          v.lblCurso,  v.cmbCurso,  v.txtFecha, v.lblNombre, v.txtNombre,
-                                          v.lstAlumnos, v.cmdLov,   v.chkNotas, v.tabs,      v.cmdAceptar};
+    const std::vector<QWidget *> esperada{v.cmdBuscar,  v.txtBuscar, v.pnlpanel, v.fraAlumno, v.fraCurso,
+                                          v.lblCurso,   v.cmbCurso,  v.txtFecha, v.lblNombre, v.txtNombre,
+                                          v.lstAlumnos, v.cmdLov,    v.chkNotas, v.tabs,      v.cmdAceptar};
     EXPECT_EQ(lista, esperada);
 }
 
-TEST(BloquearContenedor, LocksEverythingInsideAndTheContainerLast)
-{
+TEST(BloquearContenedor, LocksEverythingInsideAndTheContainerLast) {
     VentanaRegistro v;
     v.frm.show();
     Entero ultimo = 0;
@@ -179,8 +172,7 @@ TEST(BloquearContenedor, LocksEverythingInsideAndTheContainerLast)
     EXPECT_EQ(ultimo, posicion(controlesDe(v.frm), v.tabs));
 }
 
-TEST(BloquearContenedor, UnlockEnablesAllWithBlackText)
-{
+TEST(BloquearContenedor, UnlockEnablesAllWithBlackText) {
     VentanaRegistro v;
     Entero ultimo = 0;
     Bloquear_Contenedor(v.frm, v.pnlpanel, ultimo);
@@ -194,8 +186,7 @@ TEST(BloquearContenedor, UnlockEnablesAllWithBlackText)
     EXPECT_FALSE(v.txtBuscar->isEnabled());
 }
 
-TEST(BloquearContenedor, NestedFrameAloneLeavesTheRestOfTheFrame)
-{
+TEST(BloquearContenedor, NestedFrameAloneLeavesTheRestOfTheFrame) {
     VentanaRegistro v;
     Entero ultimo = 0;
     Bloquear_Contenedor(v.frm, v.fraCurso, ultimo);
@@ -208,11 +199,11 @@ TEST(BloquearContenedor, NestedFrameAloneLeavesTheRestOfTheFrame)
     EXPECT_EQ(ultimo, posicion(controlesDe(v.frm), v.txtFecha));
 }
 
-TEST(BloquearContenedor, ContainerNotOnTheWindowChangesNothing)
-{
+TEST(BloquearContenedor, ContainerNotOnTheWindowChangesNothing) {
     VentanaRegistro v;
     QFrame ajeno;
-    for (const QWidget *contenedor : {static_cast<const QWidget *>(&ajeno), static_cast<const QWidget *>(nullptr)}) {
+    for (const QWidget *contenedor :
+         {static_cast<const QWidget *>(&ajeno), static_cast<const QWidget *>(nullptr)}) {
         Entero ultimo = 42;
         Bloquear_Contenedor(v.frm, contenedor, ultimo);
         EXPECT_EQ(ultimo, 42);
@@ -222,8 +213,7 @@ TEST(BloquearContenedor, ContainerNotOnTheWindowChangesNothing)
     }
 }
 
-TEST(BloquearContenedor, ContentsRunningToTheEndLeaveUltimoAlone)
-{
+TEST(BloquearContenedor, ContentsRunningToTheEndLeaveUltimoAlone) {
     QWidget frm;
     auto *antes = new QLabel("antes", &frm);
     auto *panel = new QFrame(&frm);
@@ -237,8 +227,7 @@ TEST(BloquearContenedor, ContentsRunningToTheEndLeaveUltimoAlone)
     EXPECT_NE(colorTexto(antes), GRIS);
 }
 
-TEST(CentrarFormulario, MiddleOfTheScreenTowardZero)
-{
+TEST(CentrarFormulario, MiddleOfTheScreenTowardZero) {
     const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
     struct {
         int ancho, alto;

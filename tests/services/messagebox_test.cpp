@@ -12,14 +12,12 @@ using namespace lumven::ui;
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         MessageBox::setScripted(true);
         MessageBox::clearRecord();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         MessageBox::clearRecord();
         restaurarCursor();
     }
@@ -27,8 +25,7 @@ protected:
 
 } // namespace
 
-TEST_F(MessageBoxTest, RecordsEveryBoxWithTextIconTitleAndAnswer)
-{
+TEST_F(MessageBoxTest, RecordsEveryBoxWithTextIconTitleAndAnswer) {
     MessageBox::aviso("Falta o curso.", Icono::Exclamacion, "Alumnos");
     MessageBox::setNextAnswer(Respuesta::Cancelar);
     const Respuesta r = MessageBox::pregunta("¿Desexa realmente saír da aplicación?", "Menú");
@@ -49,8 +46,7 @@ TEST_F(MessageBoxTest, RecordsEveryBoxWithTextIconTitleAndAnswer)
     EXPECT_EQ(m[2].icono, Icono::Stop);
 }
 
-TEST_F(MessageBoxTest, QuestionsTakeQueuedAnswersInOrderThenAceptar)
-{
+TEST_F(MessageBoxTest, QuestionsTakeQueuedAnswersInOrderThenAceptar) {
     MessageBox::setNextAnswer(Respuesta::Cancelar);
     MessageBox::setNextAnswer(Respuesta::Aceptar);
     MessageBox::setNextAnswer(Respuesta::Cancelar);
@@ -69,8 +65,7 @@ TEST_F(MessageBoxTest, QuestionsTakeQueuedAnswersInOrderThenAceptar)
     EXPECT_EQ(MessageBox::pendingAnswers(), 0);
 }
 
-TEST_F(MessageBoxTest, UntitledBoxTakesTheActiveWindowsCaptionOrLumven)
-{
+TEST_F(MessageBoxTest, UntitledBoxTakesTheActiveWindowsCaptionOrLumven) {
     MessageBox::aviso("sen xanela", Icono::Exclamacion);
     EXPECT_EQ(MessageBox::mostradas().back().titulo, "LUMVEN");
 
@@ -100,8 +95,7 @@ TEST_F(MessageBoxTest, UntitledBoxTakesTheActiveWindowsCaptionOrLumven)
     ventana.close();
 }
 
-TEST_F(MessageBoxTest, WaitPointerGuardPutsThePointerBack)
-{
+TEST_F(MessageBoxTest, WaitPointerGuardPutsThePointerBack) {
     EXPECT_FALSE(cursorEnEspera());
     {
         CursorEspera espera;
@@ -116,8 +110,7 @@ TEST_F(MessageBoxTest, WaitPointerGuardPutsThePointerBack)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(MessageBoxTest, RestaurarCursorEndsEveryWaitAndLeavesLaterGuardsAlone)
-{
+TEST_F(MessageBoxTest, RestaurarCursorEndsEveryWaitAndLeavesLaterGuardsAlone) {
     {
         CursorEspera a;
         ponerCursorEspera();
@@ -133,7 +126,7 @@ TEST_F(MessageBoxTest, RestaurarCursorEndsEveryWaitAndLeavesLaterGuardsAlone)
         CursorEspera a;
         restaurarCursor();
         ponerCursorEspera(); // a window's load shows the hourglass again
-    } // a's end leaves that one alone
+    }                        // a's end leaves that one alone
     EXPECT_TRUE(cursorEnEspera());
     restaurarCursor();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -18,19 +18,16 @@ struct Seam {
     std::vector<CajaMostrada> mostradas;
 };
 
-Seam &seam()
-{
+Seam &seam() {
     static Seam s;
     return s;
 }
 
-bool sinPersona()
-{
+bool sinPersona() {
     return seam().scripted || QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
-QWidget *ventanaActiva()
-{
+QWidget *ventanaActiva() {
     if (QWidget *w = QApplication::activeModalWidget())
         return w;
     if (QWidget *w = QApplication::activeWindow())
@@ -38,8 +35,7 @@ QWidget *ventanaActiva()
     return nullptr;
 }
 
-QMessageBox::Icon iconoQt(Icono i)
-{
+QMessageBox::Icon iconoQt(Icono i) {
     switch (i) {
     case Icono::Pregunta:
         return QMessageBox::Question;
@@ -55,8 +51,7 @@ QMessageBox::Icon iconoQt(Icono i)
     return QMessageBox::NoIcon;
 }
 
-Respuesta mostrar(const QString &texto, Icono icono, const QString &titulo, bool esPregunta)
-{
+Respuesta mostrar(const QString &texto, Icono icono, const QString &titulo, bool esPregunta) {
     const QString t = titulo.isEmpty() ? MessageBox::tituloActivo() : titulo;
     Respuesta r = Respuesta::Aceptar;
     if (sinPersona()) {
@@ -92,26 +87,22 @@ Respuesta mostrar(const QString &texto, Icono icono, const QString &titulo, bool
 }
 
 // Guards created before the last restaurarCursor() have nothing left to put back.
-unsigned &generacionCursor()
-{
+unsigned &generacionCursor() {
     static unsigned g = 0;
     return g;
 }
 
 } // namespace
 
-void MessageBox::aviso(const QString &texto, Icono icono, const QString &titulo)
-{
+void MessageBox::aviso(const QString &texto, Icono icono, const QString &titulo) {
     mostrar(texto, icono, titulo, false);
 }
 
-Respuesta MessageBox::pregunta(const QString &texto, const QString &titulo, Icono icono)
-{
+Respuesta MessageBox::pregunta(const QString &texto, const QString &titulo, Icono icono) {
     return mostrar(texto, icono, titulo, true);
 }
 
-QString MessageBox::tituloActivo()
-{
+QString MessageBox::tituloActivo() {
     if (QWidget *w = ventanaActiva()) {
         const QString c = w->windowTitle();
         if (!c.isEmpty())
@@ -120,67 +111,55 @@ QString MessageBox::tituloActivo()
     return tituloAplicacion();
 }
 
-QString MessageBox::tituloAplicacion()
-{
+QString MessageBox::tituloAplicacion() {
     return QStringLiteral("LUMVEN");
 }
 
-void MessageBox::setScripted(bool on)
-{
+void MessageBox::setScripted(bool on) {
     seam().scripted = on;
 }
 
-bool MessageBox::scripted()
-{
+bool MessageBox::scripted() {
     return seam().scripted;
 }
 
-void MessageBox::setNextAnswer(Respuesta r)
-{
+void MessageBox::setNextAnswer(Respuesta r) {
     seam().respuestas.push_back(r);
 }
 
-int MessageBox::pendingAnswers()
-{
+int MessageBox::pendingAnswers() {
     return static_cast<int>(seam().respuestas.size());
 }
 
-const std::vector<CajaMostrada> &MessageBox::mostradas()
-{
+const std::vector<CajaMostrada> &MessageBox::mostradas() {
     return seam().mostradas;
 }
 
-void MessageBox::clearRecord()
-{
+void MessageBox::clearRecord() {
     seam().mostradas.clear();
     seam().respuestas.clear();
 }
 
-CursorEspera::CursorEspera() : generacion_(generacionCursor())
-{
+CursorEspera::CursorEspera() : generacion_(generacionCursor()) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-CursorEspera::~CursorEspera()
-{
+CursorEspera::~CursorEspera() {
     if (generacion_ == generacionCursor() && QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
 
-void ponerCursorEspera()
-{
+void ponerCursorEspera() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void restaurarCursor()
-{
+void restaurarCursor() {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     ++generacionCursor();
 }
 
-bool cursorEnEspera()
-{
+bool cursorEnEspera() {
     const QCursor *c = QApplication::overrideCursor();
     return c && c->shape() == Qt::WaitCursor;
 }

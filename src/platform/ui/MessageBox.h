@@ -15,12 +15,12 @@ struct CajaMostrada {
     QString texto;
     QString titulo;
     Icono icono;
-    bool pregunta; // an OK/Cancel box
+    bool pregunta;       // an OK/Cancel box
     Respuesta respuesta; // what the box answered
 };
 
 class MessageBox {
-public:
+  public:
     // Shows an OK box. The title, when empty, is the caption of the active window
     // (or "LUMVEN" when there is none). A box that carries the program's own title
     // passes tituloAplicacion().
@@ -50,13 +50,13 @@ public:
 
 // The wait (hourglass) pointer while an object lives.
 class CursorEspera {
-public:
+  public:
     CursorEspera();
     ~CursorEspera();
     CursorEspera(const CursorEspera &) = delete;
     CursorEspera &operator=(const CursorEspera &) = delete;
 
-private:
+  private:
     unsigned generacion_;
 };
 
