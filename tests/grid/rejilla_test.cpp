@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 using namespace lumven::grid;
@@ -319,4 +320,14 @@ TEST(RejillaClick, ReportsTheClickedColumnAndRow) {
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks[0][0].toInt(), 1);
     EXPECT_EQ(clicks[0][1].toInt(), 3);
+}
+
+TEST(RejillaContenido, ACellOutsideTheGridIsAnError) {
+    Rejilla g(2, 3);
+    EXPECT_THROW(g.texto(3, 1), std::out_of_range);
+    EXPECT_THROW(g.setTexto(1, 0, "x"), std::out_of_range);
+    EXPECT_THROW(g.setNumero(1, 4, 1), std::out_of_range);
+    EXPECT_THROW(g.setColorTexto(Rango{1, 1, 3, 1}, Qt::red), std::out_of_range);
+    EXPECT_THROW(g.editarComoUsuario(0, 1, "x"), std::out_of_range);
+    EXPECT_NO_THROW(g.setColorTexto(Rango::todo(), Qt::red));
 }

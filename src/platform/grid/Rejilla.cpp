@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace lumven::grid {
 
@@ -194,7 +195,7 @@ Rejilla::Rejilla(int columnas, int filas, QWidget *parent) : QTableWidget(filas,
 Rejilla::~Rejilla() = default;
 
 Rejilla::Formato &Rejilla::formato(int col, int row) {
-    Q_ASSERT(col >= 1 && col <= columnas() && row >= 1 && row <= filas());
+    comprobarCelda(col, row);
     return m_formatos[static_cast<size_t>((row - 1) * columnas() + (col - 1))];
 }
 
@@ -203,9 +204,19 @@ const Rejilla::Formato &Rejilla::formato(int col, int row) const {
 }
 
 QTableWidgetItem *Rejilla::item_(int col, int row) const {
-    QTableWidgetItem *it = item(row - 1, col - 1);
-    Q_ASSERT(it);
-    return it;
+    comprobarCelda(col, row);
+    return item(row - 1, col - 1);
+}
+
+void Rejilla::comprobarCelda(int col, int row) const {
+    if (col < 1 || col > columnas() || row < 1 || row > filas())
+        throw std::out_of_range(QStringLiteral("Rejilla %1: no hay celda (%2, %3) en %4 × %5")
+                                    .arg(objectName())
+                                    .arg(col)
+                                    .arg(row)
+                                    .arg(columnas())
+                                    .arg(filas())
+                                    .toStdString());
 }
 
 void Rejilla::paraCada(const Rango &r, const std::function<void(int, int)> &f) {

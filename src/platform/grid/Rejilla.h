@@ -7,6 +7,8 @@
 // formula over other cells (a sum, a scaled value, a mean), worked out again at once whenever a
 // cell it reads is written, by the user or by the program.
 //
+// A column or row outside the grid throws std::out_of_range.
+//
 // Signals: cambio(col, row) once for each edit by the user, after the new content is in the
 // cell and the formulas are worked out; never for the program's own writes (setTexto,
 // setNumero, vaciar), also when those run inside a cambio handler. click(col, row) when the
@@ -143,6 +145,7 @@ class Rejilla : public QTableWidget {
     Formato &formato(int col, int row);
     const Formato &formato(int col, int row) const;
     QTableWidgetItem *item_(int col, int row) const;
+    void comprobarCelda(int col, int row) const; // throws std::out_of_range
     void paraCada(const Rango &r, const std::function<void(int, int)> &f);
     void escribir(int col, int row, const QString &texto, bool hayValor, double valor);
     QString textoDeNumero(int col, int row, double v) const;
