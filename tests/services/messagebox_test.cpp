@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -130,4 +133,80 @@ TEST_F(MessageBoxTest, RestaurarCursorEndsEveryWaitAndLeavesLaterGuardsAlone) {
     EXPECT_TRUE(cursorEnEspera());
     restaurarCursor();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// Shows real boxes and lets `accion` act on the box in front once it is up.
+class CajaReal : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        MessageBox::setScripted(false);
+        MessageBox::setCajasReales(true);
+        MessageBox::clearRecord();
+    }
+    void TearDown() override {
+        MessageBox::setCajasReales(false);
+        MessageBox::setScripted(true);
+        MessageBox::clearRecord();
+    }
+    void alAparecer(std::function<void(QMessageBox &)> accion) {
+        QTimer::singleShot(0, [accion] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            accion(*caja);
+            if (caja->isVisible())
+                caja->reject();
+        });
+    }
+    static QStringList textosBotones(const QMessageBox &caja) {
+        QStringList r;
+        for (QAbstractButton *b : caja.buttons())
+            r << b->text();
+        r.sort();
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(CajaReal, QuestionHasAceptarAndCancelarAndClosingIsCancel) {
+    QStringList botones;
+    QString titulo, texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    alAparecer([&](QMessageBox &caja) {
+        botones = textosBotones(caja);
+        titulo = caja.windowTitle();
+        texto = caja.text();
+        icono = caja.icon();
+        caja.reject(); // the window's close box
+    });
+    EXPECT_EQ(MessageBox::pregunta(QString::fromUtf8("¿Desexa borrar o cuestionario?")), Respuesta::Cancelar);
+    EXPECT_EQ(botones, QStringList({"Aceptar", "Cancelar"}));
+    EXPECT_EQ(titulo, "LUMVEN");
+    EXPECT_EQ(texto, QString::fromUtf8("¿Desexa borrar o cuestionario?"));
+    EXPECT_EQ(icono, QMessageBox::Question);
+    ASSERT_EQ(MessageBox::mostradas().size(), 1u);
+    EXPECT_EQ(MessageBox::mostradas()[0].respuesta, Respuesta::Cancelar);
+
+    alAparecer([](QMessageBox &caja) {
+        for (QAbstractButton *b : caja.buttons())
+            if (b->text() == "Aceptar")
+                b->click();
+    });
+    EXPECT_EQ(MessageBox::pregunta("?", "Borrar"), Respuesta::Aceptar);
+    EXPECT_EQ(MessageBox::mostradas().back().titulo, "Borrar");
+}
+
+TEST_F(CajaReal, NoticeHasOnlyAceptarAndItsIcon) {
+    QStringList botones;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    alAparecer([&](QMessageBox &caja) {
+        botones = textosBotones(caja);
+        icono = caja.icon();
+    });
+    MessageBox::aviso("Contrasinal incorrecto", Icono::Stop, "Contrasinal");
+    EXPECT_EQ(botones, QStringList({"Aceptar"}));
+    EXPECT_EQ(icono, QMessageBox::Critical);
+    EXPECT_EQ(MessageBox::mostradas().back().respuesta, Respuesta::Aceptar);
 }

@@ -14,6 +14,7 @@ namespace {
 
 struct Seam {
     bool scripted = false;
+    bool reales = false;
     std::deque<Respuesta> respuestas;
     std::vector<CajaMostrada> mostradas;
 };
@@ -24,7 +25,9 @@ Seam &seam() {
 }
 
 bool sinPersona() {
-    return seam().scripted || QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (seam().scripted)
+        return true;
+    return !seam().reales && QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
 QWidget *ventanaActiva() {
@@ -117,6 +120,10 @@ QString MessageBox::tituloAplicacion() {
 
 void MessageBox::setScripted(bool on) {
     seam().scripted = on;
+}
+
+void MessageBox::setCajasReales(bool on) {
+    seam().reales = on;
 }
 
 bool MessageBox::scripted() {

@@ -40,6 +40,8 @@ class MessageBox {
     // from the queue. On Qt's offscreen platform, where nobody could answer, boxes are
     // always handled this way.
     static void setScripted(bool on);
+    // Tests of the boxes themselves: real boxes even on the offscreen platform.
+    static void setCajasReales(bool on);
     static bool scripted();
     static void setNextAnswer(Respuesta r);
     static int pendingAnswers();
