@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalStackedBarSeries>
@@ -27,6 +28,9 @@ namespace lumven::chart {
 namespace {
 
 const QColor kGrisRejilla{128, 128, 128};
+
+// Between the grid lines and axes (2, 3) and the series (4) that the chart stacks.
+constexpr double kZSombras = 3.5;
 
 // The general number format: no trailing zeros, at most 15 significant digits.
 QString textoGeneral(double x) {
@@ -300,6 +304,12 @@ GraficoBarras::GraficoBarras(int categorias, QWidget *parent)
         n->setBrush(Qt::black);
         n->setZValue(1000);
         m_nombres.push_back(n);
+        // The bar's shadow: under the bars, over the grid lines.
+        auto *sombra = new QGraphicsRectItem(c);
+        sombra->setBrush(QColor(64, 64, 64));
+        sombra->setPen(Qt::NoPen);
+        sombra->setZValue(kZSombras);
+        m_sombras.push_back(sombra);
     }
     connect(c, &QChart::plotAreaChanged, this, [this] { colocarAdornos(); });
     marcarSucio();
@@ -373,6 +383,10 @@ void GraficoBarras::reconstruir() {
 
 QRectF GraficoBarras::rectanguloBarra(int j) const {
     sincronizar();
+    return rectanguloBarraSinSincronizar(j);
+}
+
+QRectF GraficoBarras::rectanguloBarraSinSincronizar(int j) const {
     auto *serie = m_serie;
     const double v = valorPunto(j).value_or(0);
     const QPointF a = chart()->mapToPosition(QPointF(0, j - 1 - 0.2), serie);
@@ -399,11 +413,13 @@ void GraficoBarras::colocarAdornos() {
         const double v = valorPunto(j).value_or(0);
         const QPointF fin = chart()->mapToPosition(QPointF(v, j - 1), serie);
         const QRectF b = t->boundingRect();
-        t->setPos(fin.x() + 4, fin.y() - b.height() / 2);
+        t->setPos(fin.x() + 6, fin.y() - b.height() / 2);
         auto *n = m_nombres[static_cast<size_t>(j - 1)];
         const QPointF eje = chart()->mapToPosition(QPointF(0, j - 1), serie);
         const QRectF bn = n->boundingRect();
         n->setPos(eje.x() - 8 - bn.width(), eje.y() - bn.height() / 2);
+        const QRectF barra = rectanguloBarraSinSincronizar(j);
+        m_sombras[static_cast<size_t>(j - 1)]->setRect(barra.width() > 0 ? barra.translated(2, 2) : QRectF());
     }
 }
 

@@ -31,6 +31,7 @@
 
 class QBarCategoryAxis;
 class QChart;
+class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QHorizontalStackedBarSeries;
 class QLineSeries;
@@ -155,6 +156,8 @@ class GraficoBarras : public Grafico {
     QValueAxis *m_ejeValores;
     std::vector<QColor> m_colorBarra, m_colorEtiqueta;
     std::vector<QGraphicsSimpleTextItem *> m_etiquetas, m_nombres;
+    std::vector<QGraphicsRectItem *> m_sombras;
+    QRectF rectanguloBarraSinSincronizar(int j) const;
 };
 
 struct EstiloSerie {
