@@ -11,6 +11,7 @@
 #include "steps/academic/TablasNotas.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
+#include "steps/interests/PuntosProfesiones.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 #include "support/FreshDatabase.h"
 
@@ -621,6 +622,26 @@ TEST_F(Academico, PasarESOAreasDuranteLaReimpresionNoTocaElPaso2) {
     EXPECT_EQ(celdas.size(), 12u);
     for (int k = 1; k <= 12; ++k)
         EXPECT_EQ(i.OLE2->celda(1, k + 2), QString::number(k));
+}
+
+// A Bacharelato student with ESO marks back from step 3: the interests window loads during the
+// ESO hand-over with the student's own stage, so its final means take the half-sum.
+TEST_F(Academico, ElPaso3CargaConLaEtapaDelAlumno) {
+    TRespuestasIntereses respuestas;
+    for (int i = 1; i <= 120; ++i)
+        respuestas.Puntos[i] = 1;
+    escribirPuntosProfesiones(gral.gBD, kCodigo, kFecha, respuestas);
+    gral.gPaso3Hecho = true; // the load leaves the interests window alone
+    frmDatosAcademicos &w = abrir("B", "2B");
+    ASSERT_FALSE(Intereses::cargado());
+    gral.gConNotasESO = true;
+    gral.gPuntosESO.Puntos = {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    gral.gPuntosBachi.Puntos = {0, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+    w.SSTab1->setCurrentIndex(3);
+    ASSERT_TRUE(Intereses::cargado());
+    EXPECT_EQ(gral.gAlumno.Etapa, "B");
+    const double a = gral.gPuntosAptitudes.Puntos[1], i = gral.gPuntosIntereses.Puntos[1];
+    EXPECT_DOUBLE_EQ(gral.gResumen.Puntos[1], (a + 7 + i) / 3);
 }
 
 TEST_F(Academico, GraficoRendementoHojaDeDatosYColores) {

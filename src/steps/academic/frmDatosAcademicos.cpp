@@ -621,6 +621,9 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
         if (esESO(gral.gAlumno.Etapa)) {
             Pasar_ESO_Areas();
         } else if (gral.gConNotasESO) {
+            // The interests window loads (when it must) with the student's own stage, not the
+            // stage lent to the ESO hand-over.
+            traspasoAcademico::graficoIntegracion();
             {
                 EtapaTemporal eso(QStringLiteral("E"));
                 Pasar_ESO_Areas();
