@@ -11,6 +11,7 @@
 #include "register/frmBloqueo.h"
 #include "register/frmLovs.h"
 #include "shell/ServiciosComunes.h"
+#include "steps/aptitudes/frmAptitudes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -853,7 +854,7 @@ void frmDatosPersona::desbloquearPanel() {
 // ---------------------------------------------------------------------------------------------
 
 void abrirPasoAptitudes() {
-    // The aptitudes step window is opened here once it is part of the program.
+    ui::mostrarModal(ui::Registro<frmAptitudes>::ensureLoaded());
 }
 
 } // namespace lumven

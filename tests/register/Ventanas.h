@@ -11,6 +11,7 @@
 #include "register/frmBloqueo.h"
 #include "register/frmDatosPersona.h"
 #include "register/frmLovs.h"
+#include "steps/aptitudes/frmAptitudes.h"
 #include "support/FreshDatabase.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ class VentanaTest : public DbTest {
         ui::Registro<frmLovs>::unload();
         ui::Registro<frmAlumno>::unload();
         ui::Registro<frmDatosPersona>::unload();
+        ui::Registro<frmAptitudes>::unload(); // the hand-over opens the first step
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::Clock::fix(QDateTime());
         DbTest::TearDown();
