@@ -33,6 +33,6 @@ void colorIntegracionAcademica(int col, int fila, const QColor &color)
 
 void mostrarAlumno() { frmAlumno::mostrar(); }
 
-void escribirEstado(int, const QString &) {}
+void escribirEstado(const QString &, const QString &) {}
 
 } // namespace lumven::intereses_traspaso

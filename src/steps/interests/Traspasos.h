@@ -27,6 +27,6 @@ void colorIntegracionAcademica(int col, int fila, const QColor &color);
 void mostrarAlumno();                      // frmAlumno, modal
 
 // Main window
-void escribirEstado(int panel, const QString &texto); // frmMain.staEstado panel 1 or 2
+void escribirEstado(const QString &panel1, const QString &panel2); // frmMain.staEstado
 
 } // namespace lumven::intereses_traspaso

@@ -530,8 +530,7 @@ bool frmInteresesProfesionales::Grabar_Paso()
 void frmInteresesProfesionales::Guardar_Ultimo_Cuestionario()
 {
     copiarUltimoCuestionario();
-    intereses_traspaso::escribirEstado(1, textoEstadoNombre(gral.gUltAlumno));
-    intereses_traspaso::escribirEstado(2, textoEstadoCurso(gral.gUltAlumno));
+    intereses_traspaso::escribirEstado(textoEstadoNombre(gral.gUltAlumno), textoEstadoCurso(gral.gUltAlumno));
 }
 
 void frmInteresesProfesionales::cmdGrabar_Click()
