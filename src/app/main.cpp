@@ -1,7 +1,19 @@
+// The program: the start-up, then the window system's event loop until the exit.
+#include "shell/Arranque.h"
+#include "shell/Imagenes.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("LUMVEN"));
+    QApplication::setWindowIcon(lumven::iconoLumven());
+    // The program ends only through its own exit, never because a window has closed (the splash
+    // closes before the login opens).
+    QApplication::setQuitOnLastWindowClosed(false);
+    lumven::setFinPrograma([](int estado) { QCoreApplication::exit(estado); });
+    if (!lumven::Main())
+        return 1;
+    return app.exec();
 }

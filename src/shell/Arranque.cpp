@@ -1,0 +1,88 @@
+#include "shell/Arranque.h"
+
+#include "model/ModuleState.h"
+#include "model/Settings.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Registro.h"
+#include "shell/frmInicio.h"
+
+namespace lumven {
+
+namespace {
+
+struct Fin {
+    std::optional<int> estado;
+    std::function<void(int)> terminar;
+};
+
+Fin &fin()
+{
+    static Fin f;
+    return f;
+}
+
+} // namespace
+
+bool Main()
+{
+    try {
+        settings::cargarAjustes(gral);
+    } catch (const settings::ErrorAjustes &e) {
+        qWarning("%s", qUtf8Printable(e.mensaje()));
+        ui::MessageBox::aviso(e.mensaje(), ui::Icono::Stop, ui::MessageBox::tituloAplicacion());
+        return false;
+    }
+    gral.gModal = 1;
+    gral.gRutaBD = settings::rutaBaseDatos();
+    if (!Abrir_Base_Datos(gral.gRutaBD))
+        return false;
+    ui::Registro<frmInicio>::ensureLoaded().show();
+    return true;
+}
+
+QString textoErrorApertura(const db::DbError &e)
+{
+    return QStringLiteral("Error Nº ") + QString::number(e.number) +
+           QStringLiteral(" en la apertura de la base de datos") + QStringLiteral("\n\r") + e.description;
+}
+
+bool Abrir_Base_Datos(const QString &ruta)
+{
+    try {
+        gral.gBD.open(ruta.trimmed());
+        return true;
+    } catch (const db::DbError &e) {
+        ui::MessageBox::aviso(textoErrorApertura(e), ui::Icono::Stop, QStringLiteral("Abrir base de datos"));
+    }
+    Terminar_Programa(1);
+    return false;
+}
+
+void Cerrar_Base_Datos()
+{
+    gral.gBD.close();
+}
+
+void Terminar_Programa(int estado)
+{
+    fin().estado = estado;
+    if (fin().terminar)
+        fin().terminar(estado);
+}
+
+void setFinPrograma(std::function<void(int)> terminar)
+{
+    fin().terminar = std::move(terminar);
+}
+
+std::optional<int> programaTerminado()
+{
+    return fin().estado;
+}
+
+void olvidarFinPrograma()
+{
+    fin().estado.reset();
+}
+
+} // namespace lumven

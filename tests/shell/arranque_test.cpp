@@ -1,0 +1,131 @@
+// The start-up: settings, the database file, the splash; a failure ends before any window.
+#include "EntornoShell.h"
+
+#include <QApplication>
+#include <QFile>
+
+using namespace lumven;
+using namespace lumven::test;
+
+namespace {
+
+class Arranque : public EntornoShell {
+protected:
+    void SetUp() override
+    {
+        EntornoShell::SetUp();
+        gral.gBD.close(); // the start-up opens it
+        gral.gModal = 0;
+        gral.gRutaBD.clear();
+    }
+    static int ventanasVisibles()
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += w->isVisible();
+        return n;
+    }
+    QString rutaBD() const { return settings::rutaBaseDatos(carpeta); }
+};
+
+} // namespace
+
+TEST_F(Arranque, OpensTheDatabaseAndShowsTheSplash)
+{
+    ASSERT_TRUE(Main());
+    EXPECT_EQ(gral.gModal, 1);
+    EXPECT_EQ(gral.gRutaBD, rutaBD());
+    EXPECT_TRUE(gral.gBD.isOpen());
+    EXPECT_EQ(gral.gCuentaOrientador, QStringLiteral("ORIENTA"));
+    EXPECT_EQ(gral.gCuentaInvitado, QStringLiteral("INVITA"));
+    ASSERT_TRUE(ui::Registro<frmInicio>::cargado());
+    EXPECT_TRUE(ui::Registro<frmInicio>::instancia()->isVisible());
+    EXPECT_EQ(ventanasVisibles(), 1);
+    EXPECT_TRUE(cajas().empty());
+    EXPECT_FALSE(programaTerminado().has_value());
+}
+
+TEST_F(Arranque, MissingDatabaseShowsTheBoxAndEndsWithoutAWindow)
+{
+    ASSERT_TRUE(QFile::remove(rutaBD()));
+    EXPECT_FALSE(Main());
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_TRUE(cajas()[0].texto.startsWith(QStringLiteral("Error Nº 3024 en la apertura de la base de datos\n\r")))
+        << cajas()[0].texto.toStdString();
+    EXPECT_GT(cajas()[0].texto.size(), QStringLiteral("Error Nº 3024 en la apertura de la base de datos\n\r").size());
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
+    EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Abrir base de datos"));
+    EXPECT_FALSE(cajas()[0].pregunta);
+    EXPECT_EQ(programaTerminado(), std::optional<int>(1));
+    EXPECT_FALSE(gral.gBD.isOpen());
+    EXPECT_FALSE(ui::Registro<frmInicio>::cargado());
+    EXPECT_EQ(ventanasVisibles(), 0);
+    EXPECT_FALSE(QFile::exists(rutaBD())); // nothing is created in its place
+}
+
+TEST_F(Arranque, DamagedDatabaseShowsTheBoxAndEndsWithoutAWindow)
+{
+    QFile f(rutaBD());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_FALSE(Main());
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_TRUE(cajas()[0].texto.startsWith(QStringLiteral("Error Nº ")));
+    EXPECT_TRUE(cajas()[0].texto.contains(QStringLiteral(" en la apertura de la base de datos\n\r")));
+    EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Abrir base de datos"));
+    EXPECT_EQ(programaTerminado(), std::optional<int>(1));
+    EXPECT_EQ(ventanasVisibles(), 0);
+}
+
+TEST_F(Arranque, MissingOrEmptySettingStopsBeforeAnyWindow)
+{
+    const QString ini = settings::rutaIni(carpeta);
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray original = f.readAll();
+    f.close();
+    struct Caso {
+        const char *que;
+        QByteArray contido; // empty = no file
+    };
+    QByteArray sinInvitado = original;
+    sinInvitado.replace("CuentaInvitado=", "Otra=");
+    QByteArray invitadoBaleiro;
+    for (const QByteArray &linea : original.split('\n'))
+        invitadoBaleiro += (linea.startsWith("CuentaInvitado=") ? QByteArray("CuentaInvitado=") : linea) + '\n';
+    const Caso casos[] = {{"no settings file", {}}, {"guest setting missing", sinInvitado},
+                          {"guest setting empty", invitadoBaleiro}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        QFile::remove(ini);
+        if (!c.contido.isEmpty()) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.contido);
+            f.close();
+        }
+        ui::MessageBox::clearRecord();
+        EXPECT_FALSE(Main());
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_TRUE(cajas()[0].texto.contains(ini)) << cajas()[0].texto.toStdString();
+        EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
+        EXPECT_EQ(cajas()[0].titulo, QStringLiteral("LUMVEN"));
+        EXPECT_FALSE(gral.gBD.isOpen());
+        EXPECT_EQ(ventanasVisibles(), 0);
+    }
+}
+
+TEST_F(Arranque, PathWithBlanksAroundIsOpenedTrimmed)
+{
+    EXPECT_TRUE(Abrir_Base_Datos(QStringLiteral("  ") + rutaBD() + QStringLiteral(" ")));
+    EXPECT_TRUE(gral.gBD.isOpen());
+    EXPECT_TRUE(cajas().empty());
+    Cerrar_Base_Datos();
+    EXPECT_FALSE(gral.gBD.isOpen());
+}
+
+TEST_F(Arranque, TextOfTheOpenFailure)
+{
+    EXPECT_EQ(textoErrorApertura(db::DbError(3044, QStringLiteral("Non se pode abrir"))),
+              QStringLiteral("Error Nº 3044 en la apertura de la base de datos\n\rNon se pode abrir"));
+}
