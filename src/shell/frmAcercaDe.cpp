@@ -1,0 +1,78 @@
+#include "shell/frmAcercaDe.h"
+
+#include "platform/ui/Registro.h"
+#include "shell/Imagenes.h"
+#include "shell/ServiciosComunes.h"
+#include "shell/frmMain.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace lumven {
+
+namespace {
+
+QLabel *etiqueta(QWidget *pai, const char *nome, const QString &texto, double puntos, bool negra)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(puntos);
+    f.setBold(negra);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+} // namespace
+
+frmAcercaDe::frmAcercaDe()
+    : QDialog(frmMain::instancia(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmAcercaDe"));
+    setWindowTitle(QStringLiteral("Acerca de LUMVEN ..."));
+    setFixedSize(9270 / 15, 2460 / 15);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const int ancho = width();
+    lblTitulo = etiqueta(this, "lblTitulo", QStringLiteral("LUMVEN"), 18, true);
+    lblTitulo->setGeometry(0, 6, ancho, 34);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(20, 40, 855 / 15, 825 / 15);
+    Image1->setPixmap(dibujarIcono(128));
+    Image1->setScaledContents(true);
+    Label1 = etiqueta(this, "Label1", QStringLiteral("Sistema de asesoramento para a Orientación Profesional"),
+                      15.75, false);
+    Label1->setGeometry(84, 44, ancho - 100, 30);
+    lblVersion = etiqueta(this, "lblVersion", QStringLiteral("LUMVEN versión 1.1.0"), 12, true);
+    lblVersion->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    lblVersion->setGeometry(84, 82, ancho - 100, 24);
+
+    Botones_cmd0 = new QPushButton(QStringLiteral("&Volver"), this);
+    Botones_cmd0->setObjectName(QStringLiteral("Botones_cmd(0)"));
+    Botones_cmd0->setGeometry(ancho - 112, height() - 40, 100, 30);
+    Botones_cmd0->setAutoDefault(false);
+    connect(Botones_cmd0, &QPushButton::clicked, this, &frmAcercaDe::Botones_cmd_Click);
+}
+
+void frmAcercaDe::cargar()
+{
+    Centrar_Formulario(*this);
+}
+
+void frmAcercaDe::Botones_cmd_Click()
+{
+    ui::Registro<frmAcercaDe>::unload();
+}
+
+void frmAcercaDe::reject()
+{
+    Botones_cmd_Click();
+}
+
+} // namespace lumven

@@ -1,0 +1,199 @@
+// The main window: its menus, the exit question, the last-questionnaire guard, the status bar
+// and the about box.
+#include "EntornoShell.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace lumven;
+using namespace lumven::test;
+
+namespace {
+
+class VentanaPrincipal : public EntornoShell {
+protected:
+    frmMain &principal()
+    {
+        frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+        m.show();
+        return m;
+    }
+    // The captions of a menu's entries, "-" for a separator, each with its name.
+    static QStringList entradas(const QList<QAction *> &acciones)
+    {
+        QStringList r;
+        for (QAction *a : acciones)
+            r << a->objectName() + QLatin1Char('=') + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(VentanaPrincipal, MenusInTheirOrderWithTheirCaptions)
+{
+    frmMain &m = principal();
+    EXPECT_EQ(entradas(m.menuBar()->actions()),
+              (QStringList{"mnuArquivo=&Arquivo", "mnuFerramentas=&Ferramentas", "mnuAcerca=&Acerca de ..."}));
+    auto menu = [&](const char *nome) { return m.findChild<QMenu *>(QLatin1String(nome))->actions(); };
+    EXPECT_EQ(entradas(menu("mnuArquivo")),
+              (QStringList{"mnuImportar=&Importar", "mnuExportar=&Exportar", "mnuLinea(0)=-",
+                           "mnuImprimir=&Imprimir", "mnuLinea2=-", "mnuSalir=&Saír"}));
+    EXPECT_EQ(entradas(menu("mnuImportar")),
+              (QStringList{"mnuImpCuestionarios=Importar datos dos cuestionarios LUMVEN",
+                           "mnuImpAlumnos=Importar datos dos a&lumnos (KAVI)"}));
+    EXPECT_EQ(entradas(menu("mnuExportar")),
+              (QStringList{"mnuExpTodosCompleto=Exportar da&tos LUMVEN (completo)",
+                           "mnuExpTodoAnonimo=Exportar &datos LUMVEN (anónimo)"}));
+    EXPECT_EQ(entradas(menu("mnuImprimir")),
+              (QStringList{"mnuSelecImpresora=&Seleccionar impresora", "mnuImprimirCuestionario=Cuestionario &Baleiro",
+                           "mnuImprimirUltCuest=&Último Cuestionario"}));
+    EXPECT_EQ(entradas(menu("mnuFerramentas")),
+              (QStringList{"mnuCuestionarios=Busca/&Modificación/Novo", "mnuLinea3=-", "mnuConsultas=&Consultas",
+                           "mnuLinea4=-", "mnuBorrar=&Borrar cuestionarios...", "mnuLinea1=-",
+                           "mnuMantPasswd=&Administración de usuarios"}));
+    EXPECT_EQ(entradas(menu("mnuConsultas")),
+              (QStringList{"mnuNumAlumnos=Consultas do &número de alumnos ",
+                           "mnuConResultados=Consultas dos &resultados obtidos"}));
+}
+
+TEST_F(VentanaPrincipal, WindowAsDesigned)
+{
+    frmMain &m = principal();
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("LUMVEN - Sistema de asesoramento para a Orientación Profesional"));
+    EXPECT_EQ(m.size(), QSize(792, 573));
+    EXPECT_EQ(m.minimumSize(), m.maximumSize()); // fixed border
+    EXPECT_TRUE(m.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(m.windowIcon().isNull());
+    EXPECT_EQ(m.palette().color(QPalette::Window), QColor(239, 239, 239));
+    ASSERT_EQ(m.staEstado, m.statusBar());
+    EXPECT_EQ(m.staEstado->objectName(), QStringLiteral("staEstado"));
+    EXPECT_EQ(m.staEstado->height(), 25);
+    // The background picture is drawn from the top left corner of the client area.
+    const QImage vista = m.centralWidget()->grab().toImage();
+    EXPECT_NE(vista.pixelColor(100, 100), QColor(239, 239, 239));
+}
+
+TEST_F(VentanaPrincipal, StatusBarPanelsStartEmptyAndShowWhatIsPut)
+{
+    frmMain &m = principal();
+    EXPECT_EQ(m.panel(1), QString());
+    EXPECT_EQ(m.panel(2), QString());
+    m.ponerEstado(QStringLiteral("Ana  Pérez  Núñez"), QStringLiteral("4º ESO Opción A"));
+    EXPECT_EQ(m.panel(1), QStringLiteral("Ana  Pérez  Núñez"));
+    EXPECT_EQ(m.panel(2), QStringLiteral("4º ESO Opción A"));
+    EXPECT_EQ(m.staEstado->findChild<QLabel *>(QStringLiteral("Panel1"))->text(), m.panel(1));
+}
+
+TEST_F(VentanaPrincipal, SairAndCloseWithCancelLeaveEverythingAsItWas)
+{
+    frmMain &m = principal();
+    gral.gModo = 5;
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
+    m.item(QStringLiteral("mnuSalir"))->trigger();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
+    m.close();
+    ASSERT_EQ(cajas().size(), 2u);
+    for (const ui::CajaMostrada &c : cajas()) {
+        EXPECT_EQ(c.texto, QStringLiteral("¿Desexa realmente saír da aplicación?"));
+        EXPECT_EQ(c.icono, ui::Icono::Pregunta);
+        EXPECT_TRUE(c.pregunta);
+        EXPECT_EQ(c.titulo, m.windowTitle());
+    }
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_TRUE(gral.gBD.isOpen());
+    EXPECT_EQ(gral.gModo, 5);
+    EXPECT_FALSE(programaTerminado().has_value());
+}
+
+TEST_F(VentanaPrincipal, SairWithOkClosesTheDatabaseAndEndsWithOneQuestion)
+{
+    frmMain &m = principal();
+    m.item(QStringLiteral("mnuSalir"))->trigger();
+    EXPECT_EQ(cajas().size(), 1u);
+    EXPECT_FALSE(gral.gBD.isOpen());
+    EXPECT_EQ(programaTerminado(), std::optional<int>(0));
+    EXPECT_FALSE(m.isVisible());
+}
+
+TEST_F(VentanaPrincipal, CloseButtonWithOkEndsWithOneQuestion)
+{
+    frmMain &m = principal();
+    EXPECT_TRUE(m.close());
+    EXPECT_EQ(cajas().size(), 1u);
+    EXPECT_FALSE(gral.gBD.isOpen());
+    EXPECT_EQ(programaTerminado(), std::optional<int>(0));
+}
+
+TEST_F(VentanaPrincipal, LastQuestionnaireNeedsOneFinishedInThisRun)
+{
+    frmMain &m = principal();
+    m.mnuImprimirUltCuest_Click();
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Non hai ningún cuestionario seleccionado"));
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
+    EXPECT_EQ(cajas()[0].titulo, QStringLiteral("LUMVEN"));
+    EXPECT_FALSE(cajas()[0].pregunta);
+
+    gral.gUltAlumno.Nombre = QStringLiteral("Ana");
+    m.mnuImprimirUltCuest_Click();
+    EXPECT_EQ(cajas().size(), 1u);
+}
+
+TEST_F(VentanaPrincipal, MenuItemsSetTheModeOfTheWindowTheyOpen)
+{
+    frmMain &m = principal();
+    const std::pair<void (frmMain::*)(), int> casos[] = {
+        {&frmMain::mnuImpCuestionarios_Click, 7}, {&frmMain::mnuImpAlumnos_Click, 5},
+        {&frmMain::mnuExpTodosCompleto_Click, 4}, {&frmMain::mnuExpTodoAnonimo_Click, 3},
+        {&frmMain::mnuCuestionarios_Click, 1},
+    };
+    for (auto [manejador, modo] : casos) {
+        gral.gModo = 8;
+        (m.*manejador)();
+        EXPECT_EQ(gral.gModo, modo);
+    }
+}
+
+TEST_F(VentanaPrincipal, BorrarLeavesTheModeAlone)
+{
+    frmMain &m = principal();
+    gral.gModo = 2;
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
+    m.item(QStringLiteral("mnuBorrar"))->trigger();
+    EXPECT_EQ(gral.gModo, 2);
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].titulo, m.windowTitle());
+}
+
+TEST_F(VentanaPrincipal, AboutBox)
+{
+    frmMain &m = principal();
+    m.item(QStringLiteral("mnuAcerca"))->trigger();
+    ASSERT_TRUE(ui::Registro<frmAcercaDe>::cargado());
+    frmAcercaDe &a = *ui::Registro<frmAcercaDe>::instancia();
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_TRUE(a.isModal());
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Acerca de LUMVEN ..."));
+    EXPECT_EQ(a.size(), QSize(618, 164));
+    EXPECT_EQ(a.lblTitulo->text(), QStringLiteral("LUMVEN"));
+    EXPECT_EQ(a.Label1->text(), QStringLiteral("Sistema de asesoramento para a Orientación Profesional"));
+    EXPECT_EQ(a.lblVersion->text(), QStringLiteral("LUMVEN versión 1.1.0"));
+    EXPECT_EQ(a.Botones_cmd0->text(), QStringLiteral("&Volver"));
+    EXPECT_EQ(a.Image1->size(), QSize(57, 55));
+    EXPECT_FALSE(a.windowFlags() & Qt::WindowCloseButtonHint);
+
+    QTest::mouseClick(a.Botones_cmd0, Qt::LeftButton);
+    EXPECT_FALSE(ui::Registro<frmAcercaDe>::cargado());
+
+    m.mnuAcerca_Click();
+    QTest::keyClick(ui::Registro<frmAcercaDe>::instancia(), Qt::Key_Escape);
+    EXPECT_FALSE(ui::Registro<frmAcercaDe>::cargado());
+    EXPECT_TRUE(cajas().empty());
+}
