@@ -1,0 +1,165 @@
+#include "shell/frmMantPasswd.h"
+
+#include "model/ModuleState.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Registro.h"
+#include "model/Passwords.h"
+#include "shell/frmMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lumven {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("LUMVEN");
+
+} // namespace
+
+frmMantPasswd::frmMantPasswd()
+    : QDialog(frmMain::instancia(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmMantPasswd"));
+    setWindowTitle(QStringLiteral("Mantemento do Contrasinal"));
+    setFixedSize(4200 / 15, 2610 / 15);
+
+    QFont letra(QStringLiteral("DejaVu Sans"));
+    letra.setPointSizeF(12);
+    auto fila = [&](int y, const char *nomeEtiqueta, const QString &texto, const char *nomeCaixa,
+                    QLabel *&etiqueta, QLineEdit *&caixa) {
+        etiqueta = new QLabel(texto, this);
+        etiqueta->setObjectName(QLatin1String(nomeEtiqueta));
+        etiqueta->setFont(letra);
+        etiqueta->setGeometry(8, y, 170, 24);
+        caixa = new QLineEdit(this);
+        caixa->setObjectName(QLatin1String(nomeCaixa));
+        caixa->setMaxLength(7);
+        caixa->setEchoMode(QLineEdit::Password);
+        caixa->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+        caixa->setGeometry(182, y, 90, 24);
+    };
+    fila(12, "lblVelloContras", QStringLiteral("Vello Contrasinal"), "txtVelloContras", lblVelloContras,
+         txtVelloContras);
+    fila(46, "lblNovoContras", QStringLiteral("Novo Contrasinal"), "txtNovoContras", lblNovoContras, txtNovoContras);
+    fila(80, "lblNovoContras2", QStringLiteral("Repita o Contrasinal"), "txtNovoContras2", lblNovoContras2,
+         txtNovoContras2);
+
+    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setGeometry(8, height() - 42, 95, 30);
+    cmdAceptar->setAutoDefault(false);
+    cmdAceptar->setDefault(true);
+    cmdCancelar = new QPushButton(QStringLiteral("&Saír"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setGeometry(width() - 103, height() - 42, 95, 30);
+    cmdCancelar->setAutoDefault(false);
+
+    connect(txtVelloContras, &QLineEdit::textChanged, this, &frmMantPasswd::txtVelloContras_Change);
+    connect(txtNovoContras, &QLineEdit::textChanged, this, &frmMantPasswd::txtNovoContras_Change);
+    connect(txtNovoContras2, &QLineEdit::textChanged, this, &frmMantPasswd::txtNovoContras2_Change);
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmMantPasswd::cmdAceptar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmMantPasswd::cmdCancelar_Click);
+}
+
+void frmMantPasswd::cargar()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{lblNovoContras, txtNovoContras, lblNovoContras2,
+                                                        txtNovoContras2, cmdAceptar})
+        w->setEnabled(false);
+}
+
+void frmMantPasswd::txtVelloContras_Change()
+{
+    if (txtVelloContras->text().isEmpty()) {
+        for (QWidget *w : std::initializer_list<QWidget *>{lblNovoContras, txtNovoContras, lblNovoContras2,
+                                                            txtNovoContras2, cmdAceptar})
+            w->setEnabled(false);
+        return;
+    }
+    lblNovoContras->setEnabled(true);
+    txtNovoContras->setEnabled(true);
+    if (!txtNovoContras->text().isEmpty()) {
+        lblNovoContras2->setEnabled(true);
+        txtNovoContras2->setEnabled(true);
+        cmdAceptar->setEnabled(!txtNovoContras2->text().isEmpty());
+    }
+}
+
+void frmMantPasswd::txtNovoContras_Change()
+{
+    const bool cheo = !txtNovoContras->text().isEmpty();
+    lblNovoContras2->setEnabled(cheo);
+    txtNovoContras2->setEnabled(cheo);
+    cmdAceptar->setEnabled(cheo && !txtNovoContras2->text().isEmpty());
+}
+
+void frmMantPasswd::txtNovoContras2_Change()
+{
+    cmdAceptar->setEnabled(!txtNovoContras2->text().isEmpty());
+}
+
+int frmMantPasswd::Cambiar_Password(const QString &actual, const QString &nuevo)
+{
+    db::KeyedTable tabla(gral.gBD, QStringLiteral("PASSWORD"));
+    if (!tabla.seek({gral.gUsuario.toUpper()}))
+        return kSinUsuario;
+    if (!passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), actual))
+        return kVelloIncorrecto;
+    if (nuevo.trimmed().isEmpty())
+        return kNovoBaleiro;
+    tabla.edit();
+    tabla.set(QStringLiteral("PASSWORD"), passwords::hashPassword(nuevo));
+    tabla.update();
+    return kCambiado;
+}
+
+void frmMantPasswd::cmdAceptar_Click()
+{
+    if (ui::MessageBox::pregunta(QStringLiteral("¿Está seguro de gardar este contrasinal?"), kTitulo) !=
+        ui::Respuesta::Aceptar)
+        return;
+    if (txtNovoContras2->text().toUpper() != txtNovoContras->text().toUpper()) {
+        ui::MessageBox::aviso(QStringLiteral("Os contrasinais introducidos non coinciden"), ui::Icono::Stop, kTitulo);
+        return;
+    }
+    int resultado = kSinUsuario;
+    try {
+        resultado = Cambiar_Password(txtVelloContras->text(), txtNovoContras->text());
+    } catch (const db::DbError &e) {
+        ui::restaurarCursor();
+        ui::MessageBox::aviso(QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
+                                  e.description + QStringLiteral(" cambiando o contrasinal."),
+                              ui::Icono::Exclamacion, kTitulo);
+        return;
+    }
+    switch (resultado) {
+    case kSinUsuario:
+        ui::MessageBox::aviso(QStringLiteral("Non se atopou o usuario"), ui::Icono::Stop, kTitulo);
+        return;
+    case kVelloIncorrecto:
+        ui::MessageBox::aviso(QStringLiteral("O contrasinal vello introducido non é correcto"), ui::Icono::Stop,
+                              kTitulo);
+        return;
+    case kNovoBaleiro:
+        ui::MessageBox::aviso(QStringLiteral("O contrasinal novo non pode estar en branco"), ui::Icono::Stop,
+                              kTitulo);
+        return;
+    default:
+        ui::Registro<frmMantPasswd>::unload();
+    }
+}
+
+void frmMantPasswd::cmdCancelar_Click()
+{
+    ui::Registro<frmMantPasswd>::unload();
+}
+
+void frmMantPasswd::reject()
+{
+    cmdCancelar_Click();
+}
+
+} // namespace lumven
