@@ -2,6 +2,7 @@
 
 #include "model/ModuleState.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/AvisoErrorBD.h"
 
 namespace lumven {
 
@@ -28,10 +29,7 @@ ResultadoBorrado Borrar_Cuestionarios(const QString &titulo)
                 gral.gBD.exec(QStringLiteral("DELETE FROM ") + tabla);
         });
     } catch (const db::DbError &e) {
-        ui::restaurarCursor();
-        ui::MessageBox::aviso(QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
-                                  e.description + QStringLiteral(" borrando datos dos cuestionario."),
-                              ui::Icono::Exclamacion, tituloCaixa);
+        avisarErrorBD(e, QStringLiteral(" borrando datos dos cuestionario."), tituloCaixa);
         return ResultadoBorrado::Fallido;
     }
     return ResultadoBorrado::Borrado;

@@ -3,6 +3,7 @@
 #include "model/ModuleState.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "shell/AvisoErrorBD.h"
 #include "model/Passwords.h"
 #include "shell/frmMain.h"
 
@@ -129,10 +130,7 @@ void frmMantPasswd::cmdAceptar_Click()
     try {
         resultado = Cambiar_Password(txtVelloContras->text(), txtNovoContras->text());
     } catch (const db::DbError &e) {
-        ui::restaurarCursor();
-        ui::MessageBox::aviso(QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
-                                  e.description + QStringLiteral(" cambiando o contrasinal."),
-                              ui::Icono::Exclamacion, kTitulo);
+        avisarErrorBD(e, QStringLiteral(" cambiando o contrasinal."), kTitulo);
         return;
     }
     switch (resultado) {

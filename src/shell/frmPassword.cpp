@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "shell/Arranque.h"
+#include "shell/AvisoErrorBD.h"
 #include "model/Passwords.h"
 #include "shell/ServiciosComunes.h"
 #include "shell/frmMain.h"
@@ -140,10 +141,7 @@ void frmPassword::cmdAceptar_Click()
     try {
         acceso = Comprobar_Acceso(usuario, password);
     } catch (const db::DbError &e) {
-        ui::restaurarCursor();
-        ui::MessageBox::aviso(QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
-                                  e.description + QStringLiteral(" comprobando o contrasinal."),
-                              ui::Icono::Exclamacion, windowTitle());
+        avisarErrorBD(e, QStringLiteral(" comprobando o contrasinal."), windowTitle());
         return;
     }
     if (acceso == Acceso::Rechazado) {

@@ -1,6 +1,8 @@
 // The start-up: settings, the database file, the splash; a failure ends before any window.
 #include "EntornoShell.h"
 
+#include "shell/AvisoErrorBD.h"
+
 #include <QApplication>
 #include <QFile>
 
@@ -124,8 +126,11 @@ TEST_F(Arranque, PathWithBlanksAroundIsOpenedTrimmed)
     EXPECT_FALSE(gral.gBD.isOpen());
 }
 
-TEST_F(Arranque, TextOfTheOpenFailure)
+TEST_F(Arranque, TextsOfDatabaseFailures)
 {
     EXPECT_EQ(textoErrorApertura(db::DbError(3044, QStringLiteral("Non se pode abrir"))),
               QStringLiteral("Error Nº 3044 en la apertura de la base de datos\n\rNon se pode abrir"));
+    EXPECT_EQ(textoErrorBD(db::DbError(3078, QStringLiteral("no such table: X")),
+                           QStringLiteral(" borrando datos dos cuestionario.")),
+              QStringLiteral("Error número: 3078, no such table: X borrando datos dos cuestionario."));
 }
