@@ -11,7 +11,9 @@
 #include "register/frmBloqueo.h"
 #include "register/frmDatosPersona.h"
 #include "register/frmLovs.h"
+#include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
+#include "steps/interests/frmInteresesProfesionales.h"
 #include "support/FreshDatabase.h"
 
 #include <QApplication>
@@ -42,10 +44,19 @@ class VentanaTest : public DbTest {
         ui::Registro<frmLovs>::unload();
         ui::Registro<frmAlumno>::unload();
         ui::Registro<frmDatosPersona>::unload();
-        ui::Registro<frmAptitudes>::unload(); // the hand-over opens the first step
+        ui::Registro<frmAptitudes>::unload();
+        ui::Registro<frmDatosAcademicos>::unload();
+        ui::Registro<frmInteresesProfesionales>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::Clock::fix(QDateTime());
         DbTest::TearDown();
+    }
+
+    // The register closed and the aptitudes step shown: the hand-over.
+    static bool enPasoAptitudes()
+    {
+        return !ui::Registro<frmDatosPersona>::cargado() && ui::Registro<frmAptitudes>::cargado() &&
+               ui::Registro<frmAptitudes>::instancia()->isVisible();
     }
 
     void comoInvitado() { gral.gUsuario = QString::fromLatin1(FreshDatabase::kGuest); }

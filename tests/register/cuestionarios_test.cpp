@@ -27,7 +27,11 @@ class Cuestionarios : public VentanaTest {
         ASSERT_TRUE(w);
     }
 
+    // Back in the register after a hand-over, the steps left.
     frmDatosPersona *abrirDeNuevo() {
+        ui::Registro<frmAptitudes>::unload();
+        ui::Registro<frmDatosAcademicos>::unload();
+        ui::Registro<frmInteresesProfesionales>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::MessageBox::clearRecord();
         return w = abrirRegistro();
@@ -97,7 +101,7 @@ TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver) {
     EXPECT_EQ(textosCajas(), QStringList({"¿Está seguro de que desexa rexistra-los datos do alumno e un novo "
                                           "cuestionario do alumno?"}));
     EXPECT_EQ(ui::MessageBox::mostradas().back().icono, ui::Icono::Pregunta);
-    EXPECT_FALSE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(enPasoAptitudes());
     EXPECT_FALSE(caja()); // the administrator never sees the password box
 
     const auto q = leer("2016001", kHoyTexto);
@@ -149,7 +153,7 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse) {
     cubrirCuestionario();
     ui::MessageBox::clearRecord();
     pulsar(w, "cmdAceptar");
-    EXPECT_FALSE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(enPasoAptitudes());
     EXPECT_EQ(gral.gCursoCod, "4E");
     EXPECT_EQ(gral.gAlumno.Etapa, "E");
     EXPECT_EQ(gral.gCentro, "IES Ricardo Mella");
@@ -180,7 +184,7 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse) {
     // With a free code it saves.
     escribir(w, "txtCodigo", "2100");
     pulsar(w, "cmdAceptar");
-    EXPECT_FALSE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(enPasoAptitudes());
     EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2100", {}, {}, true}).at(0).Nombre, "Uxía");
 }
 
@@ -292,7 +296,7 @@ TEST_F(Cuestionarios, AdministratorModifiesTheOpenedQuestionnaire) {
     pulsar(w, "cmdAceptar");
     EXPECT_EQ(textosCajas().back(), "¿Está seguro de que desexa modifica-los datos do alumno e os datos do "
                                     "cuestionario seleccionado?");
-    EXPECT_FALSE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(enPasoAptitudes());
     const auto q = leer("2016001", "02/10/2016");
     EXPECT_EQ(q->Grupo, "A");
     EXPECT_EQ(q->Opcion, "Opción A");
@@ -360,7 +364,7 @@ TEST_F(Cuestionarios, GuestOpensAQuestionnaireOnlyWithItsPassword) {
     EXPECT_TRUE(w->cmdAceptar->isEnabled());
     EXPECT_EQ(w->cmbGrupo->currentText(), "J");
     pulsar(w, "cmdAceptar");
-    EXPECT_FALSE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(enPasoAptitudes());
     EXPECT_TRUE(passwords::verifyPassword(leer("2016001", "02/10/2016")->Password, "LUA"));
 }
 
@@ -423,7 +427,7 @@ TEST_F(Cuestionarios, GuestGivesANewQuestionnaireItsPassword) {
 
     contestar(" mar ");
     EXPECT_FALSE(caja());
-    EXPECT_FALSE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(enPasoAptitudes());
     const QString guardado = leer("2017009", kHoyTexto)->Password;
     EXPECT_TRUE(passwords::isHash(guardado));
     EXPECT_FALSE(guardado.contains("MAR"));
