@@ -24,7 +24,7 @@ struct TDatosAlumno {
     QString Modalidad; // empty (or one blank) when none
     QString Opcion;    // "Opción A", "Opción B"; empty (or one blank) when none
     QString Etapa;     // "E" or "B"
-    QString Password;  // the questionnaire's password (as typed; stored hashed)
+    QString Password;  // the questionnaire's password as stored: its Argon2id hash
     bool operator==(const TDatosAlumno &) const = default;
 };
 
