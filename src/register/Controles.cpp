@@ -1,7 +1,5 @@
 #include "register/Controles.h"
 
-#include "platform/db/Database.h"
-
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -63,11 +61,6 @@ void llenarListas(QComboBox *curso, QComboBox *grupo, QComboBox *modalidad, QCom
     opcion->addItems(listaOpciones());
     for (QComboBox *c : {curso, grupo, modalidad, opcion})
         c->setCurrentIndex(-1);
-}
-
-QString mensajeErrorBD(const db::DbError &e, const QString &accion) {
-    return QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
-           e.description + accion;
 }
 
 void seleccionarTexto(QComboBox *combo, const QString &texto) {

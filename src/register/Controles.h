@@ -10,9 +10,6 @@ class QTreeWidget;
 class QWidget;
 
 namespace lumven {
-namespace db {
-struct DbError;
-}
 
 // Twips to pixels (15 twips to a pixel).
 constexpr int tw(int twips) {
@@ -38,9 +35,6 @@ const QStringList &listaOpciones();
 
 // Fills the four lists, none of them with an item selected.
 void llenarListas(QComboBox *curso, QComboBox *grupo, QComboBox *modalidad, QComboBox *opcion);
-
-// The box of a database error: "Error número: " n ", " description and what was being done.
-QString mensajeErrorBD(const db::DbError &e, const QString &accion);
 
 // Selects the item whose text equals `texto` exactly, or none.
 void seleccionarTexto(QComboBox *combo, const QString &texto);

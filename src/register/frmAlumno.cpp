@@ -8,6 +8,7 @@
 #include "register/Centros.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
+#include "shell/AvisoErrorBD.h"
 #include "shell/ServiciosComunes.h"
 
 #include <QComboBox>
@@ -162,7 +163,7 @@ void frmAlumno::txtCenCodigo_LostFocus() {
     try {
         nombre = Buscar_Centro(txtCenCodigo->text());
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
+        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
                           windowTitle());
         ui::restaurarCursor();
         return;

@@ -10,6 +10,7 @@
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
 #include "register/frmLovs.h"
+#include "shell/AvisoErrorBD.h"
 #include "shell/ServiciosComunes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
@@ -333,7 +334,7 @@ void frmDatosPersona::cmdBuscar_Click() {
         a.CenNom = ultimo.CenNom, a.Curso = ultimo.Curso, a.Grupo = ultimo.Grupo;
         fechas = Listar_Cuestionarios(a.Codigo);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
+        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
                           kTitulo);
         ui::restaurarCursor();
         return;
@@ -544,7 +545,7 @@ void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()
     try {
         datos = Leer_Cuestionario(gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
+        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
                           kTitulo);
         ui::restaurarCursor();
         despues();
@@ -580,7 +581,7 @@ void frmDatosPersona::abrirCuestionario(const QString &fecha) {
     try {
         datos = Leer_Cuestionario(gral.gCodigo, gral.gFecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
+        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
                           kTitulo);
         ui::restaurarCursor();
         return;
@@ -631,7 +632,7 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha) {
     try {
         Borrar_Cuestionario(gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" borrando datos do cuestionario.")),
+        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" borrando datos do cuestionario.")),
                           Icono::Exclamacion, kTitulo);
         ui::restaurarCursor();
         return;
@@ -688,7 +689,7 @@ bool frmDatosPersona::claveLibre() {
             return false;
         }
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
+        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
                           Icono::Exclamacion, kTitulo);
         ui::restaurarCursor();
         return false;
@@ -756,7 +757,7 @@ void frmDatosPersona::grabar() {
     try {
         r = Grabar_Alumno_Cuestionario(mGrabacion, alumno, gral.gFecha, datos);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
+        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
                           Icono::Exclamacion, kTitulo);
         ui::restaurarCursor();
         return;
@@ -796,7 +797,7 @@ void frmDatosPersona::txtCenCodigo_LostFocus() {
     try {
         nombre = Buscar_Centro(txtCenCodigo->text());
     } catch (const db::DbError &e) {
-        MessageBox::aviso(mensajeErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
+        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
                           kTitulo);
         ui::restaurarCursor();
         return;

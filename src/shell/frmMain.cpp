@@ -3,6 +3,7 @@
 #include "model/ModuleState.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "register/frmDatosPersona.h"
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
 #include "shell/Imagenes.h"
@@ -38,7 +39,7 @@ struct VentanaExterna {
     void (*abrir)();
 };
 const VentanaExterna kVentanasExternas[] = {
-    {"mnuCuestionarios", nullptr},        // frmDatosPersona: the register (gModo 1)
+    {"mnuCuestionarios", &abrirModal<frmDatosPersona>}, // the register (gModo 1)
     {"mnuImpCuestionarios", nullptr},     // frmExportar (gModo 7)
     {"mnuImpAlumnos", nullptr},           // frmExportar (gModo 5)
     {"mnuExpTodosCompleto", nullptr},     // frmExportar (gModo 4)

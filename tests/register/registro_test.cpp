@@ -2,6 +2,9 @@
 
 #include "Ventanas.h"
 
+#include "shell/frmMain.h"
+
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -371,4 +374,21 @@ TEST_F(Registro, EmptySchoolListCannotBeAccepted) {
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
     pulsar(lovs, "Salir_cmd");
     EXPECT_TRUE(cerrado);
+}
+
+TEST_F(Registro, OpenedFromTheMainMenu) {
+    ui::Registro<frmDatosPersona>::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+    QAction *item = m.item(QStringLiteral("mnuCuestionarios"));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isEnabled());
+    gral.gModo = 8;
+    item->trigger();
+    EXPECT_EQ(gral.gModo, 1);
+    ASSERT_TRUE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(ui::Registro<frmDatosPersona>::instancia()->isVisible());
+    EXPECT_EQ(ui::Registro<frmDatosPersona>::instancia()->windowModality(), Qt::ApplicationModal);
+    ui::Registro<frmDatosPersona>::unload();
+    ui::Registro<frmMain>::unload();
 }
