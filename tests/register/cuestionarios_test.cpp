@@ -544,3 +544,19 @@ TEST_F(Cuestionarios, ACodePrefixNeverReplacesTheFoundCode) {
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "2016001B", kHoyTexto), 1);
     EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2016001B", {}, {}, true}).at(0).Dni, "55555555E");
 }
+
+TEST_F(Cuestionarios, ADatabaseErrorDuringTheSaveWritesNothing) {
+    buscarCodigo("2016001");
+    pulsar(w, "cmdNuevo");
+    cubrirCuestionario();
+    escribir(w, "txtNombre", "OUTRA");
+    gral.gBD.exec("ALTER TABLE ALUMNOS_FECHAS RENAME TO OTRA");
+    ui::MessageBox::clearRecord();
+    pulsar(w, "cmdAceptar");
+    ASSERT_FALSE(textosCajas().isEmpty());
+    EXPECT_TRUE(textosCajas().back().startsWith("Error número: "));
+    EXPECT_TRUE(textosCajas().back().endsWith(" actualizando datos das aptitudes."));
+    EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(w->cmdAceptar->isEnabled());
+    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2016001", {}, {}, true}).at(0).Nombre, "ANA");
+}

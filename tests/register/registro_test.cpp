@@ -392,3 +392,14 @@ TEST_F(Registro, OpenedFromTheMainMenu) {
     ui::Registro<frmDatosPersona>::unload();
     ui::Registro<frmMain>::unload();
 }
+
+TEST_F(Registro, ADatabaseErrorEndsTheSearchWithOneBox) {
+    gral.gBD.exec("ALTER TABLE ALUMNOS RENAME TO OTRA");
+    buscarCodigo("2016001");
+    ASSERT_EQ(textosCajas().size(), 1);
+    EXPECT_TRUE(textosCajas()[0].startsWith("Error número: "));
+    EXPECT_TRUE(textosCajas()[0].endsWith(" buscando datos do alumno."));
+    EXPECT_EQ(ultimaCaja()->icono, ui::Icono::Exclamacion);
+    EXPECT_TRUE(w->cmdBuscar->isEnabled()); // the search can be repeated
+    EXPECT_FALSE(w->cmdNuevo->isEnabled());
+}
