@@ -1,6 +1,7 @@
 // Saving and leaving the interests step: all or nothing, the means computed again, the copy of
 // the last questionnaire, and a failed read that blocks saving.
 #include "interests/ApoyoIntereses.h"
+#include "shell/frmMain.h"
 #include "steps/interests/PuntosProfesiones.h"
 
 #include <QPlainTextEdit>
@@ -60,6 +61,21 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas)
     EXPECT_EQ(filasProfesiones("G1", "2005-04-03"), 120);
     EXPECT_EQ(contar("SELECT PUNTOS AS N FROM PUNTOS_PROFESIONES WHERE CODIGO = 'G1' AND PR_CODIGO = 13"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 1);
+}
+
+TEST_F(GardarIntereses, ABarraDeEstadoMostraOAlumnoGardado)
+{
+    frmMain &principal = ui::Registro<frmMain>::ensureLoaded();
+    fijarCuestionario("G10", "03/04/2005");
+    auto &w = ventanaIntereses();
+    gral.gBD.exec("CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
+    QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
+    EXPECT_EQ(principal.panel(1), QString()); // a failed save shows nobody
+    gral.gBD.exec("DROP TRIGGER falla");
+    QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
+    EXPECT_EQ(principal.panel(1), QStringLiteral("Uxía Pereira  Souto"));
+    EXPECT_EQ(principal.panel(2), QStringLiteral("4º ESO Opción A"));
+    ui::Registro<frmMain>::unload();
 }
 
 TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado)

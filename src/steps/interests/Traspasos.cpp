@@ -4,6 +4,7 @@
 #include "platform/ui/Registro.h"
 #include "register/frmAlumno.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
+#include "shell/frmMain.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/TraspasosAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
@@ -33,6 +34,10 @@ void colorIntegracionAcademica(int col, int fila, const QColor &color)
 
 void mostrarAlumno() { frmAlumno::mostrar(); }
 
-void escribirEstado(const QString &, const QString &) {}
+void escribirEstado(const QString &panel1, const QString &panel2)
+{
+    if (frmMain *principal = frmMain::instancia())
+        principal->ponerEstado(panel1, panel2);
+}
 
 } // namespace lumven::intereses_traspaso
