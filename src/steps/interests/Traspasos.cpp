@@ -9,8 +9,7 @@
 #include "steps/aptitudes/TraspasosAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
-// Calls into windows that are not part of the program yet do nothing; each is wired here when
-// its window arrives.
+// Each hand-over is one call into the window or procedure that owns it.
 
 namespace lumven::intereses_traspaso {
 
