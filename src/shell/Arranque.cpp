@@ -15,16 +15,14 @@ struct Fin {
     std::function<void(int)> terminar;
 };
 
-Fin &fin()
-{
+Fin &fin() {
     static Fin f;
     return f;
 }
 
 } // namespace
 
-bool Main()
-{
+bool Main() {
     try {
         settings::cargarAjustes(gral);
     } catch (const settings::ErrorAjustes &e) {
@@ -40,14 +38,12 @@ bool Main()
     return true;
 }
 
-QString textoErrorApertura(const db::DbError &e)
-{
+QString textoErrorApertura(const db::DbError &e) {
     return QStringLiteral("Error Nº ") + QString::number(e.number) +
            QStringLiteral(" en la apertura de la base de datos") + QStringLiteral("\n\r") + e.description;
 }
 
-bool Abrir_Base_Datos(const QString &ruta)
-{
+bool Abrir_Base_Datos(const QString &ruta) {
     try {
         gral.gBD.open(ruta.trimmed());
         return true;
@@ -58,30 +54,25 @@ bool Abrir_Base_Datos(const QString &ruta)
     return false;
 }
 
-void Cerrar_Base_Datos()
-{
+void Cerrar_Base_Datos() {
     gral.gBD.close();
 }
 
-void Terminar_Programa(int estado)
-{
+void Terminar_Programa(int estado) {
     fin().estado = estado;
     if (fin().terminar)
         fin().terminar(estado);
 }
 
-void setFinPrograma(std::function<void(int)> terminar)
-{
+void setFinPrograma(std::function<void(int)> terminar) {
     fin().terminar = std::move(terminar);
 }
 
-std::optional<int> programaTerminado()
-{
+std::optional<int> programaTerminado() {
     return fin().estado;
 }
 
-void olvidarFinPrograma()
-{
+void olvidarFinPrograma() {
     fin().estado.reset();
 }
 

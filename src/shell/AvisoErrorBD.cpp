@@ -4,14 +4,12 @@
 
 namespace lumven {
 
-QString textoErrorBD(const db::DbError &e, const QString &frase)
-{
-    return QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") + e.description +
-           frase;
+QString textoErrorBD(const db::DbError &e, const QString &frase) {
+    return QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
+           e.description + frase;
 }
 
-void avisarErrorBD(const db::DbError &e, const QString &frase, const QString &titulo)
-{
+void avisarErrorBD(const db::DbError &e, const QString &frase, const QString &titulo) {
     ui::restaurarCursor();
     ui::MessageBox::aviso(textoErrorBD(e, frase), ui::Icono::Exclamacion, titulo);
 }

@@ -6,21 +6,23 @@
 
 namespace lumven {
 
-const QStringList &tablasCuestionarios()
-{
+const QStringList &tablasCuestionarios() {
     static const QStringList tablas = {
-        QStringLiteral("PUNTOS_APTITUDES"),   QStringLiteral("PUNTOS_NOTAS_MEDIAS_ESO"),
-        QStringLiteral("PUNTOS_NOTAS_MEDIAS_BACHI"), QStringLiteral("PUNTOS_PROFESIONES"),
-        QStringLiteral("PUNTOS_RESUMEN"),     QStringLiteral("ALUMNOS_FECHAS"),
+        QStringLiteral("PUNTOS_APTITUDES"),
+        QStringLiteral("PUNTOS_NOTAS_MEDIAS_ESO"),
+        QStringLiteral("PUNTOS_NOTAS_MEDIAS_BACHI"),
+        QStringLiteral("PUNTOS_PROFESIONES"),
+        QStringLiteral("PUNTOS_RESUMEN"),
+        QStringLiteral("ALUMNOS_FECHAS"),
     };
     return tablas;
 }
 
-ResultadoBorrado Borrar_Cuestionarios(const QString &titulo)
-{
+ResultadoBorrado Borrar_Cuestionarios(const QString &titulo) {
     const QString tituloCaixa = titulo.isEmpty() ? ui::MessageBox::tituloActivo() : titulo;
     if (ui::MessageBox::pregunta(
-            QStringLiteral("¿Está seguro de que desexa borra-los datos de tódolos alumnos e dos cuestionarios?"),
+            QStringLiteral(
+                "¿Está seguro de que desexa borra-los datos de tódolos alumnos e dos cuestionarios?"),
             tituloCaixa) != ui::Respuesta::Aceptar)
         return ResultadoBorrado::Cancelado;
     try {

@@ -16,8 +16,7 @@ const QColor kAzulClaro(70, 110, 190);
 const QColor kOuro(238, 170, 40);
 
 // A compass needle: the guidance that the program gives, pointing up and to the right.
-void agulla(QPainter &p, QPointF centro, double radio)
-{
+void agulla(QPainter &p, QPointF centro, double radio) {
     const double a = qDegreesToRadians(-45.0);
     const QPointF punta(centro.x() + radio * std::cos(a), centro.y() + radio * std::sin(a));
     const QPointF cola(centro.x() - radio * std::cos(a), centro.y() - radio * std::sin(a));
@@ -41,8 +40,7 @@ void agulla(QPainter &p, QPointF centro, double radio)
 
 } // namespace
 
-QPixmap dibujarIcono(int lado)
-{
+QPixmap dibujarIcono(int lado) {
     QPixmap px(lado, lado);
     px.fill(Qt::transparent);
     QPainter p(&px);
@@ -66,16 +64,14 @@ QPixmap dibujarIcono(int lado)
     return px;
 }
 
-QIcon iconoLumven()
-{
+QIcon iconoLumven() {
     QIcon icono;
     for (int lado : {16, 24, 32, 48, 64, 128})
         icono.addPixmap(dibujarIcono(lado));
     return icono;
 }
 
-QImage fondoPrincipal()
-{
+QImage fondoPrincipal() {
     QImage img(800, 550, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -12,8 +12,7 @@ namespace lumven {
 
 namespace {
 
-QLabel *etiqueta(QWidget *pai, const char *nome, const QString &texto, double puntos, bool negra)
-{
+QLabel *etiqueta(QWidget *pai, const char *nome, const QString &texto, double puntos, bool negra) {
     auto *l = new QLabel(texto, pai);
     l->setObjectName(QLatin1String(nome));
     QFont f(QStringLiteral("Liberation Sans"));
@@ -27,9 +26,8 @@ QLabel *etiqueta(QWidget *pai, const char *nome, const QString &texto, double pu
 } // namespace
 
 frmAcercaDe::frmAcercaDe()
-    : QDialog(frmMain::instancia(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::MSWindowsFixedSizeDialogHint)
-{
+    : QDialog(frmMain::instancia(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAcercaDe"));
     setWindowTitle(QStringLiteral("Acerca de LUMVEN ..."));
     setFixedSize(9270 / 15, 2460 / 15);
@@ -46,8 +44,8 @@ frmAcercaDe::frmAcercaDe()
     Image1->setGeometry(20, 40, 855 / 15, 825 / 15);
     Image1->setPixmap(dibujarIcono(128));
     Image1->setScaledContents(true);
-    Label1 = etiqueta(this, "Label1", QStringLiteral("Sistema de asesoramento para a Orientación Profesional"),
-                      15.75, false);
+    Label1 = etiqueta(this, "Label1",
+                      QStringLiteral("Sistema de asesoramento para a Orientación Profesional"), 15.75, false);
     Label1->setGeometry(84, 44, ancho - 100, 30);
     lblVersion = etiqueta(this, "lblVersion", QStringLiteral("LUMVEN versión 1.1.0"), 12, true);
     lblVersion->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
@@ -60,18 +58,15 @@ frmAcercaDe::frmAcercaDe()
     connect(Botones_cmd0, &QPushButton::clicked, this, &frmAcercaDe::Botones_cmd_Click);
 }
 
-void frmAcercaDe::cargar()
-{
+void frmAcercaDe::cargar() {
     Centrar_Formulario(*this);
 }
 
-void frmAcercaDe::Botones_cmd_Click()
-{
+void frmAcercaDe::Botones_cmd_Click() {
     ui::Registro<frmAcercaDe>::unload();
 }
 
-void frmAcercaDe::reject()
-{
+void frmAcercaDe::reject() {
     Botones_cmd_Click();
 }
 

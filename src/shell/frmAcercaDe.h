@@ -10,7 +10,7 @@ namespace lumven {
 
 class frmAcercaDe : public QDialog {
     Q_OBJECT
-public:
+  public:
     frmAcercaDe();
     void cargar();
     void Botones_cmd_Click();

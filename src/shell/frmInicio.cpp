@@ -1,7 +1,7 @@
 #include "shell/frmInicio.h"
 
-#include "platform/ui/Registro.h"
 #include "model/Settings.h"
+#include "platform/ui/Registro.h"
 #include "shell/ServiciosComunes.h"
 #include "shell/frmPassword.h"
 
@@ -14,13 +14,12 @@ namespace {
 
 // The picture box: paints its picture at its top left corner, at the picture's own size.
 class CaixaImagen : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
     QImage imagen;
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
+  protected:
+    void paintEvent(QPaintEvent *) override {
         if (imagen.isNull())
             return;
         QPainter p(this);
@@ -30,8 +29,7 @@ protected:
 
 } // namespace
 
-frmInicio::frmInicio() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
-{
+frmInicio::frmInicio() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmInicio"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     pctLumven = new CaixaImagen(this);
@@ -43,18 +41,15 @@ frmInicio::frmInicio() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     setFixedSize(pctLumven->size());
 }
 
-QString frmInicio::rutaImagen(int k)
-{
+QString frmInicio::rutaImagen(int k) {
     return settings::rutaImagen(k);
 }
 
-int frmInicio::siguienteIntervalo(int intervalo, int pintada)
-{
+int frmInicio::siguienteIntervalo(int intervalo, int pintada) {
     return pintada == kImagenes - 1 ? 700 : intervalo + 25;
 }
 
-void frmInicio::cargar()
-{
+void frmInicio::cargar() {
     Centrar_Formulario(*this);
     for (int k = 1; k <= kImagenes; ++k)
         mImagenes[k] = QImage(rutaImagen(k)); // a missing or unreadable file gives a null picture
@@ -63,13 +58,11 @@ void frmInicio::cargar()
     Timer1->start();
 }
 
-const QImage &frmInicio::imagenVisible() const
-{
+const QImage &frmInicio::imagenVisible() const {
     return static_cast<CaixaImagen *>(pctLumven)->imagen;
 }
 
-void frmInicio::Timer1_Timer()
-{
+void frmInicio::Timer1_Timer() {
     if (mImagen == kImagenes) {
         Timer1->stop();
         ui::Registro<frmInicio>::unload();

@@ -13,7 +13,7 @@ namespace lumven {
 
 class frmInicio : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmInicio();
     void cargar();
     // One tick of Timer1: paints the next picture, or after the sixteenth ends the splash and

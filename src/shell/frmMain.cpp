@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "model/ModuleState.h"
+#include "platform/print/QtPrinter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "register/frmDatosPersona.h"
@@ -15,16 +16,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStatusBar>
 
 namespace lumven {
 
 namespace {
 
-template <class W> void abrirModal()
-{
+template <class W> void abrirModal() {
     ui::mostrarModal(ui::Registro<W>::ensureLoaded());
 }
 
@@ -51,8 +49,7 @@ const VentanaExterna kVentanasExternas[] = {
 };
 // ======================================================================================
 
-const VentanaExterna *ventanaExterna(const QString &item)
-{
+const VentanaExterna *ventanaExterna(const QString &item) {
     for (const VentanaExterna &v : kVentanasExternas)
         if (item == QLatin1String(v.item))
             return &v;
@@ -61,17 +58,16 @@ const VentanaExterna *ventanaExterna(const QString &item)
 
 // The client area: the background colour and the background picture from the top left corner.
 class Fondo : public QWidget {
-public:
+  public:
     explicit Fondo(QWidget *pai) : QWidget(pai), imaxe_(fondoPrincipal()) { setAutoFillBackground(true); }
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
+  protected:
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.drawImage(QPoint(0, 0), imaxe_);
     }
 
-private:
+  private:
     QImage imaxe_;
 };
 
@@ -80,8 +76,7 @@ private:
 frmMain::frmMain()
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                               Qt::MSWindowsFixedSizeDialogHint)
-{
+                               Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("LUMVEN - Sistema de asesoramento para a Orientación Profesional"));
     setWindowIcon(iconoLumven());
@@ -108,8 +103,7 @@ frmMain::frmMain()
             item(QLatin1String(v.item))->setEnabled(false);
 }
 
-void frmMain::crearMenus()
-{
+void frmMain::crearMenus() {
     QMenuBar *barra = menuBar();
     auto submenu = [](auto *pai, const char *nome, const QString &texto) {
         QMenu *m = pai->addMenu(texto);
@@ -122,7 +116,9 @@ void frmMain::crearMenus()
         a->setObjectName(QLatin1String(nome));
         connect(a, &QAction::triggered, this, f);
     };
-    auto separador = [](QMenu *menu, const char *nome) { menu->addSeparator()->setObjectName(QLatin1String(nome)); };
+    auto separador = [](QMenu *menu, const char *nome) {
+        menu->addSeparator()->setObjectName(QLatin1String(nome));
+    };
 
     QMenu *arquivo = submenu(barra, "mnuArquivo", QStringLiteral("&Arquivo"));
     QMenu *importar = submenu(arquivo, "mnuImportar", QStringLiteral("&Importar"));
@@ -164,8 +160,7 @@ void frmMain::crearMenus()
     accion(barra, "mnuAcerca", QStringLiteral("&Acerca de ..."), &frmMain::mnuAcerca_Click);
 }
 
-void frmMain::cargar()
-{
+void frmMain::cargar() {
     Centrar_Formulario(*this);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(239, 239, 239));
@@ -173,18 +168,15 @@ void frmMain::cargar()
     centralWidget()->setPalette(pal);
 }
 
-frmMain *frmMain::instancia()
-{
+frmMain *frmMain::instancia() {
     return ui::Registro<frmMain>::instancia();
 }
 
-QAction *frmMain::item(const QString &nombre) const
-{
+QAction *frmMain::item(const QString &nombre) const {
     return findChild<QAction *>(nombre);
 }
 
-QStringList frmMain::itemsSinVentana()
-{
+QStringList frmMain::itemsSinVentana() {
     QStringList items;
     for (const VentanaExterna &v : kVentanasExternas)
         if (!v.abrir)
@@ -192,125 +184,105 @@ QStringList frmMain::itemsSinVentana()
     return items;
 }
 
-void frmMain::ponerEstado(const QString &panel1, const QString &panel2)
-{
+void frmMain::ponerEstado(const QString &panel1, const QString &panel2) {
     mPanel1->setText(panel1);
     mPanel2->setText(panel2);
 }
 
-QString frmMain::panel(int n) const
-{
+QString frmMain::panel(int n) const {
     return n == 1 ? mPanel1->text() : n == 2 ? mPanel2->text() : QString();
 }
 
-void frmMain::abrir(const QString &itemNome)
-{
+void frmMain::abrir(const QString &itemNome) {
     if (const VentanaExterna *v = ventanaExterna(itemNome); v && v->abrir)
         v->abrir();
 }
 
-void frmMain::mnuImpCuestionarios_Click()
-{
+void frmMain::mnuImpCuestionarios_Click() {
     gral.gModo = 7;
     abrir(QStringLiteral("mnuImpCuestionarios"));
 }
 
-void frmMain::mnuImpAlumnos_Click()
-{
+void frmMain::mnuImpAlumnos_Click() {
     gral.gModo = 5;
     abrir(QStringLiteral("mnuImpAlumnos"));
 }
 
-void frmMain::mnuExpTodosCompleto_Click()
-{
+void frmMain::mnuExpTodosCompleto_Click() {
     gral.gModo = 4;
     abrir(QStringLiteral("mnuExpTodosCompleto"));
 }
 
-void frmMain::mnuExpTodoAnonimo_Click()
-{
+void frmMain::mnuExpTodoAnonimo_Click() {
     gral.gModo = 3;
     abrir(QStringLiteral("mnuExpTodoAnonimo"));
 }
 
-void frmMain::mnuSelecImpresora_Click()
-{
+void frmMain::mnuSelecImpresora_Click() {
     // Every error is ignored; cancelling changes nothing.
     try {
-        // TODO print layer
+        print::configurarImpresora(this);
     } catch (...) {
     }
 }
 
-void frmMain::mnuImprimirCuestionario_Click()
-{
+void frmMain::mnuImprimirCuestionario_Click() {
     abrir(QStringLiteral("mnuImprimirCuestionario"));
 }
 
-void frmMain::mnuImprimirUltCuest_Click()
-{
+void frmMain::mnuImprimirUltCuest_Click() {
     if (gral.gUltAlumno.Nombre.isEmpty()) {
-        ui::MessageBox::aviso(QStringLiteral("Non hai ningún cuestionario seleccionado"), ui::Icono::Exclamacion,
-                              QStringLiteral("LUMVEN"));
+        ui::MessageBox::aviso(QStringLiteral("Non hai ningún cuestionario seleccionado"),
+                              ui::Icono::Exclamacion, QStringLiteral("LUMVEN"));
         return;
     }
     abrir(QStringLiteral("mnuImprimirUltCuest"));
 }
 
-void frmMain::mnuCuestionarios_Click()
-{
+void frmMain::mnuCuestionarios_Click() {
     gral.gModo = 1;
     abrir(QStringLiteral("mnuCuestionarios"));
 }
 
-void frmMain::mnuNumAlumnos_Click()
-{
+void frmMain::mnuNumAlumnos_Click() {
     abrir(QStringLiteral("mnuNumAlumnos"));
 }
 
-void frmMain::mnuConResultados_Click()
-{
+void frmMain::mnuConResultados_Click() {
     abrir(QStringLiteral("mnuConResultados"));
 }
 
-void frmMain::mnuBorrar_Click()
-{
+void frmMain::mnuBorrar_Click() {
     Borrar_Cuestionarios(windowTitle());
 }
 
-void frmMain::mnuMantPasswd_Click()
-{
+void frmMain::mnuMantPasswd_Click() {
     abrirModal<frmMantPasswd>();
 }
 
-void frmMain::mnuAcerca_Click()
-{
+void frmMain::mnuAcerca_Click() {
     abrirModal<frmAcercaDe>();
 }
 
-bool frmMain::preguntarSalida()
-{
+bool frmMain::preguntarSalida() {
     return ui::MessageBox::pregunta(QStringLiteral("¿Desexa realmente saír da aplicación?"), windowTitle()) ==
            ui::Respuesta::Aceptar;
 }
 
-void frmMain::salir()
-{
+void frmMain::salir() {
     mSaliendo = true;
     Cerrar_Base_Datos();
     Terminar_Programa(0);
 }
 
-void frmMain::mnuSalir_Click()
-{
+void frmMain::mnuSalir_Click() {
     if (!preguntarSalida())
         return;
     salir();
     close();
 }
 
-void frmMain::closeEvent(QCloseEvent *e)
-{
+void frmMain::closeEvent(QCloseEvent *e) {
     if (!mSaliendo && !preguntarSalida()) {
         e->ignore();
         return;

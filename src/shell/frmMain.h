@@ -13,7 +13,7 @@ namespace lumven {
 
 class frmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     frmMain();
     void cargar();
 
@@ -46,10 +46,10 @@ public:
     void mnuMantPasswd_Click();
     void mnuAcerca_Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     void crearMenus();
     bool preguntarSalida();
     void salir();

@@ -1,10 +1,10 @@
 #include "shell/frmMantPasswd.h"
 
 #include "model/ModuleState.h"
+#include "model/Passwords.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "shell/AvisoErrorBD.h"
-#include "model/Passwords.h"
 #include "shell/frmMain.h"
 
 #include <QLabel>
@@ -20,9 +20,8 @@ const QString kTitulo = QStringLiteral("LUMVEN");
 } // namespace
 
 frmMantPasswd::frmMantPasswd()
-    : QDialog(frmMain::instancia(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::MSWindowsFixedSizeDialogHint)
-{
+    : QDialog(frmMain::instancia(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmMantPasswd"));
     setWindowTitle(QStringLiteral("Mantemento do Contrasinal"));
     setFixedSize(4200 / 15, 2610 / 15);
@@ -44,7 +43,8 @@ frmMantPasswd::frmMantPasswd()
     };
     fila(12, "lblVelloContras", QStringLiteral("Vello Contrasinal"), "txtVelloContras", lblVelloContras,
          txtVelloContras);
-    fila(46, "lblNovoContras", QStringLiteral("Novo Contrasinal"), "txtNovoContras", lblNovoContras, txtNovoContras);
+    fila(46, "lblNovoContras", QStringLiteral("Novo Contrasinal"), "txtNovoContras", lblNovoContras,
+         txtNovoContras);
     fila(80, "lblNovoContras2", QStringLiteral("Repita o Contrasinal"), "txtNovoContras2", lblNovoContras2,
          txtNovoContras2);
 
@@ -65,18 +65,16 @@ frmMantPasswd::frmMantPasswd()
     connect(cmdCancelar, &QPushButton::clicked, this, &frmMantPasswd::cmdCancelar_Click);
 }
 
-void frmMantPasswd::cargar()
-{
+void frmMantPasswd::cargar() {
     for (QWidget *w : std::initializer_list<QWidget *>{lblNovoContras, txtNovoContras, lblNovoContras2,
-                                                        txtNovoContras2, cmdAceptar})
+                                                       txtNovoContras2, cmdAceptar})
         w->setEnabled(false);
 }
 
-void frmMantPasswd::txtVelloContras_Change()
-{
+void frmMantPasswd::txtVelloContras_Change() {
     if (txtVelloContras->text().isEmpty()) {
         for (QWidget *w : std::initializer_list<QWidget *>{lblNovoContras, txtNovoContras, lblNovoContras2,
-                                                            txtNovoContras2, cmdAceptar})
+                                                           txtNovoContras2, cmdAceptar})
             w->setEnabled(false);
         return;
     }
@@ -89,21 +87,18 @@ void frmMantPasswd::txtVelloContras_Change()
     }
 }
 
-void frmMantPasswd::txtNovoContras_Change()
-{
+void frmMantPasswd::txtNovoContras_Change() {
     const bool cheo = !txtNovoContras->text().isEmpty();
     lblNovoContras2->setEnabled(cheo);
     txtNovoContras2->setEnabled(cheo);
     cmdAceptar->setEnabled(cheo && !txtNovoContras2->text().isEmpty());
 }
 
-void frmMantPasswd::txtNovoContras2_Change()
-{
+void frmMantPasswd::txtNovoContras2_Change() {
     cmdAceptar->setEnabled(!txtNovoContras2->text().isEmpty());
 }
 
-int frmMantPasswd::Cambiar_Password(const QString &actual, const QString &nuevo)
-{
+int frmMantPasswd::Cambiar_Password(const QString &actual, const QString &nuevo) {
     db::KeyedTable tabla(gral.gBD, QStringLiteral("PASSWORD"));
     if (!tabla.seek({gral.gUsuario.toUpper()}))
         return kSinUsuario;
@@ -117,13 +112,13 @@ int frmMantPasswd::Cambiar_Password(const QString &actual, const QString &nuevo)
     return kCambiado;
 }
 
-void frmMantPasswd::cmdAceptar_Click()
-{
+void frmMantPasswd::cmdAceptar_Click() {
     if (ui::MessageBox::pregunta(QStringLiteral("¿Está seguro de gardar este contrasinal?"), kTitulo) !=
         ui::Respuesta::Aceptar)
         return;
     if (txtNovoContras2->text().toUpper() != txtNovoContras->text().toUpper()) {
-        ui::MessageBox::aviso(QStringLiteral("Os contrasinais introducidos non coinciden"), ui::Icono::Stop, kTitulo);
+        ui::MessageBox::aviso(QStringLiteral("Os contrasinais introducidos non coinciden"), ui::Icono::Stop,
+                              kTitulo);
         return;
     }
     int resultado = kSinUsuario;
@@ -138,8 +133,8 @@ void frmMantPasswd::cmdAceptar_Click()
         ui::MessageBox::aviso(QStringLiteral("Non se atopou o usuario"), ui::Icono::Stop, kTitulo);
         return;
     case kVelloIncorrecto:
-        ui::MessageBox::aviso(QStringLiteral("O contrasinal vello introducido non é correcto"), ui::Icono::Stop,
-                              kTitulo);
+        ui::MessageBox::aviso(QStringLiteral("O contrasinal vello introducido non é correcto"),
+                              ui::Icono::Stop, kTitulo);
         return;
     case kNovoBaleiro:
         ui::MessageBox::aviso(QStringLiteral("O contrasinal novo non pode estar en branco"), ui::Icono::Stop,
@@ -150,13 +145,11 @@ void frmMantPasswd::cmdAceptar_Click()
     }
 }
 
-void frmMantPasswd::cmdCancelar_Click()
-{
+void frmMantPasswd::cmdCancelar_Click() {
     ui::Registro<frmMantPasswd>::unload();
 }
 
-void frmMantPasswd::reject()
-{
+void frmMantPasswd::reject() {
     cmdCancelar_Click();
 }
 

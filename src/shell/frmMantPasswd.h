@@ -11,7 +11,7 @@ namespace lumven {
 
 class frmMantPasswd : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Results of Cambiar_Password.
     static constexpr int kSinUsuario = -1;
     static constexpr int kCambiado = 0;
@@ -33,7 +33,7 @@ public:
     QLineEdit *txtVelloContras, *txtNovoContras, *txtNovoContras2;
     QPushButton *cmdAceptar, *cmdCancelar;
 
-private:
+  private:
     void txtVelloContras_Change();
     void txtNovoContras_Change();
     void txtNovoContras2_Change();

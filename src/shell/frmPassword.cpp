@@ -1,11 +1,11 @@
 #include "shell/frmPassword.h"
 
 #include "model/ModuleState.h"
+#include "model/Passwords.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "shell/Arranque.h"
 #include "shell/AvisoErrorBD.h"
-#include "model/Passwords.h"
 #include "shell/ServiciosComunes.h"
 #include "shell/frmMain.h"
 
@@ -18,16 +18,14 @@ namespace lumven {
 
 namespace {
 
-QFont sansSerif(double puntos, bool negra = false)
-{
+QFont sansSerif(double puntos, bool negra = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(puntos);
     f.setBold(negra);
     return f;
 }
 
-QLineEdit *caixaContrasinal(QWidget *pai, const char *nome)
-{
+QLineEdit *caixaContrasinal(QWidget *pai, const char *nome) {
     auto *t = new QLineEdit(pai);
     t->setObjectName(QLatin1String(nome));
     t->setMaxLength(7);
@@ -36,8 +34,7 @@ QLineEdit *caixaContrasinal(QWidget *pai, const char *nome)
 
 } // namespace
 
-Acceso Comprobar_Acceso(const QString &usuario, const QString &password)
-{
+Acceso Comprobar_Acceso(const QString &usuario, const QString &password) {
     gral.gUsuario = usuario.toUpper();
     const QString invitado = gral.gCuentaInvitado.toUpper();
     if (usuario.toUpper() == invitado && password.toUpper() == invitado)
@@ -47,32 +44,29 @@ Acceso Comprobar_Acceso(const QString &usuario, const QString &password)
     return frmPassword::Comprobar_Password(password) ? Acceso::Rechazado : Acceso::Orientador;
 }
 
-bool frmPassword::Comprobar_Password(const QString &password)
-{
+bool frmPassword::Comprobar_Password(const QString &password) {
     db::KeyedTable tabla(gral.gBD, QStringLiteral("PASSWORD"));
     if (!tabla.seek({gral.gUsuario.toUpper()}))
         return true;
     return !passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), password);
 }
 
-const QStringList &frmPassword::menusInvitado()
-{
+const QStringList &frmPassword::menusInvitado() {
     static const QStringList items = {
-        QStringLiteral("mnuImportar"),      QStringLiteral("mnuImpCuestionarios"),
-        QStringLiteral("mnuImpAlumnos"),    QStringLiteral("mnuExportar"),
+        QStringLiteral("mnuImportar"),         QStringLiteral("mnuImpCuestionarios"),
+        QStringLiteral("mnuImpAlumnos"),       QStringLiteral("mnuExportar"),
         QStringLiteral("mnuExpTodosCompleto"), QStringLiteral("mnuExpTodoAnonimo"),
-        QStringLiteral("mnuImprimir"),      QStringLiteral("mnuSelecImpresora"),
-        QStringLiteral("mnuConsultas"),     QStringLiteral("mnuNumAlumnos"),
-        QStringLiteral("mnuConResultados"), QStringLiteral("mnuBorrar"),
+        QStringLiteral("mnuImprimir"),         QStringLiteral("mnuSelecImpresora"),
+        QStringLiteral("mnuConsultas"),        QStringLiteral("mnuNumAlumnos"),
+        QStringLiteral("mnuConResultados"),    QStringLiteral("mnuBorrar"),
         QStringLiteral("mnuMantPasswd"),
     };
     return items;
 }
 
 frmPassword::frmPassword()
-    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint)
-{
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral("LUMVEN"));
     setFixedSize(3600 / 15, 3135 / 15);
@@ -123,19 +117,16 @@ frmPassword::frmPassword()
     connect(cmdCancelar, &QPushButton::clicked, this, &frmPassword::cmdCancelar_Click);
 }
 
-void frmPassword::cargar()
-{
+void frmPassword::cargar() {
     Centrar_Formulario(*this);
     txtUsuario->setFocus();
 }
 
-bool frmPassword::ambosCheos() const
-{
+bool frmPassword::ambosCheos() const {
     return !txtUsuario->text().trimmed().isEmpty() && !txtPassword->text().trimmed().isEmpty();
 }
 
-void frmPassword::cmdAceptar_Click()
-{
+void frmPassword::cmdAceptar_Click() {
     const QString usuario = txtUsuario->text(), password = txtPassword->text();
     Acceso acceso = Acceso::Rechazado;
     try {
@@ -157,8 +148,7 @@ void frmPassword::cmdAceptar_Click()
     admitir();
 }
 
-void frmPassword::admitir()
-{
+void frmPassword::admitir() {
     mSaliendo = true;
     ui::Registro<frmPassword>::unload();
     frmMain &principal = ui::Registro<frmMain>::ensureLoaded();
@@ -166,8 +156,7 @@ void frmPassword::admitir()
     principal.activateWindow();
 }
 
-void frmPassword::cmdCancelar_Click()
-{
+void frmPassword::cmdCancelar_Click() {
     mSaliendo = true;
     ui::Registro<frmPassword>::unload();
     Terminar_Programa(0);
@@ -175,8 +164,7 @@ void frmPassword::cmdCancelar_Click()
 
 void frmPassword::reject() {}
 
-void frmPassword::closeEvent(QCloseEvent *e)
-{
+void frmPassword::closeEvent(QCloseEvent *e) {
     if (mSaliendo) {
         e->accept();
         return;

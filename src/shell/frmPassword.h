@@ -19,7 +19,7 @@ Acceso Comprobar_Acceso(const QString &usuario, const QString &password);
 
 class frmPassword : public QDialog {
     Q_OBJECT
-public:
+  public:
     frmPassword();
     void cargar();
 
@@ -37,10 +37,10 @@ public:
 
     void reject() override; // Escape does nothing here
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     bool ambosCheos() const;
     void admitir();
     bool mSaliendo = false;

@@ -2,7 +2,6 @@
 // A fresh data folder opened into gral with scripted boxes (DbTest), the program's end
 // recorded instead of done, and the shell's windows unloaded after each test.
 
-#include "support/FreshDatabase.h"
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
@@ -14,13 +13,13 @@
 #include "shell/frmMain.h"
 #include "shell/frmMantPasswd.h"
 #include "shell/frmPassword.h"
+#include "support/FreshDatabase.h"
 
 #include <QCoreApplication>
 
 namespace lumven::test {
 
-inline void descargarVentanasShell()
-{
+inline void descargarVentanasShell() {
     ui::Registro<frmAcercaDe>::unload();
     ui::Registro<frmMantPasswd>::unload();
     ui::Registro<frmPassword>::unload();
@@ -30,15 +29,13 @@ inline void descargarVentanasShell()
 }
 
 class EntornoShell : public DbTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         DbTest::SetUp();
         carpeta = fresh->dataDir();
         olvidarFinPrograma();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         descargarVentanasShell();
         olvidarFinPrograma();
         DbTest::TearDown();

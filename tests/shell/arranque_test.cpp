@@ -12,16 +12,14 @@ using namespace lumven::test;
 namespace {
 
 class Arranque : public EntornoShell {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         EntornoShell::SetUp();
         gral.gBD.close(); // the start-up opens it
         gral.gModal = 0;
         gral.gRutaBD.clear();
     }
-    static int ventanasVisibles()
-    {
+    static int ventanasVisibles() {
         int n = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             n += w->isVisible();
@@ -32,8 +30,7 @@ protected:
 
 } // namespace
 
-TEST_F(Arranque, OpensTheDatabaseAndShowsTheSplash)
-{
+TEST_F(Arranque, OpensTheDatabaseAndShowsTheSplash) {
     ASSERT_TRUE(Main());
     EXPECT_EQ(gral.gModal, 1);
     EXPECT_EQ(gral.gRutaBD, rutaBD());
@@ -47,14 +44,15 @@ TEST_F(Arranque, OpensTheDatabaseAndShowsTheSplash)
     EXPECT_FALSE(programaTerminado().has_value());
 }
 
-TEST_F(Arranque, MissingDatabaseShowsTheBoxAndEndsWithoutAWindow)
-{
+TEST_F(Arranque, MissingDatabaseShowsTheBoxAndEndsWithoutAWindow) {
     ASSERT_TRUE(QFile::remove(rutaBD()));
     EXPECT_FALSE(Main());
     ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_TRUE(cajas()[0].texto.startsWith(QStringLiteral("Error Nº 3024 en la apertura de la base de datos\n\r")))
+    EXPECT_TRUE(
+        cajas()[0].texto.startsWith(QStringLiteral("Error Nº 3024 en la apertura de la base de datos\n\r")))
         << cajas()[0].texto.toStdString();
-    EXPECT_GT(cajas()[0].texto.size(), QStringLiteral("Error Nº 3024 en la apertura de la base de datos\n\r").size());
+    EXPECT_GT(cajas()[0].texto.size(),
+              QStringLiteral("Error Nº 3024 en la apertura de la base de datos\n\r").size());
     EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
     EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Abrir base de datos"));
     EXPECT_FALSE(cajas()[0].pregunta);
@@ -65,8 +63,7 @@ TEST_F(Arranque, MissingDatabaseShowsTheBoxAndEndsWithoutAWindow)
     EXPECT_FALSE(QFile::exists(rutaBD())); // nothing is created in its place
 }
 
-TEST_F(Arranque, DamagedDatabaseShowsTheBoxAndEndsWithoutAWindow)
-{
+TEST_F(Arranque, DamagedDatabaseShowsTheBoxAndEndsWithoutAWindow) {
     QFile f(rutaBD());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QByteArray(4096, 'x'));
@@ -80,8 +77,7 @@ TEST_F(Arranque, DamagedDatabaseShowsTheBoxAndEndsWithoutAWindow)
     EXPECT_EQ(ventanasVisibles(), 0);
 }
 
-TEST_F(Arranque, MissingOrEmptySettingStopsBeforeAnyWindow)
-{
+TEST_F(Arranque, MissingOrEmptySettingStopsBeforeAnyWindow) {
     const QString ini = settings::rutaIni(carpeta);
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -95,8 +91,10 @@ TEST_F(Arranque, MissingOrEmptySettingStopsBeforeAnyWindow)
     sinInvitado.replace("CuentaInvitado=", "Otra=");
     QByteArray invitadoBaleiro;
     for (const QByteArray &linea : original.split('\n'))
-        invitadoBaleiro += (linea.startsWith("CuentaInvitado=") ? QByteArray("CuentaInvitado=") : linea) + '\n';
-    const Caso casos[] = {{"no settings file", {}}, {"guest setting missing", sinInvitado},
+        invitadoBaleiro +=
+            (linea.startsWith("CuentaInvitado=") ? QByteArray("CuentaInvitado=") : linea) + '\n';
+    const Caso casos[] = {{"no settings file", {}},
+                          {"guest setting missing", sinInvitado},
                           {"guest setting empty", invitadoBaleiro}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
@@ -117,8 +115,7 @@ TEST_F(Arranque, MissingOrEmptySettingStopsBeforeAnyWindow)
     }
 }
 
-TEST_F(Arranque, PathWithBlanksAroundIsOpenedTrimmed)
-{
+TEST_F(Arranque, PathWithBlanksAroundIsOpenedTrimmed) {
     EXPECT_TRUE(Abrir_Base_Datos(QStringLiteral("  ") + rutaBD() + QStringLiteral(" ")));
     EXPECT_TRUE(gral.gBD.isOpen());
     EXPECT_TRUE(cajas().empty());
@@ -126,8 +123,7 @@ TEST_F(Arranque, PathWithBlanksAroundIsOpenedTrimmed)
     EXPECT_FALSE(gral.gBD.isOpen());
 }
 
-TEST_F(Arranque, TextsOfDatabaseFailures)
-{
+TEST_F(Arranque, TextsOfDatabaseFailures) {
     EXPECT_EQ(textoErrorApertura(db::DbError(3044, QStringLiteral("Non se pode abrir"))),
               QStringLiteral("Error Nº 3044 en la apertura de la base de datos\n\rNon se pode abrir"));
     EXPECT_EQ(textoErrorBD(db::DbError(3078, QStringLiteral("no such table: X")),

@@ -13,9 +13,8 @@ const QString kPregunta =
     QStringLiteral("¿Está seguro de que desexa borra-los datos de tódolos alumnos e dos cuestionarios?");
 
 class Borrado : public EntornoShell {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         EntornoShell::SetUp();
         // Two students with a questionnaire each, and a row in every answer table.
         for (const char *codigo : {"A1", "A2"}) {
@@ -28,13 +27,11 @@ protected:
         centros = filas(QStringLiteral("CENTROS"));
         ASSERT_GT(centros, 0);
     }
-    static int filas(const QString &tabla)
-    {
+    static int filas(const QString &tabla) {
         db::Selection s(gral.gBD, QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla);
         return s.next() ? s.integer(QStringLiteral("N")) : -1;
     }
-    void esperarIntacto()
-    {
+    void esperarIntacto() {
         for (const QString &tabla : tablasCuestionarios())
             EXPECT_EQ(filas(tabla), 2) << tabla.toStdString();
         EXPECT_EQ(filas(QStringLiteral("ALUMNOS")), 2);
@@ -44,15 +41,13 @@ protected:
 
 } // namespace
 
-TEST_F(Borrado, TheSixTablesInOrderAnswersBeforeQuestionnaires)
-{
+TEST_F(Borrado, TheSixTablesInOrderAnswersBeforeQuestionnaires) {
     EXPECT_EQ(tablasCuestionarios(),
               (QStringList{"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",
                            "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN", "ALUMNOS_FECHAS"}));
 }
 
-TEST_F(Borrado, CancelDeletesNothing)
-{
+TEST_F(Borrado, CancelDeletesNothing) {
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Cancelado);
     ASSERT_EQ(cajas().size(), 1u);
@@ -63,8 +58,7 @@ TEST_F(Borrado, CancelDeletesNothing)
     esperarIntacto();
 }
 
-TEST_F(Borrado, OkEmptiesTheSixTablesAndKeepsTheStudents)
-{
+TEST_F(Borrado, OkEmptiesTheSixTablesAndKeepsTheStudents) {
     gral.gUltAlumno.Nombre = QStringLiteral("Ana");
     gral.gCodigo = QStringLiteral("A1");
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
@@ -83,18 +77,20 @@ TEST_F(Borrado, OkEmptiesTheSixTablesAndKeepsTheStudents)
     EXPECT_EQ(cajas().size(), 1u);
 }
 
-TEST_F(Borrado, AFailureAtAnyTableDeletesNothingAndShowsOneBox)
-{
+TEST_F(Borrado, AFailureAtAnyTableDeletesNothingAndShowsOneBox) {
     for (const QString &falla : tablasCuestionarios()) {
         SCOPED_TRACE(falla.toStdString());
-        gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'bloqueada'); END")
-                          .arg(falla));
+        gral.gBD.exec(
+            QStringLiteral(
+                "CREATE TRIGGER FALLA BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'bloqueada'); END")
+                .arg(falla));
         ui::MessageBox::clearRecord();
         EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Fallido);
         ASSERT_EQ(cajas().size(), 2u);
         const ui::CajaMostrada &c = cajas()[1];
         EXPECT_TRUE(c.texto.startsWith(QStringLiteral("Error número: "))) << c.texto.toStdString();
-        EXPECT_TRUE(c.texto.endsWith(QStringLiteral(" borrando datos dos cuestionario."))) << c.texto.toStdString();
+        EXPECT_TRUE(c.texto.endsWith(QStringLiteral(" borrando datos dos cuestionario.")))
+            << c.texto.toStdString();
         EXPECT_TRUE(c.texto.contains(QStringLiteral("bloqueada"))) << c.texto.toStdString();
         EXPECT_EQ(c.icono, ui::Icono::Exclamacion);
         EXPECT_EQ(c.titulo, QStringLiteral("Ventá"));
@@ -107,8 +103,7 @@ TEST_F(Borrado, AFailureAtAnyTableDeletesNothingAndShowsOneBox)
     EXPECT_EQ(filas(QStringLiteral("ALUMNOS_FECHAS")), 0);
 }
 
-TEST_F(Borrado, AMissingTableDeletesNothing)
-{
+TEST_F(Borrado, AMissingTableDeletesNothing) {
     gral.gBD.exec(QStringLiteral("DROP TABLE PUNTOS_RESUMEN"));
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Fallido);
     EXPECT_EQ(cajas().size(), 2u);
@@ -117,8 +112,7 @@ TEST_F(Borrado, AMissingTableDeletesNothing)
             EXPECT_EQ(filas(tabla), 2) << tabla.toStdString();
 }
 
-TEST_F(Borrado, FromTheMainMenuTheQuestionCarriesTheMainCaption)
-{
+TEST_F(Borrado, FromTheMainMenuTheQuestionCarriesTheMainCaption) {
     frmMain &m = ui::Registro<frmMain>::ensureLoaded();
     m.item(QStringLiteral("mnuBorrar"))->trigger();
     ASSERT_EQ(cajas().size(), 1u);

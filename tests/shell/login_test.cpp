@@ -1,7 +1,6 @@
 // The login: who is admitted, the enabling of "&Aceptar", the guest's menus, the exits.
 #include "EntornoShell.h"
 
-
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,21 +14,18 @@ namespace {
 const QString kRechazo = QStringLiteral("Usuario ou contrasinal incorrectos. Volva a intentalo.");
 
 class Login : public EntornoShell {
-protected:
-    frmPassword &abrir()
-    {
+  protected:
+    frmPassword &abrir() {
         frmPassword &w = ui::Registro<frmPassword>::ensureLoaded();
         w.show();
         return w;
     }
-    void teclear(frmPassword &w, const QString &usuario, const QString &password)
-    {
+    void teclear(frmPassword &w, const QString &usuario, const QString &password) {
         QTest::keyClicks(w.txtUsuario, usuario);
         QTest::keyClicks(w.txtPassword, password);
     }
     // The names of every menu item of the main window that is enabled.
-    static QStringList itemsActivos(const frmMain &m)
-    {
+    static QStringList itemsActivos(const frmMain &m) {
         QStringList activos;
         for (QAction *a : m.findChildren<QAction *>())
             if (a->objectName().startsWith(QLatin1String("mnu")) && !a->isSeparator() && a->isEnabled())
@@ -38,8 +34,7 @@ protected:
         activos.sort();
         return activos;
     }
-    static QStringList todosLosItems(const frmMain &m)
-    {
+    static QStringList todosLosItems(const frmMain &m) {
         QStringList todos;
         for (QAction *a : m.findChildren<QAction *>())
             if (a->objectName().startsWith(QLatin1String("mnu")) && !a->isSeparator())
@@ -58,8 +53,7 @@ struct CasoLogin {
 
 } // namespace
 
-TEST_F(Login, WhoIsAdmitted)
-{
+TEST_F(Login, WhoIsAdmitted) {
     // A second account with a stored password, which is not the administrator's.
     gral.gBD.exec(QStringLiteral("INSERT INTO PASSWORD (USUARIO, PASSWORD) VALUES (?, ?)"),
                   {QStringLiteral("OTRO"), passwords::hashPassword(QStringLiteral("OTRO1"))});
@@ -116,8 +110,7 @@ TEST_F(Login, WhoIsAdmitted)
     }
 }
 
-TEST_F(Login, TheBoxesTakeSevenCharacters)
-{
+TEST_F(Login, TheBoxesTakeSevenCharacters) {
     frmPassword &w = abrir();
     teclear(w, QStringLiteral(" ORIENTA"), QStringLiteral("CLAVE1"));
     EXPECT_EQ(w.txtUsuario->text(), QStringLiteral(" ORIENT"));
@@ -126,8 +119,7 @@ TEST_F(Login, TheBoxesTakeSevenCharacters)
     EXPECT_FALSE(ui::Registro<frmMain>::cargado());
 }
 
-TEST_F(Login, RefusedAgainAndAgainThenAdmitted)
-{
+TEST_F(Login, RefusedAgainAndAgainThenAdmitted) {
     frmPassword &w = abrir();
     teclear(w, QStringLiteral("ORIENTA"), QStringLiteral("MAL"));
     for (int i = 0; i < 5; ++i)
@@ -140,8 +132,7 @@ TEST_F(Login, RefusedAgainAndAgainThenAdmitted)
     EXPECT_TRUE(ui::Registro<frmMain>::cargado());
 }
 
-TEST_F(Login, AceptarNeedsBothBoxesWithMoreThanBlanks)
-{
+TEST_F(Login, AceptarNeedsBothBoxesWithMoreThanBlanks) {
     frmPassword &w = abrir();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("LUMVEN"));
     EXPECT_EQ(w.size(), QSize(240, 209));
@@ -163,8 +154,7 @@ TEST_F(Login, AceptarNeedsBothBoxesWithMoreThanBlanks)
     EXPECT_FALSE(w.cmdAceptar->isEnabled());
 }
 
-TEST_F(Login, EnterPressesAceptarOnlyOnceThePasswordBoxHasEnabledIt)
-{
+TEST_F(Login, EnterPressesAceptarOnlyOnceThePasswordBoxHasEnabledIt) {
     // Password first, name last: enabled, but not the default button.
     frmPassword &w = abrir();
     QTest::keyClicks(w.txtPassword, QStringLiteral("CLAVE1"));
@@ -183,8 +173,7 @@ TEST_F(Login, EnterPressesAceptarOnlyOnceThePasswordBoxHasEnabledIt)
     EXPECT_TRUE(ui::Registro<frmMain>::cargado());
 }
 
-TEST_F(Login, EnterAdmitsWhenTheNameComesFirst)
-{
+TEST_F(Login, EnterAdmitsWhenTheNameComesFirst) {
     frmPassword &w = abrir();
     teclear(w, QStringLiteral("ORIENTA"), QStringLiteral("CLAVE1"));
     EXPECT_TRUE(w.cmdAceptar->isDefault());
@@ -192,8 +181,7 @@ TEST_F(Login, EnterAdmitsWhenTheNameComesFirst)
     EXPECT_TRUE(ui::Registro<frmMain>::cargado());
 }
 
-TEST_F(Login, GuestKeepsOnlyTheRegisterTheExitAndTheAboutBox)
-{
+TEST_F(Login, GuestKeepsOnlyTheRegisterTheExitAndTheAboutBox) {
     frmPassword &w = abrir();
     teclear(w, QStringLiteral("INVITA"), QStringLiteral("INVITA"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
@@ -211,8 +199,7 @@ TEST_F(Login, GuestKeepsOnlyTheRegisterTheExitAndTheAboutBox)
     EXPECT_EQ(itemsActivos(m), esperados);
 }
 
-TEST_F(Login, AdministratorHasEveryItemWhoseWindowExists)
-{
+TEST_F(Login, AdministratorHasEveryItemWhoseWindowExists) {
     frmPassword &w = abrir();
     teclear(w, QStringLiteral("ORIENTA"), QStringLiteral("CLAVE1"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
@@ -227,8 +214,7 @@ TEST_F(Login, AdministratorHasEveryItemWhoseWindowExists)
         EXPECT_TRUE(m.item(QLatin1String(item))->isEnabled()) << item;
 }
 
-TEST_F(Login, ADatabaseErrorShowsABoxAndTheLoginStays)
-{
+TEST_F(Login, ADatabaseErrorShowsABoxAndTheLoginStays) {
     gral.gBD.exec(QStringLiteral("DROP TABLE PASSWORD"));
     frmPassword &w = abrir();
     teclear(w, QStringLiteral("ORIENTA"), QStringLiteral("CLAVE1"));
@@ -249,8 +235,7 @@ TEST_F(Login, ADatabaseErrorShowsABoxAndTheLoginStays)
     EXPECT_TRUE(ui::Registro<frmMain>::cargado());
 }
 
-TEST_F(Login, SairAndTheCloseButtonEndTheProgramAtOnce)
-{
+TEST_F(Login, SairAndTheCloseButtonEndTheProgramAtOnce) {
     frmPassword &w = abrir();
     QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
     EXPECT_EQ(programaTerminado(), std::optional<int>(0));
@@ -266,8 +251,7 @@ TEST_F(Login, SairAndTheCloseButtonEndTheProgramAtOnce)
     EXPECT_TRUE(cajas().empty());
 }
 
-TEST_F(Login, EscapeDoesNothing)
-{
+TEST_F(Login, EscapeDoesNothing) {
     frmPassword &w = abrir();
     QTest::keyClick(w.txtUsuario, Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());

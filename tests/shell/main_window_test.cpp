@@ -2,10 +2,13 @@
 // and the about box.
 #include "EntornoShell.h"
 
+#include "platform/print/QtPrinter.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -16,16 +19,14 @@ using namespace lumven::test;
 namespace {
 
 class VentanaPrincipal : public EntornoShell {
-protected:
-    frmMain &principal()
-    {
+  protected:
+    frmMain &principal() {
         frmMain &m = ui::Registro<frmMain>::ensureLoaded();
         m.show();
         return m;
     }
     // The captions of a menu's entries, "-" for a separator, each with its name.
-    static QStringList entradas(const QList<QAction *> &acciones)
-    {
+    static QStringList entradas(const QList<QAction *> &acciones) {
         QStringList r;
         for (QAction *a : acciones)
             r << a->objectName() + QLatin1Char('=') + (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -35,11 +36,11 @@ protected:
 
 } // namespace
 
-TEST_F(VentanaPrincipal, MenusInTheirOrderWithTheirCaptions)
-{
+TEST_F(VentanaPrincipal, MenusInTheirOrderWithTheirCaptions) {
     frmMain &m = principal();
-    EXPECT_EQ(entradas(m.menuBar()->actions()),
-              (QStringList{"mnuArquivo=&Arquivo", "mnuFerramentas=&Ferramentas", "mnuAcerca=&Acerca de ..."}));
+    EXPECT_EQ(
+        entradas(m.menuBar()->actions()),
+        (QStringList{"mnuArquivo=&Arquivo", "mnuFerramentas=&Ferramentas", "mnuAcerca=&Acerca de ..."}));
     auto menu = [&](const char *nome) { return m.findChild<QMenu *>(QLatin1String(nome))->actions(); };
     EXPECT_EQ(entradas(menu("mnuArquivo")),
               (QStringList{"mnuImportar=&Importar", "mnuExportar=&Exportar", "mnuLinea(0)=-",
@@ -50,22 +51,22 @@ TEST_F(VentanaPrincipal, MenusInTheirOrderWithTheirCaptions)
     EXPECT_EQ(entradas(menu("mnuExportar")),
               (QStringList{"mnuExpTodosCompleto=Exportar da&tos LUMVEN (completo)",
                            "mnuExpTodoAnonimo=Exportar &datos LUMVEN (anónimo)"}));
-    EXPECT_EQ(entradas(menu("mnuImprimir")),
-              (QStringList{"mnuSelecImpresora=&Seleccionar impresora", "mnuImprimirCuestionario=Cuestionario &Baleiro",
-                           "mnuImprimirUltCuest=&Último Cuestionario"}));
+    EXPECT_EQ(entradas(menu("mnuImprimir")), (QStringList{"mnuSelecImpresora=&Seleccionar impresora",
+                                                          "mnuImprimirCuestionario=Cuestionario &Baleiro",
+                                                          "mnuImprimirUltCuest=&Último Cuestionario"}));
     EXPECT_EQ(entradas(menu("mnuFerramentas")),
-              (QStringList{"mnuCuestionarios=Busca/&Modificación/Novo", "mnuLinea3=-", "mnuConsultas=&Consultas",
-                           "mnuLinea4=-", "mnuBorrar=&Borrar cuestionarios...", "mnuLinea1=-",
-                           "mnuMantPasswd=&Administración de usuarios"}));
+              (QStringList{"mnuCuestionarios=Busca/&Modificación/Novo", "mnuLinea3=-",
+                           "mnuConsultas=&Consultas", "mnuLinea4=-", "mnuBorrar=&Borrar cuestionarios...",
+                           "mnuLinea1=-", "mnuMantPasswd=&Administración de usuarios"}));
     EXPECT_EQ(entradas(menu("mnuConsultas")),
               (QStringList{"mnuNumAlumnos=Consultas do &número de alumnos ",
                            "mnuConResultados=Consultas dos &resultados obtidos"}));
 }
 
-TEST_F(VentanaPrincipal, WindowAsDesigned)
-{
+TEST_F(VentanaPrincipal, WindowAsDesigned) {
     frmMain &m = principal();
-    EXPECT_EQ(m.windowTitle(), QStringLiteral("LUMVEN - Sistema de asesoramento para a Orientación Profesional"));
+    EXPECT_EQ(m.windowTitle(),
+              QStringLiteral("LUMVEN - Sistema de asesoramento para a Orientación Profesional"));
     EXPECT_EQ(m.size(), QSize(792, 573));
     EXPECT_EQ(m.minimumSize(), m.maximumSize()); // fixed border
     EXPECT_TRUE(m.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -80,8 +81,7 @@ TEST_F(VentanaPrincipal, WindowAsDesigned)
     EXPECT_NE(vista.pixelColor(100, 100), QColor(239, 239, 239));
 }
 
-TEST_F(VentanaPrincipal, StatusBarPanelsStartEmptyAndShowWhatIsPut)
-{
+TEST_F(VentanaPrincipal, StatusBarPanelsStartEmptyAndShowWhatIsPut) {
     frmMain &m = principal();
     EXPECT_EQ(m.panel(1), QString());
     EXPECT_EQ(m.panel(2), QString());
@@ -91,8 +91,7 @@ TEST_F(VentanaPrincipal, StatusBarPanelsStartEmptyAndShowWhatIsPut)
     EXPECT_EQ(m.staEstado->findChild<QLabel *>(QStringLiteral("Panel1"))->text(), m.panel(1));
 }
 
-TEST_F(VentanaPrincipal, SairAndCloseWithCancelLeaveEverythingAsItWas)
-{
+TEST_F(VentanaPrincipal, SairAndCloseWithCancelLeaveEverythingAsItWas) {
     frmMain &m = principal();
     gral.gModo = 5;
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
@@ -112,8 +111,7 @@ TEST_F(VentanaPrincipal, SairAndCloseWithCancelLeaveEverythingAsItWas)
     EXPECT_FALSE(programaTerminado().has_value());
 }
 
-TEST_F(VentanaPrincipal, SairWithOkClosesTheDatabaseAndEndsWithOneQuestion)
-{
+TEST_F(VentanaPrincipal, SairWithOkClosesTheDatabaseAndEndsWithOneQuestion) {
     frmMain &m = principal();
     m.item(QStringLiteral("mnuSalir"))->trigger();
     EXPECT_EQ(cajas().size(), 1u);
@@ -122,8 +120,7 @@ TEST_F(VentanaPrincipal, SairWithOkClosesTheDatabaseAndEndsWithOneQuestion)
     EXPECT_FALSE(m.isVisible());
 }
 
-TEST_F(VentanaPrincipal, CloseButtonWithOkEndsWithOneQuestion)
-{
+TEST_F(VentanaPrincipal, CloseButtonWithOkEndsWithOneQuestion) {
     frmMain &m = principal();
     EXPECT_TRUE(m.close());
     EXPECT_EQ(cajas().size(), 1u);
@@ -131,8 +128,27 @@ TEST_F(VentanaPrincipal, CloseButtonWithOkEndsWithOneQuestion)
     EXPECT_EQ(programaTerminado(), std::optional<int>(0));
 }
 
-TEST_F(VentanaPrincipal, LastQuestionnaireNeedsOneFinishedInThisRun)
-{
+TEST_F(VentanaPrincipal, PrintSetupCancelledChangesNothing) {
+    frmMain &m = principal();
+    QPrinter &sistema = print::impresoraSistema();
+    const QString antes = sistema.printerName();
+    const auto orientacion = sistema.pageLayout().orientation();
+    int veces = 0;
+    print::setRespuestaConfiguracion([&](QPrinter &p) {
+        ++veces;
+        EXPECT_EQ(&p, &sistema); // the dialog sets up the printer the reports print on
+        return false;
+    });
+    m.item(QStringLiteral("mnuSelecImpresora"))->trigger();
+    print::setRespuestaConfiguracion(nullptr);
+    EXPECT_EQ(veces, 1);
+    EXPECT_EQ(sistema.printerName(), antes);
+    EXPECT_EQ(sistema.pageLayout().orientation(), orientacion);
+    EXPECT_TRUE(cajas().empty());
+    EXPECT_TRUE(m.isVisible());
+}
+
+TEST_F(VentanaPrincipal, LastQuestionnaireNeedsOneFinishedInThisRun) {
     frmMain &m = principal();
     m.mnuImprimirUltCuest_Click();
     ASSERT_EQ(cajas().size(), 1u);
@@ -146,8 +162,7 @@ TEST_F(VentanaPrincipal, LastQuestionnaireNeedsOneFinishedInThisRun)
     EXPECT_EQ(cajas().size(), 1u);
 }
 
-TEST_F(VentanaPrincipal, MenuItemsSetTheModeOfTheWindowTheyOpen)
-{
+TEST_F(VentanaPrincipal, MenuItemsSetTheModeOfTheWindowTheyOpen) {
     frmMain &m = principal();
     const std::pair<void (frmMain::*)(), int> casos[] = {
         {&frmMain::mnuImpCuestionarios_Click, 7}, {&frmMain::mnuImpAlumnos_Click, 5},
@@ -161,8 +176,7 @@ TEST_F(VentanaPrincipal, MenuItemsSetTheModeOfTheWindowTheyOpen)
     }
 }
 
-TEST_F(VentanaPrincipal, BorrarLeavesTheModeAlone)
-{
+TEST_F(VentanaPrincipal, BorrarLeavesTheModeAlone) {
     frmMain &m = principal();
     gral.gModo = 2;
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
@@ -172,8 +186,7 @@ TEST_F(VentanaPrincipal, BorrarLeavesTheModeAlone)
     EXPECT_EQ(cajas()[0].titulo, m.windowTitle());
 }
 
-TEST_F(VentanaPrincipal, AboutBox)
-{
+TEST_F(VentanaPrincipal, AboutBox) {
     frmMain &m = principal();
     m.item(QStringLiteral("mnuAcerca"))->trigger();
     ASSERT_TRUE(ui::Registro<frmAcercaDe>::cargado());

@@ -14,33 +14,28 @@ using namespace lumven::test;
 namespace {
 
 class CambioClave : public EntornoShell {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         EntornoShell::SetUp();
         gral.gUsuario = QStringLiteral("ORIENTA");
         ui::Registro<frmMain>::ensureLoaded().show();
     }
-    frmMantPasswd &abrir()
-    {
+    frmMantPasswd &abrir() {
         frmMain::instancia()->mnuMantPasswd_Click();
         return *ui::Registro<frmMantPasswd>::instancia();
     }
-    static QString hashGardado()
-    {
+    static QString hashGardado() {
         db::Selection s(gral.gBD, QStringLiteral("SELECT PASSWORD FROM PASSWORD WHERE USUARIO = ?"),
                         {QStringLiteral("ORIENTA")});
         return s.next() ? s.text(QStringLiteral("PASSWORD")) : QString();
     }
     static bool admite(const QString &clave) { return passwords::verifyPassword(hashGardado(), clave); }
-    static void encher(frmMantPasswd &w, const QString &vello, const QString &novo, const QString &repe)
-    {
+    static void encher(frmMantPasswd &w, const QString &vello, const QString &novo, const QString &repe) {
         QTest::keyClicks(w.txtVelloContras, vello);
         QTest::keyClicks(w.txtNovoContras, novo);
         QTest::keyClicks(w.txtNovoContras2, repe);
     }
-    static std::vector<bool> activos(const frmMantPasswd &w)
-    {
+    static std::vector<bool> activos(const frmMantPasswd &w) {
         return {w.lblNovoContras->isEnabled(), w.txtNovoContras->isEnabled(), w.lblNovoContras2->isEnabled(),
                 w.txtNovoContras2->isEnabled(), w.cmdAceptar->isEnabled()};
     }
@@ -50,14 +45,13 @@ struct CasoCambio {
     const char *que;
     QString vello, novo, repe;
     std::vector<ui::Respuesta> respostas;
-    QString mensaxe; // "" = changed, window closed
+    QString mensaxe;  // "" = changed, window closed
     QString admitida; // the password the stored row admits afterwards
 };
 
 } // namespace
 
-TEST_F(CambioClave, WindowAsDesigned)
-{
+TEST_F(CambioClave, WindowAsDesigned) {
     frmMantPasswd &w = abrir();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isModal());
@@ -76,8 +70,7 @@ TEST_F(CambioClave, WindowAsDesigned)
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-TEST_F(CambioClave, TheEnablingChain)
-{
+TEST_F(CambioClave, TheEnablingChain) {
     frmMantPasswd &w = abrir();
     EXPECT_TRUE(w.txtVelloContras->isEnabled());
     EXPECT_EQ(activos(w), (std::vector<bool>{false, false, false, false, false}));
@@ -105,14 +98,19 @@ TEST_F(CambioClave, TheEnablingChain)
     EXPECT_EQ(activos(w), (std::vector<bool>{true, true, false, false, false}));
 }
 
-TEST_F(CambioClave, Cases)
-{
+TEST_F(CambioClave, Cases) {
     const QString incorrecto = QStringLiteral("O contrasinal vello introducido non é correcto");
     const QString distintos = QStringLiteral("Os contrasinais introducidos non coinciden");
     const QString branco = QStringLiteral("O contrasinal novo non pode estar en branco");
     const CasoCambio casos[] = {
         {"changed", "CLAVE1", "NOVA", "NOVA", {}, "", "NOVA"},
-        {"current in other capitals, new ones differing only in capitals", "clave1", "NoVa", "nOvA", {}, "", "NOVA"},
+        {"current in other capitals, new ones differing only in capitals",
+         "clave1",
+         "NoVa",
+         "nOvA",
+         {},
+         "",
+         "NOVA"},
         {"blanks are part of the new password", "CLAVE1", " NOVA ", " NOVA ", {}, "", " NOVA "},
         {"cancel in the question", "CLAVE1", "NOVA", "NOVA", {ui::Respuesta::Cancelar}, "?", "CLAVE1"},
         {"new ones differ", "CLAVE1", "NOVA", "NOVB", {}, distintos, "CLAVE1"},
@@ -160,8 +158,7 @@ TEST_F(CambioClave, Cases)
     }
 }
 
-TEST_F(CambioClave, NoRowForTheUser)
-{
+TEST_F(CambioClave, NoRowForTheUser) {
     gral.gUsuario = QStringLiteral("NINGUN");
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
@@ -172,21 +169,24 @@ TEST_F(CambioClave, NoRowForTheUser)
     EXPECT_TRUE(admite(QStringLiteral("CLAVE1")));
 }
 
-TEST_F(CambioClave, ResultsOfCambiarPassword)
-{
-    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("MAL"), QStringLiteral("X")), frmMantPasswd::kVelloIncorrecto);
-    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("clave1"), QStringLiteral(" ")), frmMantPasswd::kNovoBaleiro);
-    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("clave1"), QStringLiteral("x")), frmMantPasswd::kCambiado);
+TEST_F(CambioClave, ResultsOfCambiarPassword) {
+    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("MAL"), QStringLiteral("X")),
+              frmMantPasswd::kVelloIncorrecto);
+    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("clave1"), QStringLiteral(" ")),
+              frmMantPasswd::kNovoBaleiro);
+    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("clave1"), QStringLiteral("x")),
+              frmMantPasswd::kCambiado);
     EXPECT_TRUE(admite(QStringLiteral("X")));
     gral.gUsuario = QStringLiteral("orienta"); // the key is upper-cased
-    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("X"), QStringLiteral("Y")), frmMantPasswd::kCambiado);
+    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("X"), QStringLiteral("Y")),
+              frmMantPasswd::kCambiado);
     gral.gUsuario = QStringLiteral("OTRO");
-    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("Y"), QStringLiteral("Z")), frmMantPasswd::kSinUsuario);
+    EXPECT_EQ(frmMantPasswd::Cambiar_Password(QStringLiteral("Y"), QStringLiteral("Z")),
+              frmMantPasswd::kSinUsuario);
     EXPECT_TRUE(admite(QStringLiteral("Y")));
 }
 
-TEST_F(CambioClave, TheNewPasswordServesTheNextLogin)
-{
+TEST_F(CambioClave, TheNewPasswordServesTheNextLogin) {
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("OUTRA"), QStringLiteral("OUTRA"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
@@ -195,8 +195,7 @@ TEST_F(CambioClave, TheNewPasswordServesTheNextLogin)
     EXPECT_EQ(Comprobar_Acceso(QStringLiteral("ORIENTA"), QStringLiteral("outra")), Acceso::Orientador);
 }
 
-TEST_F(CambioClave, ADatabaseErrorShowsABoxAndKeepsTheWindow)
-{
+TEST_F(CambioClave, ADatabaseErrorShowsABoxAndKeepsTheWindow) {
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
     gral.gBD.exec(QStringLiteral("DROP TABLE PASSWORD"));
@@ -207,8 +206,7 @@ TEST_F(CambioClave, ADatabaseErrorShowsABoxAndKeepsTheWindow)
     EXPECT_TRUE(ui::Registro<frmMantPasswd>::cargado());
 }
 
-TEST_F(CambioClave, SairAndEscapeStoreNothing)
-{
+TEST_F(CambioClave, SairAndEscapeStoreNothing) {
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
     QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
@@ -222,8 +220,7 @@ TEST_F(CambioClave, SairAndEscapeStoreNothing)
     EXPECT_TRUE(admite(QStringLiteral("CLAVE1")));
 }
 
-TEST_F(CambioClave, EnterPressesAceptar)
-{
+TEST_F(CambioClave, EnterPressesAceptar) {
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
     QTest::keyClick(w.txtNovoContras2, Qt::Key_Return);

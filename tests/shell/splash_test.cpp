@@ -19,9 +19,8 @@ namespace {
 
 // A data folder holding only the splash pictures, each a plain colour that tells it apart.
 class Splash : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         qputenv("LUMVEN_HOME", dir_.path().toUtf8());
         QDir(dir_.path()).mkpath(QStringLiteral("imagenes"));
@@ -31,16 +30,14 @@ protected:
             ASSERT_TRUE(img.save(settings::rutaImagen(k), "JPG", 100));
         }
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ui::Registro<frmInicio>::unload();
         ui::Registro<frmPassword>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qunsetenv("LUMVEN_HOME");
     }
     static QColor color(int k) { return QColor(k * 15, 255 - k * 15, 100); }
-    static bool muestra(const QImage &img, int k)
-    {
+    static bool muestra(const QImage &img, int k) {
         const QColor c = img.pixelColor(10, 10);
         return std::abs(c.red() - color(k).red()) < 6 && std::abs(c.green() - color(k).green()) < 6;
     }
@@ -50,8 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(Splash, LoadsSixteenPicturesAndStartsAt40ms)
-{
+TEST_F(Splash, LoadsSixteenPicturesAndStartsAt40ms) {
     frmInicio &s = ui::Registro<frmInicio>::ensureLoaded();
     EXPECT_EQ(s.mImagen, 0);
     EXPECT_TRUE(s.Timer1->isActive());
@@ -63,8 +59,7 @@ TEST_F(Splash, LoadsSixteenPicturesAndStartsAt40ms)
     EXPECT_TRUE(s.imagenVisible().isNull());
 }
 
-TEST_F(Splash, EachTickPaintsTheNextPictureAndSlowsDown)
-{
+TEST_F(Splash, EachTickPaintsTheNextPictureAndSlowsDown) {
     frmInicio &s = ui::Registro<frmInicio>::ensureLoaded();
     s.show();
     // After picture k the wait for the next is 40 + 25 k ms; after picture 16, 700 ms.
@@ -83,8 +78,7 @@ TEST_F(Splash, EachTickPaintsTheNextPictureAndSlowsDown)
     EXPECT_TRUE(ui::Registro<frmPassword>::instancia()->isVisible());
 }
 
-TEST_F(Splash, ScheduleAddsUpTo4340ms)
-{
+TEST_F(Splash, ScheduleAddsUpTo4340ms) {
     int intervalo = frmInicio::kIntervaloInicial, total = intervalo;
     for (int pintada = 0; pintada < 16; ++pintada) {
         intervalo = frmInicio::siguienteIntervalo(intervalo, pintada);
@@ -94,8 +88,7 @@ TEST_F(Splash, ScheduleAddsUpTo4340ms)
     EXPECT_EQ(total, 4340);
 }
 
-TEST_F(Splash, MissingOrUnreadablePictureIsSkipped)
-{
+TEST_F(Splash, MissingOrUnreadablePictureIsSkipped) {
     ASSERT_TRUE(QFile::remove(settings::rutaImagen(5)));
     QFile roto(settings::rutaImagen(9));
     ASSERT_TRUE(roto.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -115,8 +108,7 @@ TEST_F(Splash, MissingOrUnreadablePictureIsSkipped)
     EXPECT_TRUE(ui::Registro<frmPassword>::cargado());
 }
 
-TEST_F(Splash, WithNoPicturesAtAllTheLoginStillComes)
-{
+TEST_F(Splash, WithNoPicturesAtAllTheLoginStillComes) {
     QDir(QDir(dir_.path()).filePath(QStringLiteral("imagenes"))).removeRecursively();
     frmInicio &s = ui::Registro<frmInicio>::ensureLoaded();
     for (int k = 1; k <= 17; ++k)
@@ -126,8 +118,7 @@ TEST_F(Splash, WithNoPicturesAtAllTheLoginStillComes)
     EXPECT_TRUE(ui::Registro<frmPassword>::cargado());
 }
 
-TEST_F(Splash, RealTimerShowsTheLoginAfterAbout4340msAndNeverBothAtOnce)
-{
+TEST_F(Splash, RealTimerShowsTheLoginAfterAbout4340msAndNeverBothAtOnce) {
     QElapsedTimer reloj;
     reloj.start();
     ui::Registro<frmInicio>::ensureLoaded().show();
