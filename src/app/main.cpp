@@ -1,5 +1,6 @@
 // The program: the start-up, then the window system's event loop until the exit.
 #include "shell/Arranque.h"
+#include "platform/print/Fuentes.h"
 #include "shell/Imagenes.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LUMVEN"));
+    lumven::print::instalarSustitucionesFuentes();
     QApplication::setWindowIcon(lumven::iconoLumven());
     // The program ends only through its own exit, never because a window has closed (the splash
     // closes before the login opens).
