@@ -106,12 +106,8 @@ bool Existe_Cuestionario(const QString &codigo, const QString &fecha) {
 
 void Grabar_Alumno(const TDatosAlumno &a) {
     KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS"));
-    if (t.seek({a.Codigo.trimmed()}))
-        t.edit();
-    else
-        t.addNew();
+    t.editOrAddNew({a.Codigo.trimmed()});
     t.set(QStringLiteral("DNI"), a.Dni.trimmed());
-    t.set(QStringLiteral("CODIGO"), a.Codigo.trimmed());
     t.set(QStringLiteral("APEL1"), a.Apel1.trimmed());
     t.set(QStringLiteral("APEL2"), a.Apel2.trimmed());
     t.set(QStringLiteral("NOMBRE"), a.Nombre.trimmed());
@@ -126,12 +122,7 @@ void Grabar_Alumno(const TDatosAlumno &a) {
 
 void Grabar_Cuestionario(const QString &codigo, const QString &fecha, const DatosCuestionario &d) {
     KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
-    if (t.seek({codigo.trimmed(), fecha.trimmed()}))
-        t.edit();
-    else
-        t.addNew();
-    t.set(QStringLiteral("CODIGO"), codigo.trimmed());
-    t.setDate(QStringLiteral("FECHA"), fecha.trimmed());
+    t.editOrAddNew({codigo.trimmed(), fecha.trimmed()});
     t.set(QStringLiteral("CURSO"), d.Curso.trimmed());
     t.set(QStringLiteral("GRUPO"), d.Grupo.trimmed());
     t.set(QStringLiteral("MODALIDAD"), textoOBlanco(d.Modalidad));

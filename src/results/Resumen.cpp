@@ -49,13 +49,8 @@ void Calcular_Media_Areas()
 void escribirFilaResumen(db::Database &bd, const QString &codigo, const QString &fecha)
 {
     db::KeyedTable tabla(bd, QStringLiteral("PUNTOS_RESUMEN"));
-    if (tabla.seek({codigo, fecha}))
-        tabla.edit();
-    else
-        tabla.addNew();
+    tabla.editOrAddNew({codigo, fecha});
     const TDatosAlumno &a = gral.gAlumno;
-    tabla.set(QStringLiteral("CODIGO"), codigo);
-    tabla.setDate(QStringLiteral("FECHA"), fecha);
     tabla.set(QStringLiteral("CENCOD"), a.CenCod);
     tabla.set(QStringLiteral("CURSO"), a.Curso);
     tabla.set(QStringLiteral("GRUPO"), a.Grupo);

@@ -84,6 +84,26 @@ TEST_F(TableLayer, KeyedWriteReadsBackAndSecondWriteEditsTheSameRow) {
     EXPECT_FALSE(t.seek({"a1", "05/03/2002", "HMM", 1})) << "the key compares exactly";
 }
 
+TEST_F(TableLayer, EditOrAddNewWritesTheKeyOnceAndEditsAfterwards) {
+    for (int puntos : {4, 2}) {
+        KeyedTable t(gral.gBD, "PUNTOS_APTITUDES");
+        EXPECT_EQ(t.editOrAddNew({"O'NEIL", "05/03/2002", "HMM", 1}), puntos == 2);
+        t.set("PUNTOS", puntos);
+        t.update();
+    }
+    EXPECT_EQ(rowCount("PUNTOS_APTITUDES"), 1);
+    Selection s(gral.gBD, "SELECT * FROM PUNTOS_APTITUDES");
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.text("CODIGO"), "O'NEIL");
+    EXPECT_EQ(s.text("FECHA"), "2002-03-05");
+    EXPECT_EQ(s.text("AP_CODIGO"), "HMM");
+    EXPECT_EQ(s.integer("PR_ORDEN"), 1);
+    EXPECT_EQ(s.integer("PUNTOS"), 2);
+
+    KeyedTable t(gral.gBD, "PUNTOS_APTITUDES");
+    EXPECT_EQ(errorOf([&] { t.editOrAddNew({"A1", "31/02/2002", "HMM", 1}); }), kErrBadDate);
+}
+
 TEST_F(TableLayer, SecondRowWithTheSameKeyIsRefusedAndChangesNothing) {
     writeAnswer("A1", "05/03/2002", "HMM", 1, 4);
     KeyedTable t(gral.gBD, "PUNTOS_APTITUDES");

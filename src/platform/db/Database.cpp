@@ -527,6 +527,17 @@ void KeyedTable::edit() {
     mode_ = Mode::Edit;
 }
 
+bool KeyedTable::editOrAddNew(const QVariantList &key) {
+    const bool encontrada = seek(key);
+    if (encontrada)
+        edit();
+    else
+        addNew();
+    for (int i = 0; i < key.size(); ++i)
+        set(info_->keys[i], key[i]);
+    return encontrada;
+}
+
 void KeyedTable::set(const QString &col, const QVariant &value) {
     if (mode_ == Mode::None)
         throw DbError(kErrNoCurrentRow, "Update o CancelUpdate sin AddNew o Edit.");

@@ -159,6 +159,9 @@ class KeyedTable {
     bool noMatch() const { return !found_; }
     void addNew();
     void edit();
+    // Seeks the key, then edits the row found or adds a new one with the key's columns set.
+    // Returns whether a row was found.
+    bool editOrAddNew(const QVariantList &key);
     // A text set into a DATE column is read day first ("dd/mm/yyyy"; "" for no date).
     void set(const QString &col, const QVariant &value);
     void setDate(const QString &col, const QString &ddmmyyyy); // throws on an impossible date

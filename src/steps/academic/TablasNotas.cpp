@@ -31,25 +31,10 @@ void avisoError(int numero, const QString &descripcion, const QString &frase) {
     ui::restaurarCursor();
 }
 
-namespace {
-
-// The row of (codigo, fecha, asCodigo), found or new, with its key set.
-void filaNota(db::KeyedTable &t, const QString &codigo, const QString &fecha, const QString &asCodigo) {
-    if (t.seek({codigo, fecha, asCodigo}))
-        t.edit();
-    else
-        t.addNew();
-    t.set(QStringLiteral("CODIGO"), codigo);
-    t.setDate(QStringLiteral("FECHA"), fecha);
-    t.set(QStringLiteral("AS_CODIGO"), asCodigo);
-}
-
-} // namespace
-
 void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos1,
                    Entero puntos2, Entero puntos3) {
     db::KeyedTable t(gral.gBD, kTablaESO);
-    filaNota(t, codigo, fecha, asCodigo);
+    t.editOrAddNew({codigo, fecha, asCodigo});
     t.set(QStringLiteral("PUNTOS_1"), puntos1);
     t.set(QStringLiteral("PUNTOS_2"), puntos2);
     t.set(QStringLiteral("PUNTOS_3"), puntos3);
@@ -58,7 +43,7 @@ void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &a
 
 void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos) {
     db::KeyedTable t(gral.gBD, kTablaBachi);
-    filaNota(t, codigo, fecha, asCodigo);
+    t.editOrAddNew({codigo, fecha, asCodigo});
     t.set(QStringLiteral("PUNTOS"), puntos);
     t.update();
 }

@@ -15,14 +15,7 @@ const QString kTabla = QStringLiteral("PUNTOS_APTITUDES");
 void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QString &fecha,
                               const QString &apCodigo, Entero prOrden, Entero puntos) {
     db::KeyedTable t(bd, kTabla);
-    if (t.seek({codigo, fecha, apCodigo, int(prOrden)}))
-        t.edit();
-    else
-        t.addNew();
-    t.set(QStringLiteral("CODIGO"), codigo);
-    t.setDate(QStringLiteral("FECHA"), fecha);
-    t.set(QStringLiteral("AP_CODIGO"), apCodigo);
-    t.set(QStringLiteral("PR_ORDEN"), int(prOrden));
+    t.editOrAddNew({codigo, fecha, apCodigo, int(prOrden)});
     t.set(QStringLiteral("PUNTOS"), int(puntos));
     t.update();
 }

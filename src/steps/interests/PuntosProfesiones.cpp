@@ -12,13 +12,7 @@ void escribirPuntosProfesiones(db::Database &bd, const QString &codigo, const QS
     for (int q = 1; q <= 120; ++q) {
         const QString prCodigo = QString::number(q);
         db::KeyedTable tabla(bd, QStringLiteral("PUNTOS_PROFESIONES"));
-        if (tabla.seek({codigo, fecha, prCodigo}))
-            tabla.edit();
-        else
-            tabla.addNew();
-        tabla.set(QStringLiteral("CODIGO"), codigo);
-        tabla.setDate(QStringLiteral("FECHA"), fecha);
-        tabla.set(QStringLiteral("PR_CODIGO"), prCodigo);
+        tabla.editOrAddNew({codigo, fecha, prCodigo});
         tabla.set(QStringLiteral("PUNTOS"), int(respuestas.Puntos[q]));
         tabla.update();
     }
