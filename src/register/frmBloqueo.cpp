@@ -2,10 +2,10 @@
 
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "register/Controles.h"
-#include "shell/ServiciosComunes.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,9 @@
 
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Clock.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "register/Centros.h"
@@ -10,8 +12,6 @@
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
 #include "register/frmLovs.h"
-#include "shell/AvisoErrorBD.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
 #include <QCloseEvent>
@@ -334,9 +334,7 @@ void frmDatosPersona::cmdBuscar_Click() {
         a.CenNom = ultimo.CenNom, a.Curso = ultimo.Curso, a.Grupo = ultimo.Grupo;
         fechas = Listar_Cuestionarios(a.Codigo);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         return;
     }
     for (const QString &f : fechas)
@@ -545,9 +543,7 @@ void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()
     try {
         datos = Leer_Cuestionario(gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         despues();
         return;
     }
@@ -581,9 +577,7 @@ void frmDatosPersona::abrirCuestionario(const QString &fecha) {
     try {
         datos = Leer_Cuestionario(gral.gCodigo, gral.gFecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         return;
     }
     if (!datos)
@@ -632,9 +626,7 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha) {
     try {
         Borrar_Cuestionario(gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" borrando datos do cuestionario.")),
-                          Icono::Exclamacion, kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" borrando datos do cuestionario."), kTitulo);
         return;
     }
     for (int i = 0; i < lstAlumnos->topLevelItemCount(); ++i)
@@ -689,9 +681,7 @@ bool frmDatosPersona::claveLibre() {
             return false;
         }
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
-                          Icono::Exclamacion, kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" actualizando datos das aptitudes."), kTitulo);
         return false;
     }
     return true;
@@ -757,9 +747,7 @@ void frmDatosPersona::grabar() {
     try {
         r = Grabar_Alumno_Cuestionario(mGrabacion, alumno, gral.gFecha, datos);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
-                          Icono::Exclamacion, kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" actualizando datos das aptitudes."), kTitulo);
         return;
     }
     if (r != ResultadoGrabacion::Grabado) {
@@ -797,9 +785,7 @@ void frmDatosPersona::txtCenCodigo_LostFocus() {
     try {
         nombre = Buscar_Centro(txtCenCodigo->text());
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), kTitulo);
         return;
     }
     if (nombre) {

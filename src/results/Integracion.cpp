@@ -5,7 +5,7 @@
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
 #include "results/Resumen.h"
-#include "shell/ServiciosComunes.h"
+#include "model/Numeros.h"
 #include "steps/interests/Traspasos.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 

@@ -3,8 +3,8 @@
 #include "model/ModuleState.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "results/ErrorBD.h"
-#include "shell/ServiciosComunes.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "model/Numeros.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven {

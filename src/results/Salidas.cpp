@@ -2,7 +2,7 @@
 
 #include "model/ModuleState.h"
 #include "platform/ui/Registro.h"
-#include "results/ErrorBD.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "results/frmFichas.h"
 #include "results/frmFichasMilitar.h"
 

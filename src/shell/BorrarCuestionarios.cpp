@@ -1,8 +1,8 @@
 #include "shell/BorrarCuestionarios.h"
 
 #include "model/ModuleState.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AvisoErrorBD.h"
 
 namespace lumven {
 

@@ -8,7 +8,7 @@
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
 #include "shell/Imagenes.h"
-#include "shell/ServiciosComunes.h"
+#include "platform/ui/Formularios.h"
 #include "shell/frmAcercaDe.h"
 #include "shell/frmMantPasswd.h"
 

@@ -2,9 +2,9 @@
 
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "shell/AvisoErrorBD.h"
 #include "shell/frmMain.h"
 
 #include <QLabel>

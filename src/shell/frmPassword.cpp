@@ -2,11 +2,11 @@
 
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "shell/Arranque.h"
-#include "shell/AvisoErrorBD.h"
-#include "shell/ServiciosComunes.h"
 #include "shell/frmMain.h"
 
 #include <QCloseEvent>

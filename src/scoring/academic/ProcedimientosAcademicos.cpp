@@ -2,10 +2,10 @@
 
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/academic/TraspasosAcademicos.h"
 #include "steps/academic/frmDatosAcademicos.h"
 

@@ -1,9 +1,9 @@
 #include "steps/academic/TablasNotas.h"
 
 #include "model/ModuleState.h"
+#include "model/puntuacion/Asignaturas.h"
 #include "platform/db/Database.h"
-#include "platform/ui/MessageBox.h"
-#include "scoring/academic/TablasAcademicas.h"
+#include "platform/ui/AvisoErrorBD.h"
 
 namespace lumven {
 
@@ -24,12 +24,6 @@ Entero nota(const db::Selection &s, const QString &columna) {
 }
 
 } // namespace
-
-void avisoError(int numero, const QString &descripcion, const QString &frase) {
-    ui::MessageBox::aviso(QStringLiteral("Error número: %1, %2%3").arg(numero).arg(descripcion, frase),
-                          ui::Icono::Exclamacion);
-    ui::restaurarCursor();
-}
 
 void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos1,
                    Entero puntos2, Entero puntos3) {
@@ -56,7 +50,7 @@ bool leerNotasESO(const QString &codigo, const QString &fecha, TNotasESO &notas)
     while (s.next()) {
         const int n = academico::numeroESO(s.text(QStringLiteral("AS_CODIGO")));
         if (n == 0) {
-            avisoError(0, QString(), QStringLiteral(" lendo datos das asignaturas."));
+            avisarErrorBD(0, QString(), QStringLiteral(" lendo datos das asignaturas."));
             continue;
         }
         const Entero p1 = nota(s, QStringLiteral("PUNTOS_1"));

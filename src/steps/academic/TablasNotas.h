@@ -26,8 +26,4 @@ bool tieneNotasESO(const QString &codigo, const QString &fecha);
 // `conSegundo` (course "2B"). Other codes are passed over. Throws db::DbError.
 void leerNotasBachi(const QString &codigo, const QString &fecha, bool conSegundo, TNotasBachi &notas);
 
-// The box of a failed table access: "Error número: " n ", " description and the phrase of what
-// was being done, exclamation icon; then the normal pointer.
-void avisoError(int numero, const QString &descripcion, const QString &frase);
-
 } // namespace lumven

@@ -3,13 +3,15 @@
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "platform/chart/Disenos.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/academic/TablasNotas.h"
 #include "steps/academic/TraspasosAcademicos.h"
 
@@ -60,18 +62,6 @@ const QString kLecturaFallida =
 // Fixed geometry in twips (15 to a pixel).
 constexpr int px(int twips) {
     return twips / 15;
-}
-
-// A handler's body: whatever fails shows one box and ends the action.
-template <class F> void protegido(F &&cuerpo) {
-    try {
-        cuerpo();
-    } catch (const db::DbError &e) {
-        avisoError(e.number, e.description, QString());
-    } catch (const std::exception &e) {
-        ui::MessageBox::aviso(QString::fromUtf8(e.what()), ui::Icono::Exclamacion);
-        ui::restaurarCursor();
-    }
 }
 
 void ponerColor(QWidget *w, const QColor &c) {
@@ -470,7 +460,7 @@ void frmDatosAcademicos::leerNotasGuardadas() {
         }
     } catch (const db::DbError &e) {
         mLecturaFallida = true;
-        avisoError(e.number, e.description, kFraseLeerESO);
+        avisarErrorBD(e, kFraseLeerESO);
     }
     if (!esBachillerato(gral.gAlumno.Etapa))
         return;
@@ -478,7 +468,7 @@ void frmDatosAcademicos::leerNotasGuardadas() {
         leerNotasBachi(codigo, fecha, gral.gCursoCod == QLatin1String("2B"), gral.gNotasBachi);
     } catch (const db::DbError &e) {
         mLecturaFallida = true;
-        avisoError(e.number, e.description, kFraseLeerBachi);
+        avisarErrorBD(e, kFraseLeerBachi);
     }
     // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it did
     // when it was saved.

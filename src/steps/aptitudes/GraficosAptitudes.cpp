@@ -1,10 +1,10 @@
 #include "steps/aptitudes/GraficosAptitudes.h"
 
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Aptitudes.h"
 #include "platform/chart/Grafico.h"
 #include "platform/ui/Registro.h"
-#include "shell/ServiciosComunes.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
 namespace lumven {

@@ -1,8 +1,8 @@
 #include "steps/aptitudes/TablaAptitudes.h"
 
 #include "model/ModuleState.h"
-#include "results/ErrorBD.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
+#include "model/puntuacion/Aptitudes.h"
+#include "platform/ui/AvisoErrorBD.h"
 
 namespace lumven {
 

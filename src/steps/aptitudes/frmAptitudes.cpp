@@ -1,14 +1,15 @@
 #include "steps/aptitudes/frmAptitudes.h"
 
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Aptitudes.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "results/ErrorBD.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/aptitudes/TraspasosAptitudes.h"
 

@@ -1,8 +1,8 @@
 #include "steps/interests/PuntosProfesiones.h"
 
 #include "model/ModuleState.h"
-#include "results/ErrorBD.h"
-#include "steps/interests/PuntuacionIntereses.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "model/puntuacion/Intereses.h"
 
 namespace lumven {
 

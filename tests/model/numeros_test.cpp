@@ -1,5 +1,6 @@
 // Means, the number format, rounding and the reading of typed numbers.
-#include "shell/ServiciosComunes.h"
+#include "model/Numeros.h"
+#include "model/Records.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -109,12 +110,12 @@ TEST(NumeroInicial, HalfToEvenForStoredMarks) {
     EXPECT_DOUBLE_EQ(redondearPar(9.51), 10.0);
 }
 
-TEST(Redondeo, GeneralFormatWritesTheFullValue)
-{
+TEST(Redondeo, GeneralFormatWritesTheFullValue) {
     struct {
         double valor;
         const char *texto;
-    } casos[] = {{0, "0"}, {2.5, "2.5"}, {7, "7"}, {6.58, "6.58"}, {6.999999999999998, "7"}, {6.98, "6.98"}, {-0.0, "0"}, {10, "10"}};
+    } casos[] = {{0, "0"},       {2.5, "2.5"}, {7, "7"},  {6.58, "6.58"}, {6.999999999999998, "7"},
+                 {6.98, "6.98"}, {-0.0, "0"},  {10, "10"}};
     for (const auto &c : casos)
         EXPECT_EQ(textoGeneral(c.valor), QString::fromLatin1(c.texto)) << c.valor;
 }

@@ -1,6 +1,6 @@
-#include "steps/interests/PuntuacionIntereses.h"
+#include "model/puntuacion/Intereses.h"
 
-#include "shell/ServiciosComunes.h"
+#include "model/Numeros.h"
 
 #include <cmath>
 #include <limits>

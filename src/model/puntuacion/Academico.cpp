@@ -1,8 +1,8 @@
-#include "scoring/academic/PuntosAcademicos.h"
+#include "model/puntuacion/Academico.h"
 
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
-#include "shell/ServiciosComunes.h"
+#include "model/Numeros.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "shell/Instalador.h"
+#include "install/Instalador.h"
 
 #include "model/Passwords.h"
 #include "model/Settings.h"

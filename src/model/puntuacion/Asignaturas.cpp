@@ -1,4 +1,4 @@
-#include "scoring/academic/TablasAcademicas.h"
+#include "model/puntuacion/Asignaturas.h"
 
 namespace lumven::academico {
 

@@ -1,4 +1,4 @@
-#include "shell/Impresion.h"
+#include "platform/print/Impresion.h"
 
 #include "model/ModuleState.h"
 #include "platform/print/Printer.h"

@@ -1,6 +1,6 @@
 // The aptitude scoring: answers -> eight aptitude scores -> twelve area scores.
 #include "model/ModuleState.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
+#include "model/puntuacion/Aptitudes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The subject-to-area relation and the academic score of each area.
-#include "scoring/academic/PuntosAcademicos.h"
-#include "scoring/academic/TablasAcademicas.h"
+#include "model/puntuacion/Academico.h"
+#include "model/puntuacion/Asignaturas.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Interests scoring: the area of each statement and the score of each area.
-#include "steps/interests/Enunciados.h"
-#include "steps/interests/PuntuacionIntereses.h"
+#include "model/puntuacion/Enunciados.h"
+#include "model/puntuacion/Intereses.h"
 
 #include <gtest/gtest.h>
 

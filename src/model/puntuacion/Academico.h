@@ -2,7 +2,7 @@
 // The academic score of each area, from the marks as typed (no window involved).
 
 #include "model/Records.h"
-#include "scoring/academic/TablasAcademicas.h"
+#include "model/puntuacion/Asignaturas.h"
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "steps/aptitudes/ModeloAptitudes.h"
+#include "model/puntuacion/Aptitudes.h"
 
 #include "model/ModuleState.h"
 

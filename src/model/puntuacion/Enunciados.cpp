@@ -1,4 +1,4 @@
-#include "steps/interests/Enunciados.h"
+#include "model/puntuacion/Enunciados.h"
 
 namespace lumven {
 
