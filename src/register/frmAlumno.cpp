@@ -7,7 +7,7 @@
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "register/Centros.h"
+#include "model/tablas/Centros.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 

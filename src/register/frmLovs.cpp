@@ -4,7 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "register/Centros.h"
+#include "model/tablas/Centros.h"
 #include "register/Controles.h"
 
 #include <QFrame>

@@ -8,7 +8,7 @@
 #include "platform/ui/Registro.h"
 #include "register/frmAlumno.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
-#include "steps/academic/TablasNotas.h"
+#include "model/tablas/PuntosNotas.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/PuntosProfesiones.h"

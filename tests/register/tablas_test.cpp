@@ -1,8 +1,8 @@
 // The register's tables and its search, against a fresh database file.
 
 #include "Ayudas.h"
-#include "register/Alumnos.h"
-#include "register/Centros.h"
+#include "model/tablas/Alumnos.h"
+#include "model/tablas/Centros.h"
 #include "support/FreshDatabase.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
-#include "steps/academic/TablasNotas.h"
+#include "model/tablas/PuntosNotas.h"
 #include "steps/academic/TraspasosAcademicos.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "register/Alumnos.h"
+#include "model/tablas/Alumnos.h"
 
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"

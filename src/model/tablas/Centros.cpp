@@ -1,4 +1,4 @@
-#include "register/Centros.h"
+#include "model/tablas/Centros.h"
 
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"

@@ -1,4 +1,4 @@
-#include "steps/academic/TablasNotas.h"
+#include "model/tablas/PuntosNotas.h"
 
 #include "model/ModuleState.h"
 #include "model/puntuacion/Asignaturas.h"
