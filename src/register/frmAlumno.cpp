@@ -1,13 +1,13 @@
 #include "register/frmAlumno.h"
 
 #include "model/ModuleState.h"
+#include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "model/tablas/Centros.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 
@@ -161,7 +161,7 @@ void frmAlumno::txtFechaNac_LostFocus() {
 void frmAlumno::txtCenCodigo_LostFocus() {
     std::optional<QString> nombre;
     try {
-        nombre = Buscar_Centro(txtCenCodigo->text());
+        nombre = Buscar_Centro(gral.gBD, txtCenCodigo->text());
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), windowTitle());
         return;

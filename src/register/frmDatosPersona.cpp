@@ -1,13 +1,13 @@
 #include "register/frmDatosPersona.h"
 
 #include "model/ModuleState.h"
+#include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "model/tablas/Centros.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
@@ -306,7 +306,7 @@ void frmDatosPersona::cmdBuscar_Click() {
     std::vector<TDatosAlumno> encontrados;
     QStringList fechas;
     try {
-        encontrados = Buscar_Alumnos(c);
+        encontrados = Buscar_Alumnos(gral.gBD, c);
         pnlDatosBusq->setEnabled(false);
         lstPersonas->clear();
         mAlumnoEncontrado = false;
@@ -332,7 +332,7 @@ void frmDatosPersona::cmdBuscar_Click() {
         a.Dni = ultimo.Dni, a.Codigo = ultimo.Codigo, a.Apel1 = ultimo.Apel1, a.Apel2 = ultimo.Apel2;
         a.Nombre = ultimo.Nombre, a.FechaNac = ultimo.FechaNac, a.CenCod = ultimo.CenCod;
         a.CenNom = ultimo.CenNom, a.Curso = ultimo.Curso, a.Grupo = ultimo.Grupo;
-        fechas = Listar_Cuestionarios(a.Codigo);
+        fechas = Listar_Cuestionarios(gral.gBD, a.Codigo);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         return;
@@ -541,7 +541,7 @@ void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()
     gral.gAcceso = 0;
     std::optional<DatosCuestionario> datos;
     try {
-        datos = Leer_Cuestionario(gral.gAlumno.Codigo, fecha);
+        datos = Leer_Cuestionario(gral.gBD, gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         despues();
@@ -575,7 +575,7 @@ void frmDatosPersona::abrirCuestionario(const QString &fecha) {
     gral.gCodigo = gral.gAlumno.Codigo;
     std::optional<DatosCuestionario> datos;
     try {
-        datos = Leer_Cuestionario(gral.gCodigo, gral.gFecha);
+        datos = Leer_Cuestionario(gral.gBD, gral.gCodigo, gral.gFecha);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         return;
@@ -624,7 +624,7 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha) {
         return;
     }
     try {
-        Borrar_Cuestionario(gral.gAlumno.Codigo, fecha);
+        Borrar_Cuestionario(gral.gBD, gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" borrando datos do cuestionario."), kTitulo);
         return;
@@ -668,13 +668,13 @@ bool frmDatosPersona::validarDatos() {
 bool frmDatosPersona::claveLibre() {
     const QString codigo = txtCodigo->text().trimmed();
     try {
-        if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(codigo)) {
+        if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(gral.gBD, codigo)) {
             MessageBox::aviso(QStringLiteral("Xa existe un alumno co código ") + codigo + QStringLiteral("."),
                               Icono::Exclamacion, kTitulo);
             return false;
         }
         if (mGrabacion != TipoGrabacion::CuestionarioModificado &&
-            Existe_Cuestionario(codigo, txtFechaAct->displayText())) {
+            Existe_Cuestionario(gral.gBD, codigo, txtFechaAct->displayText())) {
             MessageBox::aviso(QStringLiteral("Non se poden rexistrar dous cuestionarios na mesma "
                                              "data. Seleccione 'Modificar'."),
                               Icono::Exclamacion, kTitulo);
@@ -745,7 +745,7 @@ void frmDatosPersona::grabar() {
 
     ResultadoGrabacion r;
     try {
-        r = Grabar_Alumno_Cuestionario(mGrabacion, alumno, gral.gFecha, datos);
+        r = Grabar_Alumno_Cuestionario(gral.gBD, mGrabacion, alumno, gral.gFecha, datos);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" actualizando datos das aptitudes."), kTitulo);
         return;
@@ -783,7 +783,7 @@ void frmDatosPersona::txtCenCodigo_LostFocus() {
         return;
     std::optional<QString> nombre;
     try {
-        nombre = Buscar_Centro(txtCenCodigo->text());
+        nombre = Buscar_Centro(gral.gBD, txtCenCodigo->text());
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), kTitulo);
         return;

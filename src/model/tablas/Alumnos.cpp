@@ -1,7 +1,6 @@
 #include "model/tablas/Alumnos.h"
 
-#include "model/ModuleState.h"
-#include "platform/db/Database.h"
+#include "model/tablas/Cuestionarios.h"
 
 namespace lumven {
 
@@ -40,18 +39,13 @@ QString condicion(const CriterioBusqueda &c, QVariantList &params) {
     return primero + QStringLiteral(" AND ") + patron(QStringLiteral("A.APEL2"), c.apel2, true);
 }
 
-const char *const kTablasCuestionario[] = {
-    "PUNTOS_APTITUDES",   "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",
-    "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN",          "ALUMNOS_FECHAS",
-};
-
 } // namespace
 
-std::vector<TDatosAlumno> Buscar_Alumnos(const CriterioBusqueda &criterio) {
+std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqueda &criterio) {
     QVariantList params;
     const QString where = condicion(criterio, params);
     // A student whose school is missing from CENTROS is still found.
-    Selection s(gral.gBD,
+    Selection s(bd,
                 QStringLiteral("SELECT A.DNI, A.CODIGO, A.APEL1, A.APEL2, A.NOMBRE, A.FECHA_NAC, "
                                "A.CENCOD, A.CURSO, A.GRUPO, COALESCE(C.CENNOM, '') AS CENNOM "
                                "FROM ALUMNOS A LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
@@ -76,8 +70,8 @@ std::vector<TDatosAlumno> Buscar_Alumnos(const CriterioBusqueda &criterio) {
     return alumnos;
 }
 
-QStringList Listar_Cuestionarios(const QString &codigo) {
-    Selection s(gral.gBD, QStringLiteral("SELECT FECHA FROM ALUMNOS_FECHAS WHERE CODIGO = ? ORDER BY FECHA"),
+QStringList Listar_Cuestionarios(db::Database &bd, const QString &codigo) {
+    Selection s(bd, QStringLiteral("SELECT FECHA FROM ALUMNOS_FECHAS WHERE CODIGO = ? ORDER BY FECHA"),
                 {codigo.trimmed()});
     QStringList fechas;
     while (s.next())
@@ -85,8 +79,9 @@ QStringList Listar_Cuestionarios(const QString &codigo) {
     return fechas;
 }
 
-std::optional<DatosCuestionario> Leer_Cuestionario(const QString &codigo, const QString &fecha) {
-    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
+std::optional<DatosCuestionario> Leer_Cuestionario(db::Database &bd, const QString &codigo,
+                                                   const QString &fecha) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS_FECHAS"));
     if (!t.seek({codigo.trimmed(), fecha.trimmed()}))
         return std::nullopt;
     return DatosCuestionario{t.text(QStringLiteral("CURSO")), t.text(QStringLiteral("GRUPO")),
@@ -94,18 +89,18 @@ std::optional<DatosCuestionario> Leer_Cuestionario(const QString &codigo, const 
                              t.text(QStringLiteral("PASSWORD"))};
 }
 
-bool Existe_Alumno(const QString &codigo) {
-    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS"));
+bool Existe_Alumno(db::Database &bd, const QString &codigo) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS"));
     return t.seek({codigo.trimmed()});
 }
 
-bool Existe_Cuestionario(const QString &codigo, const QString &fecha) {
-    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
+bool Existe_Cuestionario(db::Database &bd, const QString &codigo, const QString &fecha) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS_FECHAS"));
     return t.seek({codigo.trimmed(), fecha.trimmed()});
 }
 
-void Grabar_Alumno(const TDatosAlumno &a) {
-    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS"));
+void Grabar_Alumno(db::Database &bd, const TDatosAlumno &a) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS"));
     t.editOrAddNew({a.Codigo.trimmed()});
     t.set(QStringLiteral("DNI"), a.Dni.trimmed());
     t.set(QStringLiteral("APEL1"), a.Apel1.trimmed());
@@ -120,8 +115,9 @@ void Grabar_Alumno(const TDatosAlumno &a) {
     t.update();
 }
 
-void Grabar_Cuestionario(const QString &codigo, const QString &fecha, const DatosCuestionario &d) {
-    KeyedTable t(gral.gBD, QStringLiteral("ALUMNOS_FECHAS"));
+void Grabar_Cuestionario(db::Database &bd, const QString &codigo, const QString &fecha,
+                         const DatosCuestionario &d) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS_FECHAS"));
     t.editOrAddNew({codigo.trimmed(), fecha.trimmed()});
     t.set(QStringLiteral("CURSO"), d.Curso.trimmed());
     t.set(QStringLiteral("GRUPO"), d.Grupo.trimmed());
@@ -131,31 +127,31 @@ void Grabar_Cuestionario(const QString &codigo, const QString &fecha, const Dato
     t.update();
 }
 
-ResultadoGrabacion Grabar_Alumno_Cuestionario(TipoGrabacion tipo, const TDatosAlumno &alumno,
-                                              const QString &fecha, const DatosCuestionario &datos) {
+ResultadoGrabacion Grabar_Alumno_Cuestionario(db::Database &bd, TipoGrabacion tipo,
+                                              const TDatosAlumno &alumno, const QString &fecha,
+                                              const DatosCuestionario &datos) {
     auto resultado = ResultadoGrabacion::Grabado;
-    db::enTransaccion(gral.gBD, [&] {
-        if (tipo == TipoGrabacion::AlumnoNuevo && Existe_Alumno(alumno.Codigo)) {
+    db::enTransaccion(bd, [&] {
+        if (tipo == TipoGrabacion::AlumnoNuevo && Existe_Alumno(bd, alumno.Codigo)) {
             resultado = ResultadoGrabacion::AlumnoExiste;
             return;
         }
-        if (tipo != TipoGrabacion::CuestionarioModificado && Existe_Cuestionario(alumno.Codigo, fecha)) {
+        if (tipo != TipoGrabacion::CuestionarioModificado && Existe_Cuestionario(bd, alumno.Codigo, fecha)) {
             resultado = ResultadoGrabacion::CuestionarioExiste;
             return;
         }
-        Grabar_Alumno(alumno);
-        Grabar_Cuestionario(alumno.Codigo, fecha, datos);
+        Grabar_Alumno(bd, alumno);
+        Grabar_Cuestionario(bd, alumno.Codigo, fecha, datos);
     });
     return resultado;
 }
 
-void Borrar_Cuestionario(const QString &codigo, const QString &fecha) {
+void Borrar_Cuestionario(db::Database &bd, const QString &codigo, const QString &fecha) {
     const QString iso = db::fechaParametro(fecha.trimmed());
-    db::enTransaccion(gral.gBD, [&] {
-        for (const char *tabla : kTablasCuestionario)
-            gral.gBD.exec(
-                QStringLiteral("DELETE FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(QLatin1String(tabla)),
-                {codigo.trimmed(), iso});
+    db::enTransaccion(bd, [&] {
+        for (const QString &tabla : tablasCuestionarios())
+            bd.exec(QStringLiteral("DELETE FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(tabla),
+                    {codigo.trimmed(), iso});
     });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The register's tables: ALUMNOS (one row per student) and ALUMNOS_FECHAS (one row per dated
-// questionnaire). Every function works on gral.gBD and throws db::DbError on a failure.
+// questionnaire). Every function works on the database it is given and throws db::DbError on a
+// failure.
 
 #include "model/Records.h"
+#include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,20 +31,22 @@ struct CriterioBusqueda {
 
 // Students matching the criterion, with their school's name ("" when the school is unknown),
 // ordered by code. Fills Dni..Grupo and CenNom; the rest stays empty.
-std::vector<TDatosAlumno> Buscar_Alumnos(const CriterioBusqueda &criterio);
+std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqueda &criterio);
 
 // Dates ("dd/mm/yyyy") of a student's questionnaires, oldest first.
-QStringList Listar_Cuestionarios(const QString &codigo);
+QStringList Listar_Cuestionarios(db::Database &bd, const QString &codigo);
 
 // One questionnaire's row, or nullopt when there is none.
-std::optional<DatosCuestionario> Leer_Cuestionario(const QString &codigo, const QString &fecha);
+std::optional<DatosCuestionario> Leer_Cuestionario(db::Database &bd, const QString &codigo,
+                                                   const QString &fecha);
 
-bool Existe_Alumno(const QString &codigo);
-bool Existe_Cuestionario(const QString &codigo, const QString &fecha);
+bool Existe_Alumno(db::Database &bd, const QString &codigo);
+bool Existe_Cuestionario(db::Database &bd, const QString &codigo, const QString &fecha);
 
 // Keyed writes (add or edit). Texts are stored trimmed; an empty modality or option as " ".
-void Grabar_Alumno(const TDatosAlumno &alumno);
-void Grabar_Cuestionario(const QString &codigo, const QString &fecha, const DatosCuestionario &datos);
+void Grabar_Alumno(db::Database &bd, const TDatosAlumno &alumno);
+void Grabar_Cuestionario(db::Database &bd, const QString &codigo, const QString &fecha,
+                         const DatosCuestionario &datos);
 
 // What a save of the register is asked to do.
 enum class TipoGrabacion {
@@ -54,10 +58,11 @@ enum class ResultadoGrabacion { Grabado, AlumnoExiste, CuestionarioExiste };
 
 // The register's save: the student and the questionnaire together, all or nothing. A new student
 // whose code is taken, or a new questionnaire whose (code, date) is taken, writes nothing.
-ResultadoGrabacion Grabar_Alumno_Cuestionario(TipoGrabacion tipo, const TDatosAlumno &alumno,
-                                              const QString &fecha, const DatosCuestionario &datos);
+ResultadoGrabacion Grabar_Alumno_Cuestionario(db::Database &bd, TipoGrabacion tipo,
+                                              const TDatosAlumno &alumno, const QString &fecha,
+                                              const DatosCuestionario &datos);
 
 // Deletes one questionnaire's rows from the six questionnaire tables, all or nothing.
-void Borrar_Cuestionario(const QString &codigo, const QString &fecha);
+void Borrar_Cuestionario(db::Database &bd, const QString &codigo, const QString &fecha);
 
 } // namespace lumven

@@ -1,19 +1,16 @@
 #include "model/tablas/Centros.h"
 
-#include "model/ModuleState.h"
-#include "platform/db/Database.h"
-
 namespace lumven {
 
-std::optional<QString> Buscar_Centro(const QString &codigo) {
-    db::KeyedTable t(gral.gBD, QStringLiteral("CENTROS"));
+std::optional<QString> Buscar_Centro(db::Database &bd, const QString &codigo) {
+    db::KeyedTable t(bd, QStringLiteral("CENTROS"));
     if (!t.seek({codigo.trimmed()}))
         return std::nullopt;
     return t.text(QStringLiteral("CENNOM"));
 }
 
-std::vector<Centro> Listar_Centros() {
-    db::Selection s(gral.gBD, QStringLiteral("SELECT CENCOD, CENNOM FROM CENTROS ORDER BY CENCOD"));
+std::vector<Centro> Listar_Centros(db::Database &bd) {
+    db::Selection s(bd, QStringLiteral("SELECT CENCOD, CENNOM FROM CENTROS ORDER BY CENCOD"));
     std::vector<Centro> centros;
     while (s.next())
         centros.push_back({s.text(QStringLiteral("CENCOD")), s.text(QStringLiteral("CENNOM"))});

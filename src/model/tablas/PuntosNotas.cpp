@@ -1,9 +1,7 @@
 #include "model/tablas/PuntosNotas.h"
 
-#include "model/ModuleState.h"
 #include "model/puntuacion/Asignaturas.h"
 #include "platform/db/Database.h"
-#include "platform/ui/AvisoErrorBD.h"
 
 namespace lumven {
 
@@ -25,9 +23,9 @@ Entero nota(const db::Selection &s, const QString &columna) {
 
 } // namespace
 
-void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos1,
-                   Entero puntos2, Entero puntos3) {
-    db::KeyedTable t(gral.gBD, kTablaESO);
+void Grabar_Nota_ESO(db::Database &bd, const QString &codigo, const QString &fecha, const QString &asCodigo,
+                     Entero puntos1, Entero puntos2, Entero puntos3) {
+    db::KeyedTable t(bd, kTablaESO);
     t.editOrAddNew({codigo, fecha, asCodigo});
     t.set(QStringLiteral("PUNTOS_1"), puntos1);
     t.set(QStringLiteral("PUNTOS_2"), puntos2);
@@ -35,22 +33,40 @@ void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &a
     t.update();
 }
 
-void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos) {
-    db::KeyedTable t(gral.gBD, kTablaBachi);
+void Grabar_Nota_Bachi(db::Database &bd, const QString &codigo, const QString &fecha, const QString &asCodigo,
+                       Entero puntos) {
+    db::KeyedTable t(bd, kTablaBachi);
     t.editOrAddNew({codigo, fecha, asCodigo});
     t.set(QStringLiteral("PUNTOS"), puntos);
     t.update();
 }
 
-bool leerNotasESO(const QString &codigo, const QString &fecha, TNotasESO &notas) {
+void Grabar_Notas_ESO_Alumno(db::Database &bd, const QString &codigo, const QString &fecha,
+                             const TNotasESO &notas) {
+    for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
+        Grabar_Nota_ESO(bd, codigo, fecha, academico::letraESO(n), notas.Puntos[n][1], notas.Puntos[n][2],
+                        notas.Puntos[n][3]);
+}
+
+void grabarNotasBachi(db::Database &bd, const QString &codigo, const QString &fecha,
+                      const TNotasBachi &notas) {
+    for (int i = 1; i <= academico::kNumPrimero; ++i)
+        Grabar_Nota_Bachi(bd, codigo, fecha, academico::codigoBachi(1, i), notas.Primero[i]);
+    for (int i = 1; i <= academico::kNumSegundo; ++i)
+        Grabar_Nota_Bachi(bd, codigo, fecha, academico::codigoBachi(2, i), notas.Segundo[i]);
+}
+
+bool Leer_Notas_ESO(db::Database &bd, const QString &codigo, const QString &fecha, TNotasESO &notas,
+                    const std::function<void()> &codigoDesconocido) {
     bool conNota = false;
-    db::Selection s(gral.gBD,
+    db::Selection s(bd,
                     QStringLiteral("SELECT * FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ? AND FECHA = ?"),
                     {codigo, db::fechaParametro(fecha)});
     while (s.next()) {
         const int n = academico::numeroESO(s.text(QStringLiteral("AS_CODIGO")));
         if (n == 0) {
-            avisarErrorBD(0, QString(), QStringLiteral(" lendo datos das asignaturas."));
+            if (codigoDesconocido)
+                codigoDesconocido();
             continue;
         }
         const Entero p1 = nota(s, QStringLiteral("PUNTOS_1"));
@@ -64,8 +80,8 @@ bool leerNotasESO(const QString &codigo, const QString &fecha, TNotasESO &notas)
     return conNota;
 }
 
-QString fechaNotasESOAnteriores(const QString &codigo, const QString &fecha) {
-    db::Selection s(gral.gBD,
+QString fechaNotasESOAnteriores(db::Database &bd, const QString &codigo, const QString &fecha) {
+    db::Selection s(bd,
                     QStringLiteral("SELECT FECHA FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ? AND FECHA < ?"
                                    " AND (PUNTOS_1 > 0 OR PUNTOS_2 > 0 OR PUNTOS_3 > 0)"
                                    " ORDER BY FECHA DESC LIMIT 1"),
@@ -73,16 +89,17 @@ QString fechaNotasESOAnteriores(const QString &codigo, const QString &fecha) {
     return s.next() ? s.date(QStringLiteral("FECHA")) : QString();
 }
 
-bool tieneNotasESO(const QString &codigo, const QString &fecha) {
-    db::Selection s(gral.gBD,
+bool tieneNotasESO(db::Database &bd, const QString &codigo, const QString &fecha) {
+    db::Selection s(bd,
                     QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ?"
                                    " AND FECHA = ? AND (PUNTOS_1 > 0 OR PUNTOS_2 > 0 OR PUNTOS_3 > 0)"),
                     {codigo, db::fechaParametro(fecha)});
     return s.next() && s.integer(QStringLiteral("N")) > 0;
 }
 
-void leerNotasBachi(const QString &codigo, const QString &fecha, bool conSegundo, TNotasBachi &notas) {
-    db::Selection s(gral.gBD,
+void Leer_Notas_Bachi(db::Database &bd, const QString &codigo, const QString &fecha, bool conSegundo,
+                      TNotasBachi &notas) {
+    db::Selection s(bd,
                     QStringLiteral("SELECT * FROM PUNTOS_NOTAS_MEDIAS_BACHI WHERE CODIGO = ? AND FECHA = ?"),
                     {codigo, db::fechaParametro(fecha)});
     while (s.next()) {

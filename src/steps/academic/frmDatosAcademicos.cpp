@@ -4,6 +4,7 @@
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
+#include "model/tablas/PuntosNotas.h"
 #include "platform/chart/Disenos.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
-#include "model/tablas/PuntosNotas.h"
 #include "steps/academic/TraspasosAcademicos.h"
 
 #include <QEvent>
@@ -452,11 +452,12 @@ void frmDatosAcademicos::leerNotasGuardadas() {
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
     bool propias = false;
     try {
-        propias = leerNotasESO(codigo, fecha, gral.gNotasESO);
+        const auto sinAsignatura = [] { avisarErrorBD(0, QString(), kFraseLeerESO); };
+        propias = Leer_Notas_ESO(gral.gBD, codigo, fecha, gral.gNotasESO, sinAsignatura);
         if (esBachillerato(gral.gAlumno.Etapa) && !propias) {
-            const QString anterior = fechaNotasESOAnteriores(codigo, fecha);
+            const QString anterior = fechaNotasESOAnteriores(gral.gBD, codigo, fecha);
             if (!anterior.isEmpty())
-                leerNotasESO(codigo, anterior, gral.gNotasESO);
+                Leer_Notas_ESO(gral.gBD, codigo, anterior, gral.gNotasESO, sinAsignatura);
         }
     } catch (const db::DbError &e) {
         mLecturaFallida = true;
@@ -465,7 +466,7 @@ void frmDatosAcademicos::leerNotasGuardadas() {
     if (!esBachillerato(gral.gAlumno.Etapa))
         return;
     try {
-        leerNotasBachi(codigo, fecha, gral.gCursoCod == QLatin1String("2B"), gral.gNotasBachi);
+        Leer_Notas_Bachi(gral.gBD, codigo, fecha, gral.gCursoCod == QLatin1String("2B"), gral.gNotasBachi);
     } catch (const db::DbError &e) {
         mLecturaFallida = true;
         avisarErrorBD(e, kFraseLeerBachi);
@@ -648,21 +649,15 @@ bool frmDatosAcademicos::gravar(Destino destino) {
     Leer_Rejillas_Notas();
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
     const bool bachi = esBachillerato(gral.gAlumno.Etapa);
-    const TNotasESO &eso = gral.gNotasESO;
     bool borrarESO = false;
-    const auto filas = [&](db::Database &) {
+    const auto filas = [&](db::Database &bd) {
         if (bachi) {
-            for (int i = 1; i <= academico::kNumPrimero; ++i)
-                grabarNotaBachi(codigo, fecha, academico::codigoBachi(1, i), gral.gNotasBachi.Primero[i]);
-            for (int i = 1; i <= academico::kNumSegundo; ++i)
-                grabarNotaBachi(codigo, fecha, academico::codigoBachi(2, i), gral.gNotasBachi.Segundo[i]);
+            grabarNotasBachi(bd, codigo, fecha, gral.gNotasBachi);
             // ESO marks emptied since they were stored: the stored ones go too.
-            borrarESO = !gral.gConNotasESO && tieneNotasESO(codigo, fecha);
+            borrarESO = !gral.gConNotasESO && tieneNotasESO(bd, codigo, fecha);
         }
         if (!bachi || gral.gConNotasESO || borrarESO)
-            for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
-                grabarNotaESO(codigo, fecha, academico::letraESO(n), borrarESO ? 0 : eso.Puntos[n][1],
-                              borrarESO ? 0 : eso.Puntos[n][2], borrarESO ? 0 : eso.Puntos[n][3]);
+            Grabar_Notas_ESO_Alumno(bd, codigo, fecha, borrarESO ? TNotasESO{} : gral.gNotasESO);
         if (destino == Destino::Adelante) {
             if (!bachi)
                 Pasar_ESO_Areas();

@@ -506,7 +506,7 @@ bool frmInteresesProfesionales::Grabar_Paso()
     const QString codigo = gral.gCodigo, fecha = gral.gFecha;
     const TRespuestasIntereses respuestas = gral.gRespuestasIntereses;
     if (!Grabar_Paso_Con_Resumen(
-            codigo, fecha, [&](db::Database &bd) { escribirPuntosProfesiones(bd, codigo, fecha, respuestas); },
+            codigo, fecha, [&](db::Database &bd) { grabarRespuestasIntereses(bd, codigo, fecha, respuestas); },
             kFraseGrabarProfesiones))
         return false;
     Guardar_Ultimo_Cuestionario();
