@@ -1,5 +1,6 @@
 #include "register/frmDatosPersona.h"
 
+#include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
@@ -524,7 +525,7 @@ void frmDatosPersona::cmdNuevo_Click() {
                               Icono::Exclamacion, kTitulo);
             return;
         }
-    gral.gModo = 1;
+    gral.gModo = modo::Nuevo;
     mGrabacion = mAlumnoEncontrado ? TipoGrabacion::CuestionarioNuevo : TipoGrabacion::AlumnoNuevo;
     empezarEdicion();
     txtFechaAct->setText(hoy);
@@ -563,7 +564,7 @@ void frmDatosPersona::cmdModificar_Click() {
     const QString fecha = fechaSeleccionada();
     if (fecha.isEmpty())
         return;
-    gral.gModo = 2;
+    gral.gModo = modo::Modificar;
     comprobarAcceso(fecha, [this, fecha] { abrirCuestionario(fecha); });
 }
 
@@ -608,7 +609,7 @@ void frmDatosPersona::cmdBorrar_Click() {
     const QString fecha = fechaSeleccionada();
     if (fecha.isEmpty())
         return;
-    gral.gModo = 8;
+    gral.gModo = modo::BorrarCuestionario;
     comprobarAcceso(fecha, [this, fecha] { borrarCuestionario(fecha); });
 }
 
@@ -690,12 +691,13 @@ bool frmDatosPersona::claveLibre() {
 void frmDatosPersona::cmdAceptar_Click() {
     if (!validarDatos())
         return;
-    static const char *const codigos[] = {"3E", "4E", "1B", "2B"};
-    gral.gCursoCod = QLatin1String(codigos[cmbCurso->currentIndex()]);
+    static const QLatin1String codigos[] = {curso::Terceiro_ESO, curso::Cuarto_ESO, curso::Primeiro_Bach,
+                                            curso::Segundo_Bach};
+    gral.gCursoCod = codigos[cmbCurso->currentIndex()];
     gral.gImprimiendoUlt = false;
     gral.gConNotasESO = false;
 
-    if (gral.gModo == 1) {
+    if (gral.gModo == modo::Nuevo) {
         if (!claveLibre())
             return;
         if (MessageBox::pregunta(QStringLiteral("¿Está seguro de que desexa rexistra-los datos do "
@@ -713,7 +715,7 @@ void frmDatosPersona::cmdAceptar_Click() {
         }
         gral.gAlumno.Password = gral.gPasswordCuestionarioOrientador;
         grabar();
-    } else if (gral.gModo == 2) {
+    } else if (gral.gModo == modo::Modificar) {
         if (MessageBox::pregunta(QStringLiteral("¿Está seguro de que desexa modifica-los datos do "
                                                 "alumno e os datos do cuestionario seleccionado?"),
                                  kTitulo) != Respuesta::Aceptar)

@@ -1,6 +1,7 @@
 #include "results/Resumen.h"
 
 #include "model/ModuleState.h"
+#include "model/puntuacion/Integracion.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "platform/ui/AvisoErrorBD.h"
@@ -23,22 +24,13 @@ const QString kAvisoLecturaFallida = QStringLiteral(
 
 } // namespace
 
-double puntuacionAcademicaResumen(int k)
-{
-    if (gral.gAlumno.Etapa == QStringLiteral("E"))
-        return gral.gPuntosESO.Puntos[k];
-    if (gral.gConNotasESO)
-        return (gral.gPuntosBachi.Puntos[k] + gral.gPuntosESO.Puntos[k]) / 2.0;
-    return gral.gPuntosBachi.Puntos[k];
-}
-
 void Calcular_Media_Areas()
 {
     gral.gResumen.Codigo = gral.gCodigo;
     gral.gResumen.Fecha = gral.gFecha;
+    const auto medias = mediasFinales(gral);
     for (int k = 1; k <= 12; ++k)
-        gral.gResumen.Puntos[k] =
-            (gral.gPuntosAptitudes.Puntos[k] + puntuacionAcademicaResumen(k) + gral.gPuntosIntereses.Puntos[k]) / 3.0;
+        gral.gResumen.Puntos[k] = medias[k];
 }
 
 bool Grabar_Puntos_Resumen(const QString &codigo, const QString &fecha)

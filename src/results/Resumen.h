@@ -14,12 +14,8 @@ namespace lumven {
 inline const QString kFraseGrabarResumen = QStringLiteral(" actualizando datos do resumen.");
 inline const QString kFraseLeerResumen = QStringLiteral(" lendo datos do resumen.");
 
-// The academic score R of area k that the final mean and the integration chart use:
-// ESO for stage "E"; otherwise the half-sum of Bacharelato and ESO when the ESO-marks flag
-// is set, else Bacharelato.
-double puntuacionAcademicaResumen(int k);
-
-// gResumen's key becomes (gCodigo, gFecha) and its twelve means (A + R + I) / 3, unrounded.
+// gResumen's key becomes (gCodigo, gFecha) and its twelve means the final means of the
+// working questionnaire (mediasFinales).
 void Calcular_Media_Areas();
 
 // Stores the summary row alone, in its own transaction; on failure one box and false.

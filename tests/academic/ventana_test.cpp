@@ -1,5 +1,6 @@
 // The academic record step window on a real database: grids, tables, results and moves.
 #include "model/Etapa.h"
+#include "model/EtapaTemporal.h"
 #include "model/ModuleState.h"
 #include "model/tablas/PuntosNotas.h"
 #include "platform/chart/Grafico.h"
@@ -439,9 +440,9 @@ TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO) {
     EXPECT_TRUE(gral.gConNotasESO);
     EXPECT_DOUBLE_EQ(gral.gPuntosESO.Puntos[4], 8);
     EXPECT_DOUBLE_EQ(gral.gPuntosBachi.Puntos[4], 6);
-    EXPECT_DOUBLE_EQ(academico::rendementoMostrado()[4], 7);
-    EXPECT_DOUBLE_EQ(academico::rendementoMedia()[4], 7);
-    EXPECT_DOUBLE_EQ(academico::rendementoMedia()[2], 0);
+    EXPECT_DOUBLE_EQ(academico::rendementoMostrado(gral)[4], 7);
+    EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[4], 7);
+    EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[2], 0);
     w.cmdSgte->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
     TNotasESO leidas;
@@ -460,7 +461,7 @@ TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Ventana::ensureLoaded();
     EXPECT_TRUE(gral.gConNotasESO);
-    EXPECT_DOUBLE_EQ(academico::rendementoMedia()[4], 7);
+    EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[4], 7);
     Ventana::unload();
     gral.gImprimiendoUlt = false;
 

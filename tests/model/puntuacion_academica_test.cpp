@@ -191,13 +191,15 @@ TEST(Rendemento, LasDosCombinacionesDeESOYBacharelato) {
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.etapa) + (c.conESO ? " con ESO " : " sen ESO ") + std::to_string(c.eso) +
                      "/" + std::to_string(c.bachi));
-        TPuntosArea eso, bachi;
+        TCuestionario q;
+        q.gAlumno.Etapa = c.etapa;
+        q.gConNotasESO = c.conESO;
         for (int k = 1; k <= 12; ++k) {
-            eso.Puntos[k] = c.eso;
-            bachi.Puntos[k] = c.bachi;
+            q.gPuntosESO.Puntos[k] = c.eso;
+            q.gPuntosBachi.Puntos[k] = c.bachi;
         }
-        const Puntos m = rendementoMostrado(c.etapa, c.conESO, eso, bachi);
-        const Puntos h = rendementoMedia(c.etapa, c.conESO, eso, bachi);
+        const Puntos m = rendementoMostrado(q);
+        const Puntos h = rendementoMedia(q);
         for (int k = 1; k <= 12; ++k) {
             EXPECT_DOUBLE_EQ(m[k], c.mostrado);
             EXPECT_DOUBLE_EQ(h[k], c.media);

@@ -1,7 +1,6 @@
 #include "model/puntuacion/Academico.h"
 
 #include "model/Etapa.h"
-#include "model/ModuleState.h"
 #include "model/Numeros.h"
 
 #include <vector>
@@ -49,14 +48,13 @@ Puntos puntosBachi(const NotasBachi &notas) {
 namespace {
 
 // ESO for stage "E", Bacharelato for "B", `ambas` of the two when ESO marks were typed.
-template <class F>
-Puntos rendemento(const QString &etapa, bool conNotasESO, const TPuntosArea &eso, const TPuntosArea &bachi,
-                  F ambas) {
+template <class F> Puntos rendemento(const TCuestionario &c, F ambas) {
+    const TPuntosArea &eso = c.gPuntosESO, &bachi = c.gPuntosBachi;
     Puntos r{};
     for (int k = 1; k <= 12; ++k) {
-        if (!esBachillerato(etapa))
+        if (!esBachillerato(c.gAlumno.Etapa))
             r[k] = eso.Puntos[k];
-        else if (conNotasESO)
+        else if (c.gConNotasESO)
             r[k] = ambas(eso.Puntos[k], bachi.Puntos[k]);
         else
             r[k] = bachi.Puntos[k];
@@ -66,22 +64,12 @@ Puntos rendemento(const QString &etapa, bool conNotasESO, const TPuntosArea &eso
 
 } // namespace
 
-Puntos rendementoMostrado(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
-                          const TPuntosArea &bachi) {
-    return rendemento(etapa, conNotasESO, eso, bachi, [](double e, double b) { return media({e, b}); });
+Puntos rendementoMostrado(const TCuestionario &c) {
+    return rendemento(c, [](double e, double b) { return media({e, b}); });
 }
 
-Puntos rendementoMedia(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
-                       const TPuntosArea &bachi) {
-    return rendemento(etapa, conNotasESO, eso, bachi, [](double e, double b) { return (b + e) / 2; });
-}
-
-Puntos rendementoMostrado() {
-    return rendementoMostrado(gral.gAlumno.Etapa, gral.gConNotasESO, gral.gPuntosESO, gral.gPuntosBachi);
-}
-
-Puntos rendementoMedia() {
-    return rendementoMedia(gral.gAlumno.Etapa, gral.gConNotasESO, gral.gPuntosESO, gral.gPuntosBachi);
+Puntos rendementoMedia(const TCuestionario &c) {
+    return rendemento(c, [](double e, double b) { return (b + e) / 2; });
 }
 
 Entero notaEntera(double valor) {

@@ -1,6 +1,7 @@
 #pragma once
 // The academic score of each area, from the marks as typed (no window involved).
 
+#include "model/Cuestionario.h"
 #include "model/Records.h"
 #include "model/puntuacion/Asignaturas.h"
 
@@ -25,18 +26,14 @@ Puntos puntosESO(const NotasESO &notas);
 // Each area the mean of the positive marks of its Bacharelato cells (one level).
 Puntos puntosBachi(const NotasBachi &notas);
 
-// The academic score of area k as the step shows it, charts it and prints it: ESO for stage "E";
-// for stage "B" the mean of the positive ones of ESO and Bacharelato when ESO marks were typed,
-// else Bacharelato.
-Puntos rendementoMostrado(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
-                          const TPuntosArea &bachi);
+// The academic score of each area as the step shows it, charts it and prints it, from the
+// questionnaire's stage, ESO-marks flag and ESO and Bacharelato scores: ESO unless the stage
+// is "B"; for "B" the mean of the positive ones of ESO and Bacharelato when ESO marks were
+// typed, else Bacharelato.
+Puntos rendementoMostrado(const TCuestionario &c);
 // The academic score that enters the final mean and the integration chart: as above, but the
 // plain half-sum of ESO and Bacharelato when ESO marks were typed.
-Puntos rendementoMedia(const QString &etapa, bool conNotasESO, const TPuntosArea &eso,
-                       const TPuntosArea &bachi);
-// The same two over the module state (gAlumno.Etapa, gConNotasESO, gPuntosESO, gPuntosBachi).
-Puntos rendementoMostrado();
-Puntos rendementoMedia();
+Puntos rendementoMedia(const TCuestionario &c);
 
 // A mark as a stored whole number: rounded half to even (7.5 -> 8, 6.5 -> 6).
 Entero notaEntera(double valor);

@@ -2,6 +2,8 @@
 
 #include "model/Areas.h"
 #include "model/Etapa.h"
+#include "model/EtapaTemporal.h"
+#include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "model/tablas/PuntosNotas.h"
@@ -433,7 +435,7 @@ void frmDatosAcademicos::cargar() {
     Cargar_Rejillas_Notas(*sprDatosAc, *sprDatosBach);
     if (!gral.gPaso3Hecho)
         traspasoAcademico::Cargar_Grafico_Intereses();
-    if (gral.gModo == 2 || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
         Calcular_Puntos_ESO(*sprDatosAc);
         Mostrar_Areas_ESO();
         if (esBachillerato(gral.gAlumno.Etapa)) {
@@ -466,14 +468,14 @@ void frmDatosAcademicos::leerNotasGuardadas() {
     if (!esBachillerato(gral.gAlumno.Etapa))
         return;
     try {
-        Leer_Notas_Bachi(gral.gBD, codigo, fecha, gral.gCursoCod == QLatin1String("2B"), gral.gNotasBachi);
+        Leer_Notas_Bachi(gral.gBD, codigo, fecha, gral.gCursoCod == curso::Segundo_Bach, gral.gNotasBachi);
     } catch (const db::DbError &e) {
         mLecturaFallida = true;
         avisarErrorBD(e, kFraseLeerBachi);
     }
     // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it did
     // when it was saved.
-    const bool reabierto = (gral.gModo == 2 && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
+    const bool reabierto = (gral.gModo == modo::Modificar && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
     if (reabierto && !mLecturaFallida)
         gral.gConNotasESO = propias;
 }
@@ -558,7 +560,7 @@ void frmDatosAcademicos::Leer_Rejillas_Notas() {
 }
 
 void frmDatosAcademicos::Bloquear_Segundo_Bachi() {
-    if (gral.gCursoCod == QLatin1String("1B"))
+    if (gral.gCursoCod == curso::Primeiro_Bach)
         for (int r = 3; r <= 37; ++r)
             sprDatosBach->setBloqueo(5, r, true);
 }
@@ -577,7 +579,7 @@ void frmDatosAcademicos::Mostrar_Areas_Bachi() {
 
 void frmDatosAcademicos::Mostrar_Resultados_Rendemento() {
     if (esBachillerato(gral.gAlumno.Etapa) && gral.gConNotasESO) {
-        const academico::Puntos m = academico::rendementoMostrado();
+        const academico::Puntos m = academico::rendementoMostrado(gral);
         for (int k = 1; k <= 12; ++k)
             MaskCP[k]->setText(Formatear_Numero(m[k]));
     } else {

@@ -1,5 +1,6 @@
 #include "steps/aptitudes/frmAptitudes.h"
 
+#include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "model/puntuacion/Aptitudes.h"
@@ -307,7 +308,7 @@ void frmAptitudes::cargar() {
     if (!gral.gImprimiendoUlt)
         Limpiar_Aptitudes();
     mLecturaFallida = !Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha);
-    if (gral.gModo == 2 || gral.gPaso1Hecho || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar || gral.gPaso1Hecho || gral.gImprimiendoUlt) {
         Cargar_Rejilla_Aptitudes(*sprAptitudes);
         Calcular_Puntos_Aptitudes(*sprAptitudes);
         Bloquear_Titulos_Aptitudes();

@@ -1,6 +1,7 @@
 #include "steps/interests/frmInteresesProfesionales.h"
 
 #include "model/Areas.h"
+#include "model/Etapa.h"
 #include "model/ModuleState.h"
 #include "platform/chart/Disenos.h"
 #include "platform/grid/Rejilla.h"
@@ -390,7 +391,7 @@ void frmInteresesProfesionales::cargar()
             mLecturaFallida = true;
         txtObserv->setPlainText(gral.gResumen.Observ.trimmed());
         intereses_traspaso::pasarAptitudesAreas();
-        if (gral.gAlumno.Etapa == QStringLiteral("E"))
+        if (esESO(gral.gAlumno.Etapa))
             intereses_traspaso::pasarESOAreas();
         else if (gral.gConNotasESO)
             intereses_traspaso::pasarESOBachiAreas();
