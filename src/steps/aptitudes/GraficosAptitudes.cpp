@@ -23,22 +23,6 @@ QString categoriaGraficoAptitudes(int columna) {
     return categorias[columna - 3];
 }
 
-chart::GraficoBarras *nuevoGraficoAptitudes(QWidget *padre) {
-    auto *g = new chart::GraficoBarras(kNumAptitudes, padre);
-    g->setObjectName(QStringLiteral("OLE1"));
-    g->setTamanoNatural({176, 81});
-    return g;
-}
-
-chart::GraficoLineas *nuevoGraficoAptitudesAreas(QWidget *padre) {
-    auto *g =
-        new chart::GraficoLineas({{QStringLiteral("Aptitudes"), QColor(0, 0, 128), Qt::SolidLine, 2}}, padre);
-    g->setObjectName(QStringLiteral("OLE2"));
-    g->setTituloEjeValores(QStringLiteral("Puntuacións"));
-    g->setTamanoNatural({161, 59});
-    return g;
-}
-
 void Dibujar_Grafico_Aptitudes(frmAptitudes &w) {
     chart::GraficoBarras &g = *w.OLE1;
     g.actualizar();
