@@ -319,25 +319,13 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
                  {0, 6, px(11055), 22}, true, 12);
     titulo->setAlignment(Qt::AlignCenter);
     ponerColor(titulo, Qt::black);
-    static const char *const titulos[] = {"",
-                                          "1 Medio Ambiente e Agropecuario",
-                                          "2 Artístico",
-                                          "3 Biosanitario",
-                                          "4 Científico - Experimental",
-                                          "5 Científico - Técnico",
-                                          "6 Económico - Administrativo",
-                                          "7 Educativo",
-                                          "8 Humanístico - Social e de servicios",
-                                          "9 Lingüístico - Literario",
-                                          "10 Mecánico - Técnico",
-                                          "11 Militar e de Seguridade",
-                                          "12 Informática e Novas Tecnoloxías"};
+
     for (int k = 1; k <= 12; ++k) {
         const int col = k <= 6 ? 0 : 1;
         const int y = 38 + ((k - 1) % 6) * 27;
         const int x = 16 + col * 370;
         p5CP[k] = etiqueta(Picture1_1, QStringLiteral("p5CP%1").arg(k).toLatin1().constData(),
-                           QString::fromUtf8(titulos[k]), {x, y, 270, 22}, true);
+                           QString::fromUtf8(rotulosAreas()[k].resultados), {x, y, 270, 22}, true);
         p5CP[k]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
         ponerColor(p5CP[k], kGris);
         auto *m = new QLineEdit(Picture1_1);
@@ -387,21 +375,9 @@ void frmDatosAcademicos::construirRelacion(QWidget *tab) {
         vaSpread1->setTexto(c, 1, cabecera[c - 1]);
     vaSpread1->setColorTexto(Rango::fila(1), kBlanco);
     vaSpread1->setColorFondo(Rango::fila(1), kAzulTitulo);
-    static const char *const areas[] = {"",
-                                        "        1 Medio Ambiente e Agropecuario",
-                                        "        2 Artístico",
-                                        "        3 Biosanitario",
-                                        "        4 Científico - Experimental",
-                                        "        5 Científico - Técnico",
-                                        "        6 Económico - Administrativo",
-                                        "        7 Educativo",
-                                        "        8 Humanístico - Social e de Servicios  ",
-                                        "        9 Lingüístico - Literario",
-                                        "      10 Mecánico - Técnico",
-                                        "      11 Militar e de Seguridade",
-                                        "      12 Informática e Novas Tecnoloxías"};
+
     for (int k = 1; k <= 12; ++k) {
-        vaSpread1->setTexto(1, k + 1, QString::fromUtf8(areas[k]));
+        vaSpread1->setTexto(1, k + 1, QString::fromUtf8(rotulosAreas()[k].integracionAcademica));
         vaSpread1->setFormulaMedia(4, k + 1, {{2, k + 1}, {3, k + 1}});
     }
     vaSpread1->setTipoDecimal(Rango{2, 2, 4, 13}, 2);

@@ -1,5 +1,6 @@
 #include "steps/aptitudes/frmAptitudes.h"
 
+#include "model/Areas.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
@@ -253,26 +254,13 @@ void frmAptitudes::construirRelacion(QWidget *tab) {
     auto *cabecera = etiqueta(p, "Label2", QStringLiteral("Aptitudes"), QRect(420, 30, 100, 16));
     cabecera->setAlignment(Qt::AlignRight);
     ponerColorTexto(cabecera, Qt::black);
-    const QString nombres[] = {
-        QString(),
-        QStringLiteral("1 Medio Ambiente e Agropecuario"),
-        QStringLiteral("2 Artístico"),
-        QStringLiteral("3 Biosanitario"),
-        QStringLiteral("4 Científico - Experimental"),
-        QStringLiteral("5 Científico - Técnico"),
-        QStringLiteral("6 Económico - Administrativo"),
-        QStringLiteral("7 Educativo"),
-        QStringLiteral("8 Humanístico - Social e de servicios"),
-        QStringLiteral("9 Lingüístico - Literario"),
-        QStringLiteral("10 Mecánico - Técnico"),
-        QStringLiteral("11 Militar e de Seguridade"),
-        QStringLiteral("12 Informática e Novas Tecnoloxías"),
-    };
+
     for (int i = 1; i <= kNumAreas; ++i) {
         const int y = 50 + (i - 1) * 16;
         const QByteArray nl = "p5CP" + QByteArray::number(i);
         const QByteArray nb = "MaskCP" + QByteArray::number(i);
-        p5CP[i] = etiqueta(p, nl.constData(), nombres[i], QRect(60, y, 330, 16));
+        p5CP[i] = etiqueta(p, nl.constData(), QString::fromUtf8(rotulosAreas()[i].resultados),
+                           QRect(60, y, 330, 16));
         ponerColorTexto(p5CP[i], chart::kGris);
         auto *caja = new QLineEdit(p);
         caja->setObjectName(QString::fromLatin1(nb));

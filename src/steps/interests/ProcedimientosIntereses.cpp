@@ -1,5 +1,6 @@
 #include "steps/interests/ProcedimientosIntereses.h"
 
+#include "model/Areas.h"
 #include "model/ModuleState.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
@@ -16,27 +17,12 @@ namespace {
 
 frmInteresesProfesionales &ventana() { return ui::Registro<frmInteresesProfesionales>::ensureLoaded(); }
 
-const std::array<const char *, 13> kEtiquetasGrafico = {
-    "",
-    "Medio Ambiente e agropecuario",
-    "Artístico",
-    "Biosanitario",
-    "Científico - Experimental",
-    "Científico - Técnico",
-    "Económico - Administrativo",
-    "Educativo",
-    "Humanístico-Social e de servicios",
-    "Lingüístico - Literario",
-    "Mecánico - Técnico",
-    "Militar e seguridade",
-    "Informática e novas tecnoloxías",
-};
 
 void fuenteGrafico(chart::Grafico &g) { g.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true); }
 
 } // namespace
 
-const char *etiquetaGraficoIntereses(int area) { return kEtiquetasGrafico[area]; }
+const char *etiquetaGraficoIntereses(int area) { return rotulosAreas()[area].grafico; }
 
 void Calcular_Puntos_Intereses()
 {
@@ -80,7 +66,7 @@ void Dibujar_Grafico_Intereses()
     g.actualizar();
     g.borrarContenido();
     for (int c = 3; c <= 14; ++c)
-        g.setCelda(1, c, QString::fromUtf8(kEtiquetasGrafico[15 - c]));
+        g.setCelda(1, c, QString::fromUtf8(rotulosAreas()[15 - c].grafico));
     for (int c = 3; c <= 14; ++c)
         g.setCelda(3, c, Formatear_Numero(gral.gPuntosIntereses.Puntos[15 - c]));
     Colorear_Grafico_Intereses(g);

@@ -103,37 +103,6 @@ const std::array<const char *, 3> kInstrucciones = {
     "unha e dálle unha puntuación de 0 a 3 segundo os criterios seguintes:",
 };
 
-const std::array<const char *, 13> kCaptionsAreas = {
-    "",
-    "1 Medio ambiente e agropecuario",
-    "2 Artístico",
-    "3 Biosanitario",
-    "4 Científico - Experimental",
-    "5 Científico - Técnico",
-    "6 Económico - Administrativo",
-    "7 Educativo",
-    "8 Humanístico - Social e de servicios",
-    "9 Lingüístico - Literario",
-    "10 Mecánico - Técnico",
-    "11 Militar e de seguridade",
-    "12 Informática e novas tecnoloxías",
-};
-
-const std::array<const char *, 13> kAreasIntegracion = {
-    "",
-    "1 Medio Ambiente e Agropecuario",
-    "2 Artístico",
-    "3 Biosanitario",
-    "4 Científico - Experimental",
-    "5 Científico - Técnico",
-    "6 Económico - Administrativo",
-    "7 Educativo",
-    "8 Humanístico - Social e de Servicios",
-    "9 Lingüístico - Literario",
-    "10 Mecánico - Técnico",
-    "11 Militar e de Seguridade",
-    "12 Informática e Novas Tecnoloxías",
-};
 
 } // namespace
 
@@ -243,7 +212,7 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina)
     colores(*p5Titulo2, palette().color(QPalette::HighlightedText));
     QStringList captions;
     for (int k = 1; k <= 12; ++k)
-        captions << QString::fromUtf8(kCaptionsAreas[k]);
+        captions << QString::fromUtf8(rotulosAreas()[k].intereses);
     const QFont fuenteAreas = salidas::fuenteQueCabe(sans(9.75, true), captions, 3500 / 15);
     const int tops[] = {600, 960, 1320, 1680, 2040, 2400};
     const int topsCaja[] = {570, 930, 1290, 1650, 2010, 2410};
@@ -252,7 +221,7 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina)
         const int xl = k <= 6 ? 600 : 6000;
         const int xc = k <= 6 ? 4200 : 9840;
         const QByteArray nl = "p5CP" + QByteArray::number(k);
-        p5CP[k] = etiqueta(*p, nl.constData(), QString::fromUtf8(kCaptionsAreas[k]), twips(xl, tops[i], 3500, 285),
+        p5CP[k] = etiqueta(*p, nl.constData(), QString::fromUtf8(rotulosAreas()[k].intereses), twips(xl, tops[i], 3500, 285),
                            fuenteAreas);
         auto *caja = new QLineEdit(p);
         caja->setObjectName(QStringLiteral("MaskCP") + QString::number(k));
@@ -306,8 +275,8 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
     vaSpread2->setAlineacion(grid::Rango::fila(1), Qt::AlignCenter);
     QStringList nombres;
     for (int k = 1; k <= 12; ++k) {
-        vaSpread2->setTexto(1, k + 1, QString::fromUtf8(kAreasIntegracion[k]));
-        nombres << QString::fromUtf8(kAreasIntegracion[k]);
+        vaSpread2->setTexto(1, k + 1, QString::fromUtf8(rotulosAreas()[k].integracion));
+        nombres << QString::fromUtf8(rotulosAreas()[k].integracion);
     }
     const grid::Rango areas{1, 2, 1, 13};
     vaSpread2->setFuente(areas, salidas::fuenteQueCabe(sans(9.75, true), nombres, vaSpread2->anchoColumna(1) - 6));
