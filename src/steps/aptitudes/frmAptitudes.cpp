@@ -338,7 +338,7 @@ void Cargar_Rejilla_Aptitudes(grid::Rejilla &g) {
 }
 
 void Calcular_Puntos_Aptitudes(const grid::Rejilla &g) {
-    asignarPuntosAptitudes(respuestasDesdeTextos([&g](int fila) { return g.texto(2, fila); }));
+    asignarPuntosAptitudes(gral, respuestasDesdeTextos([&g](int fila) { return g.texto(2, fila); }));
 }
 
 void Calcular_Puntos_Aptitudes() {
