@@ -1,6 +1,6 @@
 // The program: the start-up, then the window system's event loop until the exit.
-#include "shell/Arranque.h"
 #include "platform/print/Fuentes.h"
+#include "shell/Arranque.h"
 #include "shell/Imagenes.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "results/Resumen.h"
 
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "model/puntuacion/Integracion.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "platform/ui/AvisoErrorBD.h"
-#include "model/Numeros.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven {
@@ -18,14 +18,13 @@ struct FalloEscritura {
     QString frase;
 };
 
-const QString kAvisoLecturaFallida = QStringLiteral(
-    "Non se gravou nada: os datos gardados deste cuestionario non se puideron ler. "
-    "Saia e volva abri-lo cuestionario.");
+const QString kAvisoLecturaFallida =
+    QStringLiteral("Non se gravou nada: os datos gardados deste cuestionario non se puideron ler. "
+                   "Saia e volva abri-lo cuestionario.");
 
 } // namespace
 
-void Calcular_Media_Areas()
-{
+void Calcular_Media_Areas() {
     gral.gResumen.Codigo = gral.gCodigo;
     gral.gResumen.Fecha = gral.gFecha;
     const auto medias = mediasFinales(gral);
@@ -33,15 +32,13 @@ void Calcular_Media_Areas()
         gral.gResumen.Puntos[k] = medias[k];
 }
 
-bool Grabar_Puntos_Resumen(const QString &codigo, const QString &fecha)
-{
+bool Grabar_Puntos_Resumen(const QString &codigo, const QString &fecha) {
     return Grabar_Paso_Con_Resumen(codigo, fecha, nullptr, kFraseGrabarResumen);
 }
 
 bool Grabar_Paso_Con_Resumen(const QString &codigo, const QString &fecha,
                              const std::function<void(db::Database &)> &filasPaso,
-                             const QString &fraseFilasPaso)
-{
+                             const QString &fraseFilasPaso) {
     // Loading the interests window refreshes the observations and the means of a
     // questionnaire with stored answers before they are stored.
     auto &intereses = ui::Registro<frmInteresesProfesionales>::ensureLoaded();
@@ -74,8 +71,7 @@ bool Grabar_Paso_Con_Resumen(const QString &codigo, const QString &fecha,
     return false;
 }
 
-bool Leer_Observaciones_Resumen(const QString &codigo, const QString &fecha)
-{
+bool Leer_Observaciones_Resumen(const QString &codigo, const QString &fecha) {
     try {
         if (const auto observ = leerObservacionesResumen(gral.gBD, codigo, fecha))
             gral.gResumen.Observ = *observ;

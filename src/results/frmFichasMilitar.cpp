@@ -1,8 +1,8 @@
 #include "results/frmFichasMilitar.h"
 
+#include "platform/ui/Formularios.h"
 #include "platform/ui/Registro.h"
 #include "results/VentanaSalidas.h"
-#include "platform/ui/Formularios.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -16,8 +16,7 @@ namespace {
 constexpr int kAnchoConsello = (9210 - 2 * 240) / 15;
 } // namespace
 
-frmFichasMilitar::frmFichasMilitar()
-{
+frmFichasMilitar::frmFichasMilitar() {
     setObjectName(QStringLiteral("frmFichasMilitar"));
     prepararVentana(*this, 9210, 7260);
     etiqueta(*this, "Label1", QStringLiteral("Escalas de carreira militar"), 360, 240, 12);
@@ -40,10 +39,11 @@ frmFichasMilitar::frmFichasMilitar()
             [] { ui::Registro<frmFichasMilitar>::unload(); });
 }
 
-void frmFichasMilitar::cargar() { Centrar_Formulario(*this); }
+void frmFichasMilitar::cargar() {
+    Centrar_Formulario(*this);
+}
 
-void frmFichasMilitar::mostrarSalidas(const SalidasArea &salidas, int area)
-{
+void frmFichasMilitar::mostrarSalidas(const SalidasArea &salidas, int area) {
     if (salidas.descripcion)
         setWindowTitle(tituloSalidas(area, *salidas.descripcion));
     trFP->clear();

@@ -3,13 +3,13 @@
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "platform/print/QtPrinter.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "register/frmDatosPersona.h"
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
 #include "shell/Imagenes.h"
-#include "platform/ui/Formularios.h"
 #include "shell/frmAcercaDe.h"
 #include "shell/frmMantPasswd.h"
 
@@ -39,14 +39,14 @@ struct VentanaExterna {
 };
 const VentanaExterna kVentanasExternas[] = {
     {"mnuCuestionarios", &abrirModal<frmDatosPersona>}, // the register (gModo 1)
-    {"mnuImpCuestionarios", nullptr},     // frmExportar (gModo 7)
-    {"mnuImpAlumnos", nullptr},           // frmExportar (gModo 5)
-    {"mnuExpTodosCompleto", nullptr},     // frmExportar (gModo 4)
-    {"mnuExpTodoAnonimo", nullptr},       // frmExportar (gModo 3)
-    {"mnuImprimirCuestionario", nullptr}, // frmImprimir: the blank questionnaire
-    {"mnuImprimirUltCuest", nullptr},     // frmImpUltCuestionario: the last questionnaire
-    {"mnuNumAlumnos", nullptr},           // frmConsulta
-    {"mnuConResultados", nullptr},        // frmConResultados
+    {"mnuImpCuestionarios", nullptr},                   // frmExportar (gModo 7)
+    {"mnuImpAlumnos", nullptr},                         // frmExportar (gModo 5)
+    {"mnuExpTodosCompleto", nullptr},                   // frmExportar (gModo 4)
+    {"mnuExpTodoAnonimo", nullptr},                     // frmExportar (gModo 3)
+    {"mnuImprimirCuestionario", nullptr},               // frmImprimir: the blank questionnaire
+    {"mnuImprimirUltCuest", nullptr},                   // frmImpUltCuestionario: the last questionnaire
+    {"mnuNumAlumnos", nullptr},                         // frmConsulta
+    {"mnuConResultados", nullptr},                      // frmConResultados
 };
 // ======================================================================================
 

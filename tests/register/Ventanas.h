@@ -53,8 +53,7 @@ class VentanaTest : public DbTest {
     }
 
     // The register closed and the aptitudes step shown: the hand-over.
-    static bool enPasoAptitudes()
-    {
+    static bool enPasoAptitudes() {
         return !ui::Registro<frmDatosPersona>::cargado() && ui::Registro<frmAptitudes>::cargado() &&
                ui::Registro<frmAptitudes>::instancia()->isVisible();
     }

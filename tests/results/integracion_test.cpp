@@ -1,17 +1,16 @@
 // The integration chart and the highlighting of the interests step's integration grid.
 #include "interests/ApoyoIntereses.h"
+#include "model/Numeros.h"
 #include "platform/chart/Grafico.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
-#include "model/Numeros.h"
 
 namespace lumven::test {
 namespace {
 
 using Integracion = VentanaTest;
 
-TEST_F(Integracion, FollaDeDatosDoGrafico)
-{
+TEST_F(Integracion, FollaDeDatosDoGrafico) {
     fijarCuestionario("I1", "01/01/2007", "B");
     gral.gConNotasESO = true;
     auto &w = ventanaIntereses(); // its load zeroes the interests scores
@@ -37,8 +36,7 @@ TEST_F(Integracion, FollaDeDatosDoGrafico)
     EXPECT_EQ((esperado[{3, 14}]), "4.00");
 }
 
-TEST_F(Integracion, DestaqueDasFilasEn7)
-{
+TEST_F(Integracion, DestaqueDasFilasEn7) {
     fijarCuestionario("I2", "01/01/2007");
     auto &w = ventanaIntereses();
     // Area 1: mean exactly 7.00; area 2: 6.99; area 3: nothing written.
@@ -58,8 +56,7 @@ TEST_F(Integracion, DestaqueDasFilasEn7)
     EXPECT_EQ(w.vaSpread2->colorTexto(1, 1), QColor(Qt::white)); // headings untouched
 }
 
-TEST_F(Integracion, MediasQueSonSeteEnAritmeticaExacta)
-{
+TEST_F(Integracion, MediasQueSonSeteEnAritmeticaExacta) {
     // 6.9 + 7.2 + 6.9 is 21 in exact arithmetic; its double mean lies just below 7.
     fijarCuestionario("I3", "01/01/2007");
     auto &w = ventanaIntereses();

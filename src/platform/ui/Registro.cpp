@@ -2,8 +2,7 @@
 
 namespace lumven::ui {
 
-void mostrarModal(QWidget &w)
-{
+void mostrarModal(QWidget &w) {
     w.setWindowModality(Qt::ApplicationModal);
     w.show();
     w.raise();

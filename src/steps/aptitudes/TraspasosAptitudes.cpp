@@ -6,7 +6,6 @@
 #include "platform/ui/Registro.h"
 #include "register/frmAlumno.h"
 #include "results/Integracion.h"
-#include "steps/academic/frmDatosAcademicos.h"
 #include "results/Resumen.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/interests/ProcedimientosIntereses.h"

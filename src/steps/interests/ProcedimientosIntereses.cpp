@@ -2,30 +2,34 @@
 
 #include "model/Areas.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Enunciados.h"
+#include "model/puntuacion/Intereses.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
 #include "results/Integracion.h"
-#include "model/Numeros.h"
-#include "model/puntuacion/Enunciados.h"
-#include "model/puntuacion/Intereses.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven {
 
 namespace {
 
-frmInteresesProfesionales &ventana() { return ui::Registro<frmInteresesProfesionales>::ensureLoaded(); }
+frmInteresesProfesionales &ventana() {
+    return ui::Registro<frmInteresesProfesionales>::ensureLoaded();
+}
 
-
-void fuenteGrafico(chart::Grafico &g) { g.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true); }
+void fuenteGrafico(chart::Grafico &g) {
+    g.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true);
+}
 
 } // namespace
 
-const char *etiquetaGraficoIntereses(int area) { return rotulosAreas()[area].grafico; }
+const char *etiquetaGraficoIntereses(int area) {
+    return rotulosAreas()[area].grafico;
+}
 
-void Calcular_Puntos_Intereses()
-{
+void Calcular_Puntos_Intereses() {
     grid::Rejilla &rejilla = *ventana().vaSpread1;
     std::array<double, 121> respuestas{};
     for (int q = 1; q <= kNumEnunciados; ++q)
@@ -35,23 +39,20 @@ void Calcular_Puntos_Intereses()
         gral.gPuntosIntereses.Puntos[k] = puntos[k];
 }
 
-void Cargar_Rejilla_Intereses()
-{
+void Cargar_Rejilla_Intereses() {
     grid::Rejilla &rejilla = *ventana().vaSpread1;
     for (int q = 1; q <= kNumEnunciados; ++q)
         rejilla.setNumero(2, q, gral.gRespuestasIntereses.Puntos[q]);
 }
 
-void Pasar_Intereses_Areas()
-{
+void Pasar_Intereses_Areas() {
     grid::Rejilla &rejilla = *ventana().vaSpread2;
     for (int k = 1; k <= 12; ++k)
         rejilla.setNumero(4, k + 1, gral.gPuntosIntereses.Puntos[k]);
     Colorear_Areas_Intereses();
 }
 
-void Limpiar_Intereses()
-{
+void Limpiar_Intereses() {
     grid::Rejilla &rejilla = *ventana().vaSpread1;
     for (int q = 1; q <= kNumEnunciados; ++q)
         rejilla.setNumero(2, q, 0);
@@ -59,8 +60,7 @@ void Limpiar_Intereses()
         gral.gPuntosIntereses.Puntos[k] = 0;
 }
 
-void Dibujar_Grafico_Intereses()
-{
+void Dibujar_Grafico_Intereses() {
     chart::GraficoBarras &g = *ventana().OLE1;
     fuenteGrafico(g);
     g.actualizar();
@@ -72,16 +72,16 @@ void Dibujar_Grafico_Intereses()
     Colorear_Grafico_Intereses(g);
 }
 
-void Cargar_Grafico_Intereses() { Dibujar_Grafico_Intereses(); }
+void Cargar_Grafico_Intereses() {
+    Dibujar_Grafico_Intereses();
+}
 
-void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico)
-{
+void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico) {
     for (int j = 1; j <= 12; ++j)
         grafico.colorearPunto(j, gral.gPuntosIntereses.Puntos[13 - j]);
 }
 
-void Actualizar_Grafico_Integracion()
-{
+void Actualizar_Grafico_Integracion() {
     frmInteresesProfesionales &w = ventana();
     chart::GraficoLineas &g = *w.OLE2;
     fuenteGrafico(g);
