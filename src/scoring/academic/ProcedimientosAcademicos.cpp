@@ -62,11 +62,6 @@ void Cargar_Rejillas_Notas(grid::Rejilla &eso, grid::Rejilla &bachi) {
             bachi.setNumero(5, filaSegundo(i), b.Segundo[i]);
 }
 
-void Cargar_Rejillas_Notas() {
-    frmDatosAcademicos &w = ventana();
-    Cargar_Rejillas_Notas(*w.sprDatosAc, *w.sprDatosBach);
-}
-
 NotasESO notasRejillaESO(const grid::Rejilla &eso) {
     NotasESO notas{};
     for (int s = 1; s <= kNumAsignaturasESO; ++s)
@@ -93,18 +88,10 @@ void Calcular_Puntos_ESO(const grid::Rejilla &eso) {
         gral.gPuntosESO.Puntos[k] = p[k];
 }
 
-void Calcular_Puntos_ESO() {
-    Calcular_Puntos_ESO(*ventana().sprDatosAc);
-}
-
 void Calcular_Puntos_Bachi(const grid::Rejilla &bachi) {
     const Puntos p = puntosBachi(notasRejillaBachi(bachi));
     for (int k = 1; k <= 12; ++k)
         gral.gPuntosBachi.Puntos[k] = p[k];
-}
-
-void Calcular_Puntos_Bachi() {
-    Calcular_Puntos_Bachi(*ventana().sprDatosBach);
 }
 
 void Pasar_ESO_Areas() {
@@ -166,10 +153,6 @@ void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     Colorear_Grafico_Rendemento(grafico);
 }
 
-void Dibujar_Grafico_Rendemento() {
-    Dibujar_Grafico_Rendemento(*ventana().OLE1);
-}
-
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     const Puntos r = rendementoMostrado(gral);
     for (int k = 1; k <= 12; ++k)
@@ -192,10 +175,6 @@ void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico) {
         grafico.setCelda(4, k + 2, Formatear_Numero(a[k]));
     for (int k = 1; k <= 12; ++k)
         grafico.setCelda(1, k + 2, QString::number(k));
-}
-
-void Dibujar_Grafico_Aproximacion() {
-    Dibujar_Grafico_Aproximacion(*ventana().OLE2);
 }
 
 } // namespace lumven

@@ -27,9 +27,9 @@ class frmDatosAcademicos : public QWidget {
     // The window's load.
     void cargar();
 
-    // Copies the mark grids into gNotasESO and gNotasBachi (also used by the step's print).
+    // Copies the mark grids into gNotasESO and gNotasBachi.
     void Leer_Rejillas_Notas();
-    // Fills and colours the twelve score boxes of the results tab (also used by the print).
+    // Fills and colours the twelve score boxes of the results tab.
     void Mostrar_Resultados_Rendemento();
     void Mostrar_Resultados_Etapa();
     void Colorear_Resultados_Rendemento();

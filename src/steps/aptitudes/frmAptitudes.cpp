@@ -341,10 +341,6 @@ void Calcular_Puntos_Aptitudes(const grid::Rejilla &g) {
     asignarPuntosAptitudes(gral, respuestasDesdeTextos([&g](int fila) { return g.texto(2, fila); }));
 }
 
-void Calcular_Puntos_Aptitudes() {
-    Calcular_Puntos_Aptitudes(*ui::Registro<frmAptitudes>::ensureLoaded().sprAptitudes);
-}
-
 void frmAptitudes::Leer_Rejilla_Aptitudes() {
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
