@@ -1,5 +1,6 @@
 #include "scoring/academic/ProcedimientosAcademicos.h"
 
+#include "cuestionario/Pasos.h"
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
@@ -7,7 +8,7 @@
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
-#include "steps/academic/TraspasosAcademicos.h"
+#include "results/Integracion.h"
 #include "steps/academic/frmDatosAcademicos.h"
 
 namespace lumven {
@@ -95,32 +96,27 @@ void Calcular_Puntos_Bachi(const grid::Rejilla &bachi) {
 }
 
 void Pasar_ESO_Areas() {
-    chart::Grafico *integracion = traspasoAcademico::graficoIntegracion();
+    chart::Grafico &integracion = pasos::graficoIntegracion();
     const Puntos eso = puntosDe(gral.gPuntosESO);
     if (!gral.gImprimiendoUlt) {
         escribirRendemento(*ventana().vaSpread1, eso);
-        traspasoAcademico::Colorear_Areas_Academicos();
+        Colorear_Areas_Academicos();
     }
-    if (integracion) {
-        integracion->actualizar();
-        integracion->borrarContenido();
-        for (int k = 1; k <= 12; ++k)
-            integracion->setCelda(1, k + 2, QString::number(k));
-    }
-    if (grid::Rejilla *intereses = traspasoAcademico::rejillaIntereses()) {
-        escribirRendemento(*intereses, eso);
-        traspasoAcademico::Colorear_Areas_Intereses();
-    }
+    integracion.actualizar();
+    integracion.borrarContenido();
+    for (int k = 1; k <= 12; ++k)
+        integracion.setCelda(1, k + 2, QString::number(k));
+    escribirRendemento(pasos::rejillaIntegracionIntereses(), eso);
+    Colorear_Areas_Intereses();
 }
 
 namespace {
 
 void pasarAreas(const Puntos &p) {
     escribirRendemento(*ventana().vaSpread1, p);
-    if (grid::Rejilla *intereses = traspasoAcademico::rejillaIntereses())
-        escribirRendemento(*intereses, p);
-    traspasoAcademico::Colorear_Areas_Academicos();
-    traspasoAcademico::Colorear_Areas_Intereses();
+    escribirRendemento(pasos::rejillaIntegracionIntereses(), p);
+    Colorear_Areas_Academicos();
+    Colorear_Areas_Intereses();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "steps/academic/frmDatosAcademicos.h"
 
+#include "cuestionario/SesionCuestionario.h"
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/EtapaTemporal.h"
@@ -14,8 +15,9 @@
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "results/Integracion.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
-#include "steps/academic/TraspasosAcademicos.h"
+#include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -410,7 +412,7 @@ void frmDatosAcademicos::cargar() {
     }
     Cargar_Rejillas_Notas(*sprDatosAc, *sprDatosBach);
     if (!gral.gPaso3Hecho)
-        traspasoAcademico::Cargar_Grafico_Intereses();
+        Cargar_Grafico_Intereses();
     if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
         Calcular_Puntos_ESO(*sprDatosAc);
         Mostrar_Areas_ESO();
@@ -592,7 +594,7 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
         } else if (gral.gConNotasESO) {
             // The interests window loads (when it must) with the student's own stage, not the
             // stage lent to the ESO hand-over.
-            traspasoAcademico::graficoIntegracion();
+            pasos::graficoIntegracion();
             {
                 EtapaTemporal eso(QStringLiteral("E"));
                 Pasar_ESO_Areas();
@@ -606,7 +608,7 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
 }
 
 void frmDatosAcademicos::Picture2_Paint() {
-    traspasoAcademico::Pasar_Aptitudes_Areas();
+    Pasar_Aptitudes_Areas();
 }
 
 // ---- Saving and moving between steps
@@ -644,9 +646,9 @@ bool frmDatosAcademicos::gravar(Destino destino) {
             else
                 Pasar_Bachi_Areas();
         }
-        traspasoAcademico::recalcularIntegracion();
+        SesionCuestionario::instancia().recalcularIntegracion();
     };
-    if (!traspasoAcademico::grabarConResumen(filas, kFraseGrabar))
+    if (!SesionCuestionario::instancia().grabarPaso(Paso::Academico, filas, kFraseGrabar))
         return false;
     if (borrarESO)
         for (auto &fila : gral.gNotasESO.Puntos)
@@ -679,9 +681,9 @@ void frmDatosAcademicos::moverA(Destino destino) {
     gral.gPaso2Hecho = true;
     ui::Registro<frmDatosAcademicos>::unload();
     if (destino == Destino::Atras)
-        traspasoAcademico::mostrarAptitudes();
+        pasos::mostrar(Paso::Aptitudes);
     else
-        traspasoAcademico::mostrarIntereses();
+        pasos::mostrar(Paso::Intereses);
 }
 
 void frmDatosAcademicos::cmdCancelar_Click() {
@@ -690,14 +692,14 @@ void frmDatosAcademicos::cmdCancelar_Click() {
             "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) == ui::Respuesta::Cancelar)
         return;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    traspasoAcademico::Limpiar_Intereses();
+    Limpiar_Intereses();
     ui::Registro<frmDatosAcademicos>::unload();
-    traspasoAcademico::descargarIntereses();
-    traspasoAcademico::descargarAptitudes();
+    pasos::descargar(Paso::Intereses);
+    pasos::descargar(Paso::Aptitudes);
 }
 
 void frmDatosAcademicos::Command1_Click() {
-    traspasoAcademico::mostrarAlumno();
+    pasos::mostrarAlumno();
 }
 
 } // namespace lumven

@@ -1,5 +1,6 @@
 #include "steps/aptitudes/frmAptitudes.h"
 
+#include "cuestionario/SesionCuestionario.h"
 #include "model/Areas.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
@@ -12,9 +13,10 @@
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "results/Integracion.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
-#include "steps/aptitudes/TraspasosAptitudes.h"
+#include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -430,8 +432,9 @@ bool frmAptitudes::gravar() {
             return false;
         Leer_Rejilla_Aptitudes();
         Pasar_Aptitudes_Areas();
-        traspasoAptitudes::recalcularIntegracion();
-        return traspasoAptitudes::grabarConResumen(
+        SesionCuestionario::instancia().recalcularIntegracion();
+        return SesionCuestionario::instancia().grabarPaso(
+            Paso::Aptitudes,
             [](db::Database &bd) {
                 escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
             },
@@ -462,7 +465,7 @@ void frmAptitudes::cmdSgte_Click() {
         return;
     }
     ui::Registro<frmAptitudes>::unload();
-    traspasoAptitudes::mostrarAcademico();
+    pasos::mostrar(Paso::Academico);
 }
 
 void frmAptitudes::cmdCancelar_Click() {
@@ -474,7 +477,9 @@ void frmAptitudes::cmdCancelar_Click() {
     gral.gPaso2Hecho = false;
     gral.gPaso3Hecho = false;
     try {
-        traspasoAptitudes::salirDePasosSiguientes();
+        Limpiar_Intereses();
+        pasos::descargar(Paso::Academico);
+        pasos::descargar(Paso::Intereses);
     } catch (const std::exception &e) {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }
@@ -483,7 +488,7 @@ void frmAptitudes::cmdCancelar_Click() {
 
 void frmAptitudes::Command1_Click() {
     try {
-        traspasoAptitudes::mostrarAlumno();
+        pasos::mostrarAlumno();
     } catch (const std::exception &e) {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }

@@ -1,5 +1,6 @@
 #include "steps/interests/frmInteresesProfesionales.h"
 
+#include "cuestionario/SesionCuestionario.h"
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
@@ -16,9 +17,9 @@
 #include "results/Resumen.h"
 #include "results/Salidas.h"
 #include "results/VentanaSalidas.h"
+#include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 #include "steps/interests/PuntosProfesiones.h"
-#include "steps/interests/Traspasos.h"
 #include "steps/interests/UltimoCuestionario.h"
 
 #include <QEvent>
@@ -117,6 +118,9 @@ frmInteresesProfesionales::frmInteresesProfesionales() {
     pal.setColor(QPalette::Window, QColor(212, 208, 200)); // the active-border colour
     setPalette(pal);
     setAutoFillBackground(true);
+    // The integration chart is this window's: it is redrawn whenever the final means change.
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this,
+            [] { protegido([] { Dibujar_Grafico_Integracion(); }); });
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -335,10 +339,13 @@ void frmInteresesProfesionales::construirBotones() {
     cmdImpP->setEnabled(false);
     cmdImpR->setEnabled(false);
     connect(cmdAtras, &QPushButton::clicked, this, [this] { protegido([this] { cmdAtras_Click(); }); });
-    connect(command1, &QPushButton::clicked, this,
-            [] { protegido([] { intereses_traspaso::mostrarAlumno(); }); });
+    connect(command1, &QPushButton::clicked, this, [] { protegido([] { pasos::mostrarAlumno(); }); });
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { protegido([this] { cmdGrabar_Click(); }); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { protegido([this] { cmdCancelar_Click(); }); });
+}
+
+bool frmInteresesProfesionales::lecturaFallida() const {
+    return SesionCuestionario::instancia().lecturaFallida(Paso::Intereses);
 }
 
 void frmInteresesProfesionales::cargar() {
@@ -351,28 +358,28 @@ void frmInteresesProfesionales::cargar() {
     gral.gResumen.Observ = observacionFija(QString());
     // Nothing of another questionnaire may be shown or saved here.
     gral.gRespuestasIntereses = TRespuestasIntereses{gral.gCodigo, gral.gFecha, {}};
-    mLecturaFallida = false;
+    SesionCuestionario::instancia().lecturaDelPaso(Paso::Intereses, false);
 
     switch (Leer_Puntos_Profesiones(gral.gCodigo, gral.gFecha)) {
     case LecturaBD::Leidas:
         Cargar_Rejilla_Intereses();
         Calcular_Puntos_Intereses();
         if (!Leer_Observaciones_Resumen(gral.gCodigo, gral.gFecha))
-            mLecturaFallida = true;
+            SesionCuestionario::instancia().lecturaDelPaso(Paso::Intereses, true);
         txtObserv->setPlainText(gral.gResumen.Observ.trimmed());
-        intereses_traspaso::pasarAptitudesAreas();
+        Pasar_Aptitudes_Areas();
         if (esESO(gral.gAlumno.Etapa))
-            intereses_traspaso::pasarESOAreas();
+            Pasar_ESO_Areas();
         else if (gral.gConNotasESO)
-            intereses_traspaso::pasarESOBachiAreas();
+            Pasar_ESO_Bachi_Areas();
         else
-            intereses_traspaso::pasarBachiAreas();
+            Pasar_Bachi_Areas();
         Pasar_Intereses_Areas();
         Calcular_Media_Areas();
         Dibujar_Grafico_Integracion();
         break;
     case LecturaBD::Fallo:
-        mLecturaFallida = true;
+        SesionCuestionario::instancia().lecturaDelPaso(Paso::Intereses, true);
         Calcular_Puntos_Intereses();
         break;
     case LecturaBD::SinFilas:
@@ -467,8 +474,8 @@ bool frmInteresesProfesionales::Grabar_Paso() {
     Calcular_Media_Areas();
     const QString codigo = gral.gCodigo, fecha = gral.gFecha;
     const TRespuestasIntereses respuestas = gral.gRespuestasIntereses;
-    if (!Grabar_Paso_Con_Resumen(
-            codigo, fecha,
+    if (!SesionCuestionario::instancia().grabarPaso(
+            Paso::Intereses,
             [&](db::Database &bd) { grabarRespuestasIntereses(bd, codigo, fecha, respuestas); },
             kFraseGrabarProfesiones))
         return false;
@@ -477,9 +484,8 @@ bool frmInteresesProfesionales::Grabar_Paso() {
 }
 
 void frmInteresesProfesionales::Guardar_Ultimo_Cuestionario() {
-    copiarUltimoCuestionario();
-    intereses_traspaso::escribirEstado(textoEstadoNombre(gral.gUlt.gAlumno),
-                                       textoEstadoCurso(gral.gUlt.gAlumno));
+    SesionCuestionario::instancia().copiarParaReimprimir();
+    pasos::escribirEstado(textoEstadoNombre(gral.gUlt.gAlumno), textoEstadoCurso(gral.gUlt.gAlumno));
 }
 
 void frmInteresesProfesionales::cmdGrabar_Click() {
@@ -499,7 +505,7 @@ void frmInteresesProfesionales::cmdAtras_Click() {
         return;
     }
     ui::Registro<frmInteresesProfesionales>::unload();
-    intereses_traspaso::mostrarAcademico();
+    pasos::mostrar(Paso::Academico);
 }
 
 void frmInteresesProfesionales::cmdCancelar_Click() {
@@ -508,8 +514,8 @@ void frmInteresesProfesionales::cmdCancelar_Click() {
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     Limpiar_Intereses();
     ui::Registro<frmInteresesProfesionales>::unload();
-    intereses_traspaso::descargarAcademico();
-    intereses_traspaso::descargarAptitudes();
+    pasos::descargar(Paso::Academico);
+    pasos::descargar(Paso::Aptitudes);
 }
 
 } // namespace lumven

@@ -37,7 +37,7 @@ class frmInteresesProfesionales : public QWidget {
 
     // True while the stored answers or observations could not be read: nothing may then be
     // saved over the stored rows.
-    bool lecturaFallida() const { return mLecturaFallida; }
+    bool lecturaFallida() const;
     bool modificado() const { return mModificado; }
 
     // The controls that the shared procedures reach.
@@ -78,7 +78,6 @@ class frmInteresesProfesionales : public QWidget {
     QPushButton *cmdImpR = nullptr;
 
     bool mModificado = false;
-    bool mLecturaFallida = false;
 };
 
 } // namespace lumven
