@@ -1,7 +1,9 @@
 // The academic record step window on a real database: grids, tables, results and moves.
+#include "cuestionario/SesionCuestionario.h"
 #include "model/Etapa.h"
 #include "model/EtapaTemporal.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "model/tablas/PuntosNotas.h"
 #include "platform/chart/Grafico.h"
 #include "platform/db/Database.h"
@@ -92,6 +94,22 @@ class Academico : public test::DbTest {
 };
 
 // ---- The grids
+
+// The integration tab shows the model's aptitude scores when it is opened and whenever the
+// final means are recomputed while it is shown.
+TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
+    frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
+    for (int k = 1; k <= 12; ++k)
+        gral.gPuntosAptitudes.Puntos[k] = k / 2.0;
+    EXPECT_EQ(w.vaSpread1->texto(2, 2), "");
+    w.SSTab1->setCurrentIndex(3);
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_EQ(w.vaSpread1->texto(2, k + 1), Formatear_Numero(k / 2.0)) << k;
+
+    gral.gPuntosAptitudes.Puntos[1] = 7.25;
+    SesionCuestionario::instancia().recalcularIntegracion();
+    EXPECT_EQ(w.vaSpread1->texto(2, 2), "7.25");
+}
 
 TEST_F(Academico, NotaESO_EnteraDe1a10) {
     frmDatosAcademicos &w = abrir("E", "3E");

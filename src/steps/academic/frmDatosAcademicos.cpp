@@ -144,6 +144,11 @@ frmDatosAcademicos::frmDatosAcademicos()
             [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
     connect(sprDatosBach, &grid::Rejilla::cambio, this,
             [this](int c, int r) { protegido([&] { sprDatosBach_Change(c, r); }); });
+    // The integration tab shows the aptitude scores of the model as they are now.
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this, [this] {
+        if (SSTab1->currentIndex() == 3)
+            protegido([] { Pasar_Aptitudes_Areas(); });
+    });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) {
         if (!mCargando)
             protegido([&] { SSTab1_Click(t); });
@@ -355,7 +360,6 @@ void frmDatosAcademicos::construirRelacion(QWidget *tab) {
     Picture2 = new QFrame(tab);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(104, 0, 564, 280);
-    Picture2->installEventFilter(this);
     lblTitulo1 =
         etiqueta(Picture2, "lblTitulo1",
                  QStringLiteral("Integración de autoavaliacións de Aptitudes - Rendemento académico"),
@@ -462,21 +466,6 @@ bool frmDatosAcademicos::event(QEvent *e) {
     if (e->type() == QEvent::WindowActivate)
         ui::restaurarCursor();
     return QWidget::event(e);
-}
-
-bool frmDatosAcademicos::eventFilter(QObject *o, QEvent *e) {
-    // Each repaint of the integration box refreshes the aptitude column, after the paint.
-    if (o == Picture2 && e->type() == QEvent::Paint && !mPinturaPendiente) {
-        mPinturaPendiente = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                mPinturaPendiente = false;
-                protegido([&] { Picture2_Paint(); });
-            },
-            Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 // ---- The mark grids
@@ -604,11 +593,8 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
             Pasar_Bachi_Areas();
         }
         Dibujar_Grafico_Aproximacion(*OLE2);
+        Pasar_Aptitudes_Areas();
     }
-}
-
-void frmDatosAcademicos::Picture2_Paint() {
-    Pasar_Aptitudes_Areas();
 }
 
 // ---- Saving and moving between steps
