@@ -300,9 +300,21 @@ void Database::commit() {
     --depth_;
 }
 
+bool Database::transaccionAbierta() {
+    if (depth_ == 0 || !isOpen())
+        return false;
+    const QVariant h = qdb_.driver()->handle();
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
+    return sqlite3_get_autocommit(handle) == 0;
+}
+
 void Database::rollback() {
     if (depth_ == 0)
         throw DbError(kErrTransaction, "Rollback sin BeginTrans.");
+    if (!transaccionAbierta()) {
+        depth_ = 0; // the engine rolled every level back
+        return;
+    }
     --depth_;
     if (depth_ == 0) {
         exec("ROLLBACK");
