@@ -127,6 +127,9 @@ void frmMantPasswd::cmdAceptar_Click() {
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" cambiando o contrasinal."), kTitulo);
         return;
+    } catch (const passwords::SinMemoria &) {
+        ui::MessageBox::aviso(passwords::SinMemoria::mensaje(), ui::Icono::Exclamacion, kTitulo);
+        return;
     }
     switch (resultado) {
     case kSinUsuario:

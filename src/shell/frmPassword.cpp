@@ -134,6 +134,9 @@ void frmPassword::cmdAceptar_Click() {
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" comprobando o contrasinal."), windowTitle());
         return;
+    } catch (const passwords::SinMemoria &) {
+        ui::MessageBox::aviso(passwords::SinMemoria::mensaje(), ui::Icono::Exclamacion, windowTitle());
+        return;
     }
     if (acceso == Acceso::Rechazado) {
         ui::MessageBox::aviso(QStringLiteral("Usuario ou contrasinal incorrectos. Volva a intentalo."),
