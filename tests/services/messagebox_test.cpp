@@ -49,7 +49,7 @@ TEST_F(MessageBoxTest, RecordsEveryBoxWithTextIconTitleAndAnswer) {
     EXPECT_EQ(m[2].icono, Icono::Stop);
 }
 
-TEST_F(MessageBoxTest, QuestionsTakeQueuedAnswersInOrderThenAceptar) {
+TEST_F(MessageBoxTest, QuestionsTakeQueuedAnswersInOrderAndAnUnscriptedOneIsReported) {
     MessageBox::setNextAnswer(Respuesta::Cancelar);
     MessageBox::setNextAnswer(Respuesta::Aceptar);
     MessageBox::setNextAnswer(Respuesta::Cancelar);
@@ -59,8 +59,16 @@ TEST_F(MessageBoxTest, QuestionsTakeQueuedAnswersInOrderThenAceptar) {
     EXPECT_EQ(MessageBox::pendingAnswers(), 2);
     EXPECT_EQ(MessageBox::pregunta("dous"), Respuesta::Aceptar);
     EXPECT_EQ(MessageBox::pregunta("tres"), Respuesta::Cancelar);
-    EXPECT_EQ(MessageBox::pregunta("catro"), Respuesta::Aceptar);
     EXPECT_EQ(MessageBox::pendingAnswers(), 0);
+
+    // Nothing scripted: the question is reported and taken as closed, never as Aceptar.
+    std::vector<QString> informadas;
+    auto anterior = MessageBox::setSinGuion([&](const CajaMostrada &c) { informadas.push_back(c.texto); });
+    EXPECT_EQ(MessageBox::pregunta(QString::fromUtf8("¿Borrar tódolos cuestionarios?")), Respuesta::Cancelar);
+    MessageBox::aviso("aviso", Icono::Informacion); // a notice needs no answer
+    MessageBox::setSinGuion(anterior);
+    EXPECT_EQ(informadas, std::vector<QString>{QString::fromUtf8("¿Borrar tódolos cuestionarios?")});
+    EXPECT_EQ(MessageBox::mostradas().back().texto, "aviso");
 
     MessageBox::setNextAnswer(Respuesta::Cancelar);
     MessageBox::clearRecord();
@@ -82,6 +90,7 @@ TEST_F(MessageBoxTest, UntitledBoxTakesTheActiveWindowsCaptionOrLumven) {
     EXPECT_EQ(MessageBox::tituloActivo(), "Datos do Alumno");
 
     // A given title wins.
+    MessageBox::setNextAnswer(Respuesta::Aceptar);
     MessageBox::pregunta("?", "Borrar");
     EXPECT_EQ(MessageBox::mostradas().back().titulo, "Borrar");
 
@@ -137,16 +146,15 @@ TEST_F(MessageBoxTest, RestaurarCursorEndsEveryWaitAndLeavesLaterGuardsAlone) {
 
 namespace {
 
-// Shows real boxes and lets `accion` act on the box in front once it is up.
+// Unscripted boxes are real boxes, on the offscreen platform too: nothing answers them but
+// `accion`, which acts on the box in front once it is up.
 class CajaReal : public ::testing::Test {
   protected:
     void SetUp() override {
         MessageBox::setScripted(false);
-        MessageBox::setCajasReales(true);
         MessageBox::clearRecord();
     }
     void TearDown() override {
-        MessageBox::setCajasReales(false);
         MessageBox::setScripted(true);
         MessageBox::clearRecord();
     }

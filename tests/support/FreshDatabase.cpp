@@ -97,6 +97,9 @@ void DbTest::SetUp() {
 }
 
 void DbTest::TearDown() {
+    if (const int n = ui::MessageBox::pendingAnswers())
+        ADD_FAILURE() << n << " scripted answer(s) never asked for";
+    ui::MessageBox::clearRecord();
     fresh.reset();
 }
 
