@@ -6,6 +6,8 @@
 #include "platform/ui/Registro.h"
 #include "shell/frmInicio.h"
 
+#include <cstdio>
+
 namespace lumven {
 
 namespace {
@@ -30,6 +32,8 @@ bool Main() {
         ui::MessageBox::aviso(e.mensaje(), ui::Icono::Stop, ui::MessageBox::tituloAplicacion());
         return false;
     }
+    if (const QString aviso = settings::avisoCarpetaAberta(); !aviso.isEmpty())
+        std::fprintf(stderr, "lumven: %s\n", qUtf8Printable(aviso));
     gral.gModal = 1;
     gral.gRutaBD = settings::rutaBaseDatos();
     if (!Abrir_Base_Datos(gral.gRutaBD))

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -10,7 +11,11 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lumven::db {
 
@@ -234,6 +239,12 @@ void Database::createNew(const QString &path) {
     const QString p = path.trimmed();
     if (p.isEmpty() || QFileInfo::exists(p))
         throw DbError(kErrOpen, "El archivo '" + p + "' ya existe.");
+    // Readable by its owner only; the engine gives its journal the same mode.
+    const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DbError(kErrOpen, "No se puede crear el archivo '" + p +
+                                    "': " + QString::fromLocal8Bit(std::strerror(errno)) + ".");
+    ::close(fd);
     connect(p);
 }
 
