@@ -58,6 +58,7 @@ FreshDatabase::FreshDatabase() {
         throw std::runtime_error("cannot make a temporary folder");
     passwords::useMinimumCostForTests();
     copyTree(templateDir(), dataDir());
+    QFile::setPermissions(dataDir(), QFile::permissions(templateDir())); // the owner's alone
 
     hadHome_ = qEnvironmentVariableIsSet("LUMVEN_HOME");
     oldHome_ = qgetenv("LUMVEN_HOME");

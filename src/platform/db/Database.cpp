@@ -187,6 +187,8 @@ void Database::connect(const QString &path) {
     connName_ = QString("lumven-%1").arg(++connectionCounter);
     qdb_ = QSqlDatabase::addDatabase("QSQLITE", connName_);
     qdb_.setDatabaseName(path);
+    // A file locked by another program is given up after a second, not five.
+    qdb_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
     if (!qdb_.open()) {
         const QSqlError e = qdb_.lastError();
         close();
@@ -311,12 +313,17 @@ void Database::commit() {
     --depth_;
 }
 
+sqlite3 *Database::nativo() {
+    if (!isOpen())
+        return nullptr;
+    const QVariant h = qdb_.driver()->handle();
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
+
 bool Database::transaccionAbierta() {
     if (depth_ == 0 || !isOpen())
         return false;
-    const QVariant h = qdb_.driver()->handle();
-    sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
-    return sqlite3_get_autocommit(handle) == 0;
+    return sqlite3_get_autocommit(nativo()) == 0;
 }
 
 void Database::rollback() {
