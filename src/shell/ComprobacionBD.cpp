@@ -70,8 +70,8 @@ std::vector<TablaEsperada> tablasEsperadas() {
                       "El archivo '" + bd.path() + "' no es una base de datos de LUMVEN: " + falta + ".");
 }
 
-void comprobarEsquema(db::Database &bd) {
-    for (const TablaEsperada &t : tablasEsperadas()) {
+void comprobarEsquema(db::Database &bd, const std::vector<TablaEsperada> &tablas) {
+    for (const TablaEsperada &t : tablas) {
         const db::TableInfo *info = nullptr;
         try {
             info = &bd.tableInfo(t.nombre);
@@ -95,12 +95,28 @@ void comprobarEsquema(db::Database &bd) {
     }
 }
 
-void comprobarIntegridad(db::Database &bd) {
-    db::Selection s(bd, QStringLiteral("PRAGMA quick_check"));
-    if (s.next()) {
-        const QString r = s.value(QStringLiteral("quick_check")).toString();
-        if (r != QLatin1String("ok"))
-            throw db::DbError(kErrDanada, "El archivo '" + bd.path() + "' está dañado: " + r);
+// The answers of the three steps: nearly all of a large file.
+const QStringList kTablasRespostas = {"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO",
+                                      "PUNTOS_NOTAS_MEDIAS_BACHI", "PUNTOS_PROFESIONES"};
+
+void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tablas, qint64 tamanoCompleto) {
+    QList<QVariant> partes;
+    if (QFileInfo(bd.path()).size() <= tamanoCompleto)
+        partes << QVariant(); // the whole file
+    else
+        for (const TablaEsperada &t : tablas)
+            if (!kTablasRespostas.contains(t.nombre))
+                partes << t.nombre;
+    for (const QVariant &parte : partes) {
+        db::Selection s(bd,
+                        parte.isNull() ? QStringLiteral("SELECT * FROM pragma_quick_check")
+                                       : QStringLiteral("SELECT * FROM pragma_quick_check(?)"),
+                        parte.isNull() ? QVariantList{} : QVariantList{parte});
+        if (s.next()) {
+            const QString r = s.value(QStringLiteral("quick_check")).toString();
+            if (r != QLatin1String("ok"))
+                throw db::DbError(kErrDanada, "El archivo '" + bd.path() + "' está dañado: " + r);
+        }
     }
 }
 
@@ -116,9 +132,10 @@ void comprobarEscritura(db::Database &bd) {
 
 } // namespace
 
-void comprobarBaseDatos(db::Database &bd) {
-    comprobarEsquema(bd);
-    comprobarIntegridad(bd);
+void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto) {
+    const std::vector<TablaEsperada> tablas = tablasEsperadas();
+    comprobarEsquema(bd, tablas);
+    comprobarIntegridad(bd, tablas, tamanoCompleto);
     comprobarEscritura(bd);
 }
 

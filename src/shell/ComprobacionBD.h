@@ -14,8 +14,14 @@ enum ErrorComprobacion {
     kErrDanada = 3049,      // the file fails the engine's integrity check
 };
 
+// SQLite's quick_check reads every page: about 3 s at 100,000 questionnaires (1.3 GB) with the
+// file in the page cache, far more from a cold disk. Up to this size the whole file is checked;
+// above it every table but the answers of the three steps (nearly all of the file), whose
+// damage shows as a database error when that questionnaire is read or saved.
+inline constexpr qint64 kTamanoComprobacionCompleta = 128LL << 20;
+
 // Runs every check on an open file; throws db::DbError.
-void comprobarBaseDatos(db::Database &bd);
+void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto = kTamanoComprobacionCompleta);
 
 // A failure of the open or of the checks as the box shows it: a lock by another program
 // becomes kErrEnUso, anything else stays as it is.

@@ -41,6 +41,7 @@ class ArranqueProceso : public DbTest {
 
     // A fresh copy of the installed folder, the database closed (the program opens it).
     void novaCarpeta() {
+        fresh.reset();
         fresh = std::make_unique<FreshDatabase>();
         usar(*fresh);
     }
