@@ -5,10 +5,14 @@
 #include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace lumven::ui;
 
@@ -217,4 +221,33 @@ TEST_F(CajaReal, NoticeHasOnlyAceptarAndItsIcon) {
     EXPECT_EQ(botones, QStringList({"Aceptar"}));
     EXPECT_EQ(icono, QMessageBox::Critical);
     EXPECT_EQ(MessageBox::mostradas().back().respuesta, Respuesta::Aceptar);
+}
+
+TEST(CajasEnSaidaErros, EachBoxIsOneLineOnStandardErrorAndNoQuestionIsAccepted) {
+    MessageBox::setScripted(false);
+    MessageBox::setEnSaidaErros(true);
+    MessageBox::clearRecord();
+    QTemporaryFile ficheiro;
+    ASSERT_TRUE(ficheiro.open());
+    std::fflush(stderr);
+    const int antes = ::dup(STDERR_FILENO);
+    ::dup2(ficheiro.handle(), STDERR_FILENO);
+    MessageBox::aviso(QString::fromUtf8("Error Nº 3024 en la apertura de la base de datos\n\rNon está"),
+                      Icono::Stop, "Abrir base de datos");
+    const Respuesta r = MessageBox::pregunta(QString::fromUtf8("¿Borrar tódolos cuestionarios?"), "LUMVEN");
+    std::fflush(stderr);
+    ::dup2(antes, STDERR_FILENO);
+    ::close(antes);
+    MessageBox::setEnSaidaErros(false);
+    MessageBox::setScripted(true);
+
+    EXPECT_EQ(r, Respuesta::Cancelar);
+    ficheiro.seek(0);
+    EXPECT_EQ(
+        QString::fromLocal8Bit(ficheiro.readAll()),
+        QString::fromUtf8("Abrir base de datos: Error Nº 3024 en la apertura de la base de datos Non está\n"
+                          "LUMVEN: ¿Borrar tódolos cuestionarios?\n"));
+    ASSERT_EQ(MessageBox::mostradas().size(), 2u);
+    EXPECT_EQ(MessageBox::mostradas()[1].respuesta, Respuesta::Cancelar);
+    MessageBox::clearRecord();
 }
