@@ -4,6 +4,7 @@
 #include "model/Settings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "queries/IndicesConsultas.h"
 #include "shell/frmInicio.h"
 
 namespace lumven {
@@ -18,6 +19,15 @@ struct Fin {
 Fin &fin() {
     static Fin f;
     return f;
+}
+
+// The statistics' indexes in a file made before them. A file where they cannot be made still
+// opens: the statistics only run slower.
+void prepararConsultas() {
+    try {
+        consultas::Preparar_Indices_Consultas(gral.gBD);
+    } catch (const db::DbError &) {
+    }
 }
 
 } // namespace
@@ -46,6 +56,7 @@ QString textoErrorApertura(const db::DbError &e) {
 bool Abrir_Base_Datos(const QString &ruta) {
     try {
         gral.gBD.open(ruta.trimmed());
+        prepararConsultas();
         return true;
     } catch (const db::DbError &e) {
         ui::MessageBox::aviso(textoErrorApertura(e), ui::Icono::Stop, QStringLiteral("Abrir base de datos"));
