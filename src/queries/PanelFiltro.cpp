@@ -82,7 +82,6 @@ PanelFiltro::PanelFiltro(QWidget *ventana, const DisposicionPanel &d,
                          std::function<void(const QString &, std::function<void(Entero)>)> mnLovValor)
     : QObject(ventana), ventana_(ventana), mnLovValor_(std::move(mnLovValor)) {
     txtCenCodigo = crear<QLineEdit>(ventana, "txtCenCodigo", d.cenCodigo);
-    txtCenCodigo->setMaxLength(8);
     cmdListarCentro = crear<QPushButton>(ventana, "cmdListarCentro", d.listarCentro);
     cmdListarCentro->setText(QStringLiteral("..."));
     cmdListarCentro->setToolTip(QStringLiteral(" Lista de Valores  "));

@@ -4,6 +4,7 @@
 
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
+#include "register/Ayudas.h"
 #include "support/FreshDatabase.h"
 
 #include <QString>
@@ -11,10 +12,7 @@
 #include <array>
 #include <ostream>
 
-// Readable texts in failed expectations.
-inline void PrintTo(const QString &s, std::ostream *os) {
-    *os << '"' << s.toStdString() << '"';
-}
+// Readable lists in failed expectations.
 inline void PrintTo(const QStringList &l, std::ostream *os) {
     *os << "{\"" << l.join(QStringLiteral("\", \"")).toStdString() << "\"}";
 }
@@ -26,11 +24,11 @@ inline void centro(const QString &cod, const QString &nom, const QString &concel
                   {cod, nom, concello, concod});
 }
 
-struct Alumno {
+struct Estudante {
     QString codigo, apel1, apel2, nombre, cencod, curso, grupo, modalidad, opcion;
 };
 
-inline void alumno(const Alumno &a) {
+inline void estudante(const Estudante &a) {
     gral.gBD.exec(QStringLiteral("INSERT INTO ALUMNOS (CODIGO, APEL1, APEL2, NOMBRE, CENCOD, CURSO, GRUPO, "
                                  "MODALIDAD, OPCION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {a.codigo, a.apel1, a.apel2, a.nombre, a.cencod, a.curso, a.grupo, a.modalidad, a.opcion});
@@ -58,7 +56,7 @@ inline void resumen(const QString &codigo, const QString &fecha, const QString &
 }
 
 // Both rows of a questionnaire, saved with the student's present course data.
-inline void completo(const Alumno &a, const QString &fecha, double p1) {
+inline void completo(const Estudante &a, const QString &fecha, double p1) {
     cuestionario(a.codigo, fecha);
     resumen(a.codigo, fecha, a.cencod, a.curso, a.grupo, a.modalidad, a.opcion, p1);
 }
@@ -83,14 +81,14 @@ inline const QString kOpB = QStringLiteral("Opción B");
 //  - L1 (4º ESO C, 27005011): 15/06/2003, summary 9;
 //  - X1 (3º ESO A, school 99999999 that CENTROS lacks): 05/03/2002, summary 1.
 inline void datosConsultas() {
-    const Alumno a1{"A1", "Castro", "Pena", "Ana", "15005011", k3E, "A", "", ""};
-    const Alumno a2{"A2", "Álvarez", "Río", "Brais", "15005011", k3E, "A", "", ""};
-    const Alumno b1{"B1", "Souto", "Vilar", "Carme", "15005011", k2B, "B", kTecno, kOpB};
-    const Alumno b2{"B2", "Iglesias", "Mato", "Damián", "15005011", k2B, "B", kHuman, kOpA};
-    const Alumno l1{"L1", "López", "Díaz", "Eva", "27005011", k4E, "C", "", ""};
-    const Alumno x1{"X1", "Nogueira", "Sanz", "Fiz", "99999999", k3E, "A", "", ""};
-    for (const Alumno &a : {a1, a2, b1, b2, l1, x1})
-        alumno(a);
+    const Estudante a1{"A1", "Castro", "Pena", "Ana", "15005011", k3E, "A", "", ""};
+    const Estudante a2{"A2", "Álvarez", "Río", "Brais", "15005011", k3E, "A", "", ""};
+    const Estudante b1{"B1", "Souto", "Vilar", "Carme", "15005011", k2B, "B", kTecno, kOpB};
+    const Estudante b2{"B2", "Iglesias", "Mato", "Damián", "15005011", k2B, "B", kHuman, kOpA};
+    const Estudante l1{"L1", "López", "Díaz", "Eva", "27005011", k4E, "C", "", ""};
+    const Estudante x1{"X1", "Nogueira", "Sanz", "Fiz", "99999999", k3E, "A", "", ""};
+    for (const Estudante &a : {a1, a2, b1, b2, l1, x1})
+        estudante(a);
     completo(a1, "05/03/2002", 6);
     completo(a1, "03/05/2002", 7);
     completo(a2, "10/01/2003", 7);

@@ -89,8 +89,8 @@ TEST_F(Selecciones, TheCouncilIgnoresCaseAndAccentsAndTakesWildcardsLiterally) {
     int n = 0;
     for (const char *c : {"15999001", "15999002", "15999003", "15999004"}) {
         const QString codigo = QStringLiteral("P%1").arg(++n);
-        const Alumno a{codigo, "Apel", "Apel", "Nome", c, k3E, "A", "", ""};
-        alumno(a);
+        const Estudante a{codigo, "Apel", "Apel", "Nome", c, k3E, "A", "", ""};
+        estudante(a);
         cuestionario(codigo, "01/01/2005");
     }
     auto centros = [](const QString &concello) {
