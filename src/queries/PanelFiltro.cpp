@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -45,6 +46,7 @@ QLabel *etiqueta(QWidget *padre, const QString &texto, const DisposicionPanel::L
         colocar(l, control.izq - ancho - 60, control.arriba, ancho, control.alto);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    ajustarEtiqueta(l);
     return l;
 }
 
@@ -54,6 +56,17 @@ void limpiarActivar(QLineEdit *caja) {
 }
 
 } // namespace
+
+// A label whose text does not fit its designed width in the window's face takes the narrow face
+// of the same size.
+void ajustarEtiqueta(QLabel *l) {
+    if (QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width())
+        return;
+    QFont estrecha(QStringLiteral("Liberation Sans Narrow"));
+    estrecha.setPointSizeF(l->font().pointSizeF());
+    estrecha.setBold(l->font().bold());
+    l->setFont(estrecha);
+}
 
 QPushButton *botonConsulta(QWidget *ventana, const char *nombre, const QString &texto, int izq, int arriba) {
     auto *b = new QPushButton(texto, ventana);
@@ -67,6 +80,7 @@ QPushButton *botonConsulta(QWidget *ventana, const char *nombre, const QString &
 QLabel *etiquetaConsulta(QWidget *padre, const QString &texto, int izq, int arriba, int ancho, int alto) {
     auto *l = new QLabel(texto, padre);
     colocar(l, izq, arriba, ancho, alto);
+    ajustarEtiqueta(l);
     return l;
 }
 

@@ -61,6 +61,7 @@ frmConResultados::frmConResultados() {
         QLabel *l = etiquetaConsulta(fraMedias, QString::fromUtf16(kClaves[i]), izquierdas[i / 3],
                                      240 + 240 * (i % 3), i == 11 ? 2085 : 1725, 195);
         l->setFont(fuenteSansSerif(8.25));
+        ajustarEtiqueta(l);
     }
 
     cmdImprimir = botonConsulta(this, "cmdImprimir", QStringLiteral("&Imprimir"), 120, 6240);
