@@ -1,6 +1,10 @@
 #include "queries/Consultas.h"
 
+#include "queries/LecturaDirecta.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace lumven::consultas {
 
@@ -197,20 +201,17 @@ std::vector<TDatosAlumno> Cuestionarios_Centro(db::Database &bd, const QString &
     return lista;
 }
 
-// The summaries are walked in the order of their group index, so that the averages need no
-// sort; with a condition on the school the walk starts from CENTROS instead.
-void Medias_Resultados(db::Database &bd, const Filtro &f,
-                       const std::function<void(const FilaMedias &)> &alFila) {
-    const std::vector<Condicion> cs = condicionesFiltro(f);
+namespace {
+
+// With a school or a council the matching students are few: the walk starts from CENTROS.
+void mediasDesdeCentros(db::Database &bd, const std::vector<Condicion> &cs,
+                        const std::function<void(const FilaMedias &)> &alFila) {
     const Sql w = unir(cs, QStringLiteral("R"));
-    const QString desde =
-        hayDe(cs, Tabla::Centro)
-            ? QStringLiteral(" FROM CENTROS C CROSS JOIN ALUMNOS A ON A.CENCOD = C.CENCOD "
-                             "CROSS JOIN PUNTOS_RESUMEN R ON R.CODIGO = A.CODIGO")
-            : QStringLiteral(" FROM PUNTOS_RESUMEN R CROSS JOIN ALUMNOS A ON A.CODIGO = R.CODIGO "
-                             "CROSS JOIN CENTROS C ON C.CENCOD = A.CENCOD");
     db::Selection s(bd,
-                    kSelectMedias + desde + where(w) +
+                    kSelectMedias +
+                        QStringLiteral(" FROM CENTROS C CROSS JOIN ALUMNOS A ON A.CENCOD = C.CENCOD "
+                                       "CROSS JOIN PUNTOS_RESUMEN R ON R.CODIGO = A.CODIGO") +
+                        where(w) +
                         QStringLiteral(" GROUP BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION "
                                        "ORDER BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION"),
                     w.params);
@@ -231,6 +232,147 @@ void Medias_Resultados(db::Database &bd, const Filtro &f,
                 m.media[n] = s.number(columnas[n]);
         alFila(m);
     }
+}
+
+// A set of student codes in one block of memory: a table of open addressing over the codes'
+// bytes, so that a look-up costs one or two reads instead of a walk through nodes.
+class ConjuntoCodigos {
+  public:
+    void anadir(QByteArrayView c) {
+        entradas_.push_back({uint32_t(bytes_.size()), uint32_t(c.size())});
+        bytes_.append(c.data(), size_t(c.size()));
+    }
+    // After the last anadir().
+    void indexar() {
+        size_t n = 16;
+        while (n < entradas_.size() * 2)
+            n *= 2;
+        mascara_ = n - 1;
+        tabla_.assign(n, kVacia);
+        for (uint32_t i = 0; i < entradas_.size(); ++i) {
+            size_t k = hash(texto(i)) & mascara_;
+            while (tabla_[k] != kVacia)
+                k = (k + 1) & mascara_;
+            tabla_[k] = i;
+        }
+    }
+    bool contiene(QByteArrayView c) const {
+        for (size_t k = hash(c) & mascara_; tabla_[k] != kVacia; k = (k + 1) & mascara_)
+            if (texto(tabla_[k]) == c)
+                return true;
+        return false;
+    }
+
+  private:
+    struct Entrada {
+        uint32_t inicio, largo;
+    };
+    static constexpr uint32_t kVacia = 0xffffffffu;
+    QByteArrayView texto(uint32_t i) const {
+        return QByteArrayView(bytes_.data() + entradas_[i].inicio, qsizetype(entradas_[i].largo));
+    }
+    static size_t hash(QByteArrayView c) {
+        uint64_t h = 1469598103934665603ull; // FNV-1a
+        for (const char b : c) {
+            h ^= uint8_t(b);
+            h *= 1099511628211ull;
+        }
+        return size_t(h ^ (h >> 29));
+    }
+    std::string bytes_;
+    std::vector<Entrada> entradas_;
+    std::vector<uint32_t> tabla_;
+    size_t mascara_ = 0;
+};
+
+// Otherwise most summaries match, and a join per summary plus twelve AVG() in the engine cost
+// more than the walk: the students that match (with a school in CENTROS) are read once, then
+// the summaries in the order of their group index, each average summed here in that same
+// order, the sum of the values present over their number, as the engine's AVG() does.
+void mediasRecorridas(db::Database &bd, const std::vector<Condicion> &cs,
+                      const std::function<void(const FilaMedias &)> &alFila) {
+    std::vector<Condicion> deAlumnos, deFechas;
+    for (const Condicion &c : cs)
+        (c.tabla == Tabla::Cuestionario ? deFechas : deAlumnos).push_back(c);
+
+    const Sql wa = unir(deAlumnos);
+    ConjuntoCodigos codigos;
+    {
+        LecturaDirecta a(bd,
+                         QStringLiteral("SELECT A.CODIGO FROM CENTROS C CROSS JOIN ALUMNOS A "
+                                        "ON A.CENCOD = C.CENCOD") +
+                             where(wa),
+                         wa.params);
+        while (a.siguiente())
+            codigos.anadir(a.texto(0));
+    }
+    codigos.indexar();
+
+    const Sql wr = unir(deFechas, QStringLiteral("R"));
+    QString sql = QStringLiteral("SELECT R.CODIGO, R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION");
+    for (int n = 1; n <= 12; ++n)
+        sql += QStringLiteral(", R.PUNTOS%1").arg(n);
+    sql += QStringLiteral(" FROM PUNTOS_RESUMEN R") + where(wr) +
+           QStringLiteral(" ORDER BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION");
+    LecturaDirecta r(bd, sql, wr.params);
+
+    std::array<std::string, 4> grupo;
+    std::array<double, 13> suma{};
+    std::array<long long, 13> cuantos{};
+    bool hayFilas = false; // the group holds a matching summary
+    auto emitir = [&] {
+        if (!hayFilas)
+            return;
+        FilaMedias m{QString::fromStdString(grupo[0]),
+                     QString::fromStdString(grupo[1]),
+                     QString::fromStdString(grupo[2]),
+                     QString::fromStdString(grupo[3]),
+                     {}};
+        for (int n = 1; n <= 12; ++n)
+            if (cuantos[n] > 0)
+                m.media[n] = suma[n] / double(cuantos[n]);
+        alFila(m);
+    };
+    bool primero = true;
+    while (r.siguiente()) {
+        // A summary of no matching student counts in no group.
+        if (!codigos.contiene(r.texto(0)))
+            continue;
+        bool otro = primero;
+        for (int i = 0; i < 4 && !otro; ++i)
+            otro = r.texto(1 + i) != QByteArrayView(grupo[i]);
+        if (otro) {
+            emitir();
+            for (int i = 0; i < 4; ++i) {
+                const QByteArrayView t = r.texto(1 + i);
+                grupo[i].assign(t.data(), size_t(t.size()));
+            }
+            suma.fill(0);
+            cuantos.fill(0);
+            primero = false;
+        }
+        hayFilas = true;
+        for (int n = 1; n <= 12; ++n) {
+            if (r.nulo(4 + n))
+                continue;
+            suma[n] += r.numero(4 + n);
+            ++cuantos[n];
+        }
+    }
+    emitir();
+}
+
+} // namespace
+
+void Medias_Resultados(db::Database &bd, const Filtro &f,
+                       const std::function<void(const FilaMedias &)> &alFila) {
+    const std::vector<Condicion> cs = condicionesFiltro(f);
+    const bool selectiva =
+        std::any_of(cs.begin(), cs.end(), [](const Condicion &c) { return c.numero == 1 || c.numero == 9; });
+    if (selectiva)
+        mediasDesdeCentros(bd, cs, alFila);
+    else
+        mediasRecorridas(bd, cs, alFila);
 }
 
 std::vector<FilaMedias> Medias_Resultados(db::Database &bd, const Filtro &f) {

@@ -4,6 +4,7 @@
 #include "queries/IndicesConsultas.h"
 #include "shell/Arranque.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace lumven;
@@ -237,17 +238,85 @@ TEST_F(Selecciones, ANewFileHasTheIndexesAndAnOlderOneGetsThemAtOpen) {
     EXPECT_EQ(indicesDelArchivo(), kIndices);
 }
 
-TEST_F(Selecciones, TheUnfilteredAveragesNeedNoSort) {
+TEST_F(Selecciones, TheSummariesAreWalkedInGroupOrderWithoutASort) {
+    QString sql = "EXPLAIN QUERY PLAN SELECT R.CODIGO, R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION";
+    for (int n = 1; n <= 12; ++n)
+        sql += QStringLiteral(", R.PUNTOS%1").arg(n);
     db::Selection plan(gral.gBD,
-                       "EXPLAIN QUERY PLAN SELECT R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION, AVG(R.PUNTOS1) "
-                       "FROM PUNTOS_RESUMEN R CROSS JOIN ALUMNOS A ON A.CODIGO = R.CODIGO "
-                       "CROSS JOIN CENTROS C ON C.CENCOD = A.CENCOD "
-                       "GROUP BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION "
-                       "ORDER BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION");
+                       sql + " FROM PUNTOS_RESUMEN R ORDER BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION");
     QStringList pasos;
     while (plan.next())
         pasos << plan.text("detail");
-    const QString todo = pasos.join('\n');
-    EXPECT_TRUE(todo.contains("CONSULTA_PUNTOS_RESUMEN_GRUPO")) << todo.toStdString();
-    EXPECT_FALSE(todo.contains("TEMP B-TREE")) << todo.toStdString();
+    EXPECT_EQ(pasos, QStringList{"SCAN R USING COVERING INDEX CONSULTA_PUNTOS_RESUMEN_GRUPO"});
+}
+
+TEST_F(Selecciones, TheWalkedAveragesEqualTheEnginesAverages) {
+    // Many summaries with random values, nulls, students without a school in CENTROS and
+    // summaries without a student: each filter's averages as the plain join and AVG() give them.
+    std::srand(7);
+    const QStringList centros{"15005011", "27005011", "32005011", "99999998"};
+    const QStringList cursos{k3E, k4E, k1B, k2B};
+    for (int i = 0; i < 400; ++i) {
+        const QString codigo = QStringLiteral("R%1").arg(i);
+        const QString curso = cursos[i % 4];
+        const Estudante a{codigo,
+                          "A",
+                          "B",
+                          "C",
+                          centros[(i / 4) % 4],
+                          curso,
+                          QString(QChar('A' + i % 3)),
+                          i % 4 >= 2 ? kTecno : "",
+                          i % 4 == 3 ? kOpA : ""};
+        if (i % 17 != 0)
+            estudante(a);
+        for (int q = 0; q < 1 + i % 2; ++q) {
+            const QString fecha = QStringLiteral("%1/0%2/20%3").arg(10 + q).arg(1 + i % 9).arg(10 + i % 5);
+            resumen(codigo, fecha, a.cencod, cursos[(i + q) % 4], a.grupo, a.modalidad, a.opcion,
+                    (std::rand() % 1001) / 100.0);
+        }
+    }
+    gral.gBD.exec("UPDATE PUNTOS_RESUMEN SET PUNTOS5 = NULL WHERE CODIGO LIKE 'R1%'");
+    gral.gBD.exec("UPDATE PUNTOS_RESUMEN SET PUNTOS7 = NULL WHERE CURSO = ? AND GRUPO = 'B'", {k4E});
+
+    QString sql = "SELECT R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION";
+    for (int n = 1; n <= 12; ++n)
+        sql += QStringLiteral(", AVG(R.PUNTOS%1) AS MEDIA%1").arg(n);
+    sql += " FROM CENTROS C INNER JOIN ALUMNOS A ON A.CENCOD = C.CENCOD INNER JOIN PUNTOS_RESUMEN R "
+           "ON R.CODIGO = A.CODIGO";
+    Filtro curso, fechas, provincia, centro;
+    curso.curso = k2B;
+    fechas.fecha1 = "01/03/2011";
+    fechas.fecha2 = "31/12/2013";
+    provincia.provincia = "27 - Lugo";
+    centro.centro = "15005011";
+    const std::vector<std::pair<Filtro, QString>> casos{
+        {{}, ""},
+        {curso, " WHERE A.CURSO = '2º Bacharelato'"},
+        {fechas, " WHERE R.FECHA >= '2011-03-01' AND R.FECHA <= '2013-12-31'"},
+        {provincia, " WHERE C.CONCOD LIKE '27%'"},
+        {centro, " WHERE C.CENCOD = '15005011'"}};
+    for (const auto &[filtro, donde] : casos) {
+        SCOPED_TRACE(donde.toStdString());
+        db::Selection s(gral.gBD, sql + donde +
+                                      " GROUP BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION "
+                                      "ORDER BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION");
+        const auto filas = Medias_Resultados(gral.gBD, filtro);
+        size_t k = 0;
+        for (; s.next(); ++k) {
+            ASSERT_LT(k, filas.size());
+            EXPECT_EQ(filas[k].curso, s.text("CURSO"));
+            EXPECT_EQ(filas[k].grupo, s.text("GRUPO"));
+            EXPECT_EQ(filas[k].modalidad, s.text("MODALIDAD"));
+            EXPECT_EQ(filas[k].opcion, s.text("OPCION"));
+            for (int n = 1; n <= 12; ++n) {
+                const QString col = QStringLiteral("MEDIA%1").arg(n);
+                ASSERT_EQ(filas[k].media[n].has_value(), !s.isNull(col)) << n;
+                if (filas[k].media[n])
+                    EXPECT_NEAR(*filas[k].media[n], s.number(col), 1e-12) << n;
+            }
+        }
+        EXPECT_EQ(k, filas.size());
+        EXPECT_GT(k, 0u);
+    }
 }
