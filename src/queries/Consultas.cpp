@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace lumven::consultas {
@@ -113,34 +114,96 @@ Sql unir(const std::vector<Condicion> &condiciones, const QString &aliasQ) {
     return s;
 }
 
-// The join order is fixed (CROSS JOIN): without statistics the engine guesses poorly. With a
-// condition on the school the walk starts from CENTROS; otherwise the questionnaires are
-// counted per student's school, course and group first and each group then finds its school.
-void Contar_Cuestionarios(db::Database &bd, const Filtro &f,
-                          const std::function<void(const FilaCuenta &)> &alFila) {
-    const std::vector<Condicion> cs = condicionesFiltro(f);
+namespace {
+
+// With a condition on the school the walk starts from CENTROS, in a fixed join order (CROSS
+// JOIN): without statistics the engine guesses poorly.
+void cuentaDesdeCentros(db::Database &bd, const std::vector<Condicion> &cs,
+                        const std::function<void(const FilaCuenta &)> &alFila) {
     const Sql w = unir(cs, QStringLiteral("F"));
-    QString sql;
-    if (hayDe(cs, Tabla::Centro)) {
-        sql = QStringLiteral("SELECT C.CENCOD, C.CENNOM, C.CONDES, A.CURSO, A.GRUPO, COUNT(*) AS NUMERO "
-                             "FROM CENTROS C CROSS JOIN ALUMNOS A ON A.CENCOD = C.CENCOD "
-                             "CROSS JOIN ALUMNOS_FECHAS F ON F.CODIGO = A.CODIGO") +
-              where(w) +
-              QStringLiteral(" GROUP BY C.CENCOD, A.CURSO, A.GRUPO ORDER BY C.CENCOD, A.CURSO, A.GRUPO");
-    } else {
-        sql = QStringLiteral("SELECT C.CENCOD, C.CENNOM, C.CONDES, G.CURSO, G.GRUPO, G.NUMERO FROM ("
-                             "SELECT A.CENCOD, A.CURSO, A.GRUPO, COUNT(*) AS NUMERO "
-                             "FROM ALUMNOS A CROSS JOIN ALUMNOS_FECHAS F ON F.CODIGO = A.CODIGO") +
-              where(w) +
-              QStringLiteral(
-                  " GROUP BY A.CENCOD, A.CURSO, A.GRUPO) G CROSS JOIN CENTROS C ON C.CENCOD = G.CENCOD "
-                  "ORDER BY G.CENCOD, G.CURSO, G.GRUPO");
-    }
-    db::Selection s(bd, sql, w.params);
+    db::Selection s(
+        bd,
+        QStringLiteral("SELECT C.CENCOD, C.CENNOM, C.CONDES, A.CURSO, A.GRUPO, COUNT(*) AS NUMERO "
+                       "FROM CENTROS C CROSS JOIN ALUMNOS A ON A.CENCOD = C.CENCOD "
+                       "CROSS JOIN ALUMNOS_FECHAS F ON F.CODIGO = A.CODIGO") +
+            where(w) +
+            QStringLiteral(" GROUP BY C.CENCOD, A.CURSO, A.GRUPO ORDER BY C.CENCOD, A.CURSO, A.GRUPO"),
+        w.params);
     while (s.next())
         alFila({s.text(QStringLiteral("CENCOD")), s.text(QStringLiteral("CENNOM")),
                 s.text(QStringLiteral("CONDES")), s.text(QStringLiteral("CURSO")),
                 s.text(QStringLiteral("GRUPO")), s.integer(QStringLiteral("NUMERO"))});
+}
+
+std::string bytes(QByteArrayView v) {
+    return std::string(v.data(), size_t(v.size()));
+}
+
+// Otherwise the students and the questionnaires are both read once in code order and met as
+// two sorted lists; each student's questionnaires count for the student's school, course and
+// group, and each group then finds its school (a school that CENTROS lacks counts nothing).
+void cuentaRecorrida(db::Database &bd, const std::vector<Condicion> &cs,
+                     const std::function<void(const FilaCuenta &)> &alFila) {
+    std::vector<Condicion> deAlumnos, deFechas;
+    for (const Condicion &c : cs)
+        (c.tabla == Tabla::Cuestionario ? deFechas : deAlumnos).push_back(c);
+    const Sql wa = unir(deAlumnos), wf = unir(deFechas, QStringLiteral("F"));
+    LecturaDirecta a(bd,
+                     QStringLiteral("SELECT A.CODIGO, A.CENCOD, A.CURSO, A.GRUPO FROM ALUMNOS A") +
+                         where(wa) + QStringLiteral(" ORDER BY A.CODIGO"),
+                     wa.params);
+    LecturaDirecta f(bd,
+                     QStringLiteral("SELECT F.CODIGO FROM ALUMNOS_FECHAS F") + where(wf) +
+                         QStringLiteral(" ORDER BY F.CODIGO"),
+                     wf.params);
+
+    // (school, course, group) -> questionnaires; a node's counter stays where it is.
+    std::map<std::array<std::string, 3>, int> grupos;
+    std::string codigo;
+    int *contador = nullptr;
+    bool hayAlumno = false;
+    auto siguienteAlumno = [&] {
+        hayAlumno = a.siguiente();
+        if (hayAlumno)
+            codigo.assign(a.texto(0).data(), size_t(a.texto(0).size()));
+        contador = nullptr;
+    };
+    siguienteAlumno();
+    while (hayAlumno && f.siguiente()) {
+        const QByteArrayView cuestionario = f.texto(0);
+        while (hayAlumno && QByteArrayView(codigo) < cuestionario)
+            siguienteAlumno();
+        if (!hayAlumno || QByteArrayView(codigo) != cuestionario)
+            continue;
+        if (!contador)
+            contador = &grupos[{bytes(a.texto(1)), bytes(a.texto(2)), bytes(a.texto(3))}];
+        ++*contador;
+    }
+
+    std::map<std::string, std::pair<QString, QString>> centros;
+    {
+        LecturaDirecta c(bd, QStringLiteral("SELECT CENCOD, CENNOM, CONDES FROM CENTROS"), {});
+        while (c.siguiente())
+            centros[bytes(c.texto(0))] = {QString::fromUtf8(c.texto(1)), QString::fromUtf8(c.texto(2))};
+    }
+    for (const auto &[clave, numero] : grupos) {
+        const auto centro = centros.find(clave[0]);
+        if (centro == centros.end())
+            continue;
+        alFila({QString::fromStdString(clave[0]), centro->second.first, centro->second.second,
+                QString::fromStdString(clave[1]), QString::fromStdString(clave[2]), numero});
+    }
+}
+
+} // namespace
+
+void Contar_Cuestionarios(db::Database &bd, const Filtro &f,
+                          const std::function<void(const FilaCuenta &)> &alFila) {
+    const std::vector<Condicion> cs = condicionesFiltro(f);
+    if (hayDe(cs, Tabla::Centro))
+        cuentaDesdeCentros(bd, cs, alFila);
+    else
+        cuentaRecorrida(bd, cs, alFila);
 }
 
 std::vector<FilaCuenta> Contar_Cuestionarios(db::Database &bd, const Filtro &f) {

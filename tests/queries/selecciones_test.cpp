@@ -250,9 +250,11 @@ TEST_F(Selecciones, TheSummariesAreWalkedInGroupOrderWithoutASort) {
     EXPECT_EQ(pasos, QStringList{"SCAN R USING COVERING INDEX CONSULTA_PUNTOS_RESUMEN_GRUPO"});
 }
 
-TEST_F(Selecciones, TheWalkedAveragesEqualTheEnginesAverages) {
-    // Many summaries with random values, nulls, students without a school in CENTROS and
-    // summaries without a student: each filter's averages as the plain join and AVG() give them.
+namespace {
+
+// Many questionnaires and summaries with random values, students without a school in CENTROS
+// and questionnaires without a student.
+void muchosCuestionarios() {
     std::srand(7);
     const QStringList centros{"15005011", "27005011", "32005011", "99999998"};
     const QStringList cursos{k3E, k4E, k1B, k2B};
@@ -272,10 +274,54 @@ TEST_F(Selecciones, TheWalkedAveragesEqualTheEnginesAverages) {
             estudante(a);
         for (int q = 0; q < 1 + i % 2; ++q) {
             const QString fecha = QStringLiteral("%1/0%2/20%3").arg(10 + q).arg(1 + i % 9).arg(10 + i % 5);
+            cuestionario(codigo, fecha);
             resumen(codigo, fecha, a.cencod, cursos[(i + q) % 4], a.grupo, a.modalidad, a.opcion,
                     (std::rand() % 1001) / 100.0);
         }
     }
+}
+
+// Each filter with the same conditions written out for the plain join.
+std::vector<std::pair<Filtro, QString>> filtrosYCondiciones() {
+    Filtro curso, fechas, provincia, centro;
+    curso.curso = k2B;
+    fechas.fecha1 = "01/03/2011";
+    fechas.fecha2 = "31/12/2013";
+    provincia.provincia = "27 - Lugo";
+    centro.centro = "15005011";
+    return {{{}, ""},
+            {curso, " WHERE A.CURSO = '2º Bacharelato'"},
+            {fechas, " WHERE Q.FECHA >= '2011-03-01' AND Q.FECHA <= '2013-12-31'"},
+            {provincia, " WHERE C.CONCOD LIKE '27%'"},
+            {centro, " WHERE C.CENCOD = '15005011'"}};
+}
+
+} // namespace
+
+TEST_F(Selecciones, TheWalkedCountsEqualTheEnginesCounts) {
+    muchosCuestionarios();
+    for (const auto &[filtro, donde] : filtrosYCondiciones()) {
+        SCOPED_TRACE(donde.toStdString());
+        QString w = donde;
+        w.replace("Q.", "F.");
+        db::Selection s(gral.gBD, "SELECT C.CENCOD, C.CENNOM, C.CONDES, A.CURSO, A.GRUPO, COUNT(*) AS NUMERO "
+                                  "FROM CENTROS C INNER JOIN ALUMNOS A ON A.CENCOD = C.CENCOD "
+                                  "INNER JOIN ALUMNOS_FECHAS F ON F.CODIGO = A.CODIGO" +
+                                      w +
+                                      " GROUP BY C.CENCOD, C.CONDES, C.CENNOM, A.CURSO, A.GRUPO "
+                                      "ORDER BY C.CENCOD, A.CURSO, A.GRUPO");
+        QStringList esperadas;
+        while (s.next())
+            esperadas << QStringList{s.text("CENCOD"), s.text("CENNOM"), s.text("CONDES"),
+                                     s.text("CURSO"),  s.text("GRUPO"),  s.text("NUMERO")}
+                             .join('|');
+        EXPECT_FALSE(esperadas.isEmpty());
+        EXPECT_EQ(cuentas(filtro), esperadas);
+    }
+}
+
+TEST_F(Selecciones, TheWalkedAveragesEqualTheEnginesAverages) {
+    muchosCuestionarios();
     gral.gBD.exec("UPDATE PUNTOS_RESUMEN SET PUNTOS5 = NULL WHERE CODIGO LIKE 'R1%'");
     gral.gBD.exec("UPDATE PUNTOS_RESUMEN SET PUNTOS7 = NULL WHERE CURSO = ? AND GRUPO = 'B'", {k4E});
 
@@ -284,21 +330,11 @@ TEST_F(Selecciones, TheWalkedAveragesEqualTheEnginesAverages) {
         sql += QStringLiteral(", AVG(R.PUNTOS%1) AS MEDIA%1").arg(n);
     sql += " FROM CENTROS C INNER JOIN ALUMNOS A ON A.CENCOD = C.CENCOD INNER JOIN PUNTOS_RESUMEN R "
            "ON R.CODIGO = A.CODIGO";
-    Filtro curso, fechas, provincia, centro;
-    curso.curso = k2B;
-    fechas.fecha1 = "01/03/2011";
-    fechas.fecha2 = "31/12/2013";
-    provincia.provincia = "27 - Lugo";
-    centro.centro = "15005011";
-    const std::vector<std::pair<Filtro, QString>> casos{
-        {{}, ""},
-        {curso, " WHERE A.CURSO = '2º Bacharelato'"},
-        {fechas, " WHERE R.FECHA >= '2011-03-01' AND R.FECHA <= '2013-12-31'"},
-        {provincia, " WHERE C.CONCOD LIKE '27%'"},
-        {centro, " WHERE C.CENCOD = '15005011'"}};
-    for (const auto &[filtro, donde] : casos) {
+    for (const auto &[filtro, donde] : filtrosYCondiciones()) {
         SCOPED_TRACE(donde.toStdString());
-        db::Selection s(gral.gBD, sql + donde +
+        QString w = donde;
+        w.replace("Q.", "R.");
+        db::Selection s(gral.gBD, sql + w +
                                       " GROUP BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION "
                                       "ORDER BY R.CURSO, R.GRUPO, R.MODALIDAD, R.OPCION");
         const auto filas = Medias_Resultados(gral.gBD, filtro);
