@@ -1,8 +1,8 @@
 #include "model/ModuleState.h"
+#include "platform/print/Impresion.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Clock.h"
 #include "queries/Listados.h"
-#include "shell/Impresion.h"
 
 namespace lumven::consultas {
 

@@ -1,9 +1,9 @@
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
+#include "platform/print/Impresion.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Clock.h"
 #include "queries/Listados.h"
-#include "shell/Impresion.h"
-#include "shell/ServiciosComunes.h"
 
 namespace lumven::consultas {
 

@@ -4,7 +4,7 @@
 // (print::PrintError).
 
 #include "model/Records.h"
-#include "queries/Consultas.h"
+#include "model/consultas/Consultas.h"
 
 #include <QString>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "queries/PanelFiltro.h"
 
 #include "model/ModuleState.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
 #include "register/Controles.h"
 #include "register/frmLovs.h"
-#include "shell/AvisoErrorBD.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -85,7 +85,7 @@ QLabel *etiquetaConsulta(QWidget *padre, const QString &texto, int izq, int arri
 }
 
 void avisarErrorConsulta(int numero, const QString &descripcion, const QString &titulo) {
-    avisarErrorBD(db::DbError(numero, descripcion), QStringLiteral(" lendo datos da consulta."), titulo);
+    avisarErrorBD(numero, descripcion, QStringLiteral(" lendo datos da consulta."), titulo);
 }
 
 void mostrarListaCentros(const std::function<void(Entero)> &alCerrar) {

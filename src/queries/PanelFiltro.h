@@ -4,7 +4,7 @@
 // its state with filtro().
 
 #include "model/Records.h"
-#include "queries/Consultas.h"
+#include "model/consultas/Consultas.h"
 
 #include <QObject>
 #include <functional>

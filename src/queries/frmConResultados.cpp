@@ -2,12 +2,12 @@
 
 #include "model/ModuleState.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "queries/Listados.h"
 #include "queries/PanelFiltro.h"
 #include "register/Controles.h"
-#include "shell/ServiciosComunes.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // list.
 
 #include "model/Records.h"
-#include "queries/Consultas.h"
+#include "model/consultas/Consultas.h"
 
 #include <QWidget>
 #include <functional>

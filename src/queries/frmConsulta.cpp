@@ -1,14 +1,14 @@
 #include "queries/frmConsulta.h"
 
 #include "model/ModuleState.h"
+#include "model/consultas/Consultas.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "queries/Consultas.h"
 #include "queries/Listados.h"
 #include "queries/PanelFiltro.h"
 #include "register/Controles.h"
-#include "shell/ServiciosComunes.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "model/Settings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "queries/IndicesConsultas.h"
+#include "model/consultas/IndicesConsultas.h"
 #include "shell/frmInicio.h"
 
 namespace lumven {

@@ -1,5 +1,5 @@
 // The filter panel's conditions as SQL text and bound values, without windows.
-#include "queries/Consultas.h"
+#include "model/consultas/Consultas.h"
 
 #include <functional>
 #include <gtest/gtest.h>

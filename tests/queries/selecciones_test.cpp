@@ -1,7 +1,7 @@
 // The count, detail, school list and averages over a real database file.
 #include "Datos.h"
-#include "queries/Consultas.h"
-#include "queries/IndicesConsultas.h"
+#include "model/consultas/Consultas.h"
+#include "model/consultas/IndicesConsultas.h"
 #include "shell/Arranque.h"
 
 #include <cstdlib>

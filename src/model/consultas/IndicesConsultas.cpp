@@ -1,4 +1,4 @@
-#include "queries/IndicesConsultas.h"
+#include "model/consultas/IndicesConsultas.h"
 
 namespace lumven::consultas {
 

@@ -1,6 +1,6 @@
-#include "queries/Consultas.h"
+#include "model/consultas/Consultas.h"
 
-#include "queries/LecturaDirecta.h"
+#include "model/consultas/LecturaDirecta.h"
 
 #include <algorithm>
 #include <cstdint>

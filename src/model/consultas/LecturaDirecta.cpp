@@ -1,4 +1,4 @@
-#include "queries/LecturaDirecta.h"
+#include "model/consultas/LecturaDirecta.h"
 
 #include <QSqlDriver>
 #include <sqlite3.h>
