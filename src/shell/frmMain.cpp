@@ -6,6 +6,8 @@
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "queries/frmConResultados.h"
+#include "queries/frmConsulta.h"
 #include "register/frmDatosPersona.h"
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
@@ -38,15 +40,15 @@ struct VentanaExterna {
     void (*abrir)();
 };
 const VentanaExterna kVentanasExternas[] = {
-    {"mnuCuestionarios", &abrirModal<frmDatosPersona>}, // the register (gModo 1)
-    {"mnuImpCuestionarios", nullptr},                   // frmExportar (gModo 7)
-    {"mnuImpAlumnos", nullptr},                         // frmExportar (gModo 5)
-    {"mnuExpTodosCompleto", nullptr},                   // frmExportar (gModo 4)
-    {"mnuExpTodoAnonimo", nullptr},                     // frmExportar (gModo 3)
-    {"mnuImprimirCuestionario", nullptr},               // frmImprimir: the blank questionnaire
-    {"mnuImprimirUltCuest", nullptr},                   // frmImpUltCuestionario: the last questionnaire
-    {"mnuNumAlumnos", nullptr},                         // frmConsulta
-    {"mnuConResultados", nullptr},                      // frmConResultados
+    {"mnuCuestionarios", &abrirModal<frmDatosPersona>},     // the register (gModo 1)
+    {"mnuImpCuestionarios", nullptr},                       // frmExportar (gModo 7)
+    {"mnuImpAlumnos", nullptr},                             // frmExportar (gModo 5)
+    {"mnuExpTodosCompleto", nullptr},                       // frmExportar (gModo 4)
+    {"mnuExpTodoAnonimo", nullptr},                         // frmExportar (gModo 3)
+    {"mnuImprimirCuestionario", nullptr},                   // frmImprimir: the blank questionnaire
+    {"mnuImprimirUltCuest", nullptr},                       // frmImpUltCuestionario: the last questionnaire
+    {"mnuNumAlumnos", &abrirModal<consultas::frmConsulta>}, // the count of questionnaires
+    {"mnuConResultados", &abrirModal<consultas::frmConResultados>}, // the average results
 };
 // ======================================================================================
 

@@ -5,6 +5,7 @@
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
+#include "model/TextoLimpo.h"
 #include "model/puntuacion/Enunciados.h"
 #include "model/puntuacion/Intereses.h"
 #include "platform/chart/Disenos.h"
@@ -466,7 +467,7 @@ void frmInteresesProfesionales::txtObserv_Change() {
         txtObserv->setPlainText(texto.left(kLargoObserv));
         txtObserv->moveCursor(QTextCursor::End);
     }
-    gral.gResumen.Observ = observacionFija(txtObserv->toPlainText());
+    gral.gResumen.Observ = observacionFija(sinControles(txtObserv->toPlainText(), true));
 }
 
 bool frmInteresesProfesionales::Grabar_Paso() {
