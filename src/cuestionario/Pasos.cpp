@@ -1,7 +1,7 @@
 #include "cuestionario/Pasos.h"
 
 #include "platform/chart/Grafico.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "register/frmAlumno.h"
 #include "shell/frmMain.h"
 #include "steps/academic/frmDatosAcademicos.h"
@@ -13,13 +13,13 @@ namespace lumven::pasos {
 void mostrar(Paso paso) {
     switch (paso) {
     case Paso::Aptitudes:
-        ui::mostrarModal(ui::Registro<frmAptitudes>::ensureLoaded());
+        ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
         return;
     case Paso::Academico:
-        ui::mostrarModal(ui::Registro<frmDatosAcademicos>::ensureLoaded());
+        ui::mostrarModal(ui::Carga<frmDatosAcademicos>::ensureLoaded());
         return;
     case Paso::Intereses:
-        ui::mostrarModal(ui::Registro<frmInteresesProfesionales>::ensureLoaded());
+        ui::mostrarModal(ui::Carga<frmInteresesProfesionales>::ensureLoaded());
         return;
     }
 }
@@ -27,31 +27,31 @@ void mostrar(Paso paso) {
 void descargar(Paso paso) {
     switch (paso) {
     case Paso::Aptitudes:
-        ui::Registro<frmAptitudes>::unload();
+        ui::Carga<frmAptitudes>::unload();
         return;
     case Paso::Academico:
-        ui::Registro<frmDatosAcademicos>::unload();
+        ui::Carga<frmDatosAcademicos>::unload();
         return;
     case Paso::Intereses:
-        ui::Registro<frmInteresesProfesionales>::unload();
+        ui::Carga<frmInteresesProfesionales>::unload();
         return;
     }
 }
 
 void prepararIntereses() {
-    ui::Registro<frmInteresesProfesionales>::ensureLoaded();
+    ui::Carga<frmInteresesProfesionales>::ensureLoaded();
 }
 
 grid::Rejilla &rejillaIntegracionAcademica() {
-    return *ui::Registro<frmDatosAcademicos>::ensureLoaded().vaSpread1;
+    return *ui::Carga<frmDatosAcademicos>::ensureLoaded().vaSpread1;
 }
 
 grid::Rejilla &rejillaIntegracionIntereses() {
-    return *ui::Registro<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
+    return *ui::Carga<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
 }
 
 chart::GraficoLineas &graficoIntegracion() {
-    return *ui::Registro<frmInteresesProfesionales>::ensureLoaded().OLE2;
+    return *ui::Carga<frmInteresesProfesionales>::ensureLoaded().OLE2;
 }
 
 void mostrarAlumno() {

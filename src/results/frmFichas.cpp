@@ -1,7 +1,7 @@
 #include "results/frmFichas.h"
 
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
-#include "platform/ui/Registro.h"
 #include "results/VentanaSalidas.h"
 
 #include <QPushButton>
@@ -19,7 +19,7 @@ frmFichas::frmFichas() {
     etiqueta(*this, "Label2", QStringLiteral("Ensino Universitario"), 240, 3720, 12);
     trUNIV = arbol(*this, "trUNIV", twips(240, 4080, 9015, 3000));
     connect(botonSalir(*this, 8040, 7200), &QPushButton::clicked, this,
-            [] { ui::Registro<frmFichas>::unload(); });
+            [] { ui::Carga<frmFichas>::unload(); });
 }
 
 void frmFichas::cargar() {

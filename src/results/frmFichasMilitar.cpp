@@ -1,7 +1,7 @@
 #include "results/frmFichasMilitar.h"
 
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
-#include "platform/ui/Registro.h"
 #include "results/VentanaSalidas.h"
 
 #include <QPushButton>
@@ -36,7 +36,7 @@ frmFichasMilitar::frmFichasMilitar() {
     for (int i = 0; i < 4; ++i)
         etiqueta(*this, nombres[i], consellos[i], 240, tops[i], puntos);
     connect(botonSalir(*this, 7800, 6600), &QPushButton::clicked, this,
-            [] { ui::Registro<frmFichasMilitar>::unload(); });
+            [] { ui::Carga<frmFichasMilitar>::unload(); });
 }
 
 void frmFichasMilitar::cargar() {

@@ -3,9 +3,9 @@
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "platform/print/QtPrinter.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "queries/frmConResultados.h"
 #include "queries/frmConsulta.h"
 #include "register/frmDatosPersona.h"
@@ -26,7 +26,7 @@ namespace lumven {
 namespace {
 
 template <class W> void abrirModal() {
-    ui::mostrarModal(ui::Registro<W>::ensureLoaded());
+    ui::mostrarModal(ui::Carga<W>::ensureLoaded());
 }
 
 // ======================================================================================
@@ -172,7 +172,7 @@ void frmMain::cargar() {
 }
 
 frmMain *frmMain::instancia() {
-    return ui::Registro<frmMain>::instancia();
+    return ui::Carga<frmMain>::instancia();
 }
 
 QAction *frmMain::item(const QString &nombre) const {

@@ -5,10 +5,11 @@
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 #include "support/FreshDatabase.h"
+#include "support/PruebaVentanas.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,12 +35,12 @@ inline void fijarCuestionario(const QString &codigo, const QString &fecha, const
 
 // Every window of the step gone, and the deferred deletions done.
 inline void descargarVentanas() {
-    ui::Registro<frmInteresesProfesionales>::unload();
+    ui::Carga<frmInteresesProfesionales>::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline frmInteresesProfesionales &ventanaIntereses() {
-    return ui::Registro<frmInteresesProfesionales>::ensureLoaded();
+    return ui::Carga<frmInteresesProfesionales>::ensureLoaded();
 }
 
 inline QPushButton *boton(QWidget &w, const char *nombre) {
@@ -66,16 +67,8 @@ inline std::vector<QString> cajas() {
 }
 
 // A test around a fresh database whose windows are all gone at the end.
-class VentanaTest : public DbTest {
+class VentanaTest : public PruebaVentanas {
   protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        ui::MessageBox::clearRecord();
-    }
-    void TearDown() override {
-        descargarVentanas();
-        DbTest::TearDown();
-    }
 };
 
 } // namespace lumven::test

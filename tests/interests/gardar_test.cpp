@@ -67,7 +67,7 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas) {
 }
 
 TEST_F(GardarIntereses, ABarraDeEstadoMostraOAlumnoGardado) {
-    frmMain &principal = ui::Registro<frmMain>::ensureLoaded();
+    frmMain &principal = ui::Carga<frmMain>::ensureLoaded();
     fijarCuestionario("G10", "03/04/2005");
     auto &w = ventanaIntereses();
     gral.gBD.exec(
@@ -80,7 +80,7 @@ TEST_F(GardarIntereses, ABarraDeEstadoMostraOAlumnoGardado) {
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_EQ(principal.panel(1), QStringLiteral("Uxía Pereira  Souto"));
     EXPECT_EQ(principal.panel(2), QStringLiteral("4º ESO Opción A"));
-    ui::Registro<frmMain>::unload();
+    ui::Carga<frmMain>::unload();
 }
 
 TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado) {
@@ -100,7 +100,7 @@ TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado) {
     EXPECT_TRUE(w.modificado());
     EXPECT_EQ(w.vaSpread1->texto(2, 7), "2");
     EXPECT_TRUE(gral.gUlt.gAlumno.Codigo.isEmpty()); // no copy of a questionnaire not saved
-    EXPECT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
 }
 
 TEST_F(GardarIntereses, UnhaRespostaQueFallaNonDeixaNadaGravado) {
@@ -156,7 +156,7 @@ TEST_F(GardarIntereses, AtrasGardaEMarcaOPaso) {
     EXPECT_TRUE(cajas().empty()); // no question
     EXPECT_TRUE(gral.gPaso3Hecho);
     EXPECT_EQ(filasProfesiones("G6", "2005-04-03"), 120);
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
 }
 
 TEST_F(GardarIntereses, AtrasQueFallaQuedaNaVentana) {
@@ -165,7 +165,7 @@ TEST_F(GardarIntereses, AtrasQueFallaQuedaNaVentana) {
     gral.gBD.exec("DROP TABLE PUNTOS_RESUMEN");
     QTest::mouseClick(boton(w, "cmdAtras"), Qt::LeftButton);
     EXPECT_FALSE(gral.gPaso3Hecho);
-    EXPECT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(filasProfesiones("G7", "2005-04-03"), 0);
 }
 
@@ -179,7 +179,7 @@ TEST_F(GardarIntereses, SairSenEdicionsNonPregunta) {
     EXPECT_TRUE(cajas().empty());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
     EXPECT_EQ(gral.gPuntosIntereses.Puntos[3], 0.0);
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 0);
 }
 
@@ -191,11 +191,11 @@ TEST_F(GardarIntereses, SairTrasUnhaEdicionPregunta) {
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
     ASSERT_EQ(cajas(), (std::vector<QString>{QStringLiteral(
                            "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")}));
-    EXPECT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(w.vaSpread1->texto(2, 1), "1");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(filasProfesiones("G9", "2005-04-03"), 0);
 }
 

@@ -151,10 +151,10 @@ TEST_F(VentanaIntereses, AlumnoAbreAVistaDoAlumno) {
     fijarCuestionario("X7", "01/01/2017");
     auto &w = ventanaIntereses();
     QTest::mouseClick(boton(w, "Command1"), Qt::LeftButton);
-    ASSERT_TRUE(ui::Registro<frmAlumno>::cargado());
-    EXPECT_TRUE(ui::Registro<frmAlumno>::instancia()->isVisible());
-    EXPECT_EQ(ui::Registro<frmAlumno>::instancia()->txtCodigo->text(), "X7");
-    ui::Registro<frmAlumno>::unload();
+    ASSERT_TRUE(ui::Carga<frmAlumno>::cargado());
+    EXPECT_TRUE(ui::Carga<frmAlumno>::instancia()->isVisible());
+    EXPECT_EQ(ui::Carga<frmAlumno>::instancia()->txtCodigo->text(), "X7");
+    ui::Carga<frmAlumno>::unload();
 }
 
 TEST_F(VentanaIntereses, ObservacionsSenEspazosAtaOs255) {

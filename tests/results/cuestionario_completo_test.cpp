@@ -16,9 +16,9 @@ namespace {
 class CuestionarioCompleto : public VentanaTest {
   protected:
     void TearDown() override {
-        ui::Registro<frmInteresesProfesionales>::unload();
-        ui::Registro<frmDatosAcademicos>::unload();
-        ui::Registro<frmAptitudes>::unload();
+        ui::Carga<frmInteresesProfesionales>::unload();
+        ui::Carga<frmDatosAcademicos>::unload();
+        ui::Carga<frmAptitudes>::unload();
         VentanaTest::TearDown();
     }
 };
@@ -47,11 +47,11 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo) {
     elegir(r, "cmbGrupo", "C");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(r, "cmdAceptar");
-    ASSERT_FALSE(ui::Registro<frmDatosPersona>::cargado());
+    ASSERT_FALSE(ui::Carga<frmDatosPersona>::cargado());
     ASSERT_EQ(gral.gCodigo, "E2E1");
 
     // Step 1: forty answers, then ">>".
-    frmAptitudes *apt = ui::Registro<frmAptitudes>::instancia();
+    frmAptitudes *apt = ui::Carga<frmAptitudes>::instancia();
     ASSERT_TRUE(apt && apt->isVisible());
     for (int k = 1; k <= 8; ++k)
         for (int i = 1; i <= 5; ++i)
@@ -61,7 +61,7 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo) {
 
     // Step 2: ESO marks, then ">>".
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmDatosAcademicos *aca = ui::Registro<frmDatosAcademicos>::instancia();
+    frmDatosAcademicos *aca = ui::Carga<frmDatosAcademicos>::instancia();
     ASSERT_TRUE(aca && aca->isVisible());
     for (int fila = 2; fila <= 24; ++fila)
         for (int col = 2; col <= 4; ++col)
@@ -70,7 +70,7 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo) {
 
     // Step 3: the 120 answers and the observations, then "&Gravar".
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmInteresesProfesionales *ip = ui::Registro<frmInteresesProfesionales>::instancia();
+    frmInteresesProfesionales *ip = ui::Carga<frmInteresesProfesionales>::instancia();
     ASSERT_TRUE(ip && ip->isVisible());
     EXPECT_EQ(ip->txtObserv->toPlainText(), QString()); // nothing of the earlier questionnaire
     for (int q = 1; q <= 120; ++q)

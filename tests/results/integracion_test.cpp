@@ -4,7 +4,7 @@
 #include "model/puntuacion/Integracion.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
@@ -87,7 +87,7 @@ TEST_F(Integracion, AMediaDeCadaRejillaEAQueDaOModelo) {
         fijarCuestionario("I4", "01/01/2007", c.etapa);
         gral.gConNotasESO = c.conESO;
         gral.gPaso2Hecho = gral.gPaso3Hecho = true; // the loads keep the scores set below
-        auto &academico = ui::Registro<frmDatosAcademicos>::ensureLoaded();
+        auto &academico = ui::Carga<frmDatosAcademicos>::ensureLoaded();
         auto &intereses = ventanaIntereses();
         for (int k = 1; k <= 12; ++k) {
             gral.gPuntosAptitudes.Puntos[k] = 5 + k / 4.0;
@@ -111,7 +111,7 @@ TEST_F(Integracion, AMediaDeCadaRejillaEAQueDaOModelo) {
             EXPECT_EQ(intereses.vaSpread2->texto(3, k + 1), Formatear_Numero(modelo[k].rendemento));
             EXPECT_EQ(intereses.vaSpread2->texto(5, k + 1), Formatear_Numero(modelo[k].mediaTotal));
         }
-        ui::Registro<frmDatosAcademicos>::unload();
+        ui::Carga<frmDatosAcademicos>::unload();
         descargarVentanas();
     }
 }

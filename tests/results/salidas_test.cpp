@@ -49,15 +49,15 @@ class Salidas : public VentanaTest {
             "(11, 1, 0, 1, 'Soldado'), (11, 1, 0, 2, 'Cabo'), (11, 3, 1, 1, 'Enxeñaría militar')");
     }
     void TearDown() override {
-        ui::Registro<frmFichas>::unload();
-        ui::Registro<frmFichasMilitar>::unload();
+        ui::Carga<frmFichas>::unload();
+        ui::Carga<frmFichasMilitar>::unload();
         VentanaTest::TearDown();
     }
 };
 
 TEST_F(Salidas, AreaOrdinaria) {
     Mostrar_Salidas_Area(4); // row 4 is area 3
-    frmFichas *w = ui::Registro<frmFichas>::instancia();
+    frmFichas *w = ui::Carga<frmFichas>::instancia();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Área 3: Biosanitario"));
@@ -77,13 +77,13 @@ TEST_F(Salidas, AreaOrdinaria) {
 TEST_F(Salidas, AreaMilitarSoFamiliasFPorCodigo) {
     auto &w = ventanaIntereses();
     emit w.vaSpread2->click(1, 12);
-    frmFichasMilitar *m = ui::Registro<frmFichasMilitar>::instancia();
+    frmFichasMilitar *m = ui::Carga<frmFichasMilitar>::instancia();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Área 11: Militar e de seguridade"));
     EXPECT_EQ(arbol(*m->findChild<QTreeWidget *>("trFP")),
               (QStringList{"Tropa e mariñeiría: Cabo, Soldado", "Escala superior: "}));
     EXPECT_EQ(m->findChild<QLabel *>("Label5")->text(), QStringLiteral("  civil, etc."));
-    EXPECT_EQ(ui::Registro<frmFichas>::instancia(), nullptr);
+    EXPECT_EQ(ui::Carga<frmFichas>::instancia(), nullptr);
 }
 
 TEST_F(Salidas, SoAColumnaDasAreasAbreFichas) {
@@ -91,31 +91,30 @@ TEST_F(Salidas, SoAColumnaDasAreasAbreFichas) {
     emit w.vaSpread2->click(1, 1);
     emit w.vaSpread2->click(2, 4);
     emit w.vaSpread2->click(5, 12);
-    EXPECT_EQ(ui::Registro<frmFichas>::instancia(), nullptr);
-    EXPECT_EQ(ui::Registro<frmFichasMilitar>::instancia(), nullptr);
+    EXPECT_EQ(ui::Carga<frmFichas>::instancia(), nullptr);
+    EXPECT_EQ(ui::Carga<frmFichasMilitar>::instancia(), nullptr);
     emit w.vaSpread2->click(1, 13);
-    ASSERT_NE(ui::Registro<frmFichas>::instancia(), nullptr);
+    ASSERT_NE(ui::Carga<frmFichas>::instancia(), nullptr);
     // Area 12 has no row here: no title, empty trees.
-    EXPECT_EQ(ui::Registro<frmFichas>::instancia()->findChild<QTreeWidget *>("trFP")->topLevelItemCount(), 0);
+    EXPECT_EQ(ui::Carga<frmFichas>::instancia()->findChild<QTreeWidget *>("trFP")->topLevelItemCount(), 0);
 }
 
 TEST_F(Salidas, AbrirDuasVecesNonDobraNodos) {
     Mostrar_Salidas_Area(4);
-    QPushButton *sair = ui::Registro<frmFichas>::instancia()->findChild<QPushButton *>("cmdSalir");
+    QPushButton *sair = ui::Carga<frmFichas>::instancia()->findChild<QPushButton *>("cmdSalir");
     QTest::mouseClick(sair, Qt::LeftButton);
-    EXPECT_FALSE(ui::Registro<frmFichas>::cargado());
+    EXPECT_FALSE(ui::Carga<frmFichas>::cargado());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Mostrar_Salidas_Area(4);
     Mostrar_Salidas_Area(4); // even over a window left open
-    EXPECT_EQ(ui::Registro<frmFichas>::instancia()->findChild<QTreeWidget *>("trFP")->topLevelItemCount(), 4);
-    EXPECT_EQ(ui::Registro<frmFichas>::instancia()->findChild<QTreeWidget *>("trUNIV")->topLevelItemCount(),
-              1);
+    EXPECT_EQ(ui::Carga<frmFichas>::instancia()->findChild<QTreeWidget *>("trFP")->topLevelItemCount(), 4);
+    EXPECT_EQ(ui::Carga<frmFichas>::instancia()->findChild<QTreeWidget *>("trUNIV")->topLevelItemCount(), 1);
 }
 
 TEST_F(Salidas, SenCatalogoUnAvisoENingunhaVentana) {
     gral.gBD.exec("DROP TABLE RESUL_GRUPOS");
     Mostrar_Salidas_Area(4);
-    EXPECT_FALSE(ui::Registro<frmFichas>::cargado());
+    EXPECT_FALSE(ui::Carga<frmFichas>::cargado());
     ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
     EXPECT_TRUE(ui::MessageBox::mostradas()[0].texto.startsWith("Error número: "));
     EXPECT_TRUE(ui::MessageBox::mostradas()[0].texto.endsWith(" lendo o catálogo de saídas profesionais."));

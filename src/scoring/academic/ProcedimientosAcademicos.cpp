@@ -7,7 +7,7 @@
 #include "model/Numeros.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "results/Integracion.h"
 #include "steps/academic/frmDatosAcademicos.h"
 
@@ -18,7 +18,7 @@ using namespace academico;
 namespace {
 
 frmDatosAcademicos &ventana() {
-    return ui::Registro<frmDatosAcademicos>::ensureLoaded();
+    return ui::Carga<frmDatosAcademicos>::ensureLoaded();
 }
 
 double leer(const grid::Rejilla &g, int col, int row) {

@@ -12,9 +12,9 @@
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "results/Integracion.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/interests/ProcedimientosIntereses.h"
@@ -665,7 +665,7 @@ void frmDatosAcademicos::moverA(Destino destino) {
     if (!gravar(destino))
         return;
     gral.gPaso2Hecho = true;
-    ui::Registro<frmDatosAcademicos>::unload();
+    ui::Carga<frmDatosAcademicos>::unload();
     if (destino == Destino::Atras)
         pasos::mostrar(Paso::Aptitudes);
     else
@@ -679,7 +679,7 @@ void frmDatosAcademicos::cmdCancelar_Click() {
         return;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     Limpiar_Intereses();
-    ui::Registro<frmDatosAcademicos>::unload();
+    ui::Carga<frmDatosAcademicos>::unload();
     pasos::descargar(Paso::Intereses);
     pasos::descargar(Paso::Aptitudes);
 }

@@ -4,7 +4,7 @@
 #include "model/Numeros.h"
 #include "model/puntuacion/Aptitudes.h"
 #include "platform/chart/Grafico.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
 namespace lumven {

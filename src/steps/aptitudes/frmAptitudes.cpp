@@ -10,9 +10,9 @@
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "results/Integracion.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
@@ -464,7 +464,7 @@ void frmAptitudes::cmdSgte_Click() {
         gral.gPaso1Hecho = antes;
         return;
     }
-    ui::Registro<frmAptitudes>::unload();
+    ui::Carga<frmAptitudes>::unload();
     pasos::mostrar(Paso::Academico);
 }
 
@@ -483,7 +483,7 @@ void frmAptitudes::cmdCancelar_Click() {
     } catch (const std::exception &e) {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }
-    ui::Registro<frmAptitudes>::unload();
+    ui::Carga<frmAptitudes>::unload();
 }
 
 void frmAptitudes::Command1_Click() {

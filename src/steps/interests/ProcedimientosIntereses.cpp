@@ -7,7 +7,7 @@
 #include "model/puntuacion/Intereses.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "results/Integracion.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
@@ -16,7 +16,7 @@ namespace lumven {
 namespace {
 
 frmInteresesProfesionales &ventana() {
-    return ui::Registro<frmInteresesProfesionales>::ensureLoaded();
+    return ui::Carga<frmInteresesProfesionales>::ensureLoaded();
 }
 
 void fuenteGrafico(chart::Grafico &g) {

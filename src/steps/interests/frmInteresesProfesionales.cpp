@@ -11,9 +11,9 @@
 #include "platform/chart/Disenos.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
 #include "results/Salidas.h"
@@ -505,7 +505,7 @@ void frmInteresesProfesionales::cmdAtras_Click() {
         gral.gPaso3Hecho = antes;
         return;
     }
-    ui::Registro<frmInteresesProfesionales>::unload();
+    ui::Carga<frmInteresesProfesionales>::unload();
     pasos::mostrar(Paso::Academico);
 }
 
@@ -514,7 +514,7 @@ void frmInteresesProfesionales::cmdCancelar_Click() {
         return;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     Limpiar_Intereses();
-    ui::Registro<frmInteresesProfesionales>::unload();
+    ui::Carga<frmInteresesProfesionales>::unload();
     pasos::descargar(Paso::Academico);
     pasos::descargar(Paso::Aptitudes);
 }
