@@ -219,7 +219,12 @@ TEST_F(ArranqueProceso, ADatabaseInUseByAnotherProgramIsGivenUpWithinASecond) {
     EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
     EXPECT_EQ(a.erros.count(caixaApertura(3045)), 1) << qPrintable(a.erros);
     EXPECT_TRUE(a.erros.contains("el archivo ya está en uso por otro programa")) << qPrintable(a.erros);
-    EXPECT_LT(a.ms, 4000); // one second of waiting, and the program's own start
+    // One second of waiting on top of the program's own start, not five.
+    novaCarpeta();
+    QFile::remove(bd);
+    const Arranque base = arrancar();
+    EXPECT_EQ(base.estado, 1);
+    EXPECT_LT(a.ms - base.ms, 2500) << a.ms << " ms against " << base.ms << " ms";
 }
 
 TEST_F(ArranqueProceso, AFolderOpenToOthersStartsWithAWarning) {
