@@ -3,7 +3,7 @@
 #include "model/Passwords.h"
 #include "model/Settings.h"
 #include "platform/db/Database.h"
-#include "shell/Instalador.h"
+#include "install/Instalador.h"
 
 #include <QDir>
 #include <QFile>

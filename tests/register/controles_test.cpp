@@ -64,7 +64,7 @@ TEST_F(Controles, PastedControlCharactersAreNotStored) {
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     ASSERT_TRUE(enPasoAptitudes());
-    const auto a = Buscar_Alumnos({TipoBusqueda::Codigo, "2099", {}, {}, true});
+    const auto a = Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2099", {}, {}, true});
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].Dni, "55555555X");
     EXPECT_EQ(a[0].Apel1, "Vidal[31m");

@@ -2,8 +2,8 @@
 //   lumven-install --data-dir D --admin NAME --guest NAME [--centros FILE] [--sources DIR]
 // The two passwords come on standard input, one line each: the administrator's, then the
 // password of the administrator's questionnaires. On a terminal they are asked for, unechoed.
+#include "install/Instalador.h"
 #include "model/Settings.h"
-#include "shell/Instalador.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
