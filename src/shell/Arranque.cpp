@@ -4,6 +4,7 @@
 #include "model/Settings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "model/consultas/IndicesConsultas.h"
 #include "shell/ComprobacionBD.h"
 #include "shell/frmInicio.h"
 
@@ -21,6 +22,15 @@ struct Fin {
 Fin &fin() {
     static Fin f;
     return f;
+}
+
+// The statistics' indexes in a file made before them. A file where they cannot be made still
+// opens: the statistics only run slower.
+void prepararConsultas() {
+    try {
+        consultas::Preparar_Indices_Consultas(gral.gBD);
+    } catch (const db::DbError &) {
+    }
 }
 
 } // namespace
@@ -52,6 +62,7 @@ bool Abrir_Base_Datos(const QString &ruta) {
     try {
         gral.gBD.open(ruta.trimmed());
         comprobarBaseDatos(gral.gBD);
+        prepararConsultas();
         return true;
     } catch (const db::DbError &e) {
         gral.gBD.close();
