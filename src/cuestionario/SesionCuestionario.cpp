@@ -1,10 +1,10 @@
 #include "cuestionario/SesionCuestionario.h"
 
 #include "model/ModuleState.h"
+#include "model/puntuacion/Integracion.h"
 #include "model/tablas/PuntosResumen.h"
 #include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
-#include "results/Resumen.h"
 
 namespace lumven {
 
@@ -17,6 +17,14 @@ struct FalloEscritura {
 };
 
 } // namespace
+
+void Calcular_Media_Areas() {
+    gral.gResumen.Codigo = gral.gCodigo;
+    gral.gResumen.Fecha = gral.gFecha;
+    const auto medias = mediasFinales(gral);
+    for (int k = 1; k <= 12; ++k)
+        gral.gResumen.Puntos[k] = medias[k];
+}
 
 SesionCuestionario &SesionCuestionario::instancia() {
     static SesionCuestionario sesion;

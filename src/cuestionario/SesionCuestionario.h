@@ -18,6 +18,10 @@ inline const QString kAvisoLecturaFallida =
     QStringLiteral("Non se gravou nada: os datos gardados deste cuestionario non se puideron ler. "
                    "Saia e volva abri-lo cuestionario.");
 
+// gResumen's key becomes (gCodigo, gFecha) and its twelve means the final means of the
+// working questionnaire (mediasFinales).
+void Calcular_Media_Areas();
+
 class SesionCuestionario : public QObject {
     Q_OBJECT
   public:

@@ -1,5 +1,6 @@
 #include "register/frmDatosPersona.h"
 
+#include "cuestionario/Pasos.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/TextoLimpo.h"
@@ -14,7 +15,6 @@
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
 #include "register/frmLovs.h"
-#include "steps/aptitudes/frmAptitudes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -849,7 +849,7 @@ void frmDatosPersona::desbloquearPanel() {
 // ---------------------------------------------------------------------------------------------
 
 void abrirPasoAptitudes() {
-    ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
+    pasos::mostrar(Paso::Aptitudes);
 }
 
 } // namespace lumven
