@@ -88,6 +88,47 @@ void SesionCuestionario::recalcularIntegracion() {
     emit integracionCambiada();
 }
 
+namespace {
+
+bool &hecho(Paso paso) {
+    switch (paso) {
+    case Paso::Aptitudes:
+        return gral.gPaso1Hecho;
+    case Paso::Academico:
+        return gral.gPaso2Hecho;
+    case Paso::Intereses:
+        break;
+    }
+    return gral.gPaso3Hecho;
+}
+
+} // namespace
+
+bool SesionCuestionario::moverA(Paso desde, Paso destino, const std::function<bool()> &grabar) {
+    const bool antes = hecho(desde);
+    hecho(desde) = true;
+    if (!grabar()) {
+        hecho(desde) = antes;
+        return false;
+    }
+    pasos::descargar(desde);
+    pasos::mostrar(destino);
+    return true;
+}
+
+void SesionCuestionario::salir(Paso desde) {
+    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
+    pasos::limpiarIntereses();
+    pasos::descargar(desde);
+    for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
+        if (p != desde)
+            pasos::descargar(p);
+}
+
+void SesionCuestionario::mostrarAlumno() {
+    pasos::mostrarAlumno();
+}
+
 void SesionCuestionario::copiarParaReimprimir() {
     gral.gUlt = gral;
 }

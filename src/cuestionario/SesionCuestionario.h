@@ -45,6 +45,16 @@ class SesionCuestionario : public QObject {
     // The final means of the working questionnaire into gResumen; then integracionCambiada.
     void recalcularIntegracion();
 
+    // ">>" and "<<" of step `desde`: `grabar` saves it with the step marked done (the mark goes
+    // back when the save fails); then its window goes and the window of `destino` comes.
+    // False, with nothing moved, when the save failed.
+    bool moverA(Paso desde, Paso destino, const std::function<bool()> &grabar);
+    // "&Saír" of any step: no step is done any more, the interests answers are cleared, and
+    // the three step windows are unloaded, that of `desde` first.
+    void salir(Paso desde);
+    // "&Alumno" of any step: the student view.
+    void mostrarAlumno();
+
     // The working questionnaire, whole, into gUlt (what "print the last questionnaire" prints).
     void copiarParaReimprimir();
 

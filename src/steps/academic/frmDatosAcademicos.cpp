@@ -662,14 +662,9 @@ void frmDatosAcademicos::cmdSgte_Click() {
 
 // "<<" and ">>": save, then this window goes and the other step comes.
 void frmDatosAcademicos::moverA(Destino destino) {
-    if (!gravar(destino))
-        return;
-    gral.gPaso2Hecho = true;
-    ui::Carga<frmDatosAcademicos>::unload();
-    if (destino == Destino::Atras)
-        pasos::mostrar(Paso::Aptitudes);
-    else
-        pasos::mostrar(Paso::Intereses);
+    SesionCuestionario::instancia().moverA(Paso::Academico,
+                                           destino == Destino::Atras ? Paso::Aptitudes : Paso::Intereses,
+                                           [this, destino] { return gravar(destino); });
 }
 
 void frmDatosAcademicos::cmdCancelar_Click() {
@@ -677,15 +672,11 @@ void frmDatosAcademicos::cmdCancelar_Click() {
         ui::MessageBox::pregunta(QStringLiteral(
             "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) == ui::Respuesta::Cancelar)
         return;
-    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    Limpiar_Intereses();
-    ui::Carga<frmDatosAcademicos>::unload();
-    pasos::descargar(Paso::Intereses);
-    pasos::descargar(Paso::Aptitudes);
+    SesionCuestionario::instancia().salir(Paso::Academico);
 }
 
 void frmDatosAcademicos::Command1_Click() {
-    pasos::mostrarAlumno();
+    SesionCuestionario::instancia().mostrarAlumno();
 }
 
 } // namespace lumven
