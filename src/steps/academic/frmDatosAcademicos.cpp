@@ -68,15 +68,6 @@ constexpr int px(int twips) {
     return twips / 15;
 }
 
-void ponerColor(QWidget *w, const QColor &c) {
-    QPalette p = w->palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(grupo, QPalette::WindowText, c);
-        p.setColor(grupo, QPalette::Text, c);
-    }
-    w->setPalette(p);
-}
-
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = false,
                  int puntos = 0) {
     auto *l = new QLabel(texto, padre);
@@ -325,7 +316,7 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
         etiqueta(Picture1_1, "p5Titulo2", QStringLiteral("Resultados cuestionario : Rendemento Académico"),
                  {0, 6, px(11055), 22}, true, 12);
     titulo->setAlignment(Qt::AlignCenter);
-    ponerColor(titulo, Qt::black);
+    ponerColorTexto(titulo, Qt::black);
 
     for (int k = 1; k <= 12; ++k) {
         const int col = k <= 6 ? 0 : 1;
@@ -334,7 +325,7 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
         p5CP[k] = etiqueta(Picture1_1, QStringLiteral("p5CP%1").arg(k).toLatin1().constData(),
                            QString::fromUtf8(rotulosAreas()[k].resultados), {x, y, 270, 22}, true);
         p5CP[k]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-        ponerColor(p5CP[k], kGris);
+        ponerColorTexto(p5CP[k], kGris);
         auto *m = new QLineEdit(Picture1_1);
         m->setObjectName(QStringLiteral("MaskCP%1").arg(k));
         m->setGeometry(x + 274, y, 60, 22);
@@ -347,7 +338,7 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
         QFont fm = m->font();
         fm.setBold(true);
         m->setFont(fm);
-        ponerColor(m, kGris);
+        ponerColorTexto(m, kGris);
         MaskCP[k] = m;
     }
 
@@ -402,7 +393,7 @@ void frmDatosAcademicos::cargar() {
     ui::CursorEspera espera;
     Centrar_Formulario(*this);
     p4Titulo1->setStyleSheet(QStringLiteral("background-color: rgb(0, 64, 128); color: white;"));
-    ponerColor(lblTitulo1, kAzulTitulo);
+    ponerColorTexto(lblTitulo1, kAzulTitulo);
 
     if (!gral.gImprimiendoUlt && !gral.gPaso2Hecho)
         Limpiar_Historial_Academico();
@@ -565,8 +556,8 @@ void frmDatosAcademicos::Mostrar_Resultados_Etapa() {
 void frmDatosAcademicos::Colorear_Resultados_Rendemento() {
     for (int k = 1; k <= 12; ++k) {
         const QColor c = alMenos7(numeroInicial(MaskCP[k]->text())) ? kAzulOscuro : kGris;
-        ponerColor(p5CP[k], c);
-        ponerColor(MaskCP[k], c);
+        ponerColorTexto(p5CP[k], c);
+        ponerColorTexto(MaskCP[k], c);
     }
 }
 

@@ -60,15 +60,6 @@ QLabel *titulo(QWidget *padre, const char *nombre, const QString &texto, QRect g
 }
 
 // The text colour of a label or box, also while it is disabled.
-void ponerColorTexto(QWidget *w, const QColor &c) {
-    QPalette p = w->palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(grupo, QPalette::WindowText, c);
-        p.setColor(grupo, QPalette::Text, c);
-    }
-    w->setPalette(p);
-}
-
 void ponerFondo(QWidget *w, const QColor &c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);

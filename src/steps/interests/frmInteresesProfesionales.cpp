@@ -63,9 +63,8 @@ QFont sans(double puntos, bool negrita = false, bool subrayado = false) {
 }
 
 void colores(QWidget &w, const QColor &texto, const QColor &fondo = QColor()) {
+    ponerColorTexto(&w, texto);
     QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, texto);
-    p.setColor(QPalette::Text, texto);
     if (fondo.isValid()) {
         p.setColor(QPalette::Window, fondo);
         p.setColor(QPalette::Base, fondo);
