@@ -39,6 +39,14 @@ bool SesionCuestionario::lecturaFallida(Paso paso) const {
     return lecturaFallida_[static_cast<size_t>(paso)];
 }
 
+bool SesionCuestionario::puedeGrabar(Paso paso) const {
+    if (!lecturaFallida(paso))
+        return true;
+    ui::restaurarCursor();
+    ui::MessageBox::aviso(kAvisoLecturaFallida, ui::Icono::Exclamacion);
+    return false;
+}
+
 bool SesionCuestionario::grabarPaso(Paso paso, const std::function<void(db::Database &)> &filasPaso,
                                     const QString &frase) {
     if (!grabar(gral.gCodigo, gral.gFecha, filasPaso, frase))
@@ -54,11 +62,8 @@ bool SesionCuestionario::grabarResumen(const QString &codigo, const QString &fec
 bool SesionCuestionario::grabar(const QString &codigo, const QString &fecha,
                                 const std::function<void(db::Database &)> &filasPaso, const QString &frase) {
     pasos::prepararIntereses();
-    if (lecturaFallida(Paso::Intereses)) {
-        ui::restaurarCursor();
-        ui::MessageBox::aviso(kAvisoLecturaFallida, ui::Icono::Exclamacion);
+    if (!puedeGrabar(Paso::Intereses))
         return false;
-    }
     try {
         db::enTransaccion(gral.gBD, [&] {
             if (filasPaso) {

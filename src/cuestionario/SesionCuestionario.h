@@ -31,6 +31,8 @@ class SesionCuestionario : public QObject {
     // failed, no save writes: the stored answers and observations would be lost.
     void lecturaDelPaso(Paso paso, bool fallida);
     bool lecturaFallida(Paso paso) const;
+    // The one refusal: while the step's read stands failed, one box and false.
+    bool puedeGrabar(Paso paso) const;
 
     // A step's save over the working questionnaire (gral): `filasPaso` writes the step's rows,
     // then the summary row of (gCodigo, gFecha), all or nothing. Before it the interests step is

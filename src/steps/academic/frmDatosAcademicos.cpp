@@ -59,9 +59,6 @@ QColor colorClase(ClaseBachi c) {
 const QString kFraseGrabar = QStringLiteral(" actualizando datos das asignaturas.");
 const QString kFraseLeerESO = QStringLiteral(" lendo datos das asignaturas.");
 const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .");
-const QString kLecturaFallida =
-    QStringLiteral("Non se gravou nada: os datos gardados deste cuestionario non se "
-                   "puideron ler. Saia e volva abri-lo cuestionario.");
 
 // Fixed geometry in twips (15 to a pixel).
 constexpr int px(int twips) {
@@ -423,7 +420,7 @@ void frmDatosAcademicos::cargar() {
 // The questionnaire's stored marks into the records. A Bacharelato questionnaire without ESO
 // marks of its own shows those of the student's newest earlier questionnaire that has any.
 void frmDatosAcademicos::leerNotasGuardadas() {
-    mLecturaFallida = false;
+    SesionCuestionario::instancia().lecturaDelPaso(Paso::Academico, false);
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
     bool propias = false;
     try {
@@ -435,7 +432,7 @@ void frmDatosAcademicos::leerNotasGuardadas() {
                 Leer_Notas_ESO(gral.gBD, codigo, anterior, gral.gNotasESO, sinAsignatura);
         }
     } catch (const db::DbError &e) {
-        mLecturaFallida = true;
+        SesionCuestionario::instancia().lecturaDelPaso(Paso::Academico, true);
         avisarErrorBD(e, kFraseLeerESO);
     }
     if (!esBachillerato(gral.gAlumno.Etapa))
@@ -443,13 +440,13 @@ void frmDatosAcademicos::leerNotasGuardadas() {
     try {
         Leer_Notas_Bachi(gral.gBD, codigo, fecha, gral.gCursoCod == curso::Segundo_Bach, gral.gNotasBachi);
     } catch (const db::DbError &e) {
-        mLecturaFallida = true;
+        SesionCuestionario::instancia().lecturaDelPaso(Paso::Academico, true);
         avisarErrorBD(e, kFraseLeerBachi);
     }
     // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it did
     // when it was saved.
     const bool reabierto = (gral.gModo == modo::Modificar && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
-    if (reabierto && !mLecturaFallida)
+    if (reabierto && !lecturaFallida())
         gral.gConNotasESO = propias;
 }
 
@@ -593,10 +590,12 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
 // The marks and the summary row in one transaction; on a failure one box, nothing written,
 // the window as it was.
 // Stored marks that could not be read are never written over.
+bool frmDatosAcademicos::lecturaFallida() const {
+    return SesionCuestionario::instancia().lecturaFallida(Paso::Academico);
+}
+
 bool frmDatosAcademicos::puedeGravar() {
-    if (mLecturaFallida)
-        ui::MessageBox::aviso(kLecturaFallida, ui::Icono::Exclamacion);
-    return !mLecturaFallida;
+    return SesionCuestionario::instancia().puedeGrabar(Paso::Academico);
 }
 
 bool frmDatosAcademicos::gravar(Destino destino) {
