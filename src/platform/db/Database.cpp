@@ -258,6 +258,13 @@ QSqlDatabase &Database::handle() {
     return qdb_;
 }
 
+sqlite3 *Database::sqlite() {
+    if (!isOpen())
+        throw DbError(kErrNotOpen, "La base de datos no está abierta.");
+    const QVariant h = qdb_.driver()->handle();
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
+
 int Database::exec(const QString &sql, const QVariantList &params) {
     static const QRegularExpression ddl("^\\s*(CREATE|DROP|ALTER)\\b",
                                         QRegularExpression::CaseInsensitiveOption);

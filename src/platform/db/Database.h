@@ -14,6 +14,7 @@
 #include <optional>
 
 class QSqlQuery;
+struct sqlite3;
 
 namespace lumven::db {
 
@@ -84,6 +85,9 @@ class Database {
     bool isOpen() const;
     QString path() const { return path_; }
     QSqlDatabase &handle();
+    // The engine's own handle of the open connection (bulk writers and benchmarks); throws
+    // kErrNotOpen when closed.
+    sqlite3 *sqlite();
 
     // A statement run once with its parameters (DELETE, UPDATE, INSERT, DDL). Returns rows affected.
     int exec(const QString &sql, const QVariantList &params = {});
