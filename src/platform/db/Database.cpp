@@ -43,6 +43,19 @@ DbError fromSqlError(const QSqlError &e, const QString &context = QString()) {
     return DbError(native > 0 ? native : kErrStatement, d);
 }
 
+// The same for a failure met through the engine's own calls.
+DbError fromEngine(sqlite3 *h, int rc) {
+    const QString text = QString::fromUtf8(sqlite3_errmsg(h));
+    const int primary = rc & 0xff;
+    if (primary == kSqliteConstraint && text.contains("UNIQUE", Qt::CaseInsensitive))
+        return DbError(kErrDuplicateKey,
+                       "Los cambios solicitados en la tabla no se realizaron correctamente porque "
+                       "crearían valores duplicados en el índice PrimaryKey.");
+    if (primary == kSqliteNotADb)
+        return DbError(kErrNotDatabase, "El archivo no es una base de datos de LUMVEN.");
+    return DbError(rc > 0 ? rc : kErrStatement, text);
+}
+
 // A value as it is handed to the engine: a null text is an empty text (text columns hold
 // no NULL), a QDate is its ISO text.
 QVariant toBind(const QVariant &v) {
@@ -116,11 +129,22 @@ std::atomic<int> connectionCounter{0};
 // --- dates and text folding ---
 
 std::optional<QString> fechaAIso(const QString &ddmmyyyy) {
-    static const QRegularExpression re("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$");
-    const auto m = re.match(ddmmyyyy);
-    if (!m.hasMatch())
+    // d{1,2}/d{1,2}/dddd, blanks allowed around it
+    const QString t = ddmmyyyy.trimmed();
+    int parte[3] = {0, 0, 0}, cifras[3] = {0, 0, 0}, p = 0;
+    for (const QChar c : t) {
+        if (c == '/' && p < 2) {
+            ++p;
+        } else if (c >= '0' && c <= '9' && c.unicode() < 0x80) {
+            parte[p] = parte[p] * 10 + (c.unicode() - '0');
+            ++cifras[p];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (p != 2 || cifras[0] < 1 || cifras[0] > 2 || cifras[1] < 1 || cifras[1] > 2 || cifras[2] != 4)
         return std::nullopt;
-    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    const QDate d(parte[2], parte[1], parte[0]);
     if (!d.isValid() || d.year() < 1)
         return std::nullopt;
     return d.toString(Qt::ISODate);
@@ -134,10 +158,17 @@ QString fechaParametro(const QString &ddmmyyyy) {
 }
 
 QString fechaDesdeIso(const QString &iso) {
-    const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
-    if (!d.isValid())
-        return iso; // not a stored date (empty, or written by another program): as it is
-    return d.toString("dd/MM/yyyy");
+    // "yyyy-mm-dd" (and whatever follows) turned around without a calendar's formatting.
+    auto cifra = [&](int i) { return iso[i] >= '0' && iso[i] <= '9' && iso[i].unicode() < 0x80; };
+    if (iso.size() >= 10 && iso[4] == '-' && iso[7] == '-' && cifra(0) && cifra(1) && cifra(2) && cifra(3) &&
+        cifra(5) && cifra(6) && cifra(8) && cifra(9)) {
+        const int y = iso.mid(0, 4).toInt(), m = iso.mid(5, 2).toInt(), d = iso.mid(8, 2).toInt();
+        if (y >= 1 && QDate::isValid(y, m, d)) {
+            const QChar out[10] = {iso[8], iso[9], '/', iso[5], iso[6], '/', iso[0], iso[1], iso[2], iso[3]};
+            return QString(out, 10);
+        }
+    }
+    return iso; // not a stored date (empty, or written by another program): as it is
 }
 
 QString plegar(const QString &texto) {
@@ -237,9 +268,18 @@ void Database::createNew(const QString &path) {
     connect(p);
 }
 
+void Database::finalizarPreparadas() {
+    for (sqlite3_stmt *st : preparadas_)
+        sqlite3_finalize(st);
+    preparadas_.clear();
+    libres_.clear();
+    ++generacion_;
+}
+
 void Database::close() {
     tables_.clear();
     depth_ = 0;
+    finalizarPreparadas();
     if (connName_.isEmpty())
         return;
     if (qdb_.isOpen())
@@ -422,33 +462,210 @@ DbError noColumn(const QString &col) {
 
 } // namespace
 
+// --- Preparada ---
+
+Preparada::Preparada(Database &db, const QString &sql) : db_(&db), sql_(sql) {
+    sqlite3 *h = db.sqlite();
+    generacion_ = db.generacion_;
+    auto it = db.libres_.find(sql_);
+    if (it != db.libres_.end() && !it->second.empty()) {
+        st_ = it->second.back();
+        it->second.pop_back();
+        return;
+    }
+    const QByteArray utf8 = sql_.toUtf8();
+    const int rc = sqlite3_prepare_v3(h, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st_,
+                                      nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st_);
+        st_ = nullptr;
+        throw fromEngine(h, rc);
+    }
+    db.preparadas_.insert(st_);
+}
+
+Preparada::~Preparada() {
+    devolver();
+}
+
+Preparada::Preparada(Preparada &&o) noexcept
+    : db_(o.db_), st_(o.st_), sql_(std::move(o.sql_)), generacion_(o.generacion_) {
+    o.st_ = nullptr;
+}
+
+Preparada &Preparada::operator=(Preparada &&o) noexcept {
+    if (this != &o) {
+        devolver();
+        db_ = o.db_;
+        st_ = o.st_;
+        sql_ = std::move(o.sql_);
+        generacion_ = o.generacion_;
+        o.st_ = nullptr;
+    }
+    return *this;
+}
+
+void Preparada::devolver() {
+    if (!st_)
+        return;
+    // A statement of a connection closed since has been finalized with it.
+    if (db_->generacion_ == generacion_) {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        db_->libres_[sql_].push_back(st_);
+    }
+    st_ = nullptr;
+}
+
+sqlite3_stmt *Preparada::st() const {
+    if (!st_ || db_->generacion_ != generacion_)
+        throw DbError(kErrNotOpen, "La base de datos no está abierta.");
+    return st_;
+}
+
+void Preparada::bind(const QVariantList &params) {
+    sqlite3_stmt *s = st();
+    sqlite3_reset(s);
+    int rc = SQLITE_OK;
+    for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i) {
+        const QVariant v = toBind(params[i]);
+        const int n = i + 1;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(s, n);
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int(s, n, v.toInt());
+            break;
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            rc = sqlite3_bind_int64(s, n, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(s, n, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(s, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray u = v.toString().toUtf8();
+            rc = sqlite3_bind_text(s, n, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc == SQLITE_OK && params.size() != sqlite3_bind_parameter_count(s))
+        throw DbError(kErrStatement, QString("La sentencia espera %1 parámetros y recibió %2.")
+                                         .arg(sqlite3_bind_parameter_count(s))
+                                         .arg(params.size()));
+    if (rc != SQLITE_OK)
+        throw fromEngine(sqlite3_db_handle(s), rc);
+}
+
+bool Preparada::step() {
+    sqlite3_stmt *s = st();
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const DbError e = fromEngine(sqlite3_db_handle(s), sqlite3_errcode(sqlite3_db_handle(s)));
+    sqlite3_reset(s);
+    throw e;
+}
+
+void Preparada::reset() {
+    if (st_ && db_->generacion_ == generacion_)
+        sqlite3_reset(st_);
+}
+
+namespace {
+
+// One column of the current row as Qt SQL gives it: whole numbers as qlonglong, decimals as
+// double, text as QString, NULL as a null text.
+QVariant columnValue(sqlite3_stmt *s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return fromSqlite(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i));
+    }
+}
+
+} // namespace
+
 // --- Selection ---
 
 Selection::Selection(Database &db, const QString &sql, const QVariantList &params)
-    : db_(db), sql_(sql), params_(params) {
-    q_ = std::make_unique<QSqlQuery>(run(db_.handle(), sql_, params_));
+    : q_(db, sql), db_(db), sql_(sql), params_(params) {
+    q_.bind(params_);
+    sqlite3_stmt *st = q_.st();
+    const int n = sqlite3_column_count(st);
+    nombres_.reserve(n);
+    for (int i = 0; i < n; ++i)
+        nombres_ << QString::fromUtf8(sqlite3_column_name(st, i));
 }
 
 Selection::~Selection() = default;
 
 bool Selection::next() {
-    onRow_ = q_->next();
-    if (!onRow_ && q_->lastError().isValid())
-        throw fromSqlError(q_->lastError());
+    onRow_ = q_.step();
     return onRow_;
 }
 
-QVariant Selection::field(const QString &col) const {
+int Selection::columna(const QString &col) const {
     if (!onRow_)
         throw noRow();
-    const int i = q_->record().indexOf(col);
-    if (i < 0)
-        throw noColumn(col);
-    return q_->value(i);
+    // Rows are read column after column in the same order: try the one after the last first.
+    const int n = int(nombres_.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = (siguiente_ + k) % n;
+        if (nombres_[i] == col) {
+            siguiente_ = i + 1;
+            return i;
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        if (nombres_[i].compare(col, Qt::CaseInsensitive) == 0)
+            return i;
+    throw noColumn(col);
+}
+
+QVariant Selection::field(const QString &col) const {
+    const int i = columna(col);
+    return columnValue(q_.st(), i);
 }
 
 QString Selection::text(const QString &col) const {
-    return toText(field(col));
+    const int i = columna(col);
+    sqlite3_stmt *st = q_.st();
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_TEXT:
+        return fromSqlite(sqlite3_column_text(st, i), sqlite3_column_bytes(st, i));
+    case SQLITE_NULL:
+        return QString("");
+    default:
+        return toText(columnValue(st, i));
+    }
 }
 int Selection::integer(const QString &col) const {
     return toInteger(field(col));
@@ -457,13 +674,14 @@ double Selection::number(const QString &col) const {
     return toNumber(field(col));
 }
 QString Selection::date(const QString &col) const {
-    return fechaDesdeIso(toText(field(col)));
+    return fechaDesdeIso(text(col));
 }
 QVariant Selection::value(const QString &col) const {
     return field(col);
 }
 bool Selection::isNull(const QString &col) const {
-    return field(col).isNull();
+    const int i = columna(col);
+    return sqlite3_column_type(q_.st(), i) == SQLITE_NULL;
 }
 
 int Selection::count() {
@@ -485,41 +703,55 @@ KeyedTable::~KeyedTable() = default;
 
 QString KeyedTable::column(const QString &col) const {
     for (const QString &c : info_->columns)
+        if (c == col)
+            return c;
+    for (const QString &c : info_->columns)
         if (c.compare(col, Qt::CaseInsensitive) == 0)
             return c;
     throw noColumn(col);
 }
 
-bool KeyedTable::seek(const QVariantList &key) {
+QVariantList KeyedTable::keyParams(const QVariantList &key) const {
     const QStringList &keys = info_->keys;
     if (key.size() != keys.size())
         throw DbError(kErrStatement,
                       QString("La clave de '%1' tiene %2 partes.").arg(info_->name).arg(keys.size()));
-    QStringList where;
     QVariantList params;
+    params.reserve(key.size());
     for (int i = 0; i < keys.size(); ++i) {
-        where << quoted(keys[i]) + " = ?";
         if (info_->dateCols.contains(keys[i]) && key[i].typeId() == QMetaType::QString)
             params << fechaParametro(key[i].toString());
         else
-            params << key[i];
+            params << toBind(key[i]);
     }
-    QSqlQuery q = run(db_.handle(),
-                      "SELECT _rowid_ AS lumven_rowid, * FROM " + quoted(info_->name) + " WHERE " +
-                          where.join(" AND ") + " LIMIT 1",
-                      params);
+    return params;
+}
+
+bool KeyedTable::load(const QVariantList &params) const {
+    QStringList where;
+    for (const QString &k : info_->keys)
+        where << quoted(k) + " = ?";
+    Preparada q(db_, "SELECT _rowid_ AS lumven_rowid, * FROM " + quoted(info_->name) + " WHERE " +
+                         where.join(" AND ") + " LIMIT 1");
+    q.bind(params);
     current_.clear();
-    changes_.clear();
-    mode_ = Mode::None;
-    found_ = q.next();
+    loaded_ = found_ = q.step();
     rowid_ = 0;
     if (found_) {
-        const QSqlRecord r = q.record();
-        rowid_ = q.value(0).toLongLong();
-        for (int i = 1; i < r.count(); ++i)
-            current_.insert(r.fieldName(i), q.value(i));
+        sqlite3_stmt *st = q.st();
+        rowid_ = sqlite3_column_int64(st, 0);
+        for (int i = 1; i < sqlite3_column_count(st); ++i)
+            current_.insert(QString::fromUtf8(sqlite3_column_name(st, i)), columnValue(st, i));
     }
     return found_;
+}
+
+bool KeyedTable::seek(const QVariantList &key) {
+    const QVariantList params = keyParams(key);
+    changes_.clear();
+    mode_ = Mode::None;
+    key_ = params;
+    return load(params);
 }
 
 void KeyedTable::addNew() {
@@ -534,15 +766,15 @@ void KeyedTable::edit() {
     mode_ = Mode::Edit;
 }
 
-bool KeyedTable::editOrAddNew(const QVariantList &key) {
-    const bool encontrada = seek(key);
-    if (encontrada)
-        edit();
-    else
-        addNew();
+void KeyedTable::editOrAddNew(const QVariantList &key) {
+    key_ = keyParams(key);
+    current_.clear();
+    loaded_ = found_ = false;
+    rowid_ = 0;
+    changes_.clear();
+    mode_ = Mode::AddOrEdit;
     for (int i = 0; i < key.size(); ++i)
         set(info_->keys[i], key[i]);
-    return encontrada;
 }
 
 void KeyedTable::set(const QString &col, const QVariant &value) {
@@ -575,6 +807,15 @@ QVariant KeyedTable::field(const QString &col) const {
         return it.value();
     if (mode_ == Mode::Add)
         return QVariant();
+    // A row known by its key alone (edited or added without reading it) is read when asked.
+    if (!loaded_ && !key_.isEmpty() && (mode_ == Mode::AddOrEdit || (found_ && !current_.contains(c)))) {
+        const QVariantMap written = current_;
+        if (load(key_))
+            for (auto it = written.cbegin(); it != written.cend(); ++it)
+                current_.insert(it.key(), it.value());
+        else if (mode_ == Mode::AddOrEdit)
+            return QVariant();
+    }
     if (!found_)
         throw noRow();
     return current_.value(c);
@@ -593,6 +834,19 @@ QString KeyedTable::date(const QString &col) const {
     return fechaDesdeIso(toText(field(col)));
 }
 
+QString KeyedTable::rowCondition(QVariantList &params) const {
+    if (rowid_ > 0) {
+        params << rowid_;
+        return "_rowid_ = ?";
+    }
+    QStringList where;
+    for (int i = 0; i < info_->keys.size(); ++i) {
+        where << quoted(info_->keys[i]) + " = ?";
+        params << key_.value(i);
+    }
+    return where.join(" AND ");
+}
+
 void KeyedTable::update() {
     if (mode_ == Mode::None)
         throw DbError(kErrNoCurrentRow, "Update o CancelUpdate sin AddNew o Edit.");
@@ -608,19 +862,44 @@ void KeyedTable::update() {
             sql += " DEFAULT VALUES";
         else
             sql += " (" + cols.join(", ") + ") VALUES (" + QStringList(cols.size(), "?").join(", ") + ")";
-        QSqlQuery q = run(db_.handle(), sql, params);
-        rowid_ = q.lastInsertId().toLongLong();
+        Preparada q(db_, sql);
+        q.bind(params);
+        q.step();
+        rowid_ = sqlite3_last_insert_rowid(db_.sqlite());
         current_ = changes_;
+        loaded_ = found_ = true;
+        key_.clear();
+        for (const QString &k : info_->keys)
+            key_ << changes_.value(k);
+    } else if (mode_ == Mode::AddOrEdit) {
+        // One statement: the row is added, or the key's row gets the changed columns.
+        QStringList keys, sets;
+        for (const QString &k : info_->keys)
+            keys << quoted(k);
+        for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
+            if (!info_->keys.contains(it.key()))
+                sets << quoted(it.key()) + " = excluded." + quoted(it.key());
+        Preparada q(db_, "INSERT INTO " + quoted(info_->name) + " (" + cols.join(", ") + ") VALUES (" +
+                             QStringList(cols.size(), "?").join(", ") + ") ON CONFLICT (" + keys.join(", ") +
+                             ") DO " + (sets.isEmpty() ? QString("NOTHING") : "UPDATE SET " + sets.join(", ")));
+        q.bind(params);
+        q.step();
+        for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
+            current_.insert(it.key(), it.value());
         found_ = true;
     } else if (!cols.isEmpty()) {
         QStringList sets;
         for (const QString &c : cols)
             sets << c + " = ?";
-        params << rowid_;
-        run(db_.handle(), "UPDATE " + quoted(info_->name) + " SET " + sets.join(", ") + " WHERE _rowid_ = ?",
-            params);
+        const QString where = rowCondition(params);
+        Preparada q(db_, "UPDATE " + quoted(info_->name) + " SET " + sets.join(", ") + " WHERE " + where);
+        q.bind(params);
+        q.step();
         for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
             current_.insert(it.key(), it.value());
+        for (int i = 0; i < info_->keys.size(); ++i)
+            if (changes_.contains(info_->keys[i]))
+                key_[i] = changes_.value(info_->keys[i]);
     }
     changes_.clear();
     mode_ = Mode::None;
@@ -629,8 +908,13 @@ void KeyedTable::update() {
 void KeyedTable::remove() {
     if (!found_ || mode_ == Mode::Add)
         throw noRow();
-    run(db_.handle(), "DELETE FROM " + quoted(info_->name) + " WHERE _rowid_ = ?", {rowid_});
-    found_ = false;
+    QVariantList params;
+    const QString where = rowCondition(params);
+    Preparada q(db_, "DELETE FROM " + quoted(info_->name) + " WHERE " + where);
+    q.bind(params);
+    q.step();
+    found_ = loaded_ = false;
+    rowid_ = 0;
     current_.clear();
     changes_.clear();
     mode_ = Mode::None;

@@ -12,9 +12,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class QSqlQuery;
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace lumven::db {
 
@@ -105,12 +109,44 @@ class Database {
     const TableInfo &tableInfo(const QString &table);
 
   private:
+    friend class Preparada;
     void connect(const QString &path);
+    void finalizarPreparadas();
     QSqlDatabase qdb_;
     QString connName_;
     QString path_;
     int depth_ = 0;
     std::map<QString, TableInfo> tables_;
+    // Statements prepared once per connection: the free ones by their text, and every one made,
+    // finalized when the connection closes (a new connection has a new generation).
+    std::unordered_map<QString, std::vector<sqlite3_stmt *>> libres_;
+    std::unordered_set<sqlite3_stmt *> preparadas_;
+    quint64 generacion_ = 0;
+};
+
+// A statement of the connection's cache, taken for one use and given back (reset, its values
+// unbound) when it goes. Two uses of the same text at once get two statements.
+class Preparada {
+  public:
+    Preparada() = default;
+    Preparada(Database &db, const QString &sql);
+    ~Preparada();
+    Preparada(Preparada &&o) noexcept;
+    Preparada &operator=(Preparada &&o) noexcept;
+    Preparada(const Preparada &) = delete;
+    Preparada &operator=(const Preparada &) = delete;
+
+    void bind(const QVariantList &params); // values as Qt SQL would bind them
+    bool step();                           // true on a row; a failure throws DbError
+    void reset();
+    sqlite3_stmt *st() const; // throws kErrNotOpen once the connection has closed
+
+  private:
+    void devolver();
+    Database *db_ = nullptr;
+    sqlite3_stmt *st_ = nullptr;
+    QString sql_;
+    quint64 generacion_ = 0;
 };
 
 // Runs the body inside a transaction; rolls back and rethrows on any exception.
@@ -143,11 +179,14 @@ class Selection {
     int count(); // the number of rows of the selection
 
   private:
+    int columna(const QString &col) const; // the column's index on the current row
     QVariant field(const QString &col) const;
-    std::unique_ptr<QSqlQuery> q_;
+    Preparada q_;
     Database &db_;
     QString sql_;
     QVariantList params_;
+    QStringList nombres_; // the columns' names, read once
+    mutable int siguiente_ = 0;
     bool onRow_ = false;
 };
 
@@ -163,9 +202,9 @@ class KeyedTable {
     bool noMatch() const { return !found_; }
     void addNew();
     void edit();
-    // Seeks the key, then edits the row found or adds a new one with the key's columns set.
-    // Returns whether a row was found.
-    bool editOrAddNew(const QVariantList &key);
+    // Edits the key's row, or adds it with the key's columns set when there is none: update()
+    // writes it in one statement, without reading it first.
+    void editOrAddNew(const QVariantList &key);
     // A text set into a DATE column is read day first ("dd/mm/yyyy"; "" for no date).
     void set(const QString &col, const QVariant &value);
     void setDate(const QString &col, const QString &ddmmyyyy); // throws on an impossible date
@@ -179,13 +218,18 @@ class KeyedTable {
   private:
     QVariant field(const QString &col) const;
     QString column(const QString &col) const;
+    QVariantList keyParams(const QVariantList &key) const; // dates as stored
+    bool load(const QVariantList &params) const;           // reads the key's row into current_
+    QString rowCondition(QVariantList &params) const;       // the current row, by rowid or by key
     Database &db_;
     const TableInfo *info_;
-    QVariantMap current_;
+    mutable QVariantMap current_;
     QVariantMap changes_;
-    qint64 rowid_ = 0;
-    bool found_ = false;
-    enum class Mode { None, Add, Edit } mode_ = Mode::None;
+    mutable qint64 rowid_ = 0;          // 0 when the row is known by its key only
+    mutable bool loaded_ = false;       // current_ holds the whole stored row
+    QVariantList key_;                  // the current row's key, as stored
+    mutable bool found_ = false;
+    enum class Mode { None, Add, Edit, AddOrEdit } mode_ = Mode::None;
 };
 
 } // namespace lumven::db
