@@ -144,10 +144,13 @@ std::optional<QString> fechaAIso(const QString &ddmmyyyy) {
     }
     if (p != 2 || cifras[0] < 1 || cifras[0] > 2 || cifras[1] < 1 || cifras[1] > 2 || cifras[2] != 4)
         return std::nullopt;
-    const QDate d(parte[2], parte[1], parte[0]);
-    if (!d.isValid() || d.year() < 1)
+    if (parte[2] < 1 || !QDate::isValid(parte[2], parte[1], parte[0]))
         return std::nullopt;
-    return d.toString(Qt::ISODate);
+    const auto c = [](int n) { return QChar(u'0' + n); };
+    const int y = parte[2], m = parte[1], d = parte[0];
+    const QChar iso[10] = {c(y / 1000), c(y / 100 % 10), c(y / 10 % 10), c(y % 10), u'-',
+                           c(m / 10),   c(m % 10),       u'-',           c(d / 10), c(d % 10)};
+    return QString(iso, 10);
 }
 
 QString fechaParametro(const QString &ddmmyyyy) {
@@ -360,6 +363,8 @@ void Database::rollback() {
 }
 
 const TableInfo &Database::tableInfo(const QString &table) {
+    if (auto it = tables_.find(table); it != tables_.end()) // asked as the schema spells it
+        return it->second;
     const QString wanted = table.trimmed().toUpper();
     if (auto it = tables_.find(wanted); it != tables_.end())
         return it->second;
@@ -395,6 +400,16 @@ const TableInfo &Database::tableInfo(const QString &table) {
         QSqlQuery k = run(qdb_, "SELECT name FROM pragma_index_info(?) ORDER BY seqno", {indexName});
         while (k.next())
             info.keys << k.value(0).toString();
+    }
+    for (const QString &c : info.columns) {
+        info.isDate.push_back(info.dateCols.contains(c));
+        info.isText.push_back(info.textCols.contains(c));
+    }
+    for (const QString &k : info.keys) {
+        const int i = int(info.columns.indexOf(k));
+        info.keyIndex.push_back(i);
+        if (i >= 0 && i < 64)
+            info.keyMask |= quint64(1) << i;
     }
     return tables_.emplace(wanted, std::move(info)).first->second;
 }
@@ -474,8 +489,8 @@ Preparada::Preparada(Database &db, const QString &sql) : db_(&db), sql_(sql) {
         return;
     }
     const QByteArray utf8 = sql_.toUtf8();
-    const int rc = sqlite3_prepare_v3(h, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st_,
-                                      nullptr);
+    const int rc =
+        sqlite3_prepare_v3(h, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st_, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(st_);
         st_ = nullptr;
@@ -694,21 +709,90 @@ int Selection::count() {
 
 // --- KeyedTable ---
 
+namespace {
+
+enum WriteKind { kInsert, kAddOrEdit, kUpdateByRowid, kUpdateByKey, kDeleteByRowid, kDeleteByKey, kSelect };
+
+bool has(quint64 mask, int i) {
+    return (mask >> i) & 1;
+}
+
+} // namespace
+
 KeyedTable::KeyedTable(Database &db, const QString &table) : db_(db), info_(&db.tableInfo(table)) {
     if (info_->keys.isEmpty())
         throw DbError(kErrNoIndex, "'PrimaryKey' no es un índice de la tabla '" + info_->name + "'.");
+    if (info_->columns.size() > 64)
+        throw DbError(kErrStatement, "La tabla '" + info_->name + "' tiene más de 64 columnas.");
+    current_.resize(info_->columns.size());
+    changes_.resize(info_->columns.size());
 }
 
 KeyedTable::~KeyedTable() = default;
 
-QString KeyedTable::column(const QString &col) const {
-    for (const QString &c : info_->columns)
-        if (c == col)
-            return c;
-    for (const QString &c : info_->columns)
-        if (c.compare(col, Qt::CaseInsensitive) == 0)
-            return c;
+int KeyedTable::column(const QString &col) const {
+    const QStringList &cols = info_->columns;
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i] == col)
+            return i;
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i].compare(col, Qt::CaseInsensitive) == 0)
+            return i;
     throw noColumn(col);
+}
+
+// The statement of a keyed write, made once per table and set of columns.
+const QString &KeyedTable::writeSql(int kind, quint64 cols) const {
+    const auto clave = std::make_pair(kind, cols);
+    if (auto it = info_->writes.find(clave); it != info_->writes.end())
+        return it->second;
+    const QString tabla = quoted(info_->name);
+    QStringList names, marks, sets, keys;
+    for (int i = 0; i < info_->columns.size(); ++i)
+        if (has(cols, i)) {
+            names << quoted(info_->columns[i]);
+            marks << "?";
+            sets << quoted(info_->columns[i]) + " = ?";
+        }
+    for (const QString &k : info_->keys)
+        keys << quoted(k) + " = ?";
+    QString sql;
+    switch (kind) {
+    case kInsert:
+        sql = "INSERT INTO " + tabla +
+              (names.isEmpty() ? QString(" DEFAULT VALUES")
+                               : " (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")");
+        break;
+    case kAddOrEdit: {
+        // One statement: the row is added, or the key's row gets the other columns.
+        QStringList keyNames, updates;
+        for (const QString &k : info_->keys)
+            keyNames << quoted(k);
+        for (int i = 0; i < info_->columns.size(); ++i)
+            if (has(cols, i) && !has(info_->keyMask, i))
+                updates << quoted(info_->columns[i]) + " = excluded." + quoted(info_->columns[i]);
+        sql = "INSERT INTO " + tabla + " (" + names.join(", ") + ") VALUES (" + marks.join(", ") +
+              ") ON CONFLICT (" + keyNames.join(", ") + ") DO " +
+              (updates.isEmpty() ? QString("NOTHING") : "UPDATE SET " + updates.join(", "));
+        break;
+    }
+    case kUpdateByRowid:
+        sql = "UPDATE " + tabla + " SET " + sets.join(", ") + " WHERE _rowid_ = ?";
+        break;
+    case kUpdateByKey:
+        sql = "UPDATE " + tabla + " SET " + sets.join(", ") + " WHERE " + keys.join(" AND ");
+        break;
+    case kDeleteByRowid:
+        sql = "DELETE FROM " + tabla + " WHERE _rowid_ = ?";
+        break;
+    case kDeleteByKey:
+        sql = "DELETE FROM " + tabla + " WHERE " + keys.join(" AND ");
+        break;
+    default:
+        sql = "SELECT _rowid_ AS lumven_rowid, * FROM " + tabla + " WHERE " + keys.join(" AND ") + " LIMIT 1";
+        break;
+    }
+    return info_->writes.emplace(clave, sql).first->second;
 }
 
 QVariantList KeyedTable::keyParams(const QVariantList &key) const {
@@ -719,7 +803,8 @@ QVariantList KeyedTable::keyParams(const QVariantList &key) const {
     QVariantList params;
     params.reserve(key.size());
     for (int i = 0; i < keys.size(); ++i) {
-        if (info_->dateCols.contains(keys[i]) && key[i].typeId() == QMetaType::QString)
+        const int c = info_->keyIndex[i];
+        if (c >= 0 && info_->isDate[c] && key[i].typeId() == QMetaType::QString)
             params << fechaParametro(key[i].toString());
         else
             params << toBind(key[i]);
@@ -728,97 +813,102 @@ QVariantList KeyedTable::keyParams(const QVariantList &key) const {
 }
 
 bool KeyedTable::load(const QVariantList &params) const {
-    QStringList where;
-    for (const QString &k : info_->keys)
-        where << quoted(k) + " = ?";
-    Preparada q(db_, "SELECT _rowid_ AS lumven_rowid, * FROM " + quoted(info_->name) + " WHERE " +
-                         where.join(" AND ") + " LIMIT 1");
+    Preparada q(db_, writeSql(kSelect, 0));
     q.bind(params);
-    current_.clear();
+    known_ = 0;
     loaded_ = found_ = q.step();
     rowid_ = 0;
     if (found_) {
         sqlite3_stmt *st = q.st();
         rowid_ = sqlite3_column_int64(st, 0);
-        for (int i = 1; i < sqlite3_column_count(st); ++i)
-            current_.insert(QString::fromUtf8(sqlite3_column_name(st, i)), columnValue(st, i));
+        const int n = std::min(sqlite3_column_count(st) - 1, int(current_.size()));
+        for (int i = 0; i < n; ++i)
+            current_[i] = columnValue(st, i + 1);
+        known_ = n >= 64 ? ~quint64(0) : (quint64(1) << n) - 1;
     }
     return found_;
 }
 
 bool KeyedTable::seek(const QVariantList &key) {
     const QVariantList params = keyParams(key);
-    changes_.clear();
+    changed_ = 0;
     mode_ = Mode::None;
     key_ = params;
     return load(params);
 }
 
 void KeyedTable::addNew() {
-    changes_.clear();
+    changed_ = 0;
     mode_ = Mode::Add;
 }
 
 void KeyedTable::edit() {
     if (!found_)
         throw noRow();
-    changes_.clear();
+    changed_ = 0;
     mode_ = Mode::Edit;
 }
 
 void KeyedTable::editOrAddNew(const QVariantList &key) {
     key_ = keyParams(key);
-    current_.clear();
+    known_ = changed_ = 0;
     loaded_ = found_ = false;
     rowid_ = 0;
-    changes_.clear();
     mode_ = Mode::AddOrEdit;
-    for (int i = 0; i < key.size(); ++i)
-        set(info_->keys[i], key[i]);
+    for (int i = 0; i < key_.size(); ++i)
+        put(info_->keyIndex[i], key_[i]);
+}
+
+void KeyedTable::put(int col, const QVariant &value) {
+    changes_[col] = value;
+    changed_ |= quint64(1) << col;
 }
 
 void KeyedTable::set(const QString &col, const QVariant &value) {
     if (mode_ == Mode::None)
         throw DbError(kErrNoCurrentRow, "Update o CancelUpdate sin AddNew o Edit.");
-    const QString c = column(col);
+    const int c = column(col);
     QVariant v = value;
-    if (info_->dateCols.contains(c)) {
+    if (info_->isDate[c]) {
         if (v.typeId() == QMetaType::QDate)
             v = v.toDate().toString(Qt::ISODate);
         else if (v.isNull() || v.toString().trimmed().isEmpty())
             v = QString("");
         else
             v = fechaParametro(v.toString());
-    } else if (info_->textCols.contains(c)) {
+    } else if (info_->isText[c]) {
         v = toText(v);
     }
-    changes_.insert(c, v);
+    put(c, v);
 }
 
 void KeyedTable::setDate(const QString &col, const QString &ddmmyyyy) {
-    if (!info_->dateCols.contains(column(col)))
+    if (!info_->isDate[column(col)])
         throw DbError(kErrTypeMismatch, "La columna '" + col + "' no es una fecha.");
     set(col, ddmmyyyy);
 }
 
 QVariant KeyedTable::field(const QString &col) const {
-    const QString c = column(col);
-    if (auto it = changes_.find(c); it != changes_.end())
-        return it.value();
+    const int c = column(col);
+    if (has(changed_, c))
+        return changes_[c];
     if (mode_ == Mode::Add)
         return QVariant();
     // A row known by its key alone (edited or added without reading it) is read when asked.
-    if (!loaded_ && !key_.isEmpty() && (mode_ == Mode::AddOrEdit || (found_ && !current_.contains(c)))) {
-        const QVariantMap written = current_;
-        if (load(key_))
-            for (auto it = written.cbegin(); it != written.cend(); ++it)
-                current_.insert(it.key(), it.value());
-        else if (mode_ == Mode::AddOrEdit)
+    if (!loaded_ && !key_.isEmpty() && (mode_ == Mode::AddOrEdit || (found_ && !has(known_, c)))) {
+        const quint64 written = known_;
+        const std::vector<QVariant> values = current_;
+        if (load(key_)) {
+            for (int i = 0; i < int(values.size()); ++i)
+                if (has(written, i))
+                    current_[i] = values[i];
+        } else if (mode_ == Mode::AddOrEdit) {
             return QVariant();
+        }
     }
     if (!found_)
         throw noRow();
-    return current_.value(c);
+    return has(known_, c) ? current_[c] : QVariant();
 }
 
 QString KeyedTable::text(const QString &col) const {
@@ -834,89 +924,68 @@ QString KeyedTable::date(const QString &col) const {
     return fechaDesdeIso(toText(field(col)));
 }
 
-QString KeyedTable::rowCondition(QVariantList &params) const {
-    if (rowid_ > 0) {
-        params << rowid_;
-        return "_rowid_ = ?";
-    }
-    QStringList where;
-    for (int i = 0; i < info_->keys.size(); ++i) {
-        where << quoted(info_->keys[i]) + " = ?";
-        params << key_.value(i);
-    }
-    return where.join(" AND ");
-}
-
 void KeyedTable::update() {
     if (mode_ == Mode::None)
         throw DbError(kErrNoCurrentRow, "Update o CancelUpdate sin AddNew o Edit.");
-    QStringList cols;
     QVariantList params;
-    for (auto it = changes_.cbegin(); it != changes_.cend(); ++it) {
-        cols << quoted(it.key());
-        params << it.value();
-    }
+    for (int i = 0; i < int(changes_.size()); ++i)
+        if (has(changed_, i))
+            params << changes_[i];
+    auto keep = [&] {
+        for (int i = 0; i < int(changes_.size()); ++i)
+            if (has(changed_, i))
+                current_[i] = changes_[i];
+        known_ |= changed_;
+    };
     if (mode_ == Mode::Add) {
-        QString sql = "INSERT INTO " + quoted(info_->name);
-        if (cols.isEmpty())
-            sql += " DEFAULT VALUES";
-        else
-            sql += " (" + cols.join(", ") + ") VALUES (" + QStringList(cols.size(), "?").join(", ") + ")";
-        Preparada q(db_, sql);
+        Preparada q(db_, writeSql(kInsert, changed_));
         q.bind(params);
         q.step();
         rowid_ = sqlite3_last_insert_rowid(db_.sqlite());
-        current_ = changes_;
+        known_ = 0;
+        keep();
+        known_ = ~quint64(0); // the columns not set read as no value
+        for (int i = 0; i < int(current_.size()); ++i)
+            if (!has(changed_, i))
+                current_[i] = QVariant();
         loaded_ = found_ = true;
         key_.clear();
-        for (const QString &k : info_->keys)
-            key_ << changes_.value(k);
+        for (int k : info_->keyIndex)
+            key_ << (has(changed_, k) ? changes_[k] : QVariant());
     } else if (mode_ == Mode::AddOrEdit) {
-        // One statement: the row is added, or the key's row gets the changed columns.
-        QStringList keys, sets;
-        for (const QString &k : info_->keys)
-            keys << quoted(k);
-        for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
-            if (!info_->keys.contains(it.key()))
-                sets << quoted(it.key()) + " = excluded." + quoted(it.key());
-        Preparada q(db_, "INSERT INTO " + quoted(info_->name) + " (" + cols.join(", ") + ") VALUES (" +
-                             QStringList(cols.size(), "?").join(", ") + ") ON CONFLICT (" + keys.join(", ") +
-                             ") DO " + (sets.isEmpty() ? QString("NOTHING") : "UPDATE SET " + sets.join(", ")));
+        Preparada q(db_, writeSql(kAddOrEdit, changed_));
         q.bind(params);
         q.step();
-        for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
-            current_.insert(it.key(), it.value());
+        keep();
         found_ = true;
-    } else if (!cols.isEmpty()) {
-        QStringList sets;
-        for (const QString &c : cols)
-            sets << c + " = ?";
-        const QString where = rowCondition(params);
-        Preparada q(db_, "UPDATE " + quoted(info_->name) + " SET " + sets.join(", ") + " WHERE " + where);
+    } else if (changed_ != 0) {
+        const bool byRowid = rowid_ > 0;
+        if (byRowid)
+            params << rowid_;
+        else
+            params << key_;
+        Preparada q(db_, writeSql(byRowid ? kUpdateByRowid : kUpdateByKey, changed_));
         q.bind(params);
         q.step();
-        for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
-            current_.insert(it.key(), it.value());
+        keep();
         for (int i = 0; i < info_->keys.size(); ++i)
-            if (changes_.contains(info_->keys[i]))
-                key_[i] = changes_.value(info_->keys[i]);
+            if (has(changed_, info_->keyIndex[i]))
+                key_[i] = changes_[info_->keyIndex[i]];
     }
-    changes_.clear();
+    changed_ = 0;
     mode_ = Mode::None;
 }
 
 void KeyedTable::remove() {
     if (!found_ || mode_ == Mode::Add)
         throw noRow();
-    QVariantList params;
-    const QString where = rowCondition(params);
-    Preparada q(db_, "DELETE FROM " + quoted(info_->name) + " WHERE " + where);
-    q.bind(params);
+    const bool byRowid = rowid_ > 0;
+    Preparada q(db_, writeSql(byRowid ? kDeleteByRowid : kDeleteByKey, 0));
+    q.bind(byRowid ? QVariantList{rowid_} : key_);
     q.step();
     found_ = loaded_ = false;
     rowid_ = 0;
-    current_.clear();
-    changes_.clear();
+    known_ = changed_ = 0;
     mode_ = Mode::None;
 }
 

@@ -70,6 +70,12 @@ struct TableInfo {
     QStringList keys;     // the unique PrimaryKey index's columns, in index order
     QStringList dateCols; // columns declared DATE
     QStringList textCols; // columns holding text (never NULL: a null value is stored as "")
+    // By column position: date, text and key columns (a table has at most 64 columns).
+    std::vector<char> isDate, isText;
+    quint64 keyMask = 0;
+    std::vector<int> keyIndex; // the key's columns' positions, in index order
+    // Statement texts of keyed writes, by kind and the set of columns written.
+    mutable std::map<std::pair<int, quint64>, QString> writes;
 };
 
 class Database {
@@ -217,17 +223,21 @@ class KeyedTable {
 
   private:
     QVariant field(const QString &col) const;
-    QString column(const QString &col) const;
+    int column(const QString &col) const;                  // its position; throws kErrNoColumn
     QVariantList keyParams(const QVariantList &key) const; // dates as stored
     bool load(const QVariantList &params) const;           // reads the key's row into current_
-    QString rowCondition(QVariantList &params) const;       // the current row, by rowid or by key
+    const QString &writeSql(int kind, quint64 cols) const;
+    void put(int col, const QVariant &value);
     Database &db_;
     const TableInfo *info_;
-    mutable QVariantMap current_;
-    QVariantMap changes_;
-    mutable qint64 rowid_ = 0;          // 0 when the row is known by its key only
-    mutable bool loaded_ = false;       // current_ holds the whole stored row
-    QVariantList key_;                  // the current row's key, as stored
+    // Values by column position; a bit of the mask tells the ones held.
+    mutable std::vector<QVariant> current_;
+    mutable quint64 known_ = 0;
+    std::vector<QVariant> changes_;
+    quint64 changed_ = 0;
+    mutable qint64 rowid_ = 0;    // 0 when the row is known by its key only
+    mutable bool loaded_ = false; // current_ holds the whole stored row
+    QVariantList key_;            // the current row's key, as stored
     mutable bool found_ = false;
     enum class Mode { None, Add, Edit, AddOrEdit } mode_ = Mode::None;
 };
