@@ -1,5 +1,6 @@
 #include "shell/Arranque.h"
 
+#include "model/Esquema.h"
 #include "model/ModuleState.h"
 #include "model/Settings.h"
 #include "platform/ui/MessageBox.h"
@@ -46,8 +47,10 @@ QString textoErrorApertura(const db::DbError &e) {
 bool Abrir_Base_Datos(const QString &ruta) {
     try {
         gral.gBD.open(ruta.trimmed());
+        esquema::actualizarEsquema(gral.gBD);
         return true;
     } catch (const db::DbError &e) {
+        gral.gBD.close();
         ui::MessageBox::aviso(textoErrorApertura(e), ui::Icono::Stop, QStringLiteral("Abrir base de datos"));
     }
     Terminar_Programa(1);
