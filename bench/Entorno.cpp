@@ -1,5 +1,6 @@
 #include "Entorno.h"
 
+#include "model/Esquema.h"
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
 
@@ -39,6 +40,7 @@ const CarpetaGenerada &abrir(int n) {
                  .first;
     if (abierta != n || !gral.gBD.isOpen()) {
         gral.gBD.open(it->second.baseDatos);
+        esquema::actualizarEsquema(gral.gBD); // as the program opens it
         abierta = n;
     }
     return it->second;

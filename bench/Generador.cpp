@@ -287,6 +287,8 @@ CarpetaGenerada generarCarpeta(const QString &carpeta, int cuestionarios, std::u
 
 namespace {
 
+constexpr int kVersion = 2;
+
 QString carpetaBase() {
     const QString d = qEnvironmentVariable("LUMVEN_BENCH_DIR");
     return d.isEmpty() ? QDir::tempPath() + QStringLiteral("/lumven-bench") : d;
@@ -295,7 +297,9 @@ QString carpetaBase() {
 } // namespace
 
 CarpetaGenerada carpetaGenerada(int cuestionarios, std::uint32_t semilla) {
-    const QString dir = carpetaBase() + QStringLiteral("/q%1-s%2").arg(cuestionarios).arg(semilla);
+    // The version in the name makes folders of an older generator again.
+    const QString dir =
+        carpetaBase() + QStringLiteral("/q%1-s%2-v%3").arg(cuestionarios).arg(semilla).arg(kVersion);
     const QString hecho = dir + QStringLiteral("/.generado");
     CarpetaGenerada g;
     g.carpeta = dir;
