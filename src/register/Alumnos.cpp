@@ -92,7 +92,7 @@ std::vector<TDatosAlumno> Buscar_Alumnos(const CriterioBusqueda &criterio) {
         a.CenNom = s.text(QStringLiteral("CENNOM"));
         a.Curso = s.text(QStringLiteral("CURSO"));
         a.Grupo = s.text(QStringLiteral("GRUPO"));
-        alumnos.push_back(a);
+        alumnos.push_back(std::move(a));
     }
     return alumnos;
 }

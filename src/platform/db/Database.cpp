@@ -235,6 +235,8 @@ void Database::connect(const QString &path) {
     sqlite3_create_collation_v2(handle, "LUMVEN", SQLITE_UTF8, nullptr, sqlCollation, nullptr);
     try {
         run(qdb_, "PRAGMA foreign_keys = ON", {});
+        // A page cache that holds a district's register (64 MB at most, taken as used).
+        run(qdb_, "PRAGMA cache_size = -65536", {});
     } catch (const DbError &) {
         close();
         throw;
