@@ -23,27 +23,48 @@ void tamanos(benchmark::internal::Benchmark *b) {
     b->Unit(benchmark::kMillisecond);
 }
 
-const CarpetaGenerada &abrir(int n) {
-    static std::unique_ptr<QTemporaryDir> trabajo;
-    static std::map<int, CarpetaGenerada> copias;
-    static int abierta = -1;
-    if (!trabajo) {
+namespace {
+
+QTemporaryDir &trabajo() {
+    static std::unique_ptr<QTemporaryDir> dir;
+    if (!dir) {
         const QString base = qEnvironmentVariable("LUMVEN_BENCH_DIR", QDir::tempPath());
         QDir().mkpath(base);
-        trabajo = std::make_unique<QTemporaryDir>(base + QStringLiteral("/trabajo-XXXXXX"));
+        dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/trabajo-XXXXXX"));
     }
+    return *dir;
+}
+
+int abierta = -1; // the size whose run copy gral.gBD has open
+
+void abrirEn(const QString &ruta) {
+    gral.gBD.open(ruta);
+    esquema::actualizarEsquema(gral.gBD); // as the program opens it
+}
+
+} // namespace
+
+const CarpetaGenerada &abrir(int n) {
+    static std::map<int, CarpetaGenerada> copias;
     auto it = copias.find(n);
     if (it == copias.end())
         it = copias
                  .emplace(n,
-                          copiarCarpeta(carpetaGenerada(n), trabajo->path() + QStringLiteral("/q%1").arg(n)))
+                          copiarCarpeta(carpetaGenerada(n), trabajo().path() + QStringLiteral("/q%1").arg(n)))
                  .first;
     if (abierta != n || !gral.gBD.isOpen()) {
-        gral.gBD.open(it->second.baseDatos);
-        esquema::actualizarEsquema(gral.gBD); // as the program opens it
+        abrirEn(it->second.baseDatos);
         abierta = n;
     }
     return it->second;
+}
+
+void abrirCopiaNueva(int n) {
+    gral.gBD.close();
+    abierta = -1;
+    const CarpetaGenerada c =
+        copiarCarpeta(carpetaGenerada(n), trabajo().path() + QStringLiteral("/unha-vez"));
+    abrirEn(c.baseDatos);
 }
 
 Clave claveMedia() {

@@ -18,6 +18,10 @@ void tamanos(benchmark::internal::Benchmark *b);
 // run and size, so that the benchmarks that write never touch the kept folder).
 const CarpetaGenerada &abrir(int n);
 
+// Opens gral.gBD on a fresh copy of the kept folder of n questionnaires, for a benchmark that
+// changes the file beyond repair (the next abrir() goes back to the run's copy).
+void abrirCopiaNueva(int n);
+
 // A stored questionnaire from the middle of the file: code, "dd/mm/yyyy" and ISO date.
 struct Clave {
     QString codigo, fecha, fechaIso;
