@@ -165,7 +165,8 @@ QString fechaDesdeIso(const QString &iso) {
     auto cifra = [&](int i) { return iso[i] >= '0' && iso[i] <= '9' && iso[i].unicode() < 0x80; };
     if (iso.size() >= 10 && iso[4] == '-' && iso[7] == '-' && cifra(0) && cifra(1) && cifra(2) && cifra(3) &&
         cifra(5) && cifra(6) && cifra(8) && cifra(9)) {
-        const int y = iso.mid(0, 4).toInt(), m = iso.mid(5, 2).toInt(), d = iso.mid(8, 2).toInt();
+        const auto n = [&](int i) { return iso[i].unicode() - '0'; };
+        const int y = n(0) * 1000 + n(1) * 100 + n(2) * 10 + n(3), m = n(5) * 10 + n(6), d = n(8) * 10 + n(9);
         if (y >= 1 && QDate::isValid(y, m, d)) {
             const QChar out[10] = {iso[8], iso[9], '/', iso[5], iso[6], '/', iso[0], iso[1], iso[2], iso[3]};
             return QString(out, 10);
