@@ -1,11 +1,12 @@
 #include "Generador.h"
 #include "Sentencia.h"
 
+#include "install/Instalador.h"
+#include "model/puntuacion/Aptitudes.h"
+#include "model/puntuacion/Asignaturas.h"
+
 #include "model/Passwords.h"
 #include "platform/db/Database.h"
-#include "scoring/academic/TablasAcademicas.h"
-#include "shell/Instalador.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "Entorno.h"
 
 #include "model/ModuleState.h"
+#include "model/tablas/Alumnos.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Registro.h"
-#include "register/Alumnos.h"
 #include "register/frmDatosPersona.h"
 
 #include <QPushButton>
@@ -44,7 +44,7 @@ constexpr const char *kColumnas =
 
 // A student from the middle of the file, for searches that find a few.
 TDatosAlumno alumnoMedio() {
-    return Buscar_Alumnos({TipoBusqueda::Codigo, claveMedia().codigo, {}, {}, true}).at(0);
+    return Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, claveMedia().codigo, {}, {}, true}).at(0);
 }
 
 void BM_Buscar_Apelidos(benchmark::State &state) {
@@ -53,7 +53,7 @@ void BM_Buscar_Apelidos(benchmark::State &state) {
     const CriterioBusqueda c{TipoBusqueda::Apellidos, {}, a.Apel1, a.Apel2, false};
     size_t n = 0;
     for (auto _ : state)
-        n = Buscar_Alumnos(c).size();
+        n = Buscar_Alumnos(gral.gBD, c).size();
     state.counters["filas"] = double(n);
 }
 
@@ -78,7 +78,7 @@ void BM_Buscar_Todos(benchmark::State &state) {
     const CriterioBusqueda c{TipoBusqueda::Apellidos, {}, {}, {}, false};
     size_t n = 0;
     for (auto _ : state)
-        n = Buscar_Alumnos(c).size();
+        n = Buscar_Alumnos(gral.gBD, c).size();
     state.counters["filas"] = double(n);
 }
 
@@ -104,7 +104,7 @@ void BM_Buscar_Dni(benchmark::State &state) {
     const CriterioBusqueda c{TipoBusqueda::Dni, alumnoMedio().Dni.left(5), {}, {}, false};
     size_t n = 0;
     for (auto _ : state)
-        n = Buscar_Alumnos(c).size();
+        n = Buscar_Alumnos(gral.gBD, c).size();
     state.counters["filas"] = double(n);
 }
 
@@ -130,7 +130,7 @@ void BM_Buscar_Codigo(benchmark::State &state) {
     const CriterioBusqueda c{TipoBusqueda::Codigo, claveMedia().codigo.left(8), {}, {}, false};
     size_t n = 0;
     for (auto _ : state)
-        n = Buscar_Alumnos(c).size();
+        n = Buscar_Alumnos(gral.gBD, c).size();
     state.counters["filas"] = double(n);
 }
 

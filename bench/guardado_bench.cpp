@@ -3,13 +3,13 @@
 #include "Entorno.h"
 
 #include "model/ModuleState.h"
+#include "model/puntuacion/Aptitudes.h"
+#include "model/puntuacion/Asignaturas.h"
+#include "model/tablas/PuntosAptitudes.h"
+#include "model/tablas/PuntosNotas.h"
+#include "model/tablas/PuntosProfesiones.h"
+#include "model/tablas/PuntosResumen.h"
 #include "platform/db/Database.h"
-#include "results/Resumen.h"
-#include "scoring/academic/TablasAcademicas.h"
-#include "steps/academic/TablasNotas.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
-#include "steps/aptitudes/TablaAptitudes.h"
-#include "steps/interests/PuntosProfesiones.h"
 
 #include <functional>
 
@@ -29,22 +29,25 @@ void filasPrograma(Paso paso, const QString &codigo, const QString &fecha, int v
         escribirRespuestasAptitudes(gral.gBD, codigo, fecha, r);
         break;
     }
-    case Paso::Academico:
-        for (int i = 1; i <= academico::kNumPrimero; ++i)
-            grabarNotaBachi(codigo, fecha, academico::codigoBachi(1, i), Entero(v % 10));
-        for (int i = 1; i <= academico::kNumSegundo; ++i)
-            grabarNotaBachi(codigo, fecha, academico::codigoBachi(2, i), Entero(v % 10));
-        for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
-            grabarNotaESO(codigo, fecha, academico::letraESO(n), Entero(v % 10), 5, 6);
+    case Paso::Academico: {
+        TNotasBachi bachi;
+        bachi.Primero.fill(Entero(v % 10));
+        bachi.Segundo.fill(Entero(v % 10));
+        grabarNotasBachi(gral.gBD, codigo, fecha, bachi);
+        TNotasESO eso;
+        for (auto &fila : eso.Puntos)
+            fila = {0, Entero(v % 10), 5, 6};
+        Grabar_Notas_ESO_Alumno(gral.gBD, codigo, fecha, eso);
         break;
+    }
     case Paso::Intereses: {
         TRespuestasIntereses r;
         r.Puntos.fill(Entero(v % 3));
-        escribirPuntosProfesiones(gral.gBD, codigo, fecha, r);
+        grabarRespuestasIntereses(gral.gBD, codigo, fecha, r);
         break;
     }
     }
-    escribirFilaResumen(gral.gBD, codigo, fecha);
+    escribirFilaResumen(gral.gBD, codigo, fecha, gral);
 }
 
 void guardarPrograma(Paso paso, const QString &codigo, const QString &fecha, int v) {
@@ -207,18 +210,18 @@ void BM_Gravar_Intereses_Otra_Vez_Suelo(benchmark::State &s) {
     BM_Gravar<false, false>(s, Paso::Intereses);
 }
 
-BENCHMARK(BM_Gravar_Aptitudes_Nuevo)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Aptitudes_Nuevo_Suelo)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Aptitudes_Otra_Vez)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Aptitudes_Otra_Vez_Suelo)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Academico_Nuevo)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Academico_Nuevo_Suelo)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Academico_Otra_Vez)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Academico_Otra_Vez_Suelo)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Intereses_Nuevo)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Intereses_Nuevo_Suelo)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Intereses_Otra_Vez)->Apply(tamanos);
-BENCHMARK(BM_Gravar_Intereses_Otra_Vez_Suelo)->Apply(tamanos);
+BENCHMARK(BM_Gravar_Aptitudes_Nuevo)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Aptitudes_Nuevo_Suelo)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Aptitudes_Otra_Vez)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Aptitudes_Otra_Vez_Suelo)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Academico_Nuevo)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Academico_Nuevo_Suelo)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Academico_Otra_Vez)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Academico_Otra_Vez_Suelo)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Intereses_Nuevo)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Intereses_Nuevo_Suelo)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Intereses_Otra_Vez)->Apply(tamanos)->UseRealTime();
+BENCHMARK(BM_Gravar_Intereses_Otra_Vez_Suelo)->Apply(tamanos)->UseRealTime();
 
 // --- loading a stored questionnaire's rows
 
@@ -233,15 +236,18 @@ void leerPrograma(Paso paso, const Clave &c) {
     case Paso::Academico: {
         TNotasESO eso;
         TNotasBachi bachi;
-        leerNotasESO(c.codigo, c.fecha, eso);
-        leerNotasBachi(c.codigo, c.fecha, true, bachi);
+        Leer_Notas_ESO(gral.gBD, c.codigo, c.fecha, eso);
+        Leer_Notas_Bachi(gral.gBD, c.codigo, c.fecha, true, bachi);
         benchmark::DoNotOptimize(eso);
         benchmark::DoNotOptimize(bachi);
         break;
     }
-    case Paso::Intereses:
-        Leer_Puntos_Profesiones(c.codigo, c.fecha);
+    case Paso::Intereses: {
+        TRespuestasIntereses r;
+        leerRespuestasIntereses(gral.gBD, c.codigo, c.fecha, r, {});
+        benchmark::DoNotOptimize(r);
         break;
+    }
     }
 }
 

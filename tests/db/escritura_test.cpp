@@ -3,7 +3,7 @@
 
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
-#include "steps/interests/PuntosProfesiones.h"
+#include "model/tablas/PuntosProfesiones.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -35,7 +35,7 @@ TRespuestasIntereses respuestas(int base) {
 }
 
 void gravar(const QString &codigo, const TRespuestasIntereses &r) {
-    enTransaccion(gral.gBD, [&] { escribirPuntosProfesiones(gral.gBD, codigo, "03/04/2005", r); });
+    enTransaccion(gral.gBD, [&] { grabarRespuestasIntereses(gral.gBD, codigo, "03/04/2005", r); });
 }
 
 TEST_F(Escritura, GravarOutraVezCambiandoUnhaRespostaDe120CambiaSoEsa) {

@@ -4,7 +4,7 @@
 #include "Ayudas.h"
 #include "model/Esquema.h"
 #include "platform/ui/MessageBox.h"
-#include "register/Alumnos.h"
+#include "model/tablas/Alumnos.h"
 #include "shell/Arranque.h"
 #include "support/FreshDatabase.h"
 
@@ -35,7 +35,7 @@ int desacordes() {
 
 QStringList porApelidos(const QString &apel1) {
     QStringList l;
-    for (const auto &a : Buscar_Alumnos({TipoBusqueda::Apellidos, {}, apel1, "", false}))
+    for (const auto &a : Buscar_Alumnos(gral.gBD, {TipoBusqueda::Apellidos, {}, apel1, "", false}))
         l << a.Codigo;
     return l;
 }
@@ -55,14 +55,14 @@ TEST_F(Plegados, CadaEscritorDeAlumnosDeixaACopiaAoDia) {
              a.Dni = "x-9";
              a.Apel1 = "Álvarez";
              a.Apel2 = "Íñiguez";
-             Grabar_Alumno(a);
+             Grabar_Alumno(gral.gBD, a);
          }},
         {"the register's save of a new student",
          [] {
              TDatosAlumno a;
              a.Codigo = "C3";
              a.Apel1 = "Muíños";
-             Grabar_Alumno(a);
+             Grabar_Alumno(gral.gBD, a);
          }},
         {"a plain INSERT (an import)",
          [] {

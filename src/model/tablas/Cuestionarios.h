@@ -1,0 +1,21 @@
+#pragma once
+// The six tables that hold a questionnaire, and the deletion of every questionnaire.
+
+#include "platform/db/Database.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace lumven {
+
+// The six tables, in the order of deletion (the answer tables before ALUMNOS_FECHAS, the
+// questionnaires they belong to).
+const QStringList &tablasCuestionarios();
+
+// Empties the six tables in one transaction; the students are kept. Throws db::DbError, and
+// then nothing is deleted. After the commit the file is compacted, so that nothing deleted stays
+// readable in it; a compaction that fails (a full disk) leaves the deletion done and is returned.
+// Called inside a transaction, the freed pages are overwritten instead and nothing is compacted.
+std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd);
+
+} // namespace lumven
