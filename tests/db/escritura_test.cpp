@@ -2,8 +2,8 @@
 #include "support/FreshDatabase.h"
 
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 #include "model/tablas/PuntosProfesiones.h"
+#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 #include <map>

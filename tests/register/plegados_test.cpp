@@ -3,8 +3,8 @@
 
 #include "Ayudas.h"
 #include "model/Esquema.h"
-#include "platform/ui/MessageBox.h"
 #include "model/tablas/Alumnos.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/Arranque.h"
 #include "support/FreshDatabase.h"
 
