@@ -86,16 +86,12 @@ void BM_Buscar_Todos(benchmark::State &state) {
 void BM_Buscar_Todos_Suelo(benchmark::State &state) {
     abrir(int(state.range(0)));
     Sentencia s(gral.gBD.sqlite(),
-                (std::string(kColumnas) +
-                 "FROM ALUMNOS_PLEGADOS P CROSS JOIN ALUMNOS A ON A.CODIGO = P.CODIGO LEFT JOIN CENTROS C ON "
-                 "C.CENCOD = A.CENCOD WHERE P.APEL1_P LIKE ? ESCAPE '\\' AND P.APEL2_P LIKE ? ESCAPE '\\' "
-                 "ORDER BY A.CODIGO")
+                (std::string(kColumnas) + "FROM ALUMNOS A LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
+                                          "WHERE 1 ORDER BY A.CODIGO")
                     .c_str());
     size_t n = 0;
-    for (auto _ : state) {
-        s.texto("%%").texto("%%");
+    for (auto _ : state)
         n = leerAlumnos(s).size();
-    }
     state.counters["filas"] = double(n);
 }
 

@@ -47,8 +47,15 @@ QString condicion(const CriterioBusqueda &c, QVariantList &params, bool &plegada
             params << c.apel1.trimmed() << c.apel2.trimmed();
             return QStringLiteral("A.APEL1 = ? AND A.APEL2 = ?");
         }
-        const QString primero = contiene(QStringLiteral("P.APEL1_P"), c.apel1, params); // bound first
-        return primero + QStringLiteral(" AND ") + contiene(QStringLiteral("P.APEL2_P"), c.apel2, params);
+        // A surname left empty matches every student: no condition, and with both empty no
+        // folded copy to walk (the register lists everyone in code order).
+        QStringList partes;
+        if (!c.apel1.trimmed().isEmpty())
+            partes << contiene(QStringLiteral("P.APEL1_P"), c.apel1, params);
+        if (!c.apel2.trimmed().isEmpty())
+            partes << contiene(QStringLiteral("P.APEL2_P"), c.apel2, params);
+        plegada = !partes.isEmpty();
+        return plegada ? partes.join(QStringLiteral(" AND ")) : QStringLiteral("1");
     }
     }
     params << c.texto.trimmed();

@@ -97,7 +97,18 @@ void sqlPlegar(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     }
     const unsigned char *t = sqlite3_value_text(argv[0]);
     const int n = sqlite3_value_bytes(argv[0]);
-    const QByteArray out = plegar(fromSqlite(t, n)).toUtf8();
+    QByteArray out(reinterpret_cast<const char *>(t), n);
+    bool ascii = true;
+    for (char &c : out) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    }
+    if (!ascii) // accents and other scripts: the whole folding
+        out = plegar(fromSqlite(t, n)).toUtf8();
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
@@ -108,7 +119,33 @@ int peso(QChar c) {
     return c.unicode() * 2;
 }
 
+char mayuscula(unsigned char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+}
+
+// Plain ASCII compares byte by byte, with no folding of whole texts: the answer is known at the
+// first difference met before any other character (up to there the folded texts line up).
+// Returns 2 when a character beyond ASCII comes first.
+int compararAscii(int n1, const unsigned char *a, int n2, const unsigned char *b) {
+    const int n = std::min(n1, n2);
+    for (int i = 0; i < n; ++i) {
+        if (a[i] >= 0x80 || b[i] >= 0x80)
+            return 2;
+        const char x = mayuscula(a[i]), y = mayuscula(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    for (int i = n; i < std::max(n1, n2); ++i) // the rest of the longer one could fold away
+        if ((n1 > n2 ? a[i] : b[i]) >= 0x80)
+            return 2;
+    return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+}
+
 int sqlCollation(void *, int n1, const void *s1, int n2, const void *s2) {
+    const int rapido =
+        compararAscii(n1, static_cast<const unsigned char *>(s1), n2, static_cast<const unsigned char *>(s2));
+    if (rapido != 2)
+        return rapido;
     const QString a = plegar(fromSqlite(static_cast<const unsigned char *>(s1), n1));
     const QString b = plegar(fromSqlite(static_cast<const unsigned char *>(s2), n2));
     const qsizetype n = std::min(a.size(), b.size());
