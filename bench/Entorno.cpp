@@ -68,7 +68,7 @@ void abrirCopiaNueva(int n) {
 }
 
 Clave claveMedia() {
-    Sentencia s(gral.gBD.sqlite(), "SELECT CODIGO, FECHA FROM ALUMNOS_FECHAS ORDER BY CODIGO, FECHA LIMIT 1 "
+    Sentencia s(gral.gBD.nativo(), "SELECT CODIGO, FECHA FROM ALUMNOS_FECHAS ORDER BY CODIGO, FECHA LIMIT 1 "
                                    "OFFSET (SELECT COUNT(*) / 2 FROM ALUMNOS_FECHAS)");
     if (!s.fila())
         throw std::runtime_error("no questionnaire in the file");

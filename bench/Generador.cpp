@@ -218,7 +218,7 @@ CarpetaGenerada generarCarpeta(const QString &carpeta, int cuestionarios, std::u
     g.baseDatos = QDir(carpeta).filePath(QStringLiteral("LUMVEN.MDB"));
     db::Database bd;
     bd.open(g.baseDatos);
-    sqlite3 *h = bd.sqlite();
+    sqlite3 *h = bd.nativo();
     ejecutar(h, "PRAGMA synchronous = OFF");
     ejecutar(h, "PRAGMA journal_mode = MEMORY");
     ejecutar(h, "PRAGMA cache_size = -262144");

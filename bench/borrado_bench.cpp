@@ -15,7 +15,7 @@ namespace lumven::banco {
 namespace {
 
 void borrarSuelo(bool seguro) {
-    sqlite3 *h = gral.gBD.sqlite();
+    sqlite3 *h = gral.gBD.nativo();
     ejecutar(h, seguro ? "PRAGMA secure_delete = ON" : "PRAGMA secure_delete = OFF");
     ejecutar(h, "BEGIN");
     for (const QString &tabla : tablasCuestionarios())

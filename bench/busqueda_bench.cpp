@@ -61,7 +61,7 @@ void BM_Buscar_Apelidos(benchmark::State &state) {
 void BM_Buscar_Apelidos_Suelo(benchmark::State &state) {
     abrir(int(state.range(0)));
     const TDatosAlumno a = alumnoMedio();
-    Sentencia s(gral.gBD.sqlite(),
+    Sentencia s(gral.gBD.nativo(),
                 (std::string(kColumnas) + "FROM ALUMNOS A LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
                                           "WHERE A.APEL1 LIKE ? AND A.APEL2 LIKE ? ORDER BY A.CODIGO")
                     .c_str());
@@ -85,7 +85,7 @@ void BM_Buscar_Todos(benchmark::State &state) {
 // The same statement as the program's, through the engine's own calls.
 void BM_Buscar_Todos_Suelo(benchmark::State &state) {
     abrir(int(state.range(0)));
-    Sentencia s(gral.gBD.sqlite(),
+    Sentencia s(gral.gBD.nativo(),
                 (std::string(kColumnas) + "FROM ALUMNOS A LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
                                           "WHERE 1 ORDER BY A.CODIGO")
                     .c_str());
@@ -108,7 +108,7 @@ void BM_Buscar_Dni(benchmark::State &state) {
 void BM_Buscar_Dni_Suelo(benchmark::State &state) {
     abrir(int(state.range(0)));
     const QString prefijo = alumnoMedio().Dni.left(5);
-    Sentencia s(gral.gBD.sqlite(),
+    Sentencia s(gral.gBD.nativo(),
                 (std::string(kColumnas) +
                  "FROM ALUMNOS_PLEGADOS P CROSS JOIN ALUMNOS A ON A.CODIGO = P.CODIGO LEFT JOIN CENTROS C ON "
                  "C.CENCOD = A.CENCOD WHERE P.DNI_P >= ? AND P.DNI_P < ? ORDER BY A.CODIGO")

@@ -59,7 +59,7 @@ void guardarPrograma(Paso paso, const QString &codigo, const QString &fecha, int
 class Suelo {
   public:
     explicit Suelo(bool nuevo) {
-        sqlite3 *h = gral.gBD.sqlite();
+        sqlite3 *h = gral.gBD.nativo();
         if (nuevo) {
             aptitud = std::make_unique<Sentencia>(h, "INSERT INTO PUNTOS_APTITUDES (PUNTOS, CODIGO, FECHA, "
                                                      "AP_CODIGO, PR_ORDEN) VALUES (?,?,?,?,?)");
@@ -96,7 +96,7 @@ class Suelo {
     }
 
     void guardar(Paso paso, const QString &codigo, const QString &fecha, int v) {
-        sqlite3 *h = gral.gBD.sqlite();
+        sqlite3 *h = gral.gBD.nativo();
         const QString iso = db::fechaParametro(fecha);
         ejecutar(h, "BEGIN");
         switch (paso) {
@@ -314,7 +314,7 @@ Clave claveConFilas(Paso paso) {
     const Clave media = claveMedia();
     if (paso != Paso::Academico)
         return media;
-    Sentencia s(gral.gBD.sqlite(), "SELECT E.CODIGO, E.FECHA FROM PUNTOS_NOTAS_MEDIAS_ESO E JOIN "
+    Sentencia s(gral.gBD.nativo(), "SELECT E.CODIGO, E.FECHA FROM PUNTOS_NOTAS_MEDIAS_ESO E JOIN "
                                    "PUNTOS_NOTAS_MEDIAS_BACHI B ON B.CODIGO = E.CODIGO AND B.FECHA = E.FECHA "
                                    "WHERE E.CODIGO >= ? LIMIT 1");
     s.texto(media.codigo);
@@ -328,7 +328,7 @@ Clave claveConFilas(Paso paso) {
 template <bool kPrograma> void BM_Leer(benchmark::State &state, Paso paso) {
     abrir(int(state.range(0)));
     const Clave c = claveConFilas(paso);
-    sqlite3 *h = gral.gBD.sqlite();
+    sqlite3 *h = gral.gBD.nativo();
     const char *sqlA = paso == Paso::Aptitudes   ? "SELECT CODIGO, FECHA, AP_CODIGO, PR_ORDEN, PUNTOS FROM "
                                                    "PUNTOS_APTITUDES WHERE CODIGO = ? AND FECHA = ?"
                        : paso == Paso::Academico ? "SELECT AS_CODIGO, PUNTOS_1, PUNTOS_2, PUNTOS_3 FROM "

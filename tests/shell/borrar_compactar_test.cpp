@@ -63,6 +63,7 @@ class BorradoCompacto : public EntornoShell {
 TEST_F(BorradoCompacto, NingunDatoBorradoQuedaNosBytesDoFicheiro) {
     const bool seguroAntes = borradoSeguro();
     const qint64 antes = QFileInfo(gral.gBD.path()).size();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
     EXPECT_EQ(cajas().size(), 1u); // the question alone
     EXPECT_FALSE(enFicheiro(kObservacion));
@@ -76,6 +77,7 @@ TEST_F(BorradoCompacto, UnhaCompactacionQueFallaDeixaOBorradoEDio) {
     // A walk still open on the connection keeps the file from being rewritten.
     db::Selection aberta(gral.gBD, "SELECT CENCOD FROM CENTROS");
     ASSERT_TRUE(aberta.next());
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
     ASSERT_EQ(cajas().size(), 2u);
     const ui::CajaMostrada &c = cajas()[1];
@@ -91,7 +93,8 @@ TEST_F(BorradoCompacto, UnhaCompactacionQueFallaDeixaOBorradoEDio) {
 
 TEST_F(BorradoCompacto, DentroDunhaTransaccionAsPaxinasSobrescribense) {
     db::enTransaccion(gral.gBD, [] {
-        EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
         EXPECT_TRUE(gral.gBD.enTransaccion());
     });
     EXPECT_EQ(cajas().size(), 1u);

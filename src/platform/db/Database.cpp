@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -10,7 +11,11 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lumven::db {
 
@@ -254,6 +259,8 @@ void Database::connect(const QString &path) {
     connName_ = QString("lumven-%1").arg(++connectionCounter);
     qdb_ = QSqlDatabase::addDatabase("QSQLITE", connName_);
     qdb_.setDatabaseName(path);
+    // A file locked by another program is given up after a second, not five.
+    qdb_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
     if (!qdb_.open()) {
         const QSqlError e = qdb_.lastError();
         close();
@@ -308,6 +315,12 @@ void Database::createNew(const QString &path) {
     const QString p = path.trimmed();
     if (p.isEmpty() || QFileInfo::exists(p))
         throw DbError(kErrOpen, "El archivo '" + p + "' ya existe.");
+    // Readable by its owner only; the engine gives its journal the same mode.
+    const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DbError(kErrOpen, "No se puede crear el archivo '" + p +
+                                    "': " + QString::fromLocal8Bit(std::strerror(errno)) + ".");
+    ::close(fd);
     connect(p);
 }
 
@@ -339,13 +352,6 @@ bool Database::isOpen() const {
 
 QSqlDatabase &Database::handle() {
     return qdb_;
-}
-
-sqlite3 *Database::sqlite() {
-    if (!isOpen())
-        throw DbError(kErrNotOpen, "La base de datos no está abierta.");
-    const QVariant h = qdb_.driver()->handle();
-    return *static_cast<sqlite3 *const *>(h.constData());
 }
 
 int Database::exec(const QString &sql, const QVariantList &params) {
@@ -390,9 +396,26 @@ void Database::commit() {
     --depth_;
 }
 
+sqlite3 *Database::nativo() {
+    if (!isOpen())
+        return nullptr;
+    const QVariant h = qdb_.driver()->handle();
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
+
+bool Database::transaccionAbierta() {
+    if (depth_ == 0 || !isOpen())
+        return false;
+    return sqlite3_get_autocommit(nativo()) == 0;
+}
+
 void Database::rollback() {
     if (depth_ == 0)
         throw DbError(kErrTransaction, "Rollback sin BeginTrans.");
+    if (!transaccionAbierta()) {
+        depth_ = 0; // the engine rolled every level back
+        return;
+    }
     --depth_;
     if (depth_ == 0) {
         exec("ROLLBACK");
@@ -520,7 +543,9 @@ DbError noColumn(const QString &col) {
 // --- Preparada ---
 
 Preparada::Preparada(Database &db, const QString &sql) : db_(&db), sql_(sql) {
-    sqlite3 *h = db.sqlite();
+    sqlite3 *h = db.nativo();
+    if (!h)
+        throw DbError(kErrNotOpen, "La base de datos no está abierta.");
     generacion_ = db.generacion_;
     auto it = db.libres_.find(sql_);
     if (it != db.libres_.end() && !it->second.empty()) {
@@ -981,7 +1006,7 @@ void KeyedTable::update() {
         Preparada q(db_, writeSql(kInsert, changed_));
         q.bind(params);
         q.step();
-        rowid_ = sqlite3_last_insert_rowid(db_.sqlite());
+        rowid_ = sqlite3_last_insert_rowid(db_.nativo());
         known_ = 0;
         keep();
         known_ = ~quint64(0); // the columns not set read as no value
