@@ -12,7 +12,9 @@
 #include "register/frmLovs.h"
 #include "shell/AvisoErrorBD.h"
 #include "shell/ServiciosComunes.h"
+#include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
+#include "steps/interests/frmInteresesProfesionales.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -767,19 +769,25 @@ void frmDatosPersona::grabar() {
         return;
     }
 
-    TDatosAlumno &a = gral.gAlumno;
-    const QString cenNom = a.CenNom;
-    a = alumno;
-    a.CenNom = cenNom;
-    a.Password = datos.Password;
-    a.Etapa = cmbCurso->currentIndex() < 2 ? QStringLiteral("E") : QStringLiteral("B");
-    gral.gResumen.Puntos = {};
-    gral.gResumen.Observ.clear();
-    gral.gPuntosIntereses.Puntos = {};
+    // The questionnaire starts from a clean value, whatever an earlier one left in memory or in
+    // windows still loaded: only its key, its student and its school go on.
+    TCuestionario nuevo;
+    nuevo.gCodigo = gral.gCodigo;
+    nuevo.gFecha = gral.gFecha;
+    nuevo.gDNI = gral.gDNI;
+    nuevo.gCursoCod = gral.gCursoCod;
+    nuevo.gCentro = gral.gCentro;
+    nuevo.gAlumno = alumno;
+    nuevo.gAlumno.CenNom = gral.gAlumno.CenNom;
+    nuevo.gAlumno.Password = datos.Password;
+    nuevo.gAlumno.Etapa = cmbCurso->currentIndex() < 2 ? QStringLiteral("E") : QStringLiteral("B");
+    static_cast<TCuestionario &>(gral) = nuevo;
+    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
+    ui::Registro<frmAptitudes>::unload();
+    ui::Registro<frmDatosAcademicos>::unload();
+    ui::Registro<frmInteresesProfesionales>::unload();
 
     ui::Registro<frmDatosPersona>::unload();
-    if (modificado)
-        gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     abrirPasoAptitudes();
 }
 

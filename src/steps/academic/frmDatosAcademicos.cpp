@@ -493,6 +493,10 @@ bool frmDatosAcademicos::event(QEvent *e) {
     return QWidget::event(e);
 }
 
+void frmDatosAcademicos::closeEvent(QCloseEvent *e) {
+    ui::cerrarComoSalir(*this, e, [this] { protegido([&] { cmdCancelar_Click(); }); });
+}
+
 bool frmDatosAcademicos::eventFilter(QObject *o, QEvent *e) {
     // Each repaint of the integration box refreshes the aptitude column, after the paint.
     if (o == Picture2 && e->type() == QEvent::Paint && !mPinturaPendiente) {

@@ -324,6 +324,10 @@ void frmAptitudes::showEvent(QShowEvent *e) {
     ui::restaurarCursor();
 }
 
+void frmAptitudes::closeEvent(QCloseEvent *e) {
+    ui::cerrarComoSalir(*this, e, [this] { cmdCancelar_Click(); });
+}
+
 void frmAptitudes::changeEvent(QEvent *e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())

@@ -429,6 +429,10 @@ void frmInteresesProfesionales::cargar()
     mModificado = false;
 }
 
+void frmInteresesProfesionales::closeEvent(QCloseEvent *e) {
+    ui::cerrarComoSalir(*this, e, [this] { manejador([this] { cmdCancelar_Click(); }); });
+}
+
 void frmInteresesProfesionales::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow())

@@ -50,6 +50,7 @@ public:
 
 protected:
     void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void construirCuestionario(QWidget &pagina);
