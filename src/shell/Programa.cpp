@@ -1,0 +1,42 @@
+#include "shell/Programa.h"
+
+#include "model/ModuleState.h"
+#include "platform/print/Fuentes.h"
+#include "shell/Arranque.h"
+#include "shell/Imagenes.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace lumven {
+
+int Ejecutar_Programa() {
+    print::instalarSustitucionesFuentes();
+    QApplication::setWindowIcon(iconoLumven());
+    // The program ends only through its own exit, never because a window has closed (the splash
+    // closes before the login opens).
+    QApplication::setQuitOnLastWindowClosed(false);
+    setFinPrograma([](int estado) { QCoreApplication::exit(estado); });
+    int estado = 1;
+    if (Main())
+        estado = QApplication::exec();
+    if (const auto dado = programaTerminado())
+        estado = *dado;
+    Liberar_Estado();
+    return estado;
+}
+
+void Liberar_Estado() {
+    Cerrar_Base_Datos();
+    // Windows unloaded on the way out wait for a deletion that no event loop will run now; the
+    // others are still loaded. Both go while the application object lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QPointer<QWidget>> ventanas;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        ventanas.append(w);
+    for (const QPointer<QWidget> &w : ventanas)
+        delete w.data(); // a window deleted with its parent is null by now
+}
+
+} // namespace lumven
