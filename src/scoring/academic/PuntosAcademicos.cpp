@@ -4,6 +4,7 @@
 #include "model/ModuleState.h"
 #include "shell/ServiciosComunes.h"
 
+#include <cmath>
 #include <vector>
 
 namespace lumven::academico {
@@ -86,6 +87,10 @@ Puntos rendementoMedia() {
 
 Entero notaEntera(double valor) {
     return static_cast<Entero>(redondearPar(valor));
+}
+
+double notaUnDecimal(double valor) {
+    return std::round(valor * 10) / 10;
 }
 
 } // namespace lumven::academico

@@ -3,6 +3,7 @@
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
+#include "scoring/academic/PuntosAcademicos.h"
 #include "scoring/academic/TablasAcademicas.h"
 
 namespace lumven {
@@ -23,6 +24,13 @@ Entero nota(const db::Selection &s, const QString &columna) {
     return static_cast<Entero>(s.integer(columna));
 }
 
+// A Bacharelato mark, with its decimal.
+double notaDecimal(const db::Selection &s, const QString &columna) {
+    if (s.value(columna).isNull())
+        throw DbError(kErrNulo, QStringLiteral("Invalid use of Null"));
+    return academico::notaUnDecimal(s.number(columna));
+}
+
 } // namespace
 
 void avisoError(int numero, const QString &descripcion, const QString &frase) {
@@ -41,7 +49,7 @@ void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &a
     t.update();
 }
 
-void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos) {
+void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo, double puntos) {
     db::KeyedTable t(gral.gBD, kTablaBachi);
     t.editOrAddNew({codigo, fecha, asCodigo});
     t.set(QStringLiteral("PUNTOS"), puntos);
@@ -94,9 +102,9 @@ void leerNotasBachi(const QString &codigo, const QString &fecha, bool conSegundo
     while (s.next()) {
         const auto [curso, n] = academico::numeroBachi(s.text(QStringLiteral("AS_CODIGO")));
         if (curso == 1)
-            notas.Primero[n] = nota(s, QStringLiteral("PUNTOS"));
+            notas.Primero[n] = notaDecimal(s, QStringLiteral("PUNTOS"));
         else if (curso == 2 && conSegundo)
-            notas.Segundo[n] = nota(s, QStringLiteral("PUNTOS"));
+            notas.Segundo[n] = notaDecimal(s, QStringLiteral("PUNTOS"));
     }
 }
 

@@ -12,7 +12,7 @@ namespace lumven {
 // transaction.
 void grabarNotaESO(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos1,
                    Entero puntos2, Entero puntos3);
-void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo, Entero puntos);
+void grabarNotaBachi(const QString &codigo, const QString &fecha, const QString &asCodigo, double puntos);
 
 // The questionnaire's ESO rows into `notas`; subjects without a row keep their marks. A row whose
 // code is no subject letter shows its own box and is passed over. Throws db::DbError (a mark
