@@ -369,9 +369,10 @@ void frmDatosPersona::mostrarAlumno(const TDatosAlumno &a) {
     txtApel1->setText(a.Apel1);
     txtApel2->setText(a.Apel2);
     txtNombre->setText(a.Nombre);
-    // A stored birth date that is no date shows as the empty box, with no age.
+    // A stored birth date that is no birth date shows as the empty box, with no age.
     txtEdad->clear();
-    txtFechaNac->setText(Leer_Fecha(a.FechaNac) ? a.FechaNac.trimmed() : QString());
+    txtFechaNac->setText(Leer_Fecha_Nacimiento(a.FechaNac, ui::Clock::today()) ? a.FechaNac.trimmed()
+                                                                               : QString());
     txtCodigo->setText(a.Codigo);
     txtCenCodigo->setText(a.CenCod);
     txtFechaNac_LostFocus();
@@ -658,7 +659,7 @@ bool frmDatosPersona::validarDatos() {
         return false;
     }
     // A half-typed birth date would be stored as it stands.
-    if (!Leer_Fecha(txtFechaNac->displayText())) {
+    if (!Leer_Fecha_Nacimiento(txtFechaNac->displayText(), ui::Clock::today())) {
         MessageBox::aviso(QStringLiteral("Introduza unha data válida."), Icono::Exclamacion, kTitulo);
         return false;
     }
@@ -841,9 +842,13 @@ void frmDatosPersona::txtFechaNac_LostFocus() {
     const QString texto = txtFechaNac->displayText();
     if (texto == kFechaVacia)
         return;
-    const std::optional<QDate> fecha = Leer_Fecha(texto);
+    const std::optional<QDate> fecha = Leer_Fecha_Nacimiento(texto, ui::Clock::today());
     if (!fecha) {
         MessageBox::aviso(QStringLiteral("Introduza unha data válida."), Icono::Exclamacion, kTitulo);
+        // A date after today goes with the age it would give; a date that is no date leaves
+        // the age of the last one.
+        if (Leer_Fecha(texto))
+            txtEdad->clear();
         txtFechaNac->clear();
         return;
     }

@@ -279,6 +279,40 @@ TEST_F(Registro, BirthDateBox) {
     EXPECT_EQ(w->txtEdad->text(), "15");
 }
 
+// A birth date after today is no birth date: refused, and the age goes with it; today is one.
+TEST_F(Registro, BirthDateAfterTodayIsRefused) {
+    buscarCodigo("2016002");
+    pulsar(w, "cmdNuevo");
+    escribir(w, "txtFechaNac", "20102000");
+    salirDe(w, "txtFechaNac");
+    ASSERT_EQ(w->txtEdad->text(), "16");
+
+    for (const char *futura : {"21102016", "01012020"}) {
+        ui::MessageBox::clearRecord();
+        escribir(w, "txtFechaNac", futura);
+        salirDe(w, "txtFechaNac");
+        EXPECT_EQ(textosCajas(), QStringList({"Introduza unha data válida."})) << futura;
+        EXPECT_EQ(ultimaCaja()->icono, ui::Icono::Exclamacion);
+        EXPECT_EQ(w->txtFechaNac->displayText(), "__/__/____") << futura;
+        EXPECT_EQ(w->txtEdad->text(), "") << futura;
+    }
+
+    ui::MessageBox::clearRecord();
+    escribir(w, "txtFechaNac", "20102016");
+    salirDe(w, "txtFechaNac");
+    EXPECT_TRUE(textosCajas().isEmpty());
+    EXPECT_EQ(w->txtEdad->text(), "0");
+
+    // Nor is it saved when "&Aceptar" is reached with the focus still in the box.
+    elegir(w, "cmbCurso", "4º ESO");
+    elegir(w, "cmbGrupo", "A");
+    escribir(w, "txtFechaNac", "21102016");
+    ui::MessageBox::clearRecord();
+    w->cmdAceptar->click();
+    EXPECT_EQ(textosCajas(), QStringList({"Introduza unha data válida."}));
+    EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
+}
+
 TEST_F(Registro, SchoolCodeBox) {
     buscarCodigo("2016002");
     pulsar(w, "cmdNuevo");
