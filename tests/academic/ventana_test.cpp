@@ -107,7 +107,7 @@ TEST_F(Academico, NotaESO_EnteraDe1a10) {
     // Above 10 the cell takes nothing in the 22 subjects; "Relixión" takes it and it is blanked.
     teclear(g, 3, 9, "8");
     EXPECT_FALSE(g.editarComoUsuario(3, 9, "11"));
-    EXPECT_EQ(g.texto(3, 9), "8");
+    EXPECT_EQ(g.texto(3, 9), " "); // refused whole: the cell is left empty
     teclear(g, 2, 24, "12");
     EXPECT_EQ(g.texto(2, 24), " ");
     EXPECT_TRUE(w.modificado());
