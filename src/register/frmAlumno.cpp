@@ -101,6 +101,7 @@ frmAlumno::frmAlumno() {
     cmdSalir->setText(QStringLiteral("&Saír"));
     cmdSalir->setFont(fuenteBoton());
     connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Registro<frmAlumno>::unload(); });
+    mostrarTextosDesdeElPrincipio(*this);
 }
 
 void frmAlumno::cargar() {

@@ -313,6 +313,31 @@ TEST_F(Registro, BirthDateAfterTodayIsRefused) {
     EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
 }
 
+// A long text put into a box is shown from its start: in the register after a search, in the
+// opened questionnaire and in the student view.
+TEST_F(Registro, LongTextsShowTheirStart) {
+    const QString largo = QStringLiteral("Fernández de la Fuente y Castr"); // 30 characters
+    insertarAlumno({"55555555E", "2016009", largo, largo, QStringLiteral("María del Carmen Esperanza")});
+    insertarCuestionario("2016009", "02/10/2016", "");
+    const char *cajas[] = {"txtApel1", "txtApel2", "txtNombre", "txtCenDesc"};
+    const auto desdeElPrincipio = [&](QWidget *v, const char *donde) {
+        for (const char *caja : cajas) {
+            QLineEdit *c = en<QLineEdit>(v, caja);
+            EXPECT_FALSE(c->text().isEmpty()) << donde << " " << caja;
+            EXPECT_EQ(c->cursorPosition(), 0) << donde << " " << caja;
+        }
+    };
+    buscarCodigo("2016009");
+    desdeElPrincipio(w, "search");
+    clicFila(w->lstAlumnos, 0);
+    pulsar(w, "cmdModificar");
+    desdeElPrincipio(w, "modify");
+
+    gral.gAlumno = *Buscar_Alumnos({TipoBusqueda::Codigo, "2016009", {}, {}, true}).begin();
+    frmAlumno &vista = ui::Registro<frmAlumno>::ensureLoaded();
+    desdeElPrincipio(&vista, "view");
+}
+
 TEST_F(Registro, SchoolCodeBox) {
     buscarCodigo("2016002");
     pulsar(w, "cmdNuevo");
