@@ -232,6 +232,26 @@ TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato) {
     EXPECT_EQ(w.windowTitle(), "Historial Académico  (Paso 2 de 3)");
 }
 
+// The Bacharelato grid of an ESO student takes no typing and looks it: its mark cells are not
+// white, as they are for a Bacharelato student.
+TEST_F(Academico, LaRejillaDeBacharelatoDeshabilitadaSeVeGris) {
+    const auto fondoDeNota = [](frmDatosAcademicos &w) {
+        w.SSTab1->setCurrentIndex(1);
+        grid::Rejilla &g = *w.sprDatosBach;
+        const QRect celda = g.visualItemRect(g.item(2, 1)); // B11
+        return g.viewport()->grab().toImage().pixelColor(celda.left() + 3, celda.top() + 3);
+    };
+    EXPECT_EQ(fondoDeNota(abrir("B", "2B")), QColor(Qt::white));
+    cerrarYReabrir();
+    gral.gAlumno.Etapa = "E";
+    gral.gCursoCod = "4E";
+    cerrarYReabrir();
+    frmDatosAcademicos &eso = *Ventana::instancia();
+    ASSERT_FALSE(eso.sprDatosBach->isEnabled());
+    EXPECT_NE(fondoDeNota(eso), QColor(Qt::white));
+    EXPECT_EQ(fondoDeNota(eso), eso.sprDatosBach->palette().color(QPalette::Disabled, QPalette::Window));
+}
+
 // ---- Filling the grids from the records
 
 TEST_F(Academico, RellenoDeLasRejillasDesdeLosRegistros) {

@@ -40,6 +40,16 @@ class Registro : public VentanaTest {
         return e.join(' ');
     }
 
+    // The darkest grey level drawn by a control (0 black, 255 white).
+    static int tintaMasOscura(QWidget *c) {
+        const QImage img = c->grab().toImage();
+        int minimo = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                minimo = std::min(minimo, qGray(img.pixel(x, y)));
+        return minimo;
+    }
+
     void buscarCodigo(const QString &codigo) {
         QTest::mouseClick(w->optCodigo, Qt::LeftButton, {}, QPoint(5, 5));
         escribir(w, "txtCodAlumno", codigo);
@@ -251,6 +261,14 @@ TEST_F(Registro, CourseAndModalityRule) {
         EXPECT_EQ(en<QLabel>(w, "lblOpcion")->isEnabled(), p.opcion) << que;
         EXPECT_EQ(w->cmbModalidad->currentText(), QString::fromUtf8(p.modTexto)) << que;
         EXPECT_EQ(w->cmbOpcion->currentText(), QString::fromUtf8(p.opcTexto)) << que;
+        // What a person sees: a disabled label or list is greyed, an enabled one has black.
+        for (const char *control : {"lblModalidad", "cmbModalidad", "lblOpcion", "cmbOpcion"}) {
+            QWidget *c = en<QWidget>(w, control);
+            if (c->isEnabled())
+                EXPECT_LT(tintaMasOscura(c), 128) << que << " " << control;
+            else
+                EXPECT_GE(tintaMasOscura(c), 160) << que << " " << control;
+        }
     }
 }
 

@@ -117,6 +117,17 @@ class DelegadoRejilla : public QStyledItemDelegate {
   public:
     explicit DelegadoRejilla(Rejilla *r) : QStyledItemDelegate(r), m_rejilla(r) {}
 
+    // A disabled grid looks disabled: its cells grey on the window's face, whatever their own
+    // colours.
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
+        QStyledItemDelegate::initStyleOption(o, i);
+        if (m_rejilla->isEnabled())
+            return;
+        o->backgroundBrush = m_rejilla->palette().color(QPalette::Disabled, QPalette::Window);
+        for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            o->palette.setColor(grupo, QPalette::Text, QColor(128, 128, 128));
+    }
+
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &i) const override {
         const int col = i.column() + 1, row = i.row() + 1;
