@@ -6,12 +6,15 @@
 #include "shell/Imagenes.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace lumven {
 
 int Ejecutar_Programa() {
+    instalarTraduccionesQt();
     print::instalarSustitucionesFuentes();
     QApplication::setWindowIcon(iconoLumven());
     // The program ends only through its own exit, never because a window has closed (the splash
@@ -25,6 +28,16 @@ int Ejecutar_Programa() {
         estado = *dado;
     Liberar_Estado();
     return estado;
+}
+
+QTranslator *instalarTraduccionesQt() {
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(t)) {
+        delete t;
+        return nullptr;
+    }
+    return t;
 }
 
 void Liberar_Estado() {
