@@ -15,7 +15,7 @@ namespace lumven {
 
 int Ejecutar_Programa() {
     instalarTraduccionesQt();
-    print::instalarSustitucionesFuentes();
+    print::instalarFuentesVentanas();
     QApplication::setWindowIcon(iconoLumven());
     // The program ends only through its own exit, never because a window has closed (the splash
     // closes before the login opens).

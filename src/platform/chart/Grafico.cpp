@@ -41,7 +41,7 @@ QString textoGeneral(double x) {
 // The fonts of the original system and the ones that stand for them here.
 QString familiaReal(const QString &nombre) {
     if (nombre.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("DejaVu Sans");
+        return QStringLiteral("Liberation Sans");
     if (nombre.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
     return nombre;

@@ -121,7 +121,7 @@ frmDatosAcademicos::frmDatosAcademicos()
     setObjectName(QStringLiteral("frmDatosAcademicos"));
     setWindowTitle(QStringLiteral("Historial Académico  (Paso 2 de 3)"));
     setFixedSize(px(11865), px(8625));
-    setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setBackgroundRole(QPalette::Window);
 
     SSTab1 = new QTabWidget(this);
