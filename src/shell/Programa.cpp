@@ -41,15 +41,16 @@ QTranslator *instalarTraduccionesQt() {
 }
 
 void Liberar_Estado() {
-    Cerrar_Base_Datos();
     // Windows unloaded on the way out wait for a deletion that no event loop will run now; the
-    // others are still loaded. Both go while the application object lives.
+    // others are still loaded. Both go while the application object lives, and before the
+    // database they might still reach.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QList<QPointer<QWidget>> ventanas;
     for (QWidget *w : QApplication::topLevelWidgets())
         ventanas.append(w);
     for (const QPointer<QWidget> &w : ventanas)
         delete w.data(); // a window deleted with its parent is null by now
+    Cerrar_Base_Datos();
 }
 
 } // namespace lumven

@@ -50,6 +50,15 @@ TEST_F(SalidaPrograma, TheLoginsExitEndsTheProgramWithStatusZero) {
     }
 }
 
+TEST_F(SalidaPrograma, TheMainWindowsExitEndsTheProgramWithStatusZero) {
+    const Salida s =
+        ejecutar(QStringLiteral(LUMVEN_PROGRAMA_LOGIN),
+                 {"entrar", FreshDatabase::kAdmin, FreshDatabase::kAdminPassword}, fresh->dataDir());
+    EXPECT_TRUE(s.normal);
+    EXPECT_EQ(s.estado, 0);
+    EXPECT_EQ(s.error.toStdString(), "");
+}
+
 TEST_F(SalidaPrograma, AMissingDatabaseEndsTheProgramWithStatusOne) {
     QFile::remove(fresh->dbPath());
     const Salida s = ejecutar(QStringLiteral(LUMVEN_PROGRAMA), {}, fresh->dataDir());
