@@ -2,6 +2,7 @@
 
 #include "model/ModuleState.h"
 #include "platform/print/Fuentes.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/Arranque.h"
 #include "shell/Imagenes.h"
 
@@ -21,6 +22,9 @@ int Ejecutar_Programa() {
     // closes before the login opens).
     QApplication::setQuitOnLastWindowClosed(false);
     setFinPrograma([](int estado) { QCoreApplication::exit(estado); });
+    // LUMVEN_CAJAS=stderr: nobody at the screen; boxes are written to standard error.
+    if (qEnvironmentVariable("LUMVEN_CAJAS") == QLatin1String("stderr"))
+        ui::MessageBox::setEnSaidaErros(true);
     int estado = 1;
     if (Main())
         estado = QApplication::exec();

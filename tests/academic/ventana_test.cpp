@@ -185,6 +185,7 @@ TEST_F(Academico, ReabiertoYGravadoSinCambiosGuardaLoMismo) {
     teclear(*w.sprDatosBach, 2, 3, "6.5"); // B11
     teclear(*w.sprDatosBach, 2, 4, "7.5"); // B12
     teclear(*w.sprDatosBach, 5, 3, "8.4"); // B21
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     w.cmdGrabar->click();
     const auto antes = medias();
     EXPECT_DOUBLE_EQ(antes[11], 2.17); // 6.5 / 3
@@ -197,6 +198,7 @@ TEST_F(Academico, ReabiertoYGravadoSinCambiosGuardaLoMismo) {
     frmDatosAcademicos &otra = abrir("B", "2B", 2);
     EXPECT_EQ(otra.sprDatosBach->texto(2, 3), "6.5");
     EXPECT_EQ(otra.sprDatosBach->texto(5, 3), "8.4");
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     otra.cmdGrabar->click();
     EXPECT_EQ(medias(), antes);
     EXPECT_EQ(notaGuardada("B11"), 6.5);
@@ -394,6 +396,7 @@ TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada) {
     EXPECT_EQ(ultimaCaja(), "¿Desexa actualiza-los datos académicos do alumno?");
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 0);
     EXPECT_TRUE(w.modificado());
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     w.cmdGrabar->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
     EXPECT_FALSE(w.modificado());
@@ -411,6 +414,7 @@ TEST_F(Academico, SairPreguntaSoloTrasUnCambio) {
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_TRUE(gral.gPaso1Hecho);
     EXPECT_EQ(w.sprDatosAc->texto(2, 2), "5");
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     w.cmdCancelar->click();
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
@@ -441,6 +445,7 @@ TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo) {
     EXPECT_EQ(gral.gNotasBachi.Segundo[24], 1 + 27 % 10);
     EXPECT_EQ(w.sprDatosBach->texto(2, 12), QString::number(1 + 10 % 10) + ".0"); // B110
     EXPECT_EQ(w.sprDatosBach->texto(5, 37), QString::number(1 + 39 % 10) + ".0"); // B236
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     w.cmdGrabar->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), 60);
     for (int i = 1; i <= 24; ++i)
@@ -543,6 +548,7 @@ TEST_F(Academico, NotasESOVaciadasSeGuardanVacias) {
     for (int c = 2; c <= 4; ++c)
         teclear(*w.sprDatosAc, c, 9, "");
     EXPECT_FALSE(gral.gConNotasESO);
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     w.cmdGrabar->click();
     TNotasESO leidas;
     EXPECT_FALSE(Leer_Notas_ESO(gral.gBD, kCodigo, kFecha, leidas));

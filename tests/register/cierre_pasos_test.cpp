@@ -32,6 +32,7 @@ class CierrePasos : public VentanaTest, public ::testing::WithParamInterface<int
         elegir(w, "cmbCurso", "4º ESO");
         elegir(w, "cmbGrupo", "B");
         ui::MessageBox::clearRecord();
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // the question of a new questionnaire
         pulsar(w, "cmdAceptar");
         asentar();
         EXPECT_TRUE(enPasoAptitudes()) << textosCajas().join("|").toStdString();

@@ -22,6 +22,7 @@ Salida ejecutar(const QString &programa, const QStringList &args, const QString 
     env.insert(QStringLiteral("LUMVEN_HOME"), datos);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("LUMVEN_CAJAS"), QStringLiteral("stderr")); // a box never waits
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(programa, args);
@@ -59,12 +60,17 @@ TEST_F(SalidaPrograma, TheMainWindowsExitEndsTheProgramWithStatusZero) {
     EXPECT_EQ(s.error.toStdString(), "");
 }
 
-TEST_F(SalidaPrograma, AMissingDatabaseEndsTheProgramWithStatusOne) {
+TEST_F(SalidaPrograma, AMissingDatabaseEndsTheProgramWithStatusOneAfterItsBox) {
     QFile::remove(fresh->dbPath());
     const Salida s = ejecutar(QStringLiteral(LUMVEN_PROGRAMA), {}, fresh->dataDir());
     EXPECT_TRUE(s.normal);
     EXPECT_EQ(s.estado, 1);
-    EXPECT_EQ(s.error.toStdString(), "");
+    // The box, and nothing after it.
+    EXPECT_EQ(s.error.toStdString(),
+              QStringLiteral("Abrir base de datos: Error Nº 3024 en la apertura de la base de "
+                             "datos No se encuentra el archivo '%1'.\n")
+                  .arg(fresh->dbPath())
+                  .toStdString());
 }
 
 } // namespace

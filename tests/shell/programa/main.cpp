@@ -2,6 +2,7 @@
 // ("saír") or its window is closed ("pechar"); or ("entrar USUARIO CONTRASINAL") the login is
 // passed and the main window closed, its question answered OK. Everything else is the real
 // program: start-up, splash, event loop and end.
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "shell/Programa.h"
 #include "shell/frmMain.h"
@@ -41,6 +42,8 @@ int main(int argc, char **argv) {
         frmMain *principal = ui::Registro<frmMain>::instancia();
         if (principal && principal->isVisible()) {
             vixia.stop();
+            ui::MessageBox::setScripted(true);
+            ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
             principal->close();
         }
     });
