@@ -6,10 +6,10 @@
 #include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
@@ -252,7 +252,7 @@ void frmDatosPersona::cargar() {
 }
 
 void frmDatosPersona::abrir() {
-    ui::mostrarModal(ui::Registro<frmDatosPersona>::ensureLoaded());
+    ui::mostrarModal(ui::Carga<frmDatosPersona>::ensureLoaded());
 }
 
 void frmDatosPersona::closeEvent(QCloseEvent *e) {
@@ -781,16 +781,16 @@ void frmDatosPersona::grabar() {
     nuevo.gAlumno.Etapa = cmbCurso->currentIndex() < 2 ? QStringLiteral("E") : QStringLiteral("B");
     static_cast<TCuestionario &>(gral) = nuevo;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    ui::Registro<frmAptitudes>::unload();
-    ui::Registro<frmDatosAcademicos>::unload();
-    ui::Registro<frmInteresesProfesionales>::unload();
+    ui::Carga<frmAptitudes>::unload();
+    ui::Carga<frmDatosAcademicos>::unload();
+    ui::Carga<frmInteresesProfesionales>::unload();
 
-    ui::Registro<frmDatosPersona>::unload();
+    ui::Carga<frmDatosPersona>::unload();
     abrirPasoAptitudes();
 }
 
 void frmDatosPersona::cmdSalir_Click() {
-    ui::Registro<frmDatosPersona>::unload();
+    ui::Carga<frmDatosPersona>::unload();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -863,7 +863,7 @@ void frmDatosPersona::desbloquearPanel() {
 // ---------------------------------------------------------------------------------------------
 
 void abrirPasoAptitudes() {
-    ui::mostrarModal(ui::Registro<frmAptitudes>::ensureLoaded());
+    ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
 }
 
 } // namespace lumven

@@ -36,7 +36,7 @@ class CierrePasos : public VentanaTest, public ::testing::WithParamInterface<int
         pulsar(w, "cmdAceptar");
         asentar();
         EXPECT_TRUE(enPasoAptitudes()) << textosCajas().join("|").toStdString();
-        return ui::Registro<frmAptitudes>::instancia();
+        return ui::Carga<frmAptitudes>::instancia();
     }
 
     // The first questionnaire filled up to step `paso` (0, 1 or 2), the window of that step in
@@ -50,7 +50,7 @@ class CierrePasos : public VentanaTest, public ::testing::WithParamInterface<int
             return apt;
         pulsar(apt, "cmdSgte");
         asentar();
-        frmDatosAcademicos *aca = ui::Registro<frmDatosAcademicos>::instancia();
+        frmDatosAcademicos *aca = ui::Carga<frmDatosAcademicos>::instancia();
         for (int fila = 2; fila <= 24; ++fila)
             for (int col = 2; col <= 4; ++col)
                 EXPECT_TRUE(aca->sprDatosAc->editarComoUsuario(col, fila, "8"));
@@ -58,15 +58,15 @@ class CierrePasos : public VentanaTest, public ::testing::WithParamInterface<int
             return aca;
         pulsar(aca, "cmdSgte");
         asentar();
-        frmInteresesProfesionales *ip = ui::Registro<frmInteresesProfesionales>::instancia();
+        frmInteresesProfesionales *ip = ui::Carga<frmInteresesProfesionales>::instancia();
         for (int q = 1; q <= 120; ++q)
             EXPECT_TRUE(ip->vaSpread1->editarComoUsuario(2, q, "3"));
         return ip;
     }
 
     static bool algunPasoCargado() {
-        return ui::Registro<frmAptitudes>::cargado() || ui::Registro<frmDatosAcademicos>::cargado() ||
-               ui::Registro<frmInteresesProfesionales>::cargado();
+        return ui::Carga<frmAptitudes>::cargado() || ui::Carga<frmDatosAcademicos>::cargado() ||
+               ui::Carga<frmInteresesProfesionales>::cargado();
     }
 };
 
@@ -105,7 +105,7 @@ TEST_P(CierrePasos, ACloseRequestIsSairAndTheNextQuestionnaireStartsClean) {
             EXPECT_EQ(apt->sprAptitudes->texto(2, 7 * k - 6 + i).trimmed(), "") << k << " " << i;
     pulsar(apt, "cmdSgte");
     asentar();
-    frmDatosAcademicos *aca = ui::Registro<frmDatosAcademicos>::instancia();
+    frmDatosAcademicos *aca = ui::Carga<frmDatosAcademicos>::instancia();
     ASSERT_TRUE(aca && aca->isVisible());
     // No mark: the grid reads 0 everywhere.
     for (int fila = 2; fila <= 24; ++fila)
@@ -115,7 +115,7 @@ TEST_P(CierrePasos, ACloseRequestIsSairAndTheNextQuestionnaireStartsClean) {
         }
     pulsar(aca, "cmdSgte");
     asentar();
-    frmInteresesProfesionales *ip = ui::Registro<frmInteresesProfesionales>::instancia();
+    frmInteresesProfesionales *ip = ui::Carga<frmInteresesProfesionales>::instancia();
     ASSERT_TRUE(ip && ip->isVisible());
     for (int q = 1; q <= 120; ++q)
         EXPECT_EQ(ip->vaSpread1->texto(2, q).trimmed(), "") << q;
@@ -148,7 +148,7 @@ TEST_F(CierrePasos, ANewQuestionnaireForgetsWindowsAndValuesLeftBehind) {
     EXPECT_TRUE(apt->sprAptitudes->editarComoUsuario(2, 2, "4"));
     // Left loaded and hidden, with the step flags set, as no exit of the windows leaves them.
     apt->hide();
-    ui::Registro<frmDatosAcademicos>::ensureLoaded();
+    ui::Carga<frmDatosAcademicos>::ensureLoaded();
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = true;
     gral.gConNotasESO = true;
     gral.gNotasESO.Puntos[1][1] = 9;
@@ -162,7 +162,7 @@ TEST_F(CierrePasos, ANewQuestionnaireForgetsWindowsAndValuesLeftBehind) {
     ASSERT_TRUE(nueva);
     EXPECT_NE(nueva, apt);
     EXPECT_EQ(nueva->sprAptitudes->texto(2, 2).trimmed(), "");
-    EXPECT_FALSE(ui::Registro<frmDatosAcademicos>::cargado());
+    EXPECT_FALSE(ui::Carga<frmDatosAcademicos>::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
     EXPECT_FALSE(gral.gConNotasESO);
     EXPECT_EQ(gral.gNotasESO, TNotasESO{});

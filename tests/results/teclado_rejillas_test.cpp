@@ -54,11 +54,11 @@ TEST_F(TecladoRejillas, AnEntryIsTakenWholeOrTheCellIsLeftEmpty) {
         {"vaSpread1", 2, 13, "3", "3"},       {"vaSpread1", 2, 13, "33", ""},
         {"vaSpread1", 2, 14, "12", ""},
     };
-    grid::Rejilla *rejillas[] = {ui::Registro<frmAptitudes>::ensureLoaded().sprAptitudes,
-                                 ui::Registro<frmDatosAcademicos>::ensureLoaded().sprDatosAc,
-                                 ui::Registro<frmDatosAcademicos>::ensureLoaded().sprDatosBach,
-                                 ui::Registro<frmInteresesProfesionales>::ensureLoaded().vaSpread1};
-    auto *pestanas = ui::Registro<frmDatosAcademicos>::instancia()->SSTab1;
+    grid::Rejilla *rejillas[] = {ui::Carga<frmAptitudes>::ensureLoaded().sprAptitudes,
+                                 ui::Carga<frmDatosAcademicos>::ensureLoaded().sprDatosAc,
+                                 ui::Carga<frmDatosAcademicos>::ensureLoaded().sprDatosBach,
+                                 ui::Carga<frmInteresesProfesionales>::ensureLoaded().vaSpread1};
+    auto *pestanas = ui::Carga<frmDatosAcademicos>::instancia()->SSTab1;
     for (const Caso &c : casos) {
         grid::Rejilla *g = nullptr;
         for (grid::Rejilla *r : rejillas)

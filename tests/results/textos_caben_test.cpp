@@ -14,12 +14,6 @@ namespace {
 
 class TextosCaben : public VentanaTest {
   protected:
-    void TearDown() override {
-        ui::Registro<frmAcercaDe>::unload();
-        ui::Registro<frmMain>::unload();
-        VentanaTest::TearDown();
-    }
-
     static int ancho(const QWidget *w, const QString &texto) {
         return QFontMetrics(w->font()).horizontalAdvance(texto);
     }
@@ -33,13 +27,13 @@ TEST_F(TextosCaben, MsSansSerifIsDrawnWithLiberationSans) {
 
 TEST_F(TextosCaben, CaptionsFitOnTheirDesignedLines) {
     // The questionnaire-password box and the about box: one line each.
-    frmBloqueo &bloqueo = ui::Registro<frmBloqueo>::ensureLoaded();
+    frmBloqueo &bloqueo = ui::Carga<frmBloqueo>::ensureLoaded();
     EXPECT_LE(ancho(bloqueo.lblContra, bloqueo.lblContra->text()), bloqueo.lblContra->width());
-    frmAcercaDe &acerca = ui::Registro<frmAcercaDe>::ensureLoaded();
+    frmAcercaDe &acerca = ui::Carga<frmAcercaDe>::ensureLoaded();
     EXPECT_LE(ancho(acerca.Label1, acerca.Label1->text()), acerca.Label1->width());
 
     // The aptitudes instruction breaks at the blanks stored after "máximo", never inside.
-    frmAptitudes &apt = ui::Registro<frmAptitudes>::ensureLoaded();
+    frmAptitudes &apt = ui::Carga<frmAptitudes>::ensureLoaded();
     auto *instruccion = apt.findChild<QLabel *>("p3Titulo2(0)");
     ASSERT_TRUE(instruccion);
     const QString texto = instruccion->text();
@@ -59,7 +53,7 @@ TEST_F(TextosCaben, CaptionsFitOnTheirDesignedLines) {
 // accent of "Áreas" inside the heading row.
 TEST_F(TextosCaben, IntegrationGridHeadingsInOneSizeAndWhole) {
     gral.gAlumno.Etapa = "E";
-    frmInteresesProfesionales &ip = ui::Registro<frmInteresesProfesionales>::ensureLoaded();
+    frmInteresesProfesionales &ip = ui::Carga<frmInteresesProfesionales>::ensureLoaded();
     grid::Rejilla &g = *ip.vaSpread2;
     const QFont primera = g.fuente(1, 1);
     for (int c = 1; c <= 5; ++c) {

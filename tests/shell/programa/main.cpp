@@ -24,7 +24,7 @@ int main(int argc, char **argv) {
     QTimer vixia;
     vixia.setInterval(50);
     QObject::connect(&vixia, &QTimer::timeout, [&] {
-        frmPassword *login = ui::Registro<frmPassword>::instancia();
+        frmPassword *login = ui::Carga<frmPassword>::instancia();
         if (login && login->isVisible()) {
             if (como == QStringLiteral("pechar")) {
                 vixia.stop();
@@ -39,7 +39,7 @@ int main(int argc, char **argv) {
             }
             return;
         }
-        frmMain *principal = ui::Registro<frmMain>::instancia();
+        frmMain *principal = ui::Carga<frmMain>::instancia();
         if (principal && principal->isVisible()) {
             vixia.stop();
             ui::MessageBox::setScripted(true);
