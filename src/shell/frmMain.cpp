@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "exchange/frmExportar.h"
 #include "model/ModuleState.h"
 #include "platform/print/QtPrinter.h"
 #include "platform/ui/MessageBox.h"
@@ -38,14 +39,14 @@ struct VentanaExterna {
 };
 const VentanaExterna kVentanasExternas[] = {
     {"mnuCuestionarios", &abrirModal<frmDatosPersona>}, // the register (gModo 1)
-    {"mnuImpCuestionarios", nullptr},     // frmExportar (gModo 7)
-    {"mnuImpAlumnos", nullptr},           // frmExportar (gModo 5)
-    {"mnuExpTodosCompleto", nullptr},     // frmExportar (gModo 4)
-    {"mnuExpTodoAnonimo", nullptr},       // frmExportar (gModo 3)
-    {"mnuImprimirCuestionario", nullptr}, // frmImprimir: the blank questionnaire
-    {"mnuImprimirUltCuest", nullptr},     // frmImpUltCuestionario: the last questionnaire
-    {"mnuNumAlumnos", nullptr},           // frmConsulta
-    {"mnuConResultados", nullptr},        // frmConResultados
+    {"mnuImpCuestionarios", &abrirModal<frmExportar>},  // gModo 7
+    {"mnuImpAlumnos", &abrirModal<frmExportar>},        // gModo 5
+    {"mnuExpTodosCompleto", &abrirModal<frmExportar>},  // gModo 4
+    {"mnuExpTodoAnonimo", &abrirModal<frmExportar>},    // gModo 3
+    {"mnuImprimirCuestionario", nullptr},               // frmImprimir: the blank questionnaire
+    {"mnuImprimirUltCuest", nullptr},                   // frmImpUltCuestionario: the last questionnaire
+    {"mnuNumAlumnos", nullptr},                         // frmConsulta
+    {"mnuConResultados", nullptr},                      // frmConResultados
 };
 // ======================================================================================
 
