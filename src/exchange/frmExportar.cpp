@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace lumven {
 
@@ -174,6 +175,8 @@ void frmExportar::txtBDCopia_Change(const QString &texto) {
 }
 
 void frmExportar::cmdCancelar_Click() {
+    if (mOcupada)
+        return;
     pechar();
 }
 
@@ -186,6 +189,11 @@ void frmExportar::pechar() {
 }
 
 void frmExportar::cmdAceptar_Click() {
+    // The progress dialog lets events through while the work runs: no second press meanwhile.
+    if (mOcupada)
+        return;
+    mOcupada = true;
+    const auto libre = qScopeGuard([this] { mOcupada = false; });
     const QString nome = txtBDCopia->text();
     if (!exchange::nomeValido(nome)) {
         ui::MessageBox::aviso(QStringLiteral("Indique o nome do ficherio, sen \"/\"."),

@@ -46,6 +46,8 @@ class frmExportar : public QDialog {
     void importarCuestionarios(const QString &ficheiro);
     bool ficheiroExiste(const QString &ficheiro); // or a box says it is not there
     void pechar();
+
+    bool mOcupada = false; // an operation is running
 };
 
 } // namespace lumven

@@ -18,6 +18,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +113,11 @@ class Intercambio : public DbTest {
         QFile f(en(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // The progress dialog of the last operation is gone.
+    static bool sinAvance() {
+        frmExportar *v = ui::Registro<frmExportar>::instancia();
+        return !v || v->findChildren<QProgressDialog *>().isEmpty();
     }
     static bool aberta() { return ui::Registro<frmExportar>::cargado(); }
 

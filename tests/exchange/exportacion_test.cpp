@@ -225,6 +225,7 @@ TEST_F(Exportacion, AFullDiskLeavesTheOldTargetAndNoTemporaryFile) {
         EXPECT_EQ(ficheirosPasta(), QStringList{"vella.mdb"});
         principalIntacta();
         EXPECT_FALSE(ui::cursorEnEspera());
+        EXPECT_TRUE(sinAvance());
         ui::Registro<frmExportar>::unload();
     }
     std::signal(SIGXFSZ, vellaSinal);

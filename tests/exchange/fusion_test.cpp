@@ -73,6 +73,7 @@ class Fusion : public Intercambio {
         EXPECT_TRUE(aberta());
         EXPECT_FALSE(gral.gBD.enTransaccion());
         EXPECT_FALSE(ui::cursorEnEspera());
+        EXPECT_TRUE(sinAvance());
         db::Selection bases(gral.gBD, QStringLiteral("SELECT COUNT(*) AS N FROM pragma_database_list"));
         ASSERT_TRUE(bases.next());
         EXPECT_EQ(bases.integer(QStringLiteral("N")), 1); // detached

@@ -174,6 +174,7 @@ TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesTheStudent) {
     EXPECT_TRUE(aberta());
     EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
     EXPECT_FALSE(ui::cursorEnEspera());
+    EXPECT_TRUE(sinAvance());
     EXPECT_FALSE(gral.gBD.enTransaccion());
 }
 

@@ -80,6 +80,11 @@ ListaDirectorios::ListaDirectorios(QWidget *pai) : QTreeView(pai), modelo_(new Q
         hideColumn(c);
     header()->hide();
     setUniformRowHeights(true);
+    connect(modelo_, &QFileSystemModel::directoryLoaded, this, [this](const QString &carpeta) {
+        if (path_ == carpeta ||
+            path_.startsWith(carpeta.endsWith(QLatin1Char('/')) ? carpeta : carpeta + '/'))
+            amosarActual();
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
         if (!i.isValid())
             return;
@@ -91,24 +96,29 @@ ListaDirectorios::ListaDirectorios(QWidget *pai) : QTreeView(pai), modelo_(new Q
     });
 }
 
+void ListaDirectorios::amosarActual() {
+    const QModelIndex i = modelo_->index(path_);
+    if (!i.isValid())
+        return;
+    for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
+        expand(p);
+    expand(i); // its subfolders shown, as a folder list shows them
+    {
+        QSignalBlocker bloqueo(selectionModel());
+        setCurrentIndex(i);
+    }
+    scrollTo(i, QAbstractItemView::PositionAtCenter);
+}
+
 void ListaDirectorios::setPath(const QString &ruta) {
     const QString r = limpa(ruta);
     const QString raiz = QStorageInfo(r).isValid() ? QStorageInfo(r).rootPath() : QDir::rootPath();
     modelo_->setRootPath(raiz);
     setRootIndex(modelo_->index(raiz));
-    const QModelIndex i = modelo_->index(r);
-    for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
-        expand(p);
-    {
-        QSignalBlocker bloqueo(selectionModel());
-        setCurrentIndex(i);
-    }
-    if (i.isValid()) {
-        expand(i); // its subfolders shown, as a folder list shows them
-        scrollTo(i);
-    }
-    if (r != path_) {
-        path_ = r;
+    const bool cambia = r != path_;
+    path_ = r;
+    amosarActual();
+    if (cambia) {
         emit pathCambiado(path_);
     }
 }

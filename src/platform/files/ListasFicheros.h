@@ -41,6 +41,7 @@ class ListaDirectorios : public QTreeView {
     void pathCambiado(const QString &ruta);
 
   private:
+    void amosarActual(); // the current folder opened, selected and in view
     QFileSystemModel *modelo_;
     QString path_;
 };
