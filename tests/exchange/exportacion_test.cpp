@@ -121,6 +121,43 @@ TEST_F(Exportacion, AnonymousCopyIsBlankedAndTheMainFileUntouched) {
         EXPECT_FALSE(bytes.contains(segredo.toUtf8())) << segredo.toStdString();
 }
 
+TEST_F(Exportacion, TheBlankingIsDoneInAPrivateFolderThatGoesOnEveryPath) {
+    // The temporary folder of this test alone, to see what the export leaves in it.
+    QTemporaryDir tmp;
+    const bool habia = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray vello = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    struct Mira : exchange::Avance {
+        QString tmp;
+        QStringList vistas; // the private folders seen while the copy is blanked, with their permissions
+        void paso(int feito, int) override {
+            if (feito != 1)
+                return;
+            for (const QFileInfo &d :
+                 QDir(tmp).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+                vistas << QString::number(int(d.permissions() & 0x7777), 16);
+        }
+    } mira;
+    mira.tmp = tmp.path();
+    exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("anonima.mdb")), true, &mira);
+    EXPECT_EQ(mira.vistas, QStringList{"7700"}); // read, write and enter for its owner only
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    // A failure after the blanking: the target's name is taken by a folder, so the rename fails.
+    mira.vistas.clear();
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("carpeta.mdb")));
+    EXPECT_THROW(exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("carpeta.mdb")), true, &mira),
+                 db::DbError);
+    EXPECT_EQ(mira.vistas.size(), 1);
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(ficheirosPasta(), QStringList{"anonima.mdb"}); // no temporary file beside the target
+    if (habia)
+        qputenv("TMPDIR", vello);
+    else
+        qunsetenv("TMPDIR");
+    principalIntacta();
+}
+
 TEST_F(Exportacion, AnonymousExportOfADatabaseWithoutStudents) {
     for (const QString &t : {"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",
                              "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN", "ALUMNOS_FECHAS", "ALUMNOS"})
