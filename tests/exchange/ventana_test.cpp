@@ -56,6 +56,16 @@ TEST_F(Ventana, OpensOnTheHomeFolderWithItsVolume) {
     EXPECT_TRUE(QDir::homePath().startsWith(v.Unidad->unidad())) << v.Unidad->unidad().toStdString();
 }
 
+TEST_F(Ventana, ChoosingAVolumeShowsItsRootFolder) {
+    frmExportar &v = ventana(7);
+    const int raiz = v.Unidad->findData(QStringLiteral("/"));
+    ASSERT_GE(raiz, 0);
+    v.Unidad->setCurrentIndex(raiz);
+    emit v.Unidad->activated(raiz);
+    EXPECT_EQ(v.Directorio->path(), QStringLiteral("/"));
+    EXPECT_EQ(v.Ficheros->path(), QStringLiteral("/"));
+}
+
 TEST_F(Ventana, FoldersDriveTheFileListAndAClickFillsTheName) {
     ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("sub/interior")));
     QFile f(en(QStringLiteral("sub/Lista.KAVI.txt")));
