@@ -36,25 +36,24 @@ class Anexo {
             QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toString(QUrl::FullyEncoded) +
             QStringLiteral("?mode=ro");
         db_.exec(QStringLiteral("ATTACH DATABASE ? AS ") + kOutra, {uri});
-        anexado_ = true;
         auto *h = static_cast<sqlite3 *>(manexoSqlite(db_));
-        if (!h || sqlite3_db_readonly(h, kOutra.toUtf8().constData()) != 1)
+        if (!h || sqlite3_db_readonly(h, kOutra.toUtf8().constData()) != 1) {
+            separar();
             throw db::DbError(
                 db::kErrOpen,
                 QStringLiteral("No se puede abrir el archivo '%1' solo para lectura.").arg(ruta));
+        }
     }
-    ~Anexo() {
-        if (!anexado_)
-            return;
+    ~Anexo() { separar(); }
+
+  private:
+    void separar() {
         try {
             db_.exec(QStringLiteral("DETACH DATABASE ") + kOutra);
         } catch (const db::DbError &) {
         }
     }
-
-  private:
     db::Database &db_;
-    bool anexado_ = false;
 };
 
 // Everything the merge reads of the other file, checked before anything changes.

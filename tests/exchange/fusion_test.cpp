@@ -132,6 +132,16 @@ TEST_F(Fusion, RowsByKeyOverwrittenOrAddedPasswordsAndObservationsKept) {
     EXPECT_EQ(hash(outra), hashOutra);
 }
 
+TEST_F(Fusion, AFileInAFolderWithAwkwardCharacters) {
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("Copia ñ #1 ?50%")));
+    const QString ruta = en(QStringLiteral("Copia ñ #1 ?50%/outra.mdb"));
+    ASSERT_TRUE(QFile::copy(outra, ruta));
+    ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, ruta));
+    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS_FECHAS")), 3);
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).contains(QStringLiteral("outra.mdb")));
+    EXPECT_EQ(QDir(en(QStringLiteral("Copia ñ #1 ?50%"))).entryList(QDir::Files), QStringList{"outra.mdb"});
+}
+
 TEST_F(Fusion, TwiceEqualsOnce) {
     ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, outra));
     const auto unha = foto();
