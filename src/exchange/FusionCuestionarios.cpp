@@ -187,8 +187,6 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
             QStringLiteral("No se puede usar el archivo '%1': es la base de datos abierta.").arg(ruta));
     const QList<TablaFusion> &tablas = tablasFusion();
     const int pasos = int(tablas.size()) + 1;
-    if (avance)
-        avance->paso(0, pasos);
 
     LatexoSqlite latexo(db, avance);
     std::optional<Anexo> anexo;
@@ -212,6 +210,8 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
             db.rollback(); // whatever `antes` did goes too
             return false;
         }
+        if (avance)
+            avance->paso(0, pasos);
         for (int i = 0; i < tablas.size(); ++i) {
             tabla = tablas[i].nome;
             if (avance)

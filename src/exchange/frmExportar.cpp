@@ -22,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <memory>
 
 namespace lumven {
 
@@ -29,41 +30,53 @@ namespace {
 
 constexpr int kMaxFaltasAmosadas = 12;
 
-// A progress dialog for a long operation; it shows itself only when the work lasts.
+// A progress dialog for a long operation, made at its first step; it shows itself only when the
+// work lasts.
 class AvanceDialogo : public exchange::Avance {
   public:
-    AvanceDialogo(QWidget *pai, const QString &texto) : dialogo_(texto, QString(), 0, 100, pai) {
-        dialogo_.setObjectName(QStringLiteral("dlgAvance"));
-        dialogo_.setWindowTitle(pai->windowTitle());
-        dialogo_.setCancelButton(nullptr);
-        dialogo_.setWindowModality(Qt::WindowModal);
-        dialogo_.setMinimumDuration(800);
-        dialogo_.setAutoClose(false);
-        dialogo_.setAutoReset(false);
-        dialogo_.setValue(0);
-        reloxo_.start();
-    }
+    AvanceDialogo(QWidget *pai, const QString &texto) : pai_(pai), texto_(texto) {}
     void paso(int feito, int total) override {
+        if (!dialogo_) {
+            dialogo_ = std::make_unique<QProgressDialog>(texto_, QString(), 0, 100, pai_);
+            dialogo_->setObjectName(QStringLiteral("dlgAvance"));
+            dialogo_->setWindowTitle(pai_->windowTitle());
+            dialogo_->setCancelButton(nullptr);
+            dialogo_->setWindowModality(Qt::WindowModal);
+            dialogo_->setMinimumDuration(800);
+            dialogo_->setAutoClose(false);
+            dialogo_->setAutoReset(false);
+            reloxo_.start();
+        }
         base_ = feito * 100;
         sub_ = 0;
-        dialogo_.setMaximum(std::max(1, total) * 100);
-        dialogo_.setValue(base_);
+        dialogo_->setMaximum(std::max(1, total) * 100);
+        dialogo_->setValue(base_);
     }
     void latexo() override {
-        if (reloxo_.elapsed() < 100)
+        if (!dialogo_ || reloxo_.elapsed() < 100)
             return;
         reloxo_.restart();
         if (sub_ < 95)
             ++sub_;
-        dialogo_.setValue(base_ + sub_);
+        dialogo_->setValue(base_ + sub_);
     }
 
   private:
-    QProgressDialog dialogo_;
+    QWidget *pai_;
+    QString texto_;
+    std::unique_ptr<QProgressDialog> dialogo_;
     QElapsedTimer reloxo_;
     int base_ = 0;
     int sub_ = 0;
 };
+
+// Runs the work under the wait cursor with a progress dialog; both are gone when it returns or
+// throws, before any box is shown.
+template <class F> void conAvance(QWidget *pai, const QString &texto, F &&traballo) {
+    ui::CursorEspera espera;
+    AvanceDialogo avance(pai, texto);
+    traballo(avance);
+}
 
 QString textoFaltas(const QString &ficheiro, const QStringList &faltas) {
     QStringList linas = faltas.mid(0, kMaxFaltasAmosadas);
@@ -229,10 +242,11 @@ bool frmExportar::ficheiroExiste(const QString &ficheiro) {
 
 void frmExportar::exportar(const QString &ficheiro, bool anonima) {
     const QString titulo = windowTitle();
+    const QString frase = QStringLiteral(" lendo datos dos alumnos.");
     try {
         exchange::comprobarDestino(gral.gBD, ficheiro);
     } catch (const db::DbError &e) {
-        avisarErrorBD(e, QStringLiteral(" lendo datos dos alumnos."), titulo);
+        avisarErrorBD(e, frase, titulo);
         return;
     }
     if (QFileInfo::exists(ficheiro) &&
@@ -240,15 +254,13 @@ void frmExportar::exportar(const QString &ficheiro, bool anonima) {
                                      QStringLiteral(".mdb xa existe. ¿Desexa grabalo de todas maneiras?"),
                                  titulo) != ui::Respuesta::Aceptar)
         return;
-    {
-        ui::CursorEspera espera;
-        AvanceDialogo avance(this, QStringLiteral("Copiando a base de datos..."));
-        try {
+    try {
+        conAvance(this, QStringLiteral("Copiando a base de datos..."), [&](exchange::Avance &avance) {
             exchange::exportarBaseDatos(gral.gBD, ficheiro, anonima, &avance);
-        } catch (const db::DbError &e) {
-            avisarErrorBD(e, QStringLiteral(" lendo datos dos alumnos."), titulo);
-            return;
-        }
+        });
+    } catch (const db::DbError &e) {
+        avisarErrorBD(e, frase, titulo);
+        return;
     }
     QString texto = QStringLiteral("A nova base de datos ") + gral.gRutaCopia +
                     QStringLiteral(".mdb foi xerada correctamente.");
@@ -261,40 +273,37 @@ void frmExportar::exportar(const QString &ficheiro, bool anonima) {
 
 void frmExportar::importarAlumnos(const QString &ficheiro) {
     const QString titulo = windowTitle();
+    const QString frase = QStringLiteral(" lendo datos dos alumnos.");
     if (!ficheiroExiste(ficheiro))
         return;
-    int cargados = 0;
-    {
+    exchange::ListaKavi lista;
+    try {
         ui::CursorEspera espera;
-        exchange::ListaKavi lista;
-        try {
-            lista = exchange::lerListaKavi(ficheiro);
-        } catch (const db::DbError &e) {
-            avisarErrorBD(e, QStringLiteral(" lendo datos dos alumnos."), titulo);
-            return;
-        }
-        if (!lista.faltas.isEmpty()) {
-            ui::restaurarCursor();
-            ui::MessageBox::aviso(textoFaltas(ficheiro, lista.faltas), ui::Icono::Exclamacion, titulo);
-            return;
-        }
-        AvanceDialogo avance(this, QStringLiteral("Cargando os alumnos..."));
-        try {
-            cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &avance);
-        } catch (const exchange::ErroImportacion &e) {
-            gral.gAlumnoImp = e.alumno;
-            const TDatosAlumno &a = e.alumno;
-            ui::restaurarCursor();
-            ui::MessageBox::aviso(textoErrorBD(e.erro, QStringLiteral(" lendo datos dos alumnos.")) +
-                                      QStringLiteral("\n\nALUMNO REPETIDO:  ") + a.Apel1 + QLatin1Char(' ') +
-                                      a.Apel2 + QStringLiteral(", ") + a.Nombre +
-                                      QStringLiteral(".\n\nForon cargados 0 alumnos de forma correcta."),
-                                  ui::Icono::Exclamacion, titulo);
-            return;
-        }
-        if (!lista.alumnos.isEmpty())
-            gral.gAlumnoImp = lista.alumnos.last();
+        lista = exchange::lerListaKavi(ficheiro);
+    } catch (const db::DbError &e) {
+        avisarErrorBD(e, frase, titulo);
+        return;
     }
+    if (!lista.faltas.isEmpty()) {
+        ui::MessageBox::aviso(textoFaltas(ficheiro, lista.faltas), ui::Icono::Exclamacion, titulo);
+        return;
+    }
+    int cargados = 0;
+    try {
+        conAvance(this, QStringLiteral("Cargando os alumnos..."), [&](exchange::Avance &avance) {
+            cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &avance);
+        });
+    } catch (const exchange::ErroImportacion &e) {
+        gral.gAlumnoImp = e.alumno;
+        const TDatosAlumno &a = e.alumno;
+        ui::MessageBox::aviso(textoErrorBD(e.erro, frase) + QStringLiteral("\n\nALUMNO REPETIDO:  ") +
+                                  a.Apel1 + QLatin1Char(' ') + a.Apel2 + QStringLiteral(", ") + a.Nombre +
+                                  QStringLiteral(".\n\nForon cargados 0 alumnos de forma correcta."),
+                              ui::Icono::Exclamacion, titulo);
+        return;
+    }
+    if (!lista.alumnos.isEmpty())
+        gral.gAlumnoImp = lista.alumnos.last();
     ui::MessageBox::aviso(QStringLiteral("Foron cargados %1 alumnos de forma correcta.").arg(cargados),
                           ui::Icono::Informacion, titulo);
     pechar();
@@ -305,25 +314,23 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
     if (!ficheiroExiste(ficheiro))
         return;
     const bool borrar = chkBorrar->isChecked();
-    {
-        ui::CursorEspera espera;
-        AvanceDialogo avance(this, QStringLiteral("Cargando os cuestionarios..."));
-        try {
-            const bool feito = exchange::fusionarCuestionarios(
+    bool feito = false;
+    try {
+        conAvance(this, QStringLiteral("Cargando os cuestionarios..."), [&](exchange::Avance &avance) {
+            feito = exchange::fusionarCuestionarios(
                 gral.gBD, ficheiro,
                 [&] { return !borrar || Borrar_Cuestionarios(titulo) != ResultadoBorrado::Fallido; },
                 &avance);
-            if (!feito)
-                return; // the deletion failed and said so
-        } catch (const db::DbError &e) {
-            ui::restaurarCursor();
-            ui::MessageBox::aviso(QStringLiteral("Error Nº ") + QString::number(e.number) +
-                                      QStringLiteral(" en la apertura /carga de la base de datos") +
-                                      QStringLiteral("\n\r") + e.description,
-                                  ui::Icono::Stop, QStringLiteral("Abrir base de datos"));
-            return;
-        }
+        });
+    } catch (const db::DbError &e) {
+        ui::MessageBox::aviso(QStringLiteral("Error Nº ") + QString::number(e.number) +
+                                  QStringLiteral(" en la apertura /carga de la base de datos") +
+                                  QStringLiteral("\n\r") + e.description,
+                              ui::Icono::Stop, QStringLiteral("Abrir base de datos"));
+        return;
     }
+    if (!feito)
+        return; // the deletion failed and said so
     ui::MessageBox::aviso(
         QStringLiteral("Foron cargados correctamente tódolos datos da base de datos indicada."),
         ui::Icono::Informacion, titulo);
