@@ -232,7 +232,7 @@ void frmMain::mnuImprimirCuestionario_Click() {
 }
 
 void frmMain::mnuImprimirUltCuest_Click() {
-    if (gral.gUltAlumno.Nombre.isEmpty()) {
+    if (gral.gUlt.gAlumno.Nombre.isEmpty()) {
         ui::MessageBox::aviso(QStringLiteral("Non hai ningún cuestionario seleccionado"),
                               ui::Icono::Exclamacion, QStringLiteral("LUMVEN"));
         return;

@@ -45,15 +45,15 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas)
     EXPECT_FALSE(w.modificado());
 
     // The copy of the last questionnaire holds the questionnaire as saved, and shares nothing.
-    EXPECT_EQ(gral.gUltAlumno.Codigo, "G1");
-    EXPECT_EQ(gral.gUltFecha, "03/04/2005");
-    EXPECT_EQ(gral.gUltRespuestasIntereses.Puntos[13], 3);
-    EXPECT_EQ(gral.gUltResumen.Puntos[1], 6.0);
-    EXPECT_EQ(gral.gUltPuntosIntereses.Puntos[1], 3.0);
+    EXPECT_EQ(gral.gUlt.gAlumno.Codigo, "G1");
+    EXPECT_EQ(gral.gUlt.gFecha, "03/04/2005");
+    EXPECT_EQ(gral.gUlt.gRespuestasIntereses.Puntos[13], 3);
+    EXPECT_EQ(gral.gUlt.gResumen.Puntos[1], 6.0);
+    EXPECT_EQ(gral.gUlt.gPuntosIntereses.Puntos[1], 3.0);
     gral.gAlumno.Nombre = "Outra";
     gral.gResumen.Observ = "cambiada";
-    EXPECT_EQ(gral.gUltAlumno.Nombre, " Uxía ");
-    EXPECT_EQ(gral.gUltResumen.Observ.trimmed(), "Observación");
+    EXPECT_EQ(gral.gUlt.gAlumno.Nombre, " Uxía ");
+    EXPECT_EQ(gral.gUlt.gResumen.Observ.trimmed(), "Observación");
 
     // A second save rewrites the same rows.
     ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 13, "0"));
@@ -93,7 +93,7 @@ TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado)
     EXPECT_EQ(filasProfesiones("G2", "2005-04-03"), 0); // the 120 answers went back too
     EXPECT_TRUE(w.modificado());
     EXPECT_EQ(w.vaSpread1->texto(2, 7), "2");
-    EXPECT_TRUE(gral.gUltAlumno.Codigo.isEmpty()); // no copy of a questionnaire not saved
+    EXPECT_TRUE(gral.gUlt.gAlumno.Codigo.isEmpty()); // no copy of a questionnaire not saved
     EXPECT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
 }
 

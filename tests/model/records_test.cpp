@@ -11,13 +11,13 @@ TEST(Records, CopiedRecordSharesNothingWithItsSource)
     g.gAlumno.Nombre = "ANA";
     g.gAlumno.Codigo = "123";
     g.gPuntosAptitudes.Puntos[3] = 7.5;
-    g.gUltAlumno = g.gAlumno;
-    g.gUltPuntosAptitudes = g.gPuntosAptitudes;
+    g.gUlt.gAlumno = g.gAlumno;
+    g.gUlt.gPuntosAptitudes = g.gPuntosAptitudes;
     g.gAlumno.Nombre = "EVA";
     g.gPuntosAptitudes.Puntos[3] = 1.0;
-    EXPECT_EQ(g.gUltAlumno.Nombre, "ANA");
-    EXPECT_EQ(g.gUltAlumno.Codigo, "123");
-    EXPECT_EQ(g.gUltPuntosAptitudes.Puntos[3], 7.5);
+    EXPECT_EQ(g.gUlt.gAlumno.Nombre, "ANA");
+    EXPECT_EQ(g.gUlt.gAlumno.Codigo, "123");
+    EXPECT_EQ(g.gUlt.gPuntosAptitudes.Puntos[3], 7.5);
 }
 
 TEST(Records, StartStateIsEmptyAndRestartKeepsSettings)
@@ -27,11 +27,11 @@ TEST(Records, StartStateIsEmptyAndRestartKeepsSettings)
     g.gModal = 1;
     g.gCodigo = "X";
     g.gPaso2Hecho = true;
-    g.gUltAlumno.Nombre = "ANA";
+    g.gUlt.gAlumno.Nombre = "ANA";
     g.reiniciar();
     EXPECT_TRUE(g.gCodigo.isEmpty());
     EXPECT_FALSE(g.gPaso2Hecho);
-    EXPECT_TRUE(g.gUltAlumno.Nombre.isEmpty());
+    EXPECT_TRUE(g.gUlt.gAlumno.Nombre.isEmpty());
     EXPECT_EQ(g.gCuentaInvitado, "invitado");
     EXPECT_EQ(g.gModal, 1);
 }

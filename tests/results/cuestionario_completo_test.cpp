@@ -109,10 +109,10 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo)
         EXPECT_EQ(ip->vaSpread2->texto(5, k + 1), Formatear_Numero(s.number(QStringLiteral("PUNTOS%1").arg(k)))) << k;
 
     // The copy of the last questionnaire.
-    EXPECT_EQ(gral.gUltAlumno.Codigo, "E2E1");
-    EXPECT_EQ(gral.gUltAlumno.Nombre, "Iria");
-    EXPECT_EQ(gral.gUltFecha, "20/10/2016");
-    EXPECT_EQ(gral.gUltResumen.Observ.trimmed(), "Boa en ciencias");
+    EXPECT_EQ(gral.gUlt.gAlumno.Codigo, "E2E1");
+    EXPECT_EQ(gral.gUlt.gAlumno.Nombre, "Iria");
+    EXPECT_EQ(gral.gUlt.gFecha, "20/10/2016");
+    EXPECT_EQ(gral.gUlt.gResumen.Observ.trimmed(), "Boa en ciencias");
 }
 
 } // namespace

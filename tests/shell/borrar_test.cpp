@@ -59,7 +59,7 @@ TEST_F(Borrado, CancelDeletesNothing) {
 }
 
 TEST_F(Borrado, OkEmptiesTheSixTablesAndKeepsTheStudents) {
-    gral.gUltAlumno.Nombre = QStringLiteral("Ana");
+    gral.gUlt.gAlumno.Nombre = QStringLiteral("Ana");
     gral.gCodigo = QStringLiteral("A1");
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
     EXPECT_EQ(cajas().size(), 1u); // the question alone
@@ -68,7 +68,7 @@ TEST_F(Borrado, OkEmptiesTheSixTablesAndKeepsTheStudents) {
     EXPECT_EQ(filas(QStringLiteral("ALUMNOS")), 2);
     EXPECT_EQ(filas(QStringLiteral("CENTROS")), centros);
     EXPECT_EQ(filas(QStringLiteral("PASSWORD")), 1);
-    EXPECT_EQ(gral.gUltAlumno.Nombre, QStringLiteral("Ana")); // memory untouched
+    EXPECT_EQ(gral.gUlt.gAlumno.Nombre, QStringLiteral("Ana")); // memory untouched
     EXPECT_EQ(gral.gCodigo, QStringLiteral("A1"));
 
     // On tables already empty it succeeds silently.

@@ -157,7 +157,7 @@ TEST_F(VentanaPrincipal, LastQuestionnaireNeedsOneFinishedInThisRun) {
     EXPECT_EQ(cajas()[0].titulo, QStringLiteral("LUMVEN"));
     EXPECT_FALSE(cajas()[0].pregunta);
 
-    gral.gUltAlumno.Nombre = QStringLiteral("Ana");
+    gral.gUlt.gAlumno.Nombre = QStringLiteral("Ana");
     m.mnuImprimirUltCuest_Click();
     EXPECT_EQ(cajas().size(), 1u);
 }

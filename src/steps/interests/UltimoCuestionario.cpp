@@ -4,31 +4,16 @@
 
 namespace lumven {
 
-void copiarUltimoCuestionario()
-{
-    GralLumven &g = gral;
-    g.gUltAlumno = g.gAlumno;
-    g.gUltRespuestasAptitudes = g.gRespuestasAptitudes;
-    g.gUltNotasESO = g.gNotasESO;
-    g.gUltNotasBachi = g.gNotasBachi;
-    g.gUltRespuestasIntereses = g.gRespuestasIntereses;
-    g.gUltPuntosAptitudes = g.gPuntosAptitudes;
-    g.gUltPuntosESO = g.gPuntosESO;
-    g.gUltPuntosBachi = g.gPuntosBachi;
-    g.gUltPuntosIntereses = g.gPuntosIntereses;
-    g.gUltResumen = g.gResumen;
-    g.gUltFecha = g.gFecha;
-    g.gUltCentro = g.gCentro;
-    g.gUltConNotasESO = g.gConNotasESO;
+void copiarUltimoCuestionario() {
+    gral.gUlt = gral;
 }
 
-QString textoEstadoNombre(const TDatosAlumno &a)
-{
-    return a.Nombre.trimmed() + QLatin1Char(' ') + a.Apel1.trimmed() + QStringLiteral("  ") + a.Apel2.trimmed();
+QString textoEstadoNombre(const TDatosAlumno &a) {
+    return a.Nombre.trimmed() + QLatin1Char(' ') + a.Apel1.trimmed() + QStringLiteral("  ") +
+           a.Apel2.trimmed();
 }
 
-QString textoEstadoCurso(const TDatosAlumno &a)
-{
+QString textoEstadoCurso(const TDatosAlumno &a) {
     return a.Curso.trimmed() + QLatin1Char(' ') + a.Opcion.trimmed();
 }
 

@@ -7,7 +7,7 @@
 
 namespace lumven {
 
-// Every working record, the date, the school name and the ESO-marks flag into their gUlt twins.
+// The working questionnaire into gUlt, whole.
 void copiarUltimoCuestionario();
 
 // The main window's status bar: panel 1 the name, a blank, the first surname, two blanks and

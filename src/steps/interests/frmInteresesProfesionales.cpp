@@ -530,7 +530,7 @@ bool frmInteresesProfesionales::Grabar_Paso()
 void frmInteresesProfesionales::Guardar_Ultimo_Cuestionario()
 {
     copiarUltimoCuestionario();
-    intereses_traspaso::escribirEstado(textoEstadoNombre(gral.gUltAlumno), textoEstadoCurso(gral.gUltAlumno));
+    intereses_traspaso::escribirEstado(textoEstadoNombre(gral.gUlt.gAlumno), textoEstadoCurso(gral.gUlt.gAlumno));
 }
 
 void frmInteresesProfesionales::cmdGrabar_Click()
