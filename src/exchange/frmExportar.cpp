@@ -41,6 +41,7 @@ class AvanceDialogo : public exchange::Avance {
             dialogo_->setObjectName(QStringLiteral("dlgAvance"));
             dialogo_->setWindowTitle(pai_->windowTitle());
             dialogo_->setCancelButton(nullptr);
+            dialogo_->setMinimumWidth(360);
             dialogo_->setWindowModality(Qt::WindowModal);
             dialogo_->setMinimumDuration(800);
             dialogo_->setAutoClose(false);
