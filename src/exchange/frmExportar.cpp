@@ -4,13 +4,14 @@
 #include "exchange/FusionCuestionarios.h"
 #include "exchange/ImportacionAlumnos.h"
 #include "exchange/Rutas.h"
+#include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "platform/files/ListasFicheros.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "shell/AvisoErrorBD.h"
 #include "shell/BorrarCuestionarios.h"
-#include "shell/ServiciosComunes.h"
 #include "shell/frmMain.h"
 
 #include <QCheckBox>
@@ -154,10 +155,10 @@ void frmExportar::cargar() {
         bool borrar;
     };
     static const Modo modos[] = {
-        {3, "Exporta-los datos dos cuestionarios LUMVEN de forma anónima", ".mdb", false},
-        {4, "Exporta-los datos dos cuestionarios LUMVEN", ".mdb", false},
-        {5, "Importa-los datos de alumnos do KAVI", ".txt", true},
-        {7, "Importa-los datos dos cuestionarios LUMVEN", ".mdb", true},
+        {modo::ExportarAnonimo, "Exporta-los datos dos cuestionarios LUMVEN de forma anónima", ".mdb", false},
+        {modo::ExportarCompleto, "Exporta-los datos dos cuestionarios LUMVEN", ".mdb", false},
+        {modo::ImportarAlumnos, "Importa-los datos de alumnos do KAVI", ".txt", true},
+        {modo::ImportarCuestionarios, "Importa-los datos dos cuestionarios LUMVEN", ".mdb", true},
     };
     for (const Modo &m : modos)
         if (m.modo == gral.gModo) {
@@ -217,14 +218,14 @@ void frmExportar::cmdAceptar_Click() {
     gral.gRutaCopia = exchange::unirRuta(Directorio->path(), nome);
     const QString ficheiro = exchange::ficheiroConExtension(gral.gRutaCopia, lbltipo->text());
     switch (gral.gModo) {
-    case 3:
-    case 4:
-        exportar(ficheiro, gral.gModo == 3);
+    case modo::ExportarAnonimo:
+    case modo::ExportarCompleto:
+        exportar(ficheiro, gral.gModo == modo::ExportarAnonimo);
         break;
-    case 5:
+    case modo::ImportarAlumnos:
         importarAlumnos(ficheiro);
         break;
-    case 7:
+    case modo::ImportarCuestionarios:
         importarCuestionarios(ficheiro);
         break;
     default:

@@ -1,11 +1,12 @@
 #include "register/frmBloqueo.h"
 
+#include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "register/Controles.h"
-#include "shell/ServiciosComunes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,19 +64,31 @@ void frmBloqueo::mostrar(const QString &titulo, std::function<void(bool)> alCerr
 void frmBloqueo::cmdAceptar_Click() {
     const QString escrito = txtBloqueo->text().trimmed().toUpper();
     switch (gral.gModo) {
-    case 1:
+    case modo::Nuevo:
         if (escrito.isEmpty()) {
             MessageBox::aviso(QStringLiteral("Debe indicar un contrasinal de 1-8 caracteres."),
                               Icono::Informacion, windowTitle());
             return;
         }
-        gral.gAlumno.Password = passwords::hashPassword(escrito);
+        try {
+            gral.gAlumno.Password = passwords::hashPassword(escrito);
+        } catch (const passwords::SinMemoria &) {
+            MessageBox::aviso(passwords::SinMemoria::mensaje(), Icono::Exclamacion, windowTitle());
+            return;
+        }
         cerrar(true);
         return;
-    case 2:
-    case 8:
+    case modo::Modificar:
+    case modo::BorrarCuestionario: {
         // An empty stored password opens nothing: only a stored hash can match.
-        if (passwords::verifyPassword(gral.gAlumno.Password, escrito)) {
+        bool coincide = false;
+        try {
+            coincide = passwords::verifyPassword(gral.gAlumno.Password, escrito);
+        } catch (const passwords::SinMemoria &) {
+            MessageBox::aviso(passwords::SinMemoria::mensaje(), Icono::Exclamacion, windowTitle());
+            return;
+        }
+        if (coincide) {
             gral.gAcceso = 1;
             cerrar(true);
             return;
@@ -86,6 +99,7 @@ void frmBloqueo::cmdAceptar_Click() {
         txtBloqueo->clear();
         gral.gAcceso = 0;
         return;
+    }
     default:
         return;
     }

@@ -1,17 +1,19 @@
 #include "register/frmDatosPersona.h"
 
+#include "model/Modo.h"
 #include "model/ModuleState.h"
+#include "model/TextoLimpo.h"
+#include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Clock.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "register/Centros.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
 #include "register/frmLovs.h"
-#include "shell/AvisoErrorBD.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
 #include <QCloseEvent>
@@ -33,6 +35,11 @@ using ui::Respuesta;
 namespace {
 
 const QString kTitulo = QStringLiteral("Alumnos e cuestionarios dos alumnos");
+
+// A box's text as the register keeps it: no control characters, no blanks around it.
+QString tomado(const QLineEdit *c) {
+    return sinControles(c->text()).trimmed();
+}
 
 template <class W> W *crear(QWidget *padre, const char *nombre) {
     auto *w = new W(padre);
@@ -306,7 +313,7 @@ void frmDatosPersona::cmdBuscar_Click() {
     std::vector<TDatosAlumno> encontrados;
     QStringList fechas;
     try {
-        encontrados = Buscar_Alumnos(c);
+        encontrados = Buscar_Alumnos(gral.gBD, c);
         pnlDatosBusq->setEnabled(false);
         lstPersonas->clear();
         mAlumnoEncontrado = false;
@@ -332,11 +339,9 @@ void frmDatosPersona::cmdBuscar_Click() {
         a.Dni = ultimo.Dni, a.Codigo = ultimo.Codigo, a.Apel1 = ultimo.Apel1, a.Apel2 = ultimo.Apel2;
         a.Nombre = ultimo.Nombre, a.FechaNac = ultimo.FechaNac, a.CenCod = ultimo.CenCod;
         a.CenNom = ultimo.CenNom, a.Curso = ultimo.Curso, a.Grupo = ultimo.Grupo;
-        fechas = Listar_Cuestionarios(a.Codigo);
+        fechas = Listar_Cuestionarios(gral.gBD, a.Codigo);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         return;
     }
     for (const QString &f : fechas)
@@ -502,10 +507,10 @@ void frmDatosPersona::empezarEdicion() {
         if (optDNI->isChecked())
             txtDNI1->setEnabled(false);
     } else if (optDNI->isChecked()) {
-        txtDNI1->setText(txtDNI->text().trimmed());
+        txtDNI1->setText(tomado(txtDNI));
         txtDNI1->setEnabled(false);
     } else if (optCodigo->isChecked()) {
-        txtCodigo->setText(txtCodAlumno->text().trimmed());
+        txtCodigo->setText(tomado(txtCodAlumno));
         txtCodigo->setEnabled(false);
     }
 }
@@ -526,7 +531,7 @@ void frmDatosPersona::cmdNuevo_Click() {
                               Icono::Exclamacion, kTitulo);
             return;
         }
-    gral.gModo = 1;
+    gral.gModo = modo::Nuevo;
     mGrabacion = mAlumnoEncontrado ? TipoGrabacion::CuestionarioNuevo : TipoGrabacion::AlumnoNuevo;
     empezarEdicion();
     txtFechaAct->setText(hoy);
@@ -543,11 +548,9 @@ void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()
     gral.gAcceso = 0;
     std::optional<DatosCuestionario> datos;
     try {
-        datos = Leer_Cuestionario(gral.gAlumno.Codigo, fecha);
+        datos = Leer_Cuestionario(gral.gBD, gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         despues();
         return;
     }
@@ -567,7 +570,7 @@ void frmDatosPersona::cmdModificar_Click() {
     const QString fecha = fechaSeleccionada();
     if (fecha.isEmpty())
         return;
-    gral.gModo = 2;
+    gral.gModo = modo::Modificar;
     comprobarAcceso(fecha, [this, fecha] { abrirCuestionario(fecha); });
 }
 
@@ -579,11 +582,9 @@ void frmDatosPersona::abrirCuestionario(const QString &fecha) {
     gral.gCodigo = gral.gAlumno.Codigo;
     std::optional<DatosCuestionario> datos;
     try {
-        datos = Leer_Cuestionario(gral.gCodigo, gral.gFecha);
+        datos = Leer_Cuestionario(gral.gBD, gral.gCodigo, gral.gFecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         return;
     }
     if (!datos)
@@ -614,7 +615,7 @@ void frmDatosPersona::cmdBorrar_Click() {
     const QString fecha = fechaSeleccionada();
     if (fecha.isEmpty())
         return;
-    gral.gModo = 8;
+    gral.gModo = modo::BorrarCuestionario;
     comprobarAcceso(fecha, [this, fecha] { borrarCuestionario(fecha); });
 }
 
@@ -630,11 +631,9 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha) {
         return;
     }
     try {
-        Borrar_Cuestionario(gral.gAlumno.Codigo, fecha);
+        Borrar_Cuestionario(gral.gBD, gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" borrando datos do cuestionario.")),
-                          Icono::Exclamacion, kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" borrando datos do cuestionario."), kTitulo);
         return;
     }
     for (int i = 0; i < lstAlumnos->topLevelItemCount(); ++i)
@@ -647,7 +646,7 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha) {
 }
 
 bool frmDatosPersona::validarDatos() {
-    auto vacia = [](QLineEdit *c) { return c->text().trimmed().isEmpty(); };
+    auto vacia = [](QLineEdit *c) { return tomado(c).isEmpty(); };
     if (vacia(txtCodigo) || vacia(txtApel1) || vacia(txtApel2) || vacia(txtNombre) || vacia(txtCenCodigo) ||
         txtFechaNac->displayText().trimmed() == kFechaVacia || cmbCurso->currentIndex() < 0 ||
         cmbGrupo->currentIndex() < 0) {
@@ -674,24 +673,22 @@ bool frmDatosPersona::validarDatos() {
 
 // A new student may not take a code in use, nor a new questionnaire a date in use.
 bool frmDatosPersona::claveLibre() {
-    const QString codigo = txtCodigo->text().trimmed();
+    const QString codigo = tomado(txtCodigo);
     try {
-        if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(codigo)) {
+        if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(gral.gBD, codigo)) {
             MessageBox::aviso(QStringLiteral("Xa existe un alumno co código ") + codigo + QStringLiteral("."),
                               Icono::Exclamacion, kTitulo);
             return false;
         }
         if (mGrabacion != TipoGrabacion::CuestionarioModificado &&
-            Existe_Cuestionario(codigo, txtFechaAct->displayText())) {
+            Existe_Cuestionario(gral.gBD, codigo, txtFechaAct->displayText())) {
             MessageBox::aviso(QStringLiteral("Non se poden rexistrar dous cuestionarios na mesma "
                                              "data. Seleccione 'Modificar'."),
                               Icono::Exclamacion, kTitulo);
             return false;
         }
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
-                          Icono::Exclamacion, kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" actualizando datos das aptitudes."), kTitulo);
         return false;
     }
     return true;
@@ -700,12 +697,13 @@ bool frmDatosPersona::claveLibre() {
 void frmDatosPersona::cmdAceptar_Click() {
     if (!validarDatos())
         return;
-    static const char *const codigos[] = {"3E", "4E", "1B", "2B"};
-    gral.gCursoCod = QLatin1String(codigos[cmbCurso->currentIndex()]);
+    static const QLatin1String codigos[] = {curso::Terceiro_ESO, curso::Cuarto_ESO, curso::Primeiro_Bach,
+                                            curso::Segundo_Bach};
+    gral.gCursoCod = codigos[cmbCurso->currentIndex()];
     gral.gImprimiendoUlt = false;
     gral.gConNotasESO = false;
 
-    if (gral.gModo == 1) {
+    if (gral.gModo == modo::Nuevo) {
         if (!claveLibre())
             return;
         if (MessageBox::pregunta(QStringLiteral("¿Está seguro de que desexa rexistra-los datos do "
@@ -723,7 +721,7 @@ void frmDatosPersona::cmdAceptar_Click() {
         }
         gral.gAlumno.Password = gral.gPasswordCuestionarioOrientador;
         grabar();
-    } else if (gral.gModo == 2) {
+    } else if (gral.gModo == modo::Modificar) {
         if (MessageBox::pregunta(QStringLiteral("¿Está seguro de que desexa modifica-los datos do "
                                                 "alumno e os datos do cuestionario seleccionado?"),
                                  kTitulo) != Respuesta::Aceptar)
@@ -734,18 +732,18 @@ void frmDatosPersona::cmdAceptar_Click() {
 
 void frmDatosPersona::grabar() {
     const bool modificado = mGrabacion == TipoGrabacion::CuestionarioModificado;
-    gral.gDNI = txtDNI1->text().trimmed();
+    gral.gDNI = tomado(txtDNI1);
     gral.gFecha = modificado ? mFechaAbierta : txtFechaAct->displayText().trimmed();
-    gral.gCodigo = modificado ? mCodigoAbierto : txtCodigo->text().trimmed();
+    gral.gCodigo = modificado ? mCodigoAbierto : tomado(txtCodigo);
 
     TDatosAlumno alumno;
     alumno.Dni = gral.gDNI;
     alumno.Codigo = gral.gCodigo;
-    alumno.Apel1 = txtApel1->text().trimmed();
-    alumno.Apel2 = txtApel2->text().trimmed();
-    alumno.Nombre = txtNombre->text().trimmed();
+    alumno.Apel1 = tomado(txtApel1);
+    alumno.Apel2 = tomado(txtApel2);
+    alumno.Nombre = tomado(txtNombre);
     alumno.FechaNac = txtFechaNac->displayText().trimmed();
-    alumno.CenCod = txtCenCodigo->text().trimmed();
+    alumno.CenCod = tomado(txtCenCodigo);
     alumno.Curso = cmbCurso->currentText().trimmed();
     alumno.Grupo = cmbGrupo->currentText().trimmed();
     alumno.Modalidad = cmbModalidad->currentText().trimmed();
@@ -755,11 +753,9 @@ void frmDatosPersona::grabar() {
 
     ResultadoGrabacion r;
     try {
-        r = Grabar_Alumno_Cuestionario(mGrabacion, alumno, gral.gFecha, datos);
+        r = Grabar_Alumno_Cuestionario(gral.gBD, mGrabacion, alumno, gral.gFecha, datos);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
-                          Icono::Exclamacion, kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" actualizando datos das aptitudes."), kTitulo);
         return;
     }
     if (r != ResultadoGrabacion::Grabado) {
@@ -795,11 +791,9 @@ void frmDatosPersona::txtCenCodigo_LostFocus() {
         return;
     std::optional<QString> nombre;
     try {
-        nombre = Buscar_Centro(txtCenCodigo->text());
+        nombre = Buscar_Centro(gral.gBD, txtCenCodigo->text());
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), kTitulo);
         return;
     }
     if (nombre) {

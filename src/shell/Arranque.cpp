@@ -4,7 +4,10 @@
 #include "model/Settings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "shell/ComprobacionBD.h"
 #include "shell/frmInicio.h"
+
+#include <cstdio>
 
 namespace lumven {
 
@@ -30,6 +33,8 @@ bool Main() {
         ui::MessageBox::aviso(e.mensaje(), ui::Icono::Stop, ui::MessageBox::tituloAplicacion());
         return false;
     }
+    if (const QString aviso = settings::avisoCarpetaAberta(); !aviso.isEmpty())
+        std::fprintf(stderr, "lumven: %s\n", qUtf8Printable(aviso));
     gral.gModal = 1;
     gral.gRutaBD = settings::rutaBaseDatos();
     if (!Abrir_Base_Datos(gral.gRutaBD))
@@ -46,9 +51,12 @@ QString textoErrorApertura(const db::DbError &e) {
 bool Abrir_Base_Datos(const QString &ruta) {
     try {
         gral.gBD.open(ruta.trimmed());
+        comprobarBaseDatos(gral.gBD);
         return true;
     } catch (const db::DbError &e) {
-        ui::MessageBox::aviso(textoErrorApertura(e), ui::Icono::Stop, QStringLiteral("Abrir base de datos"));
+        gral.gBD.close();
+        ui::MessageBox::aviso(textoErrorApertura(errorApertura(e, ruta)), ui::Icono::Stop,
+                              QStringLiteral("Abrir base de datos"));
     }
     Terminar_Programa(1);
     return false;

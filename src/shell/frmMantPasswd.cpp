@@ -2,9 +2,10 @@
 
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
+#include "model/tablas/Password.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "shell/AvisoErrorBD.h"
 #include "shell/frmMain.h"
 
 #include <QLabel>
@@ -99,17 +100,7 @@ void frmMantPasswd::txtNovoContras2_Change() {
 }
 
 int frmMantPasswd::Cambiar_Password(const QString &actual, const QString &nuevo) {
-    db::KeyedTable tabla(gral.gBD, QStringLiteral("PASSWORD"));
-    if (!tabla.seek({gral.gUsuario.toUpper()}))
-        return kSinUsuario;
-    if (!passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), actual))
-        return kVelloIncorrecto;
-    if (nuevo.trimmed().isEmpty())
-        return kNovoBaleiro;
-    tabla.edit();
-    tabla.set(QStringLiteral("PASSWORD"), passwords::hashPassword(nuevo));
-    tabla.update();
-    return kCambiado;
+    return static_cast<int>(cambiarPassword(gral.gBD, gral.gUsuario, actual, nuevo));
 }
 
 void frmMantPasswd::cmdAceptar_Click() {
@@ -126,6 +117,9 @@ void frmMantPasswd::cmdAceptar_Click() {
         resultado = Cambiar_Password(txtVelloContras->text(), txtNovoContras->text());
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" cambiando o contrasinal."), kTitulo);
+        return;
+    } catch (const passwords::SinMemoria &) {
+        ui::MessageBox::aviso(passwords::SinMemoria::mensaje(), ui::Icono::Exclamacion, kTitulo);
         return;
     }
     switch (resultado) {

@@ -2,11 +2,12 @@
 
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
+#include "model/tablas/Password.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "shell/Arranque.h"
-#include "shell/AvisoErrorBD.h"
-#include "shell/ServiciosComunes.h"
 #include "shell/frmMain.h"
 
 #include <QCloseEvent>
@@ -45,10 +46,7 @@ Acceso Comprobar_Acceso(const QString &usuario, const QString &password) {
 }
 
 bool frmPassword::Comprobar_Password(const QString &password) {
-    db::KeyedTable tabla(gral.gBD, QStringLiteral("PASSWORD"));
-    if (!tabla.seek({gral.gUsuario.toUpper()}))
-        return true;
-    return !passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), password);
+    return !passwordCorrecta(gral.gBD, gral.gUsuario, password);
 }
 
 const QStringList &frmPassword::menusInvitado() {
@@ -133,6 +131,9 @@ void frmPassword::cmdAceptar_Click() {
         acceso = Comprobar_Acceso(usuario, password);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" comprobando o contrasinal."), windowTitle());
+        return;
+    } catch (const passwords::SinMemoria &) {
+        ui::MessageBox::aviso(passwords::SinMemoria::mensaje(), ui::Icono::Exclamacion, windowTitle());
         return;
     }
     if (acceso == Acceso::Rechazado) {

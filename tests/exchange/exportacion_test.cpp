@@ -195,6 +195,7 @@ TEST_F(Exportacion, OverwriteAskedFirstCancelLeavesAllAsItWas) {
 
     // OK replaces it.
     ui::MessageBox::clearRecord();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_EQ(cajas()[1].icono, ui::Icono::Informacion);
@@ -248,8 +249,9 @@ TEST_F(Exportacion, AFullDiskLeavesTheOldTargetAndNoTemporaryFile) {
         SCOPED_TRACE(anonima);
         ui::MessageBox::clearRecord();
         frmExportar &v = ventana(anonima ? 3 : 4);
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the overwrite question
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        aceptar(v, QStringLiteral("vella")); // OK to the overwrite question
+        aceptar(v, QStringLiteral("vella"));
         setrlimit(RLIMIT_FSIZE, &antes);
         ASSERT_EQ(cajas().size(), 2u);
         EXPECT_TRUE(cajas()[0].pregunta);

@@ -150,6 +150,7 @@ TEST_F(Fusion, TwiceEqualsOnce) {
 }
 
 TEST_F(Fusion, DeletingFirstLeavesTheOtherFilesQuestionnairesAndBothFilesStudents) {
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the deletion question
     fusionar(QStringLiteral("outra"), true);
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_EQ(cajas()[0].texto, kPreguntaBorrar);
@@ -172,6 +173,7 @@ TEST_F(Fusion, CancelToTheDeletionMergesWithoutDeleting) {
 TEST_F(Fusion, AFailedDeletionStopsTheMerge) {
     gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE DELETE ON PUNTOS_RESUMEN "
                                  "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the deletion question
     fusionar(QStringLiteral("outra"), true);
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_TRUE(cajas()[1].texto.endsWith(QStringLiteral(" borrando datos dos cuestionario.")));
@@ -254,6 +256,7 @@ TEST_F(Fusion, ANullFinalMeanInTheLastTableRollsBackAllWithTheDeletion) {
         o.open(outra);
         o.exec(QStringLiteral("UPDATE PUNTOS_RESUMEN SET PUNTOS9 = NULL WHERE CODIGO = 'C3'"));
     }
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the deletion question
     fusionar(QStringLiteral("outra"), true);
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_EQ(cajas()[0].texto, kPreguntaBorrar);

@@ -2,10 +2,10 @@
 
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/academic/TraspasosAcademicos.h"
 #include "steps/academic/frmDatosAcademicos.h"
 
@@ -173,7 +173,7 @@ void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     grafico.borrarContenido();
     for (int k = 12; k >= 1; --k)
         grafico.setCelda(1, 15 - k, categoriasRendemento()[k]);
-    const Puntos r = rendementoMostrado();
+    const Puntos r = rendementoMostrado(gral);
     for (int k = 12; k >= 1; --k)
         grafico.setCelda(3, 15 - k, Formatear_Numero(r[k]));
     Colorear_Grafico_Rendemento(grafico);
@@ -184,7 +184,7 @@ void Dibujar_Grafico_Rendemento() {
 }
 
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico) {
-    const Puntos r = rendementoMostrado();
+    const Puntos r = rendementoMostrado(gral);
     for (int k = 1; k <= 12; ++k)
         grafico.colorearPunto(13 - k, r[k]);
 }
@@ -195,7 +195,7 @@ void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico) {
     grafico.setCelda(2, 1, QStringLiteral("Media"));
     grafico.setCelda(3, 1, QStringLiteral("Rendemento"));
     grafico.setCelda(4, 1, QStringLiteral("Aptitudes"));
-    const Puntos r = rendementoMostrado();
+    const Puntos r = rendementoMostrado(gral);
     const auto &a = gral.gPuntosAptitudes.Puntos;
     for (int k = 1; k <= 12; ++k)
         grafico.setCelda(3, k + 2, Formatear_Numero(r[k]));
