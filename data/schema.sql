@@ -8,7 +8,10 @@
 --     are per file, not per table, so the index of table T is named PrimaryKey_T.
 --   * Whole numbers are INTEGER, the final means of PUNTOS_RESUMEN are REAL (rounded to
 --     two decimals by their writer).
--- The program never creates a table: lumven-install runs this file once on a new file.
+-- lumven-install runs this file once on a new file. What the program adds beyond these
+-- tables (the folded copy of the register's searched texts, ALUMNOS_PLEGADOS, and the
+-- triggers that keep it) is made by esquema::actualizarEsquema (src/model/Esquema.cpp), run
+-- by the installer after this file and on every open of a data file that lacks it.
 
 -- Accounts with a stored password (the administrator's row). PASSWORD holds an Argon2id
 -- hash of the upper-cased password, never the password itself.
@@ -154,3 +157,9 @@ CREATE TABLE RESUL_ELEMENTOS (
     DESCELEM   TEXT NOT NULL DEFAULT ''
 );
 CREATE UNIQUE INDEX PrimaryKey_RESUL_ELEMENTOS ON RESUL_ELEMENTOS (CODAREA, CODFAMILIA, CODGRUPO, CODELEM);
+
+-- Indexes of the statistics (the program also creates them in an older file when it opens it).
+CREATE INDEX CONSULTA_ALUMNOS_CENTRO ON ALUMNOS (CENCOD, CURSO, GRUPO, MODALIDAD, OPCION, CODIGO);
+CREATE INDEX CONSULTA_ALUMNOS_CODIGO ON ALUMNOS (CODIGO, CENCOD, CURSO, GRUPO, MODALIDAD, OPCION);
+CREATE INDEX CONSULTA_PUNTOS_RESUMEN_GRUPO ON PUNTOS_RESUMEN (CURSO, GRUPO, MODALIDAD, OPCION, CODIGO, FECHA,
+    PUNTOS1, PUNTOS2, PUNTOS3, PUNTOS4, PUNTOS5, PUNTOS6, PUNTOS7, PUNTOS8, PUNTOS9, PUNTOS10, PUNTOS11, PUNTOS12);

@@ -24,10 +24,7 @@ class LatexoSqlite {
     LatexoSqlite &operator=(const LatexoSqlite &) = delete;
 
   private:
-    void *handle_ = nullptr;
+    sqlite3 *handle_ = nullptr;
 };
-
-// The connection's engine handle (sqlite3*), or nullptr when it is closed.
-void *manexoSqlite(db::Database &db);
 
 } // namespace lumven::exchange

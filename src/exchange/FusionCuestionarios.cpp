@@ -36,7 +36,7 @@ class Anexo {
             QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toString(QUrl::FullyEncoded) +
             QStringLiteral("?mode=ro");
         db_.exec(QStringLiteral("ATTACH DATABASE ? AS ") + kOutra, {uri});
-        auto *h = static_cast<sqlite3 *>(manexoSqlite(db_));
+        sqlite3 *h = db_.nativo();
         if (!h || sqlite3_db_readonly(h, kOutra.toUtf8().constData()) != 1) {
             separar();
             throw db::DbError(

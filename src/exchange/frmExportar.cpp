@@ -8,9 +8,9 @@
 #include "model/ModuleState.h"
 #include "platform/files/ListasFicheros.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "shell/BorrarCuestionarios.h"
 #include "shell/frmMain.h"
 
@@ -200,7 +200,7 @@ void frmExportar::reject() {
 }
 
 void frmExportar::pechar() {
-    ui::Registro<frmExportar>::unload();
+    ui::Carga<frmExportar>::unload();
 }
 
 void frmExportar::cmdAceptar_Click() {

@@ -6,10 +6,10 @@
 #include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
@@ -249,7 +249,7 @@ void frmDatosPersona::cargar() {
 }
 
 void frmDatosPersona::abrir() {
-    ui::mostrarModal(ui::Registro<frmDatosPersona>::ensureLoaded());
+    ui::mostrarModal(ui::Carga<frmDatosPersona>::ensureLoaded());
 }
 
 void frmDatosPersona::closeEvent(QCloseEvent *e) {
@@ -329,11 +329,16 @@ void frmDatosPersona::cmdBuscar_Click() {
             return;
         }
         formaUnAlumno(encontrados.size() == 1);
-        if (encontrados.size() > 1)
+        if (encontrados.size() > 1) {
+            // Added at once: a list of a whole district's students is laid out once.
+            QList<QTreeWidgetItem *> filas;
+            filas.reserve(qsizetype(encontrados.size()));
             for (const TDatosAlumno &a : encontrados)
-                new QTreeWidgetItem(
-                    lstPersonas, {a.Dni, a.Codigo,
-                                  a.Apel1 + QStringLiteral(" ") + a.Apel2 + QStringLiteral(", ") + a.Nombre});
+                filas << new QTreeWidgetItem(
+                    QStringList{a.Dni, a.Codigo,
+                                a.Apel1 + QStringLiteral(" ") + a.Apel2 + QStringLiteral(", ") + a.Nombre});
+            lstPersonas->addTopLevelItems(filas);
+        }
         const TDatosAlumno &ultimo = encontrados.back();
         TDatosAlumno &a = gral.gAlumno;
         a.Dni = ultimo.Dni, a.Codigo = ultimo.Codigo, a.Apel1 = ultimo.Apel1, a.Apel2 = ultimo.Apel2;
@@ -773,14 +778,14 @@ void frmDatosPersona::grabar() {
     gral.gResumen.Observ.clear();
     gral.gPuntosIntereses.Puntos = {};
 
-    ui::Registro<frmDatosPersona>::unload();
+    ui::Carga<frmDatosPersona>::unload();
     if (modificado)
         gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     abrirPasoAptitudes();
 }
 
 void frmDatosPersona::cmdSalir_Click() {
-    ui::Registro<frmDatosPersona>::unload();
+    ui::Carga<frmDatosPersona>::unload();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -849,7 +854,7 @@ void frmDatosPersona::desbloquearPanel() {
 // ---------------------------------------------------------------------------------------------
 
 void abrirPasoAptitudes() {
-    ui::mostrarModal(ui::Registro<frmAptitudes>::ensureLoaded());
+    ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
 }
 
 } // namespace lumven

@@ -1,9 +1,11 @@
 #include "shell/Arranque.h"
 
+#include "model/Esquema.h"
 #include "model/ModuleState.h"
 #include "model/Settings.h"
+#include "model/consultas/IndicesConsultas.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "shell/ComprobacionBD.h"
 #include "shell/frmInicio.h"
 
@@ -23,6 +25,15 @@ Fin &fin() {
     return f;
 }
 
+// The statistics' indexes in a file made before them. A file where they cannot be made still
+// opens: the statistics only run slower.
+void prepararConsultas() {
+    try {
+        consultas::Preparar_Indices_Consultas(gral.gBD);
+    } catch (const db::DbError &) {
+    }
+}
+
 } // namespace
 
 bool Main() {
@@ -39,7 +50,7 @@ bool Main() {
     gral.gRutaBD = settings::rutaBaseDatos();
     if (!Abrir_Base_Datos(gral.gRutaBD))
         return false;
-    ui::Registro<frmInicio>::ensureLoaded().show();
+    ui::Carga<frmInicio>::ensureLoaded().show();
     return true;
 }
 
@@ -52,6 +63,8 @@ bool Abrir_Base_Datos(const QString &ruta) {
     try {
         gral.gBD.open(ruta.trimmed());
         comprobarBaseDatos(gral.gBD);
+        esquema::actualizarEsquema(gral.gBD);
+        prepararConsultas();
         return true;
     } catch (const db::DbError &e) {
         gral.gBD.close();

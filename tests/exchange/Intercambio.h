@@ -6,10 +6,11 @@
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
 #include "platform/files/ListasFicheros.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "shell/frmMain.h"
 #include "support/FreshDatabase.h"
+#include "support/PruebaVentanas.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -78,27 +79,20 @@ inline void sembrar(db::Database &db, const QString &codigo, const QString &fech
             v);
 }
 
-class Intercambio : public DbTest {
+class Intercambio : public PruebaVentanas {
   protected:
     void SetUp() override {
-        DbTest::SetUp();
+        PruebaVentanas::SetUp();
         ASSERT_TRUE(pasta.isValid());
         gral.gUsuario = QString::fromLatin1(FreshDatabase::kAdmin);
     }
-    void TearDown() override {
-        ui::Registro<frmExportar>::unload();
-        ui::Registro<frmMain>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DbTest::TearDown();
-    }
-
     static const std::vector<ui::CajaMostrada> &cajas() { return ui::MessageBox::mostradas(); }
     QString en(const QString &nome) const { return pasta.filePath(nome); }
 
     // The window of a mode, open on the scratch folder.
     frmExportar &ventana(int modo) {
         gral.gModo = modo;
-        frmExportar &v = ui::Registro<frmExportar>::ensureLoaded();
+        frmExportar &v = ui::Carga<frmExportar>::ensureLoaded();
         ui::mostrarModal(v);
         v.Directorio->setPath(pasta.path());
         return v;
@@ -116,10 +110,10 @@ class Intercambio : public DbTest {
     }
     // The progress dialog of the last operation is gone.
     static bool sinAvance() {
-        frmExportar *v = ui::Registro<frmExportar>::instancia();
+        frmExportar *v = ui::Carga<frmExportar>::instancia();
         return !v || v->findChildren<QProgressDialog *>().isEmpty();
     }
-    static bool aberta() { return ui::Registro<frmExportar>::cargado(); }
+    static bool aberta() { return ui::Carga<frmExportar>::cargado(); }
 
     // A copy of the open database as it stands, to be changed as another installation's file.
     QString outraBase(const QString &nome) {

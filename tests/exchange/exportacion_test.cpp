@@ -218,7 +218,7 @@ TEST_F(Exportacion, TheMainFileIsRefusedAsTarget) {
         EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" lendo datos dos alumnos.")));
         EXPECT_TRUE(aberta());
         principalIntacta();
-        ui::Registro<frmExportar>::unload();
+        ui::Carga<frmExportar>::unload();
     }
 }
 
@@ -265,7 +265,7 @@ TEST_F(Exportacion, AFullDiskLeavesTheOldTargetAndNoTemporaryFile) {
         principalIntacta();
         EXPECT_FALSE(ui::cursorEnEspera());
         EXPECT_TRUE(sinAvance());
-        ui::Registro<frmExportar>::unload();
+        ui::Carga<frmExportar>::unload();
     }
     std::signal(SIGXFSZ, vellaSinal);
 }

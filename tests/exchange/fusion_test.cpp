@@ -206,7 +206,11 @@ TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
         {"text", escribir(QByteArray("1,A,B,C,,D,E\n").repeated(200)), "no es una base de datos de LUMVEN"},
         {"empty", escribir(QByteArray()), "no es una base de datos de LUMVEN"},
         {"table missing", cambiar("DROP TABLE PUNTOS_PROFESIONES"), "no tiene la tabla 'PUNTOS_PROFESIONES'"},
-        {"column missing", cambiar("ALTER TABLE PUNTOS_RESUMEN DROP COLUMN PUNTOS7"),
+        {"column missing",
+         cambiar(
+             "CREATE TABLE R AS SELECT CODIGO, FECHA, CENCOD, CURSO, GRUPO, MODALIDAD, OPCION, PUNTOS1, "
+             "PUNTOS2, PUNTOS3, PUNTOS4, PUNTOS5, PUNTOS6, PUNTOS8, PUNTOS9, PUNTOS10, PUNTOS11, PUNTOS12, "
+             "OBSERV FROM PUNTOS_RESUMEN; DROP TABLE PUNTOS_RESUMEN; ALTER TABLE R RENAME TO PUNTOS_RESUMEN"),
          "no tiene la columna 'PUNTOS7' de la tabla 'PUNTOS_RESUMEN'"},
         {"date that is no date",
          cambiar("UPDATE PUNTOS_APTITUDES SET FECHA = '05/03/2002' WHERE CODIGO = 'C3'"),
@@ -227,7 +231,7 @@ TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
         EXPECT_TRUE(cajas()[0].texto.contains(ruta));
         nadaCambiou();
         EXPECT_EQ(hash(ruta), hashMala);
-        ui::Registro<frmExportar>::unload();
+        ui::Carga<frmExportar>::unload();
     }
     // The main file itself.
     ui::MessageBox::clearRecord();

@@ -43,13 +43,13 @@ TEST_F(Ventana, EachModeItsCaptionExtensionAndCheckBox) {
         EXPECT_EQ(v.Ficheros->geometry(), QRect(280, 16, 201, 162));
         EXPECT_EQ(v.txtBDCopia->geometry(), QRect(280, 184, 161, 25));
         EXPECT_TRUE(v.isModal() || v.windowModality() == Qt::ApplicationModal);
-        ui::Registro<frmExportar>::unload();
+        ui::Carga<frmExportar>::unload();
     }
 }
 
 TEST_F(Ventana, OpensOnTheHomeFolderWithItsVolume) {
     gral.gModo = 4;
-    frmExportar &v = ui::Registro<frmExportar>::ensureLoaded();
+    frmExportar &v = ui::Carga<frmExportar>::ensureLoaded();
     EXPECT_EQ(v.Directorio->path(), QDir::homePath());
     EXPECT_EQ(v.Ficheros->path(), QDir::homePath());
     EXPECT_GT(v.Unidad->count(), 0);
@@ -113,7 +113,7 @@ TEST_F(Ventana, AnEmptyNameOrOneWithASlashGetsABoxAndNothingElse) {
             EXPECT_EQ(cajas()[0].titulo, v.windowTitle());
             EXPECT_TRUE(aberta());
             EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-            ui::Registro<frmExportar>::unload();
+            ui::Carga<frmExportar>::unload();
         }
     }
 }
@@ -128,7 +128,7 @@ TEST_F(Ventana, CancelClosesAndDoesNothing) {
 }
 
 TEST_F(Ventana, TheMenuItemsOpenItInTheirModeAndTheGuestKeepsThemDisabled) {
-    frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+    frmMain &m = ui::Carga<frmMain>::ensureLoaded();
     m.show();
     const std::pair<const char *, int> items[] = {{"mnuExpTodoAnonimo", 3},
                                                   {"mnuExpTodosCompleto", 4},
@@ -142,7 +142,7 @@ TEST_F(Ventana, TheMenuItemsOpenItInTheirModeAndTheGuestKeepsThemDisabled) {
         EXPECT_TRUE(frmPassword::menusInvitado().contains(QLatin1String(item)));
         a->trigger();
         ASSERT_TRUE(aberta());
-        frmExportar &v = *ui::Registro<frmExportar>::instancia();
+        frmExportar &v = *ui::Carga<frmExportar>::instancia();
         EXPECT_TRUE(v.isVisible());
         EXPECT_EQ(gral.gModo, modo);
         EXPECT_EQ(v.lbltipo->text(), QLatin1String(modo == 5 ? ".txt" : ".mdb"));

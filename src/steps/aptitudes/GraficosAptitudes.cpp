@@ -4,7 +4,7 @@
 #include "model/Numeros.h"
 #include "model/puntuacion/Aptitudes.h"
 #include "platform/chart/Grafico.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
 namespace lumven {
@@ -36,10 +36,6 @@ void Dibujar_Grafico_Aptitudes(frmAptitudes &w) {
     Colorear_Grafico_Aptitudes(g);
 }
 
-void Dibujar_Grafico_Aptitudes() {
-    Dibujar_Grafico_Aptitudes(ui::Registro<frmAptitudes>::ensureLoaded());
-}
-
 void Colorear_Grafico_Aptitudes(chart::GraficoBarras &g) {
     for (int j = 1; j <= kNumAptitudes; ++j) {
         if (alMenos7(gral.gPuntuacionAptitud[9 - j])) {
@@ -60,10 +56,6 @@ void Dibujar_Grafico_Aptitudes_Areas(frmAptitudes &w) {
         g.setCelda(1, i + 2, QString::number(i));
     for (int i = 1; i <= kNumAreas; ++i)
         g.setCelda(2, i + 2, Formatear_Numero(gral.gPuntosAptitudes.Puntos[i]));
-}
-
-void Dibujar_Grafico_Aptitudes_Areas() {
-    Dibujar_Grafico_Aptitudes_Areas(ui::Registro<frmAptitudes>::ensureLoaded());
 }
 
 } // namespace lumven
