@@ -39,6 +39,17 @@ void prepararDestino(db::Database &db, const QString &orixe) {
     db.open(r);
 }
 
+// Runs the work on a fresh copy of `orixe` at each iteration; the copy is made outside the timing.
+template <class F> void sobreCopias(benchmark::State &state, const QString &orixe, F &&traballo) {
+    db::Database db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepararDestino(db, orixe);
+        state.ResumeTiming();
+        traballo(db);
+    }
+}
+
 // The floor: the same seven tables, every row replaced, in one transaction.
 void sueloFusion(db::Database &db, const QString &outra) {
     sqlite3 *h = db.nativo();
@@ -61,16 +72,12 @@ enum class Destino { Baleira, ConOsMesmos };
 void fusion(benchmark::State &state, Destino destino, bool suelo) {
     const CarpetaGenerada orixe = carpetaGenerada(int(state.range(0)));
     const QString baleira = carpetaGenerada(0).baseDatos;
-    db::Database db;
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepararDestino(db, destino == Destino::Baleira ? baleira : orixe.baseDatos);
-        state.ResumeTiming();
+    sobreCopias(state, destino == Destino::Baleira ? baleira : orixe.baseDatos, [&](db::Database &db) {
         if (suelo)
             sueloFusion(db, orixe.baseDatos);
         else
             exchange::fusionarCuestionarios(db, orixe.baseDatos);
-    }
+    });
     state.counters["cuestionarios"] = orixe.cuestionarios;
 }
 
@@ -112,26 +119,16 @@ QString listaKavi(int n) {
 
 void BM_ImportacionAlumnos(benchmark::State &state) {
     const QString lista = listaKavi(int(state.range(0)));
-    const QString baleira = carpetaGenerada(0).baseDatos;
-    db::Database db;
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepararDestino(db, baleira);
-        state.ResumeTiming();
+    sobreCopias(state, carpetaGenerada(0).baseDatos, [&](db::Database &db) {
         const exchange::ListaKavi l = exchange::lerListaKavi(lista);
         exchange::importarAlumnos(db, l.alumnos);
-    }
+    });
 }
 
 // The floor: the same students (read and cut outside the timing) by one raw prepared INSERT.
 void BM_ImportacionAlumnos_Suelo(benchmark::State &state) {
     const exchange::ListaKavi l = exchange::lerListaKavi(listaKavi(int(state.range(0))));
-    const QString baleira = carpetaGenerada(0).baseDatos;
-    db::Database db;
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepararDestino(db, baleira);
-        state.ResumeTiming();
+    sobreCopias(state, carpetaGenerada(0).baseDatos, [&](db::Database &db) {
         sqlite3 *h = db.nativo();
         Sentencia ins(h, "INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD) "
                          "VALUES (?,?,?,?,?,?,?)");
@@ -146,7 +143,7 @@ void BM_ImportacionAlumnos_Suelo(benchmark::State &state) {
                 .texto(a.CenCod)
                 .hecho();
         ejecutar(h, "COMMIT");
-    }
+    });
 }
 BENCHMARK(BM_ImportacionAlumnos)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportacionAlumnos_Suelo)->Arg(5000)->Unit(benchmark::kMillisecond);
