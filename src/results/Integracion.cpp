@@ -17,7 +17,11 @@ const QColor kDestacado{0, 0, 80};
 
 void Dibujar_Grafico_Integracion()
 {
-    chart::GraficoLineas &g = *ui::Registro<frmInteresesProfesionales>::ensureLoaded().OLE2;
+    llenarGraficoIntegracion(*ui::Registro<frmInteresesProfesionales>::ensureLoaded().OLE2, gral);
+}
+
+void llenarGraficoIntegracion(chart::GraficoLineas &g, const TCuestionario &q)
+{
     g.actualizar();
     g.borrarContenidoYFormatos();
     g.setCelda(2, 1, QStringLiteral("Media"));
@@ -25,10 +29,10 @@ void Dibujar_Grafico_Integracion()
     g.setCelda(4, 1, QStringLiteral("Rendemento"));
     g.setCelda(5, 1, QStringLiteral("Aptitudes"));
     for (int k = 1; k <= 12; ++k) {
-        g.setCelda(5, k + 2, Formatear_Numero(gral.gPuntosAptitudes.Puntos[k]));
-        g.setCelda(4, k + 2, Formatear_Numero(puntuacionAcademicaResumen(k)));
-        g.setCelda(3, k + 2, Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
-        g.setCelda(2, k + 2, Formatear_Numero(gral.gResumen.Puntos[k]));
+        g.setCelda(5, k + 2, Formatear_Numero(q.gPuntosAptitudes.Puntos[k]));
+        g.setCelda(4, k + 2, Formatear_Numero(puntuacionAcademicaResumen(q, k)));
+        g.setCelda(3, k + 2, Formatear_Numero(q.gPuntosIntereses.Puntos[k]));
+        g.setCelda(2, k + 2, Formatear_Numero(q.gResumen.Puntos[k]));
     }
     for (int k = 1; k <= 12; ++k)
         g.setCelda(1, k + 2, QString::number(k));

@@ -28,13 +28,15 @@ QString observacionFija(const QString &texto)
     return texto.trimmed().left(kLargoObserv).leftJustified(kLargoObserv, QLatin1Char(' '));
 }
 
-double puntuacionAcademicaResumen(int k)
+double puntuacionAcademicaResumen(int k) { return puntuacionAcademicaResumen(gral, k); }
+
+double puntuacionAcademicaResumen(const TCuestionario &q, int k)
 {
-    if (gral.gAlumno.Etapa == QStringLiteral("E"))
-        return gral.gPuntosESO.Puntos[k];
-    if (gral.gConNotasESO)
-        return (gral.gPuntosBachi.Puntos[k] + gral.gPuntosESO.Puntos[k]) / 2.0;
-    return gral.gPuntosBachi.Puntos[k];
+    if (q.gAlumno.Etapa == QStringLiteral("E"))
+        return q.gPuntosESO.Puntos[k];
+    if (q.gConNotasESO)
+        return (q.gPuntosBachi.Puntos[k] + q.gPuntosESO.Puntos[k]) / 2.0;
+    return q.gPuntosBachi.Puntos[k];
 }
 
 void Calcular_Media_Areas()

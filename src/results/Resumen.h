@@ -1,6 +1,7 @@
 #pragma once
 // The final mean of each area and the questionnaire's summary row (table PUNTOS_RESUMEN).
 
+#include "model/Cuestionario.h"
 #include "model/Records.h"
 #include "platform/db/Database.h"
 
@@ -23,6 +24,8 @@ QString observacionFija(const QString &texto);
 // ESO for stage "E"; otherwise the half-sum of Bacharelato and ESO when the ESO-marks flag
 // is set, else Bacharelato.
 double puntuacionAcademicaResumen(int k);
+// The same for a given questionnaire.
+double puntuacionAcademicaResumen(const TCuestionario &q, int k);
 
 // gResumen's key becomes (gCodigo, gFecha) and its twelve means (A + R + I) / 3, unrounded.
 void Calcular_Media_Areas();

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "register/frmDatosPersona.h"
+#include "reports/frmImprimir.h"
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
 #include "shell/Imagenes.h"
@@ -42,7 +43,7 @@ const VentanaExterna kVentanasExternas[] = {
     {"mnuImpAlumnos", nullptr},           // frmExportar (gModo 5)
     {"mnuExpTodosCompleto", nullptr},     // frmExportar (gModo 4)
     {"mnuExpTodoAnonimo", nullptr},       // frmExportar (gModo 3)
-    {"mnuImprimirCuestionario", nullptr}, // frmImprimir: the blank questionnaire
+    {"mnuImprimirCuestionario", &abrirModal<frmImprimir>}, // the blank questionnaire
     {"mnuImprimirUltCuest", nullptr},     // frmImpUltCuestionario: the last questionnaire
     {"mnuNumAlumnos", nullptr},           // frmConsulta
     {"mnuConResultados", nullptr},        // frmConResultados

@@ -73,17 +73,19 @@ void Limpiar_Intereses()
         gral.gPuntosIntereses.Puntos[k] = 0;
 }
 
-void Dibujar_Grafico_Intereses()
+void Dibujar_Grafico_Intereses() { llenarGraficoIntereses(*ventana().OLE1, gral.gPuntosIntereses); }
+
+void llenarGraficoIntereses(chart::GraficoBarras &g, const TPuntosArea &puntos)
 {
-    chart::GraficoBarras &g = *ventana().OLE1;
     fuenteGrafico(g);
     g.actualizar();
     g.borrarContenido();
     for (int c = 3; c <= 14; ++c)
         g.setCelda(1, c, QString::fromUtf8(kEtiquetasGrafico[15 - c]));
     for (int c = 3; c <= 14; ++c)
-        g.setCelda(3, c, Formatear_Numero(gral.gPuntosIntereses.Puntos[15 - c]));
-    Colorear_Grafico_Intereses(g);
+        g.setCelda(3, c, Formatear_Numero(puntos.Puntos[15 - c]));
+    for (int j = 1; j <= 12; ++j)
+        g.colorearPunto(j, puntos.Puntos[13 - j]);
 }
 
 void Cargar_Grafico_Intereses() { Dibujar_Grafico_Intereses(); }
@@ -97,14 +99,22 @@ void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico)
 void Actualizar_Grafico_Integracion()
 {
     frmInteresesProfesionales &w = ventana();
-    chart::GraficoLineas &g = *w.OLE2;
+    std::array<QString, 13> medias;
+    for (int k = 1; k <= 12; ++k)
+        medias[k] = w.vaSpread2->texto(5, k + 1);
+    actualizarGraficoIntegracion(*w.OLE2, gral.gPuntosIntereses, medias);
+    Colorear_Areas_Intereses();
+}
+
+void actualizarGraficoIntegracion(chart::GraficoLineas &g, const TPuntosArea &intereses,
+                                  const std::array<QString, 13> &medias)
+{
     fuenteGrafico(g);
     g.actualizar();
     for (int k = 1; k <= 12; ++k)
-        g.setCelda(3, k + 2, Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
+        g.setCelda(3, k + 2, Formatear_Numero(intereses.Puntos[k]));
     for (int k = 1; k <= 12; ++k)
-        g.setCelda(2, k + 2, w.vaSpread2->texto(5, k + 1));
-    Colorear_Areas_Intereses();
+        g.setCelda(2, k + 2, medias[k]);
 }
 
 } // namespace lumven
