@@ -57,7 +57,12 @@ void QtPrinter::abrirDispositivo(Orientacion primeraPagina) {
     printer_->setPageSize(QPageSize(QPageSize::A4));
     printer_->setFullPage(true); // the origin is the corner of the sheet
     printer_->setPageOrientation(aQt(primeraPagina));
-    if (!painter_.begin(printer_)) {
+    // No printer installed (or no file chosen): a painter begun on it would leave the printer
+    // stuck as active, so that it could not even be set to a file afterwards.
+    const bool sinDestino = printer_->outputFormat() == QPrinter::PdfFormat
+                                ? printer_->outputFileName().isEmpty()
+                                : printer_->printerName().isEmpty();
+    if (sinDestino || !painter_.begin(printer_)) {
         const QString destino = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName()
                                                                                 : printer_->printerName();
         throw PrintError(ERROR_IMPRESORA, destino.isEmpty()

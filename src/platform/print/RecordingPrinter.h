@@ -48,7 +48,8 @@ class RecordingPrinter : public ImpresoraBase {
     // Forgets everything and starts counting jobs again.
     void reiniciar();
 
-    // The next drawing operation after `n` more of them fails with a printer error.
+    // The next drawing operation after `n` more of them fails with a printer error; the end of
+    // the job counts as one more operation.
     void fallarDespuesDe(int n, PrintError error = PrintError(ERROR_IMPRESORA,
                                                               QStringLiteral("Error de impresora")));
 
