@@ -1,5 +1,7 @@
 // The job frame of every report: one A4 portrait job, its failure path and the PDF file
 // written under a temporary name and renamed at the end.
+#include "Informes.h"
+
 #include "model/ModuleState.h"
 #include "platform/print/QtPrinter.h"
 #include "platform/print/RecordingPrinter.h"
@@ -19,22 +21,8 @@ using namespace lumven::print;
 
 namespace {
 
-class Trabajo : public ::testing::Test {
+class Trabajo : public pruebas::BaseInformes {
   protected:
-    void SetUp() override {
-        gral.reiniciar();
-        ui::MessageBox::setScripted(true);
-        ui::MessageBox::clearRecord();
-        ui::Clock::fix(QDateTime(QDate(2026, 3, 5), QTime(9, 7)));
-        setImpresora(&rec);
-    }
-    void TearDown() override {
-        setImpresora(nullptr);
-        ui::Clock::fix(QDateTime());
-        ui::MessageBox::clearRecord();
-        ui::restaurarCursor();
-    }
-
     // Three pages: a header and a text on each.
     static void tresPaginas(Printer &p) {
         informes::Hoja h(p, QStringLiteral("IES Exemplo"), QStringLiteral("05/03/2026"));
@@ -46,8 +34,6 @@ class Trabajo : public ::testing::Test {
             h.en(12, 7, QStringLiteral("Páxina %1").arg(pagina));
         }
     }
-
-    RecordingPrinter rec;
 };
 
 TEST_F(Trabajo, OneA4PortraitJobUnderTheHourglassWithTheTimeInGHora) {
@@ -70,7 +56,7 @@ TEST_F(Trabajo, OneA4PortraitJobUnderTheHourglassWithTheTimeInGHora) {
     EXPECT_EQ(primera.fuente, "Arial");
     EXPECT_EQ(primera.puntos, 10);
     EXPECT_FALSE(primera.negrita);
-    EXPECT_EQ(gral.gHora, "09:07");
+    EXPECT_EQ(gral.gHora, "10:20");
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
     // The header carries the sheet's own school and date.
     ASSERT_TRUE(rec.en(3, 2, 2));
