@@ -78,7 +78,11 @@ void avisar(int numero, const QString &descripcion) {
 // The job itself on `p`; `alFinal` runs once the job is ended.
 bool trabajo(print::Printer &p, const Secciones &secciones, const std::function<void()> &alFinal) {
     try {
+        // Every job starts from the same font: an underline left on by the last one would
+        // underline the opening blank and make two prints of one report differ.
         p.setOrientation(print::Orientacion::Vertical);
+        p.setItalic(false);
+        p.setUnderline(false);
         Iniciar_Impresora(p);
         gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
         secciones(p);

@@ -39,6 +39,8 @@ class Trabajo : public pruebas::BaseInformes {
 TEST_F(Trabajo, OneA4PortraitJobUnderTheHourglassWithTheTimeInGHora) {
     bool esperaDurante = false;
     rec.setOrientation(Orientacion::Horizontal); // left from the setup dialog
+    rec.setUnderline(true);                      // left on by the last job
+    rec.setItalic(true);
     EXPECT_TRUE(informes::imprimirTrabajo([&](Printer &p) {
         esperaDurante = ui::cursorEnEspera();
         tresPaginas(p);
@@ -56,6 +58,8 @@ TEST_F(Trabajo, OneA4PortraitJobUnderTheHourglassWithTheTimeInGHora) {
     EXPECT_EQ(primera.fuente, "Arial");
     EXPECT_EQ(primera.puntos, 10);
     EXPECT_FALSE(primera.negrita);
+    EXPECT_FALSE(primera.subrayado);
+    EXPECT_FALSE(primera.cursiva);
     EXPECT_EQ(gral.gHora, "10:20");
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
     // The header carries the sheet's own school and date.
