@@ -1,8 +1,12 @@
 // The aptitude pages: the whole step job as data, and where the reprint's fill differs.
 #include "Informes.h"
 
+#include "platform/chart/Grafico.h"
 #include "platform/print/Printer.h"
 #include "reports/InformeAptitudes.h"
+#include "steps/aptitudes/GraficosAptitudes.h"
+
+#include <memory>
 
 using namespace lumven;
 using namespace lumven::pruebas;
@@ -278,6 +282,35 @@ TEST_F(InformeAptitudes, TheReprintShowsTheGridTextsOfTheCopy) {
     EXPECT_EQ(rec.en(2, 150, 138)->texto, "");
     EXPECT_EQ(rec.en(2, 150, 152)->texto, "10");
     EXPECT_EQ(rec.en(4, 110, 22)->texto, "4.00");
+}
+
+} // namespace
+
+namespace {
+
+// The reprint draws both charts from the copy, as its tables: not from the working state.
+TEST_F(InformeAptitudes, TheChartsOfTheReprintAreDrawnFromTheCopyLikeItsTables) {
+    TCuestionario copia = cuestionarioEjemplo();
+    static_cast<TCuestionario &>(gral) = cuestionarioEjemplo();
+    for (int k = 1; k <= 12; ++k)
+        gral.gPuntosAptitudes.Puntos[k] = 1; // a later questionnaire in the working state
+    gral.gPuntuacionAptitud.fill(1);
+    ASSERT_TRUE(imprimirUltimo(copia));
+    std::vector<print::Operacion> imagenes;
+    for (const print::Operacion &o : rec.de(print::Operacion::Imagen))
+        imagenes.push_back(o);
+    ASSERT_EQ(imagenes.size(), 2u);
+
+    const std::unique_ptr<chart::GraficoBarras> barras(nuevoGraficoAptitudes(nullptr));
+    Dibujar_Grafico_Aptitudes(*barras, copia);
+    EXPECT_TRUE(imagenes[0].imagen == barras->imagen());
+    const std::unique_ptr<chart::GraficoLineas> lineasAreas(nuevoGraficoAptitudesAreas(nullptr));
+    Dibujar_Grafico_Aptitudes_Areas(*lineasAreas, copia);
+    EXPECT_TRUE(imagenes[1].imagen == lineasAreas->imagen());
+    // The table beside it: the same scores.
+    EXPECT_EQ(rec.en(5, 110, 31)->texto, print::formaNumero(copia.gPuntosAptitudes.Puntos[1]));
+    Dibujar_Grafico_Aptitudes_Areas(*lineasAreas, gral);
+    EXPECT_FALSE(imagenes[1].imagen == lineasAreas->imagen());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The step reports through the real windows: "&Seleccionar impresora" set to a PDF file in
 // landscape, the "&Imprimir" buttons clicked, the PDF read back with poppler's tools.
+#include "Informes.h"
+
 #include "model/ModuleState.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/print/QtPrinter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "shell/frmImpUltCuestionario.h"
 #include "shell/frmMain.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/ModeloAptitudes.h"
@@ -234,6 +237,31 @@ TEST_F(InformesVentanas, APdfThatCannotBeWrittenGivesOneBoxAndKeepsTheWindow) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"non_e_carpeta"});
     EXPECT_FALSE(ui::cursorEnEspera());
     EXPECT_TRUE(ui::Registro<frmAptitudes>::cargado());
+}
+
+TEST_F(InformesVentanas, TheLastQuestionnaireFromItsDialogToThePdf) {
+    const QString pdf = dir.filePath("ultimo.pdf");
+    elegirPdf(pdf);
+    gral.gUlt = pruebas::cuestionarioEjemplo(QStringLiteral("B"), true);
+    frmImpUltCuestionario &d = ui::Registro<frmImpUltCuestionario>::ensureLoaded();
+    ui::mostrarModal(d);
+    QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
+    EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+    gardarCopia(pdf, "ultimo.pdf");
+    EXPECT_EQ(paginasA4Vertical(pdf), 9);
+    enMm(pdf, 1, "DATOS", 70, 10);
+    enMm(pdf, 1, "Pereira", 52, 65);
+    enMm(pdf, 1, "IES", 2, 2);
+    enMm(pdf, 2, "ESCALA", 60, 10);
+    enMm(pdf, 4, QString::fromUtf8("Puntuacións"), 12, 8);
+    enMm(pdf, 6, "HISTORIAL", 60, 10);
+    enMm(pdf, 7, "HISTORIAL", 75, 10);
+    enMm(pdf, 9, QString::fromUtf8("Integración"), 12, 10);
+    for (const auto &[pagina, zona] :
+         {std::pair{4, QRectF(10, 104, 176, 81)}, std::pair{5, QRectF(40, 133, 161, 59)},
+          std::pair{8, QRectF(1, 25, 190, 74)}, std::pair{9, QRectF(1, 127, 190, 57)}})
+        EXPECT_GT(tinta(pdf, pagina, zona), 0.02) << "page " << pagina;
+    EXPECT_FALSE(ui::Registro<frmImpUltCuestionario>::cargado());
 }
 
 } // namespace

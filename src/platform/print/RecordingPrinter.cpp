@@ -87,6 +87,7 @@ void RecordingPrinter::dibujarImagen(const QImage &imagen, const QRectF &mm) {
     op.x2 = mm.right();
     op.y2 = mm.bottom();
     op.imagenPx = imagen.size();
+    op.imagen = imagen;
     ops_.push_back(op);
 }
 

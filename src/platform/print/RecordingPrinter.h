@@ -3,6 +3,7 @@
 
 #include "platform/print/ImpresoraBase.h"
 
+#include <QImage>
 #include <QSize>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@ struct Operacion {
     bool cursiva = false;
     bool subrayado = false;
     QSize imagenPx; // a picture's size in pixels
+    QImage imagen;  // the picture itself
 };
 
 class RecordingPrinter : public ImpresoraBase {
