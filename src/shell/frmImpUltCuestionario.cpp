@@ -46,7 +46,9 @@ frmImpUltCuestionario::frmImpUltCuestionario()
     Label1 =
         new QLabel(QStringLiteral("¿Está seguro de que desexa imprimi-lo último cuestionario feito?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips(120, 240, 3255, 615));
+    // Drawn with a wider font than the one it was laid out for, the question takes three lines:
+    // the label reaches down to the buttons instead of cutting the last one.
+    Label1->setGeometry(twips(120, 240, 3255, 900));
     Label1->setFont(fuenteVentana());
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
