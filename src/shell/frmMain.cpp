@@ -43,7 +43,7 @@ const VentanaExterna kVentanasExternas[] = {
     {"mnuExpTodosCompleto", nullptr},     // frmExportar (gModo 4)
     {"mnuExpTodoAnonimo", nullptr},       // frmExportar (gModo 3)
     {"mnuImprimirCuestionario", nullptr}, // frmImprimir: the blank questionnaire
-    {"mnuImprimirUltCuest", nullptr},     // frmImpUltCuestionario (shell/): once its interests pages print
+    {"mnuImprimirUltCuest", nullptr},     // frmImpUltCuestionario: the last questionnaire
     {"mnuNumAlumnos", nullptr},           // frmConsulta
     {"mnuConResultados", nullptr},        // frmConResultados
 };
