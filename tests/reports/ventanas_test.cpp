@@ -7,6 +7,7 @@
 #include "platform/print/QtPrinter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "shell/ServiciosComunes.h"
 #include "shell/frmImpUltCuestionario.h"
 #include "shell/frmMain.h"
 #include "steps/academic/frmDatosAcademicos.h"
@@ -211,8 +212,19 @@ TEST_F(InformesVentanas, AcademicPrintsFourPagesForBacharelatoWithEsoMarks) {
     EXPECT_GT(tinta(pdf, 3, QRectF(1, 25, 190, 74)), 0.02);
     EXPECT_GT(tinta(pdf, 4, QRectF(1, 127, 190, 57)), 0.02);
 
-    // The stage stayed "B"; the marks on screen were printed and not stored.
+    // The stage stayed "B"; both integration grids hold the mean of the positive ones of the
+    // ESO and Bacharelato scores (the interests window loaded by the hand-over saw stage "B").
     EXPECT_EQ(gral.gAlumno.Etapa, "B");
+    frmInteresesProfesionales *intereses = ui::Registro<frmInteresesProfesionales>::instancia();
+    ASSERT_NE(intereses, nullptr);
+    for (int k = 1; k <= 12; ++k) {
+        const double media = Calcular_Media_Positivos(gral.gPuntosESO.Puntos[k], gral.gPuntosBachi.Puntos[k]);
+        double academica = -1, integracion = -1;
+        ASSERT_TRUE(w.vaSpread1->valor(3, k + 1, academica));
+        ASSERT_TRUE(intereses->vaSpread2->valor(3, k + 1, integracion));
+        EXPECT_DOUBLE_EQ(academica, media) << "area " << k;
+        EXPECT_DOUBLE_EQ(integracion, media) << "area " << k;
+    }
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 0);
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), 0);
     EXPECT_TRUE(w.modificado());
