@@ -26,12 +26,11 @@ class PdfTemporal {
   public:
     explicit PdfTemporal(const QString &destino) : destino_(destino) {
         const QFileInfo info(destino);
-        QTemporaryFile reserva(info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() +
-                                                           QStringLiteral(".XXXXXX")));
+        QTemporaryFile reserva(
+            info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
         reserva.setAutoRemove(false);
         if (!reserva.open())
-            throw print::PrintError(print::ERROR_IMPRESORA,
-                                    QStringLiteral("Error de impresora: ") + destino);
+            throw print::PrintError(print::ERROR_IMPRESORA, QStringLiteral("Error de impresora: ") + destino);
         temporal_ = reserva.fileName();
         reserva.close();
         impresora_ = std::make_unique<print::QtPrinter>(temporal_);
@@ -79,7 +78,11 @@ void avisar(int numero, const QString &descripcion) {
 // The job itself on `p`; `alFinal` runs once the job is ended.
 bool trabajo(print::Printer &p, const Secciones &secciones, const std::function<void()> &alFinal) {
     try {
+        // Every job starts from the same font: an underline left on by the last one would
+        // underline the opening blank and make two prints of one report differ.
         p.setOrientation(print::Orientacion::Vertical);
+        p.setItalic(false);
+        p.setUnderline(false);
         Iniciar_Impresora(p);
         gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
         secciones(p);

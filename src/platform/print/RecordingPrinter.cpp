@@ -61,8 +61,7 @@ void RecordingPrinter::dibujarTexto(double x, double y, const QString &texto, co
     ops_.push_back(op);
 }
 
-void RecordingPrinter::trazo(Operacion::Tipo tipo, double x1, double y1, double x2, double y2)
-{
+void RecordingPrinter::trazo(Operacion::Tipo tipo, double x1, double y1, double x2, double y2) {
     quizaFallar();
     Operacion op = nueva(tipo);
     op.x = x1;
@@ -72,13 +71,11 @@ void RecordingPrinter::trazo(Operacion::Tipo tipo, double x1, double y1, double 
     ops_.push_back(op);
 }
 
-void RecordingPrinter::dibujarLinea(double x1, double y1, double x2, double y2)
-{
+void RecordingPrinter::dibujarLinea(double x1, double y1, double x2, double y2) {
     trazo(Operacion::Linea, x1, y1, x2, y2);
 }
 
-void RecordingPrinter::dibujarCaja(double x1, double y1, double x2, double y2)
-{
+void RecordingPrinter::dibujarCaja(double x1, double y1, double x2, double y2) {
     trazo(Operacion::Caja, x1, y1, x2, y2);
 }
 
@@ -90,10 +87,12 @@ void RecordingPrinter::dibujarImagen(const QImage &imagen, const QRectF &mm) {
     op.x2 = mm.right();
     op.y2 = mm.bottom();
     op.imagenPx = imagen.size();
+    op.imagen = imagen;
     ops_.push_back(op);
 }
 
 void RecordingPrinter::cerrarDispositivo() {
+    quizaFallar(); // the end of the job counts as one more operation that can fail
     ops_.push_back(nueva(Operacion::FinDocumento));
 }
 

@@ -167,16 +167,28 @@ const std::array<QString, 13> &categoriasRendemento() {
     return nombres;
 }
 
+namespace {
+
+Puntos rendementoMostradoDe(const TCuestionario &c) {
+    return academico::rendementoMostrado(c.gAlumno.Etapa, c.gConNotasESO, c.gPuntosESO, c.gPuntosBachi);
+}
+
+} // namespace
+
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {
+    Dibujar_Grafico_Rendemento(grafico, gral);
+}
+
+void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionario &c) {
     grafico.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true);
     grafico.actualizar();
     grafico.borrarContenido();
     for (int k = 12; k >= 1; --k)
         grafico.setCelda(1, 15 - k, categoriasRendemento()[k]);
-    const Puntos r = rendementoMostrado();
+    const Puntos r = rendementoMostradoDe(c);
     for (int k = 12; k >= 1; --k)
         grafico.setCelda(3, 15 - k, Formatear_Numero(r[k]));
-    Colorear_Grafico_Rendemento(grafico);
+    Colorear_Grafico_Rendemento(grafico, c);
 }
 
 void Dibujar_Grafico_Rendemento() {
@@ -184,19 +196,27 @@ void Dibujar_Grafico_Rendemento() {
 }
 
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico) {
-    const Puntos r = rendementoMostrado();
+    Colorear_Grafico_Rendemento(grafico, gral);
+}
+
+void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionario &c) {
+    const Puntos r = rendementoMostradoDe(c);
     for (int k = 1; k <= 12; ++k)
         grafico.colorearPunto(13 - k, r[k]);
 }
 
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico) {
+    Dibujar_Grafico_Aproximacion(grafico, gral);
+}
+
+void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico, const TCuestionario &c) {
     grafico.actualizar();
     grafico.borrarContenido();
     grafico.setCelda(2, 1, QStringLiteral("Media"));
     grafico.setCelda(3, 1, QStringLiteral("Rendemento"));
     grafico.setCelda(4, 1, QStringLiteral("Aptitudes"));
-    const Puntos r = rendementoMostrado();
-    const auto &a = gral.gPuntosAptitudes.Puntos;
+    const Puntos r = rendementoMostradoDe(c);
+    const auto &a = c.gPuntosAptitudes.Puntos;
     for (int k = 1; k <= 12; ++k)
         grafico.setCelda(3, k + 2, Formatear_Numero(r[k]));
     for (int k = 1; k <= 12; ++k)

@@ -7,6 +7,7 @@
 #include "scoring/academic/PuntosAcademicos.h"
 
 namespace lumven {
+struct TCuestionario;
 namespace grid {
 class Rejilla;
 }
@@ -39,10 +40,14 @@ void Pasar_Bachi_Areas();
 void Pasar_ESO_Bachi_Areas();
 
 // The academic-performance bar chart and the first-approximation line chart.
+// The versions with a questionnaire draw any chart of the same design from that value.
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico);
+void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionario &c);
 void Dibujar_Grafico_Rendemento();
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico);
+void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionario &c);
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico);
+void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico, const TCuestionario &c);
 void Dibujar_Grafico_Aproximacion();
 
 // The category names of the academic-performance chart, area 1..12.

@@ -40,16 +40,19 @@ chart::GraficoLineas *nuevoGraficoAptitudesAreas(QWidget *padre) {
 }
 
 void Dibujar_Grafico_Aptitudes(frmAptitudes &w) {
-    chart::GraficoBarras &g = *w.OLE1;
+    Dibujar_Grafico_Aptitudes(*w.OLE1, gral);
+}
+
+void Dibujar_Grafico_Aptitudes(chart::GraficoBarras &g, const TCuestionario &c) {
     g.actualizar();
     g.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true);
     g.actualizar();
     g.borrarContenido();
-    for (int c = 3; c <= 10; ++c)
-        g.setCelda(1, c, categoriaGraficoAptitudes(c));
-    for (int c = 3; c <= 10; ++c)
-        g.setCelda(3, c, gral.gPuntuacionAptitud[11 - c]);
-    Colorear_Grafico_Aptitudes(g);
+    for (int col = 3; col <= 10; ++col)
+        g.setCelda(1, col, categoriaGraficoAptitudes(col));
+    for (int col = 3; col <= 10; ++col)
+        g.setCelda(3, col, c.gPuntuacionAptitud[11 - col]);
+    Colorear_Grafico_Aptitudes(g, c);
 }
 
 void Dibujar_Grafico_Aptitudes() {
@@ -57,8 +60,12 @@ void Dibujar_Grafico_Aptitudes() {
 }
 
 void Colorear_Grafico_Aptitudes(chart::GraficoBarras &g) {
+    Colorear_Grafico_Aptitudes(g, gral);
+}
+
+void Colorear_Grafico_Aptitudes(chart::GraficoBarras &g, const TCuestionario &c) {
     for (int j = 1; j <= kNumAptitudes; ++j) {
-        if (alMenos7(gral.gPuntuacionAptitud[9 - j])) {
+        if (alMenos7(c.gPuntuacionAptitud[9 - j])) {
             g.setColorPunto(j, chart::kAzulOscuro);
         } else {
             g.setColorPunto(j, chart::kGris);
@@ -68,14 +75,17 @@ void Colorear_Grafico_Aptitudes(chart::GraficoBarras &g) {
 }
 
 void Dibujar_Grafico_Aptitudes_Areas(frmAptitudes &w) {
-    chart::GraficoLineas &g = *w.OLE2;
+    Dibujar_Grafico_Aptitudes_Areas(*w.OLE2, gral);
+}
+
+void Dibujar_Grafico_Aptitudes_Areas(chart::GraficoLineas &g, const TCuestionario &c) {
     g.actualizar();
     g.borrarContenido();
     g.setCelda(2, 1, QStringLiteral("Aptitudes"));
     for (int i = 1; i <= kNumAreas; ++i)
         g.setCelda(1, i + 2, QString::number(i));
     for (int i = 1; i <= kNumAreas; ++i)
-        g.setCelda(2, i + 2, Formatear_Numero(gral.gPuntosAptitudes.Puntos[i]));
+        g.setCelda(2, i + 2, Formatear_Numero(c.gPuntosAptitudes.Puntos[i]));
 }
 
 void Dibujar_Grafico_Aptitudes_Areas() {
