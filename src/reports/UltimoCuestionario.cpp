@@ -3,6 +3,7 @@
 #include "model/Cuestionario.h"
 #include "reports/InformeAcademico.h"
 #include "reports/InformeAptitudes.h"
+#include "reports/InformeIntereses.h"
 
 #include <QDate>
 
@@ -60,7 +61,10 @@ void Imprimir_Ultimo_Cuestionario(print::Printer &p, const TCuestionario &c) {
     Imprimir_Datos_Alumno(h, c);
     Imprimir_Ult_Aptitudes(p, c);
     Imprimir_Ult_Academico(p, c);
-    // The interests section and the global results page follow here.
+    Imprimir_Ult_Intereses(p, c);
+    h.nuevaPagina();
+    h.cabecera();
+    Imprimir_Ult_Integracion(p, c);
 }
 
 } // namespace lumven::informes

@@ -1,6 +1,7 @@
 #pragma once
 // The print of the last finished questionnaire, from its copy: the student data page, the
-// aptitude section and the academic section, in one job.
+// aptitude section, the academic section, the interests section and the global results page,
+// in one job.
 
 #include "reports/Trabajo.h"
 

@@ -11,6 +11,7 @@
 #include "shell/Imagenes.h"
 #include "shell/ServiciosComunes.h"
 #include "shell/frmAcercaDe.h"
+#include "shell/frmImpUltCuestionario.h"
 #include "shell/frmMantPasswd.h"
 
 #include <QCloseEvent>
@@ -44,7 +45,7 @@ const VentanaExterna kVentanasExternas[] = {
     {"mnuExpTodosCompleto", nullptr},     // frmExportar (gModo 4)
     {"mnuExpTodoAnonimo", nullptr},       // frmExportar (gModo 3)
     {"mnuImprimirCuestionario", &abrirModal<frmImprimir>}, // the blank questionnaire
-    {"mnuImprimirUltCuest", nullptr},     // frmImpUltCuestionario: the last questionnaire
+    {"mnuImprimirUltCuest", &abrirModal<frmImpUltCuestionario>}, // the last questionnaire
     {"mnuNumAlumnos", nullptr},           // frmConsulta
     {"mnuConResultados", nullptr},        // frmConResultados
 };

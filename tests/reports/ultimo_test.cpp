@@ -54,6 +54,12 @@ class UltimoCuestionario : public BaseInformes {
             {"1º ciclo-2º ESO", "ESO"},
             {"  Gráfico : Rendemento Académico  ", "Grafico"},
             {"Integración de autoavaliacións de Aptitude - Rendemento académico", "Integracion"},
+            {"Cuestionario dos teus intereses profesionais", "Intereses"},
+            {"24.- Aumenta-los coñecementos de informática e telecomunicacións", "Intereses"},
+            {"59.- Traballar como oficial de institucións penitenciarias", "Intereses"},
+            {"94.- Ser instalador de fontanería, gas e calefacción", "Intereses"},
+            {"Resultados cuestionario Intereses Profesionais", "ResultadosIntereses"},
+            {"NOME :", "Global"},
         };
         QStringList r;
         for (int p = 1; p <= rec.paginas(); ++p) {
@@ -100,7 +106,8 @@ TEST_F(UltimoCuestionario, AcceptPrintsTheCopyWholeAndLeavesItsStateBehind) {
     QTest::mouseClick(dialogo().cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(rec.trabajosTerminados(), 1);
     EXPECT_EQ(paginas(), QStringList({"Datos", "Escala", "Escala", "Puntuacions", "Areas", "ESO",
-                                      "Bacharelato", "Grafico", "Integracion"}));
+                                      "Bacharelato", "Grafico", "Integracion", "Intereses", "Intereses",
+                                      "Intereses", "Intereses", "ResultadosIntereses", "Global"}));
     // Every page carries the copy's school and date, not the later questionnaire's.
     for (int p = 1; p <= rec.paginas(); ++p) {
         const std::vector<Linea> l = lineasPagina(rec, p);
@@ -119,15 +126,16 @@ TEST_F(UltimoCuestionario, AcceptPrintsTheCopyWholeAndLeavesItsStateBehind) {
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
 }
 
-TEST_F(UltimoCuestionario, EightPagesForEsoOrBacharelatoWithoutEsoMarks) {
+TEST_F(UltimoCuestionario, FourteenPagesForEsoOrBacharelatoWithoutEsoMarks) {
     for (const bool eso : {true, false}) {
         gral.gUlt = cuestionarioEjemplo(eso ? QStringLiteral("E") : QStringLiteral("B"), eso);
         rec.reiniciar();
         ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
-        EXPECT_EQ(rec.paginas(), 8);
-        EXPECT_EQ(paginas().join(' ').toStdString(), std::string("Datos Escala Escala Puntuacions Areas ") +
-                                                         (eso ? "ESO" : "Bacharelato") +
-                                                         " Grafico Integracion");
+        EXPECT_EQ(rec.paginas(), 14);
+        EXPECT_EQ(
+            paginas().join(' ').toStdString(),
+            std::string("Datos Escala Escala Puntuacions Areas ") + (eso ? "ESO" : "Bacharelato") +
+                " Grafico Integracion Intereses Intereses Intereses Intereses ResultadosIntereses Global");
     }
 }
 

@@ -260,7 +260,7 @@ TEST_F(InformesVentanas, TheLastQuestionnaireFromItsDialogToThePdf) {
     QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
     gardarCopia(pdf, "ultimo.pdf");
-    EXPECT_EQ(paginasA4Vertical(pdf), 9);
+    EXPECT_EQ(paginasA4Vertical(pdf), 15);
     enMm(pdf, 1, "DATOS", 70, 10);
     enMm(pdf, 1, "Pereira", 52, 65);
     enMm(pdf, 1, "IES", 2, 2);
@@ -269,9 +269,15 @@ TEST_F(InformesVentanas, TheLastQuestionnaireFromItsDialogToThePdf) {
     enMm(pdf, 6, "HISTORIAL", 60, 10);
     enMm(pdf, 7, "HISTORIAL", 75, 10);
     enMm(pdf, 9, QString::fromUtf8("Integración"), 12, 10);
+    enMm(pdf, 10, "Cuestionario", 50, 10);
+    enMm(pdf, 11, "24.-", 12, 10);
+    enMm(pdf, 14, "Resultados", 12, 10);
+    enMm(pdf, 15, "NOME", 12, 10);
+    enMm(pdf, 15, QString::fromUtf8("Observacións"), 80, 207);
     for (const auto &[pagina, zona] :
          {std::pair{4, QRectF(10, 104, 176, 81)}, std::pair{5, QRectF(40, 133, 161, 59)},
-          std::pair{8, QRectF(1, 25, 190, 74)}, std::pair{9, QRectF(1, 127, 190, 57)}})
+          std::pair{8, QRectF(1, 25, 190, 74)}, std::pair{9, QRectF(1, 127, 190, 57)},
+          std::pair{14, QRectF(5, 155, 189, 72)}, std::pair{15, QRectF(1, 139, 194, 57)}})
         EXPECT_GT(tinta(pdf, pagina, zona), 0.02) << "page " << pagina;
     EXPECT_FALSE(ui::Registro<frmImpUltCuestionario>::cargado());
 }
