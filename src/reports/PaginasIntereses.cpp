@@ -156,12 +156,14 @@ void Imprimir_Pagina_Integracion(print::Printer &p, const Cabecera &cabecera, Va
     p.setFontSize(12);
     p.setUnderline(true);
     int yTitulo = y - 20;
+    if (abierto)
+        y += 2;
+    // The picture first: the last questionnaire's starts 2 mm under its caption's top, and
+    // the caption stays readable over the picture's blank margin.
+    p.picture(grafico, 1, y - 18);
     Imprimir_En(p, abierto ? 85 : 50, yTitulo, 5,
                 abierto ? QStringLiteral("Gráfico")
                         : QStringLiteral("  Gráfico : Integración de Autoavaliacións   "));
-    if (abierto)
-        y += 2;
-    p.picture(grafico, 1, y - 18);
     y += 50;
     Imprimir_En(p, 80, y, 15, QStringLiteral("Observacións"));
     p.setUnderline(false);
