@@ -2,13 +2,11 @@
 
 #include "model/ModuleState.h"
 #include "platform/print/Printer.h"
-#include "platform/print/QtPrinter.h"
 #include "platform/ui/Clock.h"
 #include "reports/EtiquetasAreas.h"
 #include "reports/Trabajo.h"
 #include "shell/Impresion.h"
 
-#include <QPrinter>
 #include <array>
 
 namespace lumven::informes {
@@ -415,13 +413,6 @@ void paginaResultadosGlobales(print::Printer &p) {
     en(p, 80, 172, 12, true, false, QStringLiteral("Observacións"));
 }
 
-// The PDF file the system printer was set up to write, when reports go there.
-bool destinoPdf() {
-    auto *qt = dynamic_cast<print::QtPrinter *>(&print::impresora());
-    return qt && &qt->qprinter() == &print::impresoraSistema() &&
-           qt->qprinter().outputFormat() == QPrinter::PdfFormat && !qt->qprinter().outputFileName().isEmpty();
-}
-
 } // namespace
 
 void Imprimir_Cuestionario_Vacio(print::Printer &p, const Cabecera &cabecera) {
@@ -449,7 +440,7 @@ int Imprimir_Copias_Vacio(int copias) {
     if (copias <= 0)
         return 0;
     const Cabecera cabecera{gral.gCentro, gral.gFecha};
-    if (destinoPdf()) {
+    if (imprimeEnPdf()) {
         // The copies one after the other in one file, each begun as a job of its own begins.
         const bool impreso = imprimirTrabajo([&](print::Printer &p) {
             for (int c = 1; c <= copias; ++c) {

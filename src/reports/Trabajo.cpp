@@ -111,6 +111,10 @@ bool imprimirTrabajo(print::Printer &impresora, const Secciones &secciones) {
     return trabajo(impresora, secciones, {});
 }
 
+bool imprimeEnPdf() {
+    return destinoPdf(print::impresora()).has_value();
+}
+
 bool imprimirTrabajo(const Secciones &secciones) {
     ui::CursorEspera espera;
     print::Printer &destino = print::impresora();

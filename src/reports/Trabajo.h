@@ -37,6 +37,8 @@ using Secciones = std::function<void(print::Printer &)>;
 bool imprimirTrabajo(const Secciones &secciones);
 // The same on a given printer (no PDF redirection).
 bool imprimirTrabajo(print::Printer &impresora, const Secciones &secciones);
+// Whether the printer reports draw on is the system printer set up to write a PDF file.
+bool imprimeEnPdf();
 
 // The tail of the error box: " imprimindo o informe."
 QString fraseErrorImpresion();
