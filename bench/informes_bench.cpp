@@ -5,8 +5,10 @@
 #include "platform/print/QtPrinter.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/MessageBox.h"
+#include "reports/CuestionarioVacio.h"
 #include "reports/InformeAcademico.h"
 #include "reports/InformeAptitudes.h"
+#include "reports/InformeIntereses.h"
 #include "reports/Trabajo.h"
 #include "reports/UltimoCuestionario.h"
 
@@ -46,6 +48,16 @@ const Informe kAptitudes = [](print::Printer &p, const TCuestionario &c) {
 };
 const Informe kAcademico = &informes::Imprimir_Informe_Academico;
 const Informe kUltimo = &informes::Imprimir_Ultimo_Cuestionario;
+// The interests step's six pages, its two charts drawn from the questionnaire.
+const Informe kIntereses = [](print::Printer &p, const TCuestionario &c) {
+    const informes::PantallaIntereses pantalla{[](int k) { return QString::number(k % 4); },
+                                               QStringLiteral("Obs."), informes::imagenGraficoIntereses(c),
+                                               informes::imagenGraficoIntegracion(c)};
+    informes::seccionesInformeIntereses(p, c, pantalla);
+};
+const Informe kBaleiro = [](print::Printer &p, const TCuestionario &c) {
+    informes::Imprimir_Cuestionario_Vacio(p, {c.gCentro, c.gFecha});
+};
 
 void enGravadora(benchmark::State &state, const Informe &informe) {
     const TCuestionario c = cuestionario();
@@ -70,6 +82,10 @@ BENCHMARK_CAPTURE(enGravadora, ultimo, kUltimo)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(enPdf, aptitudes, kAptitudes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(enPdf, academico, kAcademico)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(enPdf, ultimo, kUltimo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(enGravadora, intereses, kIntereses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(enGravadora, baleiro, kBaleiro)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(enPdf, intereses, kIntereses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(enPdf, baleiro, kBaleiro)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
