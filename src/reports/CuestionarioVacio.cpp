@@ -4,6 +4,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/Clock.h"
 #include "reports/EtiquetasAreas.h"
+#include "reports/InformeAptitudes.h"
 #include "reports/Trabajo.h"
 #include "shell/Impresion.h"
 
@@ -16,67 +17,11 @@ namespace {
 const QString kBlanco = QStringLiteral("_____");
 const QString kNota = QStringLiteral("__");
 
-struct BloqueAptitud {
-    QString titulo;
-    std::array<QString, 6> enunciados; // a..e as 1..5
-};
-
 struct FilaESO {
     QString etiqueta;
     bool negrita = false;
 };
 
-// aptitude blocks
-const std::array<BloqueAptitud, 9> kBloques = {{
-    {},
-    {QStringLiteral("1.- Habilidades manuais ou mecánicas."),
-     {QString(), QStringLiteral("a. Amaño electrodomésticos ou xoguetes"),
-      QStringLiteral("b. Compoño algo desmontado en pezas"),
-      QStringLiteral("c. Fago obxectos coa axuda de ferramentas"),
-      QStringLiteral("d. Poño en funcionamento radios, televisións, etc"),
-      QStringLiteral("e. Fago traballos de bricolaxe")}},
-    {QStringLiteral("2.- Aptitude espacial."),
-     {QString(), QStringLiteral("a. Oriéntome ben en cidades e lugares descoñecidos"),
-      QStringLiteral("b. Entendo claramente planos de edificios"),
-      QStringLiteral("c. Resolvo labirintos con rapidez"),
-      QStringLiteral("d. Oriéntome doadamente nos mapas"),
-      QStringLiteral("e. Represento mentalmente obxectos en varias posicións")}},
-    {QStringLiteral("3.- Aptitudes verbais."),
-     {QString(), QStringLiteral("a. Atopo facilmente as palabras para o que quero dicir"),
-      QStringLiteral("b. Comprendo a maioría dos textos que leo"),
-      QStringLiteral("c. Considérome un bo lector"),
-      QStringLiteral("d. Teño facilidade para redactar escritos"),
-      QStringLiteral("e. Expreso claramente as miñas ideas diante dos demais")}},
-    {QStringLiteral("4.- Habilidades para o cálculo."),
-     {QString(), QStringLiteral("a. Calculo mentalmente con exactitude e rapidez"),
-      QStringLiteral("b. Realizo operacións matemáticas sen cometer erros"),
-      QStringLiteral("c. Resolvo con facilidade problemas matemáticos"),
-      QStringLiteral("d. Aplico mentalmente o cálculo a situacións cotiás"),
-      QStringLiteral("e. Utilizo axeitadamente fórmulas matemáticas")}},
-    {QStringLiteral("5.-Razoamento."),
-     {QString(), QStringLiteral("a.Distingo semellanzas e diferencias entre conceptos"),
-      QStringLiteral("b. Son capaz de razoa-las miñas decisións"),
-      QStringLiteral("c. Comprendo as demostracións en matemáticas e física"),
-      QStringLiteral("d. Resolvo con facilidade series de números ou letras"),
-      QStringLiteral("e. Procuro busca-la explicación e as causas dos feitos")}},
-    {QStringLiteral("6.- Capacidade para a memorización."),
-     {QString(), QStringLiteral("a. Con frecuencia recoñezo a persoas que só vin unha vez"),
-      QStringLiteral("b. Teño facilidade para rete-la maioría dos datos dun texto"),
-      QStringLiteral("c. Gravo ben esquemas ou resumos que fago no estudio"),
-      QStringLiteral("d. Nos exames, non teño dificultade para lembra-lo estudiado"),
-      QStringLiteral("e. Reteño ben datas, números, detalles de películas")}},
-    {QStringLiteral("7.- Aptitude artística."),
-     {QString(), QStringLiteral("a. Interpreto ben o meu papel nunha obra de teatro"),
-      QStringLiteral("b. Son orixinal e creativo nos traballos que fago"),
-      QStringLiteral("c. As persoas admiran os meus debuxos ou realizacións artísticas"),
-      QStringLiteral("d. Dánseme ben as manualidades"), QStringLiteral("e. Teño facilidade para a música")}},
-    {QStringLiteral("8.- Habilidades sociais."),
-     {QString(), QStringLiteral("a. Relaciónome cos demais e procuro coñecer novas persoas"),
-      QStringLiteral("b. Pregunto o que non comprendo e pido axuda cando a preciso"),
-      QStringLiteral("c. Teño facilidade para falar en público"),
-      QStringLiteral("d. Con frecuencia animo a xente que está triste ou deprimida"),
-      QStringLiteral("e. Utilizo bos argumentos para solucionar situacións conflictivas")}},
-}};
 const std::array<QString, 9> kFilasPuntuacion = {QString(),
                                                  QStringLiteral("1. Habilidades manuais e/ou mecánicas"),
                                                  QStringLiteral("2.Aptitude espacial"),
@@ -253,9 +198,9 @@ void paginaAlumno(print::Printer &p) {
 }
 
 void bloqueAptitud(print::Printer &p, int k, int y) {
-    en(p, 12, y, 12, true, false, kBloques[k].titulo);
+    en(p, 12, y, 12, true, false, bloques()[k].cabecera);
     for (int i = 1; i <= 5; ++i) {
-        en(p, 16, y + 7 * i, 10, true, false, kBloques[k].enunciados[i]);
+        en(p, 16, y + 7 * i, 10, true, false, bloques()[k].items[i]);
         en(p, 150, y + 7 * i, 10, true, false, kBlanco);
     }
     en(p, 135, y + 42, 10, true, false, QStringLiteral("Total  : "));

@@ -13,13 +13,6 @@
 
 namespace lumven::informes {
 
-namespace {
-
-struct Bloque {
-    QString cabecera;
-    std::array<QString, 6> items; // a..e at 1..5
-};
-
 const std::array<Bloque, 9> &bloques() {
     static const std::array<Bloque, 9> b = {{
         {},
@@ -74,6 +67,8 @@ const std::array<Bloque, 9> &bloques() {
     }};
     return b;
 }
+
+namespace {
 
 QString cabecera(int k, Relleno r) {
     if (k == 1 && r == Relleno::Ultimo)

@@ -14,6 +14,14 @@ struct TCuestionario;
 
 namespace lumven::informes {
 
+// The printed scale: the eight aptitudes' headings and their five statements each (the blank
+// questionnaire prints them too).
+struct Bloque {
+    QString cabecera;
+    std::array<QString, 6> items; // a..e at 1..5
+};
+const std::array<Bloque, 9> &bloques(); // 1..8
+
 // What the aptitude grid shows in column 2: the answers [k][i], each aptitude's Total and its
 // score (two decimals).
 struct TextosAptitudes {
