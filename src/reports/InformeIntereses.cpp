@@ -1,13 +1,13 @@
 #include "reports/InformeIntereses.h"
 
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "platform/chart/Disenos.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Clock.h"
 #include "reports/PaginasIntereses.h"
 #include "reports/Trabajo.h"
 #include "results/Integracion.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 
 #include <memory>

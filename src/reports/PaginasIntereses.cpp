@@ -1,9 +1,10 @@
 #include "reports/PaginasIntereses.h"
 
+#include "model/Numeros.h"
+#include "model/puntuacion/Academico.h"
+#include "platform/print/Impresion.h"
 #include "platform/print/Printer.h"
 #include "reports/EtiquetasAreas.h"
-#include "shell/Impresion.h"
-#include "shell/ServiciosComunes.h"
 
 namespace lumven::informes {
 
@@ -94,16 +95,10 @@ void Imprimir_Resultados_Intereses(print::Printer &p, const Cabecera &cabecera,
     p.picture(grafico, 5, y);
 }
 
-double rendementoInforme(const TCuestionario &q, int k) {
-    if (q.gAlumno.Etapa == QStringLiteral("E"))
-        return q.gPuntosESO.Puntos[k];
-    if (q.gConNotasESO)
-        return Calcular_Media_Positivos(q.gPuntosBachi.Puntos[k], q.gPuntosESO.Puntos[k]);
-    return q.gPuntosBachi.Puntos[k];
-}
-
 double mediaTotalInforme(const TCuestionario &q, int k) {
-    return (q.gPuntosAptitudes.Puntos[k] + rendementoInforme(q, k) + q.gPuntosIntereses.Puntos[k]) / 3;
+    return (q.gPuntosAptitudes.Puntos[k] + academico::rendementoMostrado(q)[k] +
+            q.gPuntosIntereses.Puntos[k]) /
+           3;
 }
 
 QString nombreInforme(const TDatosAlumno &a) {
@@ -142,10 +137,11 @@ void Imprimir_Pagina_Integracion(print::Printer &p, const Cabecera &cabecera, Va
     y += 7;
     p.setFontSize(10);
     p.setUnderline(false);
+    const academico::Puntos rendemento = academico::rendementoMostrado(q);
     for (int k = 1; k <= 12; ++k) {
         Imprimir_En(p, 12, y, 0, etiquetaAreaNumerada(k));
-        const double valores[] = {q.gPuntosAptitudes.Puntos[k], rendementoInforme(q, k),
-                                  q.gPuntosIntereses.Puntos[k], mediaTotalInforme(q, k)};
+        const double valores[] = {q.gPuntosAptitudes.Puntos[k], rendemento[k], q.gPuntosIntereses.Puntos[k],
+                                  mediaTotalInforme(q, k)};
         const int xs[] = {95, 120, 150, 180};
         for (int c = 0; c < 4; ++c)
             Imprimir_En(p, xs[c], y, 0, Formatear_Numero(valores[c]));

@@ -40,10 +40,8 @@ enum class VarianteIntegracion { Abierto, Ultimo };
 void Imprimir_Pagina_Integracion(print::Printer &p, const Cabecera &cabecera, VarianteIntegracion variante,
                                  const TCuestionario &q, const QString &observaciones, const QImage &grafico);
 
-// The academic score R of area k on the global results page: ESO for stage "E"; else, with
-// the ESO-marks flag, the mean of the positive ones of Bacharelato and ESO; else Bacharelato.
-double rendementoInforme(const TCuestionario &q, int k);
-// T = (A + R + I) / 3, unrounded.
+// T = (A + R + I) / 3 of area k, unrounded; R the academic score as shown and printed
+// (academico::rendementoMostrado: with ESO marks, the mean of the positive ones).
 double mediaTotalInforme(const TCuestionario &q, int k);
 // The student's name as printed: first surname, a blank, second surname, ", ", name; untrimmed.
 QString nombreInforme(const TDatosAlumno &a);

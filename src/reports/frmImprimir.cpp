@@ -1,10 +1,10 @@
 #include "reports/frmImprimir.h"
 
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "reports/CuestionarioVacio.h"
 #include "results/VentanaSalidas.h"
-#include "shell/ServiciosComunes.h"
 
 #include <QLabel>
 #include <QLineEdit>

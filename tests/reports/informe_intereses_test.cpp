@@ -1,13 +1,13 @@
 // The interests step's print buttons through the real window, and the last questionnaire's
 // interests and global results pages, on the recording printer.
 #include "interests/ApoyoIntereses.h"
+#include "model/Numeros.h"
 #include "platform/chart/Grafico.h"
+#include "platform/print/Impresion.h"
 #include "platform/print/RecordingPrinter.h"
 #include "reports/InformeIntereses.h"
 #include "reports/TextosIntereses.h"
 #include "reports/Trabajo.h"
-#include "shell/Impresion.h"
-#include "shell/ServiciosComunes.h"
 
 #include <QPlainTextEdit>
 

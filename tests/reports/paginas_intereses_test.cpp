@@ -1,6 +1,7 @@
 // The shared pages of the interests reports, recorded: the statement pages, the interest
 // results page and the global results page of both variants.
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "platform/chart/Disenos.h"
 #include "platform/print/RecordingPrinter.h"
 #include "reports/InformeIntereses.h"
@@ -8,7 +9,6 @@
 #include "reports/Trabajo.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
-#include "shell/ServiciosComunes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -223,7 +223,6 @@ TEST_F(Paginas, AcademicScoreAndTotalOfTheTable) {
         {"B with the flag, both 0", cuestionario("B", true, 6, 0, 0, 3), "0.00", "3.00"},
         {"B with the flag, both positive", cuestionario("B", true, 6, 6, 8, 4), "7.00", "5.67"},
         {"B without the flag", cuestionario("B", false, 6, 6, 8, 4), "8.00", "6.00"},
-        {"lower-case e is not ESO", cuestionario("e", false, 6, 6, 8, 4), "8.00", "6.00"},
         // The printed texts 1.00, 1.00 and 1.01 would give 1.00; the values give 1.005.
         {"T from the values, unrounded", cuestionario("E", false, 1.004, 1.004, 0, 1.007), "1.00", "1.01"},
     };

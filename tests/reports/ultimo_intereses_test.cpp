@@ -87,7 +87,7 @@ TEST_F(UltimoIntereses, SectionAndGlobalPageCloseTheJob) {
 TEST_F(UltimoIntereses, TheCopysAnswersAfterTheStoredRowsWereDeleted) {
     const TCuestionario &c = gral.gUlt;
     db::enTransaccion(
-        gral.gBD, [&] { escribirPuntosProfesiones(gral.gBD, c.gCodigo, c.gFecha, c.gRespuestasIntereses); });
+        gral.gBD, [&] { grabarRespuestasIntereses(gral.gBD, c.gCodigo, c.gFecha, c.gRespuestasIntereses); });
     EXPECT_EQ(gral.gBD.exec(QStringLiteral("DELETE FROM PUNTOS_PROFESIONES")), 120);
     ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
     EXPECT_EQ(respuestas(), respuestasDeLaCopia());

@@ -2,10 +2,10 @@
 
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/academic/TraspasosAcademicos.h"
 #include "steps/academic/frmDatosAcademicos.h"
 
@@ -167,14 +167,6 @@ const std::array<QString, 13> &categoriasRendemento() {
     return nombres;
 }
 
-namespace {
-
-Puntos rendementoMostradoDe(const TCuestionario &c) {
-    return academico::rendementoMostrado(c.gAlumno.Etapa, c.gConNotasESO, c.gPuntosESO, c.gPuntosBachi);
-}
-
-} // namespace
-
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     Dibujar_Grafico_Rendemento(grafico, gral);
 }
@@ -185,7 +177,7 @@ void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionar
     grafico.borrarContenido();
     for (int k = 12; k >= 1; --k)
         grafico.setCelda(1, 15 - k, categoriasRendemento()[k]);
-    const Puntos r = rendementoMostradoDe(c);
+    const Puntos r = rendementoMostrado(c);
     for (int k = 12; k >= 1; --k)
         grafico.setCelda(3, 15 - k, Formatear_Numero(r[k]));
     Colorear_Grafico_Rendemento(grafico, c);
@@ -200,7 +192,7 @@ void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico) {
 }
 
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionario &c) {
-    const Puntos r = rendementoMostradoDe(c);
+    const Puntos r = rendementoMostrado(c);
     for (int k = 1; k <= 12; ++k)
         grafico.colorearPunto(13 - k, r[k]);
 }
@@ -215,7 +207,7 @@ void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico, const TCuestion
     grafico.setCelda(2, 1, QStringLiteral("Media"));
     grafico.setCelda(3, 1, QStringLiteral("Rendemento"));
     grafico.setCelda(4, 1, QStringLiteral("Aptitudes"));
-    const Puntos r = rendementoMostradoDe(c);
+    const Puntos r = rendementoMostrado(c);
     const auto &a = c.gPuntosAptitudes.Puntos;
     for (int k = 1; k <= 12; ++k)
         grafico.setCelda(3, k + 2, Formatear_Numero(r[k]));

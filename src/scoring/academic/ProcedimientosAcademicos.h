@@ -4,7 +4,7 @@
 // and the two academic charts. The versions without arguments reach frmDatosAcademicos (and
 // frmInteresesProfesionales), loading the window, hidden, when it is not loaded.
 
-#include "scoring/academic/PuntosAcademicos.h"
+#include "model/puntuacion/Academico.h"
 
 namespace lumven {
 struct TCuestionario;

@@ -1,10 +1,10 @@
 #include "steps/aptitudes/GraficosAptitudes.h"
 
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Aptitudes.h"
 #include "platform/chart/Grafico.h"
 #include "platform/ui/Registro.h"
-#include "shell/ServiciosComunes.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
 namespace lumven {
@@ -21,22 +21,6 @@ QString categoriaGraficoAptitudes(int columna) {
         QStringLiteral("Habilidades Manuais e/ou Mecánicas"),
     };
     return categorias[columna - 3];
-}
-
-chart::GraficoBarras *nuevoGraficoAptitudes(QWidget *padre) {
-    auto *g = new chart::GraficoBarras(kNumAptitudes, padre);
-    g->setObjectName(QStringLiteral("OLE1"));
-    g->setTamanoNatural({176, 81});
-    return g;
-}
-
-chart::GraficoLineas *nuevoGraficoAptitudesAreas(QWidget *padre) {
-    auto *g =
-        new chart::GraficoLineas({{QStringLiteral("Aptitudes"), QColor(0, 0, 128), Qt::SolidLine, 2}}, padre);
-    g->setObjectName(QStringLiteral("OLE2"));
-    g->setTituloEjeValores(QStringLiteral("Puntuacións"));
-    g->setTamanoNatural({161, 59});
-    return g;
 }
 
 void Dibujar_Grafico_Aptitudes(frmAptitudes &w) {

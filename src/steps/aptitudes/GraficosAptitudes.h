@@ -18,10 +18,6 @@ struct TCuestionario;
 // Category label of datasheet column c (3..10): aptitude 11 - c, so aptitude 1 stands at the top.
 QString categoriaGraficoAptitudes(int columna);
 
-// The charts as the window builds them (size on paper, axis title, series style).
-chart::GraficoBarras *nuevoGraficoAptitudes(QWidget *padre);
-chart::GraficoLineas *nuevoGraficoAptitudesAreas(QWidget *padre);
-
 // Refills the bar chart OLE1 from gPuntuacionAptitud and colours it.
 void Dibujar_Grafico_Aptitudes(frmAptitudes &w);
 // The same on any chart of this design, from a questionnaire's aptitude scores.
