@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
 
 namespace lumven::test {
 namespace {
@@ -221,6 +222,21 @@ TEST_F(Vacio, CopiesAreSeparateJobs) {
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+}
+
+TEST_F(Vacio, HeadersShowTheSchoolAndDateAsTheyStand) {
+    for (const auto &[centro, fecha, impresa] :
+         {std::tuple{"", "", "Confidencial "},
+          std::tuple{"  IES Sar ", "05/03/2002", "Confidencial 05/03/02"}}) {
+        rec.reiniciar();
+        gral.gCentro = QString::fromUtf8(centro);
+        gral.gFecha = QString::fromUtf8(fecha);
+        aceptarCon(QStringLiteral("1"));
+        for (int pagina = 1; pagina <= 13; ++pagina) {
+            EXPECT_EQ(rec.en(pagina, 2, 2)->texto, QString::fromUtf8(centro).trimmed()) << pagina;
+            EXPECT_EQ(rec.en(pagina, 164, 2)->texto, QString::fromUtf8(impresa)) << pagina;
+        }
+    }
 }
 
 TEST_F(Vacio, DialogOpensWithOneAndCancelPrintsNothing) {
