@@ -10,6 +10,7 @@
 #include "support/FreshDatabase.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -246,6 +247,10 @@ TEST_F(Vacio, DialogOpensWithOneAndCancelPrintsNothing) {
     EXPECT_EQ(w.txtNumero->inputMask(), QStringLiteral("9;_"));
     EXPECT_EQ(w.cmdAceptar->text(), QStringLiteral("&Aceptar"));
     EXPECT_EQ(w.cmdCancelar->text(), QStringLiteral("&Cancelar"));
+    EXPECT_EQ(w.size(), QSize(5595 / 15, 1470 / 15));
+    EXPECT_EQ(w.Label1->pos(), QPoint(8, 16));
+    EXPECT_LE(w.Label1->geometry().right(), w.txtNumero->geometry().left()); // the label stops before the box
+    EXPECT_EQ(w.txtNumero->geometry(), QRect(344, 16, 17, 25));
     // One digit only.
     w.txtNumero->clear();
     QTest::keyClicks(w.txtNumero, QStringLiteral("a75"));
