@@ -5,6 +5,8 @@
 #include "platform/print/QtPrinter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "queries/frmConResultados.h"
+#include "queries/frmConsulta.h"
 #include "register/frmDatosPersona.h"
 #include "reports/frmImprimir.h"
 #include "shell/Arranque.h"
@@ -45,10 +47,10 @@ const VentanaExterna kVentanasExternas[] = {
     {"mnuImpAlumnos", nullptr},           // frmExportar (gModo 5)
     {"mnuExpTodosCompleto", nullptr},     // frmExportar (gModo 4)
     {"mnuExpTodoAnonimo", nullptr},       // frmExportar (gModo 3)
-    {"mnuImprimirCuestionario", &abrirModal<frmImprimir>}, // the blank questionnaire
-    {"mnuImprimirUltCuest", &abrirModal<frmImpUltCuestionario>}, // the last questionnaire
-    {"mnuNumAlumnos", nullptr},           // frmConsulta
-    {"mnuConResultados", nullptr},        // frmConResultados
+    {"mnuImprimirCuestionario", &abrirModal<frmImprimir>},          // the blank questionnaire
+    {"mnuImprimirUltCuest", &abrirModal<frmImpUltCuestionario>},    // the last questionnaire
+    {"mnuNumAlumnos", &abrirModal<consultas::frmConsulta>},         // the count of questionnaires
+    {"mnuConResultados", &abrirModal<consultas::frmConResultados>}, // the average results
 };
 // ======================================================================================
 
