@@ -1,15 +1,15 @@
 #include "register/frmAlumno.h"
 
 #include "model/ModuleState.h"
+#include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Clock.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "register/Centros.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
-#include "shell/AvisoErrorBD.h"
-#include "shell/ServiciosComunes.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -161,11 +161,9 @@ void frmAlumno::txtFechaNac_LostFocus() {
 void frmAlumno::txtCenCodigo_LostFocus() {
     std::optional<QString> nombre;
     try {
-        nombre = Buscar_Centro(txtCenCodigo->text());
+        nombre = Buscar_Centro(gral.gBD, txtCenCodigo->text());
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
-                          windowTitle());
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), windowTitle());
         return;
     }
     if (nombre) {

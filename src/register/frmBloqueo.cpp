@@ -1,11 +1,12 @@
 #include "register/frmBloqueo.h"
 
+#include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "register/Controles.h"
-#include "shell/ServiciosComunes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +64,7 @@ void frmBloqueo::mostrar(const QString &titulo, std::function<void(bool)> alCerr
 void frmBloqueo::cmdAceptar_Click() {
     const QString escrito = txtBloqueo->text().trimmed().toUpper();
     switch (gral.gModo) {
-    case 1:
+    case modo::Nuevo:
         if (escrito.isEmpty()) {
             MessageBox::aviso(QStringLiteral("Debe indicar un contrasinal de 1-8 caracteres."),
                               Icono::Informacion, windowTitle());
@@ -72,8 +73,8 @@ void frmBloqueo::cmdAceptar_Click() {
         gral.gAlumno.Password = passwords::hashPassword(escrito);
         cerrar(true);
         return;
-    case 2:
-    case 8:
+    case modo::Modificar:
+    case modo::BorrarCuestionario:
         // An empty stored password opens nothing: only a stored hash can match.
         if (passwords::verifyPassword(gral.gAlumno.Password, escrito)) {
             gral.gAcceso = 1;

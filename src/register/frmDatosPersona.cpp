@@ -1,17 +1,18 @@
 #include "register/frmDatosPersona.h"
 
+#include "model/Modo.h"
 #include "model/ModuleState.h"
+#include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Clock.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "register/Centros.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
 #include "register/frmLovs.h"
-#include "shell/AvisoErrorBD.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
 #include <QCloseEvent>
@@ -306,7 +307,7 @@ void frmDatosPersona::cmdBuscar_Click() {
     std::vector<TDatosAlumno> encontrados;
     QStringList fechas;
     try {
-        encontrados = Buscar_Alumnos(c);
+        encontrados = Buscar_Alumnos(gral.gBD, c);
         pnlDatosBusq->setEnabled(false);
         lstPersonas->clear();
         mAlumnoEncontrado = false;
@@ -332,11 +333,9 @@ void frmDatosPersona::cmdBuscar_Click() {
         a.Dni = ultimo.Dni, a.Codigo = ultimo.Codigo, a.Apel1 = ultimo.Apel1, a.Apel2 = ultimo.Apel2;
         a.Nombre = ultimo.Nombre, a.FechaNac = ultimo.FechaNac, a.CenCod = ultimo.CenCod;
         a.CenNom = ultimo.CenNom, a.Curso = ultimo.Curso, a.Grupo = ultimo.Grupo;
-        fechas = Listar_Cuestionarios(a.Codigo);
+        fechas = Listar_Cuestionarios(gral.gBD, a.Codigo);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         return;
     }
     for (const QString &f : fechas)
@@ -526,7 +525,7 @@ void frmDatosPersona::cmdNuevo_Click() {
                               Icono::Exclamacion, kTitulo);
             return;
         }
-    gral.gModo = 1;
+    gral.gModo = modo::Nuevo;
     mGrabacion = mAlumnoEncontrado ? TipoGrabacion::CuestionarioNuevo : TipoGrabacion::AlumnoNuevo;
     empezarEdicion();
     txtFechaAct->setText(hoy);
@@ -543,11 +542,9 @@ void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()
     gral.gAcceso = 0;
     std::optional<DatosCuestionario> datos;
     try {
-        datos = Leer_Cuestionario(gral.gAlumno.Codigo, fecha);
+        datos = Leer_Cuestionario(gral.gBD, gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         despues();
         return;
     }
@@ -567,7 +564,7 @@ void frmDatosPersona::cmdModificar_Click() {
     const QString fecha = fechaSeleccionada();
     if (fecha.isEmpty())
         return;
-    gral.gModo = 2;
+    gral.gModo = modo::Modificar;
     comprobarAcceso(fecha, [this, fecha] { abrirCuestionario(fecha); });
 }
 
@@ -579,11 +576,9 @@ void frmDatosPersona::abrirCuestionario(const QString &fecha) {
     gral.gCodigo = gral.gAlumno.Codigo;
     std::optional<DatosCuestionario> datos;
     try {
-        datos = Leer_Cuestionario(gral.gCodigo, gral.gFecha);
+        datos = Leer_Cuestionario(gral.gBD, gral.gCodigo, gral.gFecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do alumno.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         return;
     }
     if (!datos)
@@ -614,7 +609,7 @@ void frmDatosPersona::cmdBorrar_Click() {
     const QString fecha = fechaSeleccionada();
     if (fecha.isEmpty())
         return;
-    gral.gModo = 8;
+    gral.gModo = modo::BorrarCuestionario;
     comprobarAcceso(fecha, [this, fecha] { borrarCuestionario(fecha); });
 }
 
@@ -630,11 +625,9 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha) {
         return;
     }
     try {
-        Borrar_Cuestionario(gral.gAlumno.Codigo, fecha);
+        Borrar_Cuestionario(gral.gBD, gral.gAlumno.Codigo, fecha);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" borrando datos do cuestionario.")),
-                          Icono::Exclamacion, kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" borrando datos do cuestionario."), kTitulo);
         return;
     }
     for (int i = 0; i < lstAlumnos->topLevelItemCount(); ++i)
@@ -676,22 +669,20 @@ bool frmDatosPersona::validarDatos() {
 bool frmDatosPersona::claveLibre() {
     const QString codigo = txtCodigo->text().trimmed();
     try {
-        if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(codigo)) {
+        if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(gral.gBD, codigo)) {
             MessageBox::aviso(QStringLiteral("Xa existe un alumno co código ") + codigo + QStringLiteral("."),
                               Icono::Exclamacion, kTitulo);
             return false;
         }
         if (mGrabacion != TipoGrabacion::CuestionarioModificado &&
-            Existe_Cuestionario(codigo, txtFechaAct->displayText())) {
+            Existe_Cuestionario(gral.gBD, codigo, txtFechaAct->displayText())) {
             MessageBox::aviso(QStringLiteral("Non se poden rexistrar dous cuestionarios na mesma "
                                              "data. Seleccione 'Modificar'."),
                               Icono::Exclamacion, kTitulo);
             return false;
         }
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
-                          Icono::Exclamacion, kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" actualizando datos das aptitudes."), kTitulo);
         return false;
     }
     return true;
@@ -700,12 +691,13 @@ bool frmDatosPersona::claveLibre() {
 void frmDatosPersona::cmdAceptar_Click() {
     if (!validarDatos())
         return;
-    static const char *const codigos[] = {"3E", "4E", "1B", "2B"};
-    gral.gCursoCod = QLatin1String(codigos[cmbCurso->currentIndex()]);
+    static const QLatin1String codigos[] = {curso::Terceiro_ESO, curso::Cuarto_ESO, curso::Primeiro_Bach,
+                                            curso::Segundo_Bach};
+    gral.gCursoCod = codigos[cmbCurso->currentIndex()];
     gral.gImprimiendoUlt = false;
     gral.gConNotasESO = false;
 
-    if (gral.gModo == 1) {
+    if (gral.gModo == modo::Nuevo) {
         if (!claveLibre())
             return;
         if (MessageBox::pregunta(QStringLiteral("¿Está seguro de que desexa rexistra-los datos do "
@@ -723,7 +715,7 @@ void frmDatosPersona::cmdAceptar_Click() {
         }
         gral.gAlumno.Password = gral.gPasswordCuestionarioOrientador;
         grabar();
-    } else if (gral.gModo == 2) {
+    } else if (gral.gModo == modo::Modificar) {
         if (MessageBox::pregunta(QStringLiteral("¿Está seguro de que desexa modifica-los datos do "
                                                 "alumno e os datos do cuestionario seleccionado?"),
                                  kTitulo) != Respuesta::Aceptar)
@@ -755,11 +747,9 @@ void frmDatosPersona::grabar() {
 
     ResultadoGrabacion r;
     try {
-        r = Grabar_Alumno_Cuestionario(mGrabacion, alumno, gral.gFecha, datos);
+        r = Grabar_Alumno_Cuestionario(gral.gBD, mGrabacion, alumno, gral.gFecha, datos);
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" actualizando datos das aptitudes.")),
-                          Icono::Exclamacion, kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" actualizando datos das aptitudes."), kTitulo);
         return;
     }
     if (r != ResultadoGrabacion::Grabado) {
@@ -795,11 +785,9 @@ void frmDatosPersona::txtCenCodigo_LostFocus() {
         return;
     std::optional<QString> nombre;
     try {
-        nombre = Buscar_Centro(txtCenCodigo->text());
+        nombre = Buscar_Centro(gral.gBD, txtCenCodigo->text());
     } catch (const db::DbError &e) {
-        MessageBox::aviso(textoErrorBD(e, QStringLiteral(" buscando datos do centro.")), Icono::Exclamacion,
-                          kTitulo);
-        ui::restaurarCursor();
+        avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), kTitulo);
         return;
     }
     if (nombre) {

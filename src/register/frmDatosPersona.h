@@ -3,7 +3,7 @@
 // deletes one, which it hands to the aptitudes step.
 
 #include "model/Records.h"
-#include "register/Alumnos.h"
+#include "model/tablas/Alumnos.h"
 
 #include <QWidget>
 #include <functional>

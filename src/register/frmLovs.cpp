@@ -1,10 +1,10 @@
 #include "register/frmLovs.h"
 
 #include "model/ModuleState.h"
+#include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "register/Centros.h"
 #include "register/Controles.h"
 
 #include <QFrame>
@@ -94,7 +94,7 @@ void frmLovs::cargar() {
 
 void frmLovs::Cargar_Centros() {
     try {
-        const std::vector<Centro> centros = Listar_Centros();
+        const std::vector<Centro> centros = Listar_Centros(gral.gBD);
         cmdSelec->setEnabled(!centros.empty());
         for (const Centro &c : centros)
             new QTreeWidgetItem(Lovs_lst, {c.codigo, c.nombre});

@@ -2,13 +2,13 @@
 
 #include "model/Cuestionario.h"
 #include "model/Etapa.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Academico.h"
 #include "platform/chart/Disenos.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/Rellenos.h"
 #include "platform/print/Printer.h"
 #include "reports/EtiquetasAreas.h"
-#include "scoring/academic/ProcedimientosAcademicos.h"
-#include "scoring/academic/PuntosAcademicos.h"
-#include "shell/ServiciosComunes.h"
 
 #include <memory>
 
@@ -323,8 +323,7 @@ void Imprimir_Integracion_Academica(Hoja &h, const TCuestionario &c, Relleno r) 
     // The step print charts and tables the mean of the positive academic scores; the reprint
     // tables their half-sum (and charts as the step does).
     const academico::Puntos rendemento =
-        paso ? academico::rendementoMostrado(c.gAlumno.Etapa, c.gConNotasESO, c.gPuntosESO, c.gPuntosBachi)
-             : academico::rendementoMedia(c.gAlumno.Etapa, c.gConNotasESO, c.gPuntosESO, c.gPuntosBachi);
+        paso ? academico::rendementoMostrado(c) : academico::rendementoMedia(c);
     h.nuevaPagina();
     h.estado(10);
     h.cabecera();

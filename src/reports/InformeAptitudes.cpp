@@ -1,13 +1,14 @@
 #include "reports/InformeAptitudes.h"
 
 #include "model/Cuestionario.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Aptitudes.h"
+#include "platform/chart/Disenos.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/Rellenos.h"
+#include "platform/print/Impresion.h"
 #include "platform/print/Printer.h"
 #include "reports/EtiquetasAreas.h"
-#include "shell/Impresion.h"
-#include "shell/ServiciosComunes.h"
-#include "steps/aptitudes/GraficosAptitudes.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
 
 #include <memory>
 
@@ -201,7 +202,7 @@ void Imprimir_Puntuacions_Aptitudes(Hoja &h, const TCuestionario &c, const Texto
         h.texto(110, t.puntuaciones[k]);
         h.y += k < kNumAptitudes ? h.saltoLinea : 20;
     }
-    const std::unique_ptr<chart::GraficoBarras> grafico(nuevoGraficoAptitudes(nullptr));
+    const std::unique_ptr<chart::GraficoBarras> grafico(chart::crearGraficoAptitudes());
     Dibujar_Grafico_Aptitudes(*grafico, c);
     h.tamano(12);
     h.subrayado(true);
@@ -228,7 +229,7 @@ void Imprimir_Areas_Aptitudes(Hoja &h, const TCuestionario &c) {
         h.numero(110, c.gPuntosAptitudes.Puntos[k]);
         h.y += k < kNumAreas ? h.saltoLinea : 20;
     }
-    const std::unique_ptr<chart::GraficoLineas> grafico(nuevoGraficoAptitudesAreas(nullptr));
+    const std::unique_ptr<chart::GraficoLineas> grafico(chart::crearGraficoAptitudesAreas());
     Dibujar_Grafico_Aptitudes_Areas(*grafico, c);
     h.tamano(12);
     h.subrayado(true);

@@ -1,12 +1,12 @@
 #include "reports/Trabajo.h"
 
 #include "model/ModuleState.h"
+#include "platform/print/Impresion.h"
 #include "platform/print/Printer.h"
 #include "platform/print/QtPrinter.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/MessageBox.h"
-#include "results/ErrorBD.h"
-#include "shell/Impresion.h"
 
 #include <QDir>
 #include <QFile>

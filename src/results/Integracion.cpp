@@ -1,11 +1,12 @@
 #include "results/Integracion.h"
 
 #include "model/ModuleState.h"
+#include "model/puntuacion/Integracion.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
 #include "results/Resumen.h"
-#include "shell/ServiciosComunes.h"
+#include "model/Numeros.h"
 #include "steps/interests/Traspasos.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
@@ -24,10 +25,11 @@ void Dibujar_Grafico_Integracion()
     g.setCelda(3, 1, QStringLiteral("Intereses"));
     g.setCelda(4, 1, QStringLiteral("Rendemento"));
     g.setCelda(5, 1, QStringLiteral("Aptitudes"));
+    const Integracion filas = integracion(gral);
     for (int k = 1; k <= 12; ++k) {
-        g.setCelda(5, k + 2, Formatear_Numero(gral.gPuntosAptitudes.Puntos[k]));
-        g.setCelda(4, k + 2, Formatear_Numero(puntuacionAcademicaResumen(k)));
-        g.setCelda(3, k + 2, Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
+        g.setCelda(5, k + 2, Formatear_Numero(filas[k].aptitudes));
+        g.setCelda(4, k + 2, Formatear_Numero(filas[k].rendemento));
+        g.setCelda(3, k + 2, Formatear_Numero(filas[k].intereses));
         g.setCelda(2, k + 2, Formatear_Numero(gral.gResumen.Puntos[k]));
     }
     for (int k = 1; k <= 12; ++k)

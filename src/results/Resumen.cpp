@@ -1,10 +1,11 @@
 #include "results/Resumen.h"
 
 #include "model/ModuleState.h"
+#include "model/puntuacion/Integracion.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "results/ErrorBD.h"
-#include "shell/ServiciosComunes.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "model/Numeros.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven {
@@ -23,43 +24,13 @@ const QString kAvisoLecturaFallida = QStringLiteral(
 
 } // namespace
 
-QString observacionFija(const QString &texto)
-{
-    return texto.trimmed().left(kLargoObserv).leftJustified(kLargoObserv, QLatin1Char(' '));
-}
-
-double puntuacionAcademicaResumen(int k)
-{
-    if (gral.gAlumno.Etapa == QStringLiteral("E"))
-        return gral.gPuntosESO.Puntos[k];
-    if (gral.gConNotasESO)
-        return (gral.gPuntosBachi.Puntos[k] + gral.gPuntosESO.Puntos[k]) / 2.0;
-    return gral.gPuntosBachi.Puntos[k];
-}
-
 void Calcular_Media_Areas()
 {
     gral.gResumen.Codigo = gral.gCodigo;
     gral.gResumen.Fecha = gral.gFecha;
+    const auto medias = mediasFinales(gral);
     for (int k = 1; k <= 12; ++k)
-        gral.gResumen.Puntos[k] =
-            (gral.gPuntosAptitudes.Puntos[k] + puntuacionAcademicaResumen(k) + gral.gPuntosIntereses.Puntos[k]) / 3.0;
-}
-
-void escribirFilaResumen(db::Database &bd, const QString &codigo, const QString &fecha)
-{
-    db::KeyedTable tabla(bd, QStringLiteral("PUNTOS_RESUMEN"));
-    tabla.editOrAddNew({codigo, fecha});
-    const TDatosAlumno &a = gral.gAlumno;
-    tabla.set(QStringLiteral("CENCOD"), a.CenCod);
-    tabla.set(QStringLiteral("CURSO"), a.Curso);
-    tabla.set(QStringLiteral("GRUPO"), a.Grupo);
-    tabla.set(QStringLiteral("MODALIDAD"), a.Modalidad);
-    tabla.set(QStringLiteral("OPCION"), a.Opcion);
-    for (int k = 1; k <= 12; ++k)
-        tabla.set(QStringLiteral("PUNTOS") + QString::number(k), redondear2(gral.gResumen.Puntos[k]));
-    tabla.set(QStringLiteral("OBSERV"), gral.gResumen.Observ.trimmed().left(kLargoObserv));
-    tabla.update();
+        gral.gResumen.Puntos[k] = medias[k];
 }
 
 bool Grabar_Puntos_Resumen(const QString &codigo, const QString &fecha)
@@ -89,7 +60,7 @@ bool Grabar_Paso_Con_Resumen(const QString &codigo, const QString &fecha,
                 }
             }
             try {
-                escribirFilaResumen(gral.gBD, codigo, fecha);
+                escribirFilaResumen(gral.gBD, codigo, fecha, gral);
             } catch (const db::DbError &e) {
                 throw FalloEscritura{e, kFraseGrabarResumen};
             }
@@ -106,11 +77,8 @@ bool Grabar_Paso_Con_Resumen(const QString &codigo, const QString &fecha,
 bool Leer_Observaciones_Resumen(const QString &codigo, const QString &fecha)
 {
     try {
-        db::Selection filas(gral.gBD,
-                            QStringLiteral("SELECT OBSERV FROM PUNTOS_RESUMEN WHERE CODIGO = ? AND FECHA = ?"),
-                            {codigo, db::fechaParametro(fecha)});
-        while (filas.next())
-            gral.gResumen.Observ = observacionFija(filas.value(QStringLiteral("OBSERV")).toString());
+        if (const auto observ = leerObservacionesResumen(gral.gBD, codigo, fecha))
+            gral.gResumen.Observ = *observ;
         return true;
     } catch (const db::DbError &e) {
         avisarErrorBD(e, kFraseLeerResumen);

@@ -2,6 +2,7 @@
 // The final mean of each area and the questionnaire's summary row (table PUNTOS_RESUMEN).
 
 #include "model/Records.h"
+#include "model/tablas/PuntosResumen.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -13,23 +14,9 @@ namespace lumven {
 inline const QString kFraseGrabarResumen = QStringLiteral(" actualizando datos do resumen.");
 inline const QString kFraseLeerResumen = QStringLiteral(" lendo datos do resumen.");
 
-constexpr int kLargoObserv = 255;
-
-// The observations as the summary record holds them: without blanks at both ends, cut to
-// 255 characters and padded with blanks to 255.
-QString observacionFija(const QString &texto);
-
-// The academic score R of area k that the final mean and the integration chart use:
-// ESO for stage "E"; otherwise the half-sum of Bacharelato and ESO when the ESO-marks flag
-// is set, else Bacharelato.
-double puntuacionAcademicaResumen(int k);
-
-// gResumen's key becomes (gCodigo, gFecha) and its twelve means (A + R + I) / 3, unrounded.
+// gResumen's key becomes (gCodigo, gFecha) and its twelve means the final means of the
+// working questionnaire (mediasFinales).
 void Calcular_Media_Areas();
-
-// Adds or rewrites the summary row of (codigo, fecha) from gResumen and gAlumno, the means
-// stored as numbers rounded to two decimals. Runs inside the caller's transaction; throws DbError.
-void escribirFilaResumen(db::Database &bd, const QString &codigo, const QString &fecha);
 
 // Stores the summary row alone, in its own transaction; on failure one box and false.
 bool Grabar_Puntos_Resumen(const QString &codigo, const QString &fecha);

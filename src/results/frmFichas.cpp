@@ -2,7 +2,7 @@
 
 #include "platform/ui/Registro.h"
 #include "results/VentanaSalidas.h"
-#include "shell/ServiciosComunes.h"
+#include "platform/ui/Formularios.h"
 
 #include <QPushButton>
 #include <QTreeWidget>

@@ -1,16 +1,13 @@
 #pragma once
 // The deletion of every questionnaire; the students are kept.
 
+#include "model/tablas/Cuestionarios.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace lumven {
 
 enum class ResultadoBorrado { Cancelado, Borrado, Fallido };
-
-// The tables emptied, in the order of deletion (the answer tables before the questionnaires
-// they belong to).
-const QStringList &tablasCuestionarios();
 
 // Asks first ("titulo": the caption of the window that asks; empty = the active one), then
 // empties the questionnaire tables in one transaction: on a failure nothing is deleted and one

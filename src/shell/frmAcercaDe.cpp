@@ -1,8 +1,8 @@
 #include "shell/frmAcercaDe.h"
 
+#include "platform/ui/Formularios.h"
 #include "platform/ui/Registro.h"
 #include "shell/Imagenes.h"
-#include "shell/ServiciosComunes.h"
 #include "shell/frmMain.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "shell/frmInicio.h"
 
 #include "model/Settings.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/Registro.h"
-#include "shell/ServiciosComunes.h"
 #include "shell/frmPassword.h"
 
 #include <QPainter>

@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "platform/print/QtPrinter.h"
 #include "platform/ui/MessageBox.h"
@@ -8,7 +9,7 @@
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
 #include "shell/Imagenes.h"
-#include "shell/ServiciosComunes.h"
+#include "platform/ui/Formularios.h"
 #include "shell/frmAcercaDe.h"
 #include "shell/frmMantPasswd.h"
 
@@ -199,22 +200,22 @@ void frmMain::abrir(const QString &itemNome) {
 }
 
 void frmMain::mnuImpCuestionarios_Click() {
-    gral.gModo = 7;
+    gral.gModo = modo::ImportarCuestionarios;
     abrir(QStringLiteral("mnuImpCuestionarios"));
 }
 
 void frmMain::mnuImpAlumnos_Click() {
-    gral.gModo = 5;
+    gral.gModo = modo::ImportarAlumnos;
     abrir(QStringLiteral("mnuImpAlumnos"));
 }
 
 void frmMain::mnuExpTodosCompleto_Click() {
-    gral.gModo = 4;
+    gral.gModo = modo::ExportarCompleto;
     abrir(QStringLiteral("mnuExpTodosCompleto"));
 }
 
 void frmMain::mnuExpTodoAnonimo_Click() {
-    gral.gModo = 3;
+    gral.gModo = modo::ExportarAnonimo;
     abrir(QStringLiteral("mnuExpTodoAnonimo"));
 }
 
@@ -240,7 +241,7 @@ void frmMain::mnuImprimirUltCuest_Click() {
 }
 
 void frmMain::mnuCuestionarios_Click() {
-    gral.gModo = 1;
+    gral.gModo = modo::Nuevo;
     abrir(QStringLiteral("mnuCuestionarios"));
 }
 

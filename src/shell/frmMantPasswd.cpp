@@ -1,10 +1,10 @@
 #include "shell/frmMantPasswd.h"
 
 #include "model/ModuleState.h"
-#include "model/Passwords.h"
+#include "model/tablas/Password.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "shell/AvisoErrorBD.h"
 #include "shell/frmMain.h"
 
 #include <QLabel>
@@ -99,17 +99,7 @@ void frmMantPasswd::txtNovoContras2_Change() {
 }
 
 int frmMantPasswd::Cambiar_Password(const QString &actual, const QString &nuevo) {
-    db::KeyedTable tabla(gral.gBD, QStringLiteral("PASSWORD"));
-    if (!tabla.seek({gral.gUsuario.toUpper()}))
-        return kSinUsuario;
-    if (!passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), actual))
-        return kVelloIncorrecto;
-    if (nuevo.trimmed().isEmpty())
-        return kNovoBaleiro;
-    tabla.edit();
-    tabla.set(QStringLiteral("PASSWORD"), passwords::hashPassword(nuevo));
-    tabla.update();
-    return kCambiado;
+    return static_cast<int>(cambiarPassword(gral.gBD, gral.gUsuario, actual, nuevo));
 }
 
 void frmMantPasswd::cmdAceptar_Click() {

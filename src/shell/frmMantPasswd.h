@@ -1,6 +1,8 @@
 #pragma once
 // The change of the logged-in account's password (the administrator's).
 
+#include "model/tablas/Password.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -13,10 +15,10 @@ class frmMantPasswd : public QDialog {
     Q_OBJECT
   public:
     // Results of Cambiar_Password.
-    static constexpr int kSinUsuario = -1;
-    static constexpr int kCambiado = 0;
-    static constexpr int kVelloIncorrecto = 1;
-    static constexpr int kNovoBaleiro = 2; // a new password of blanks only, refused
+    static constexpr int kSinUsuario = static_cast<int>(CambioPassword::SinUsuario);
+    static constexpr int kCambiado = static_cast<int>(CambioPassword::Cambiado);
+    static constexpr int kVelloIncorrecto = static_cast<int>(CambioPassword::VelloIncorrecto);
+    static constexpr int kNovoBaleiro = static_cast<int>(CambioPassword::NovoBaleiro); // blanks only, refused
 
     frmMantPasswd();
     void cargar();

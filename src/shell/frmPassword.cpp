@@ -1,12 +1,12 @@
 #include "shell/frmPassword.h"
 
 #include "model/ModuleState.h"
-#include "model/Passwords.h"
+#include "model/tablas/Password.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "shell/Arranque.h"
-#include "shell/AvisoErrorBD.h"
-#include "shell/ServiciosComunes.h"
 #include "shell/frmMain.h"
 
 #include <QCloseEvent>
@@ -45,10 +45,7 @@ Acceso Comprobar_Acceso(const QString &usuario, const QString &password) {
 }
 
 bool frmPassword::Comprobar_Password(const QString &password) {
-    db::KeyedTable tabla(gral.gBD, QStringLiteral("PASSWORD"));
-    if (!tabla.seek({gral.gUsuario.toUpper()}))
-        return true;
-    return !passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), password);
+    return !passwordCorrecta(gral.gBD, gral.gUsuario, password);
 }
 
 const QStringList &frmPassword::menusInvitado() {

@@ -1,6 +1,8 @@
 // The academic record step window on a real database: grids, tables, results and moves.
 #include "model/Etapa.h"
+#include "model/EtapaTemporal.h"
 #include "model/ModuleState.h"
+#include "model/tablas/PuntosNotas.h"
 #include "platform/chart/Grafico.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/Registro.h"
 #include "register/frmAlumno.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
-#include "steps/academic/TablasNotas.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/PuntosProfesiones.h"
@@ -78,7 +79,7 @@ class Academico : public test::DbTest {
     }
 
     static void guardarESO(const QString &fecha, const QString &letra, int a, int b, int c) {
-        grabarNotaESO(kCodigo, fecha, letra, Entero(a), Entero(b), Entero(c));
+        Grabar_Nota_ESO(gral.gBD, kCodigo, fecha, letra, Entero(a), Entero(b), Entero(c));
     }
 
     static void teclear(grid::Rejilla &g, int col, int row, const QString &texto) {
@@ -371,9 +372,9 @@ TEST_F(Academico, AlumnoMuestraLosDatosDelAlumno) {
 
 TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo) {
     for (int i = 1; i <= 24; ++i)
-        grabarNotaBachi(kCodigo, kFecha, QStringLiteral("B1%1").arg(i), Entero(1 + i % 10));
+        Grabar_Nota_Bachi(gral.gBD, kCodigo, kFecha, QStringLiteral("B1%1").arg(i), Entero(1 + i % 10));
     for (int i = 1; i <= 36; ++i)
-        grabarNotaBachi(kCodigo, kFecha, QStringLiteral("B2%1").arg(i), Entero(1 + (i + 3) % 10));
+        Grabar_Nota_Bachi(gral.gBD, kCodigo, kFecha, QStringLiteral("B2%1").arg(i), Entero(1 + (i + 3) % 10));
     frmDatosAcademicos &w = abrir("B", "2B");
     EXPECT_EQ(gral.gNotasBachi.Segundo[24], 1 + 27 % 10);
     EXPECT_EQ(w.sprDatosBach->texto(2, 12), QString::number(1 + 10 % 10) + ".0"); // B110
@@ -433,18 +434,19 @@ TEST_F(Academico, NotasESODeUnBacharelatoPropiasOLaMasRecienteAnterior) {
 TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO) {
     guardarESO(kFecha, "H", 8, 8, 8); // Matemáticas
     for (int i = 1; i <= 24; ++i)
-        grabarNotaBachi(kCodigo, kFecha, QStringLiteral("B1%1").arg(i), i == 8 ? 6 : 0); // Matemáticas I
+        Grabar_Nota_Bachi(gral.gBD, kCodigo, kFecha, QStringLiteral("B1%1").arg(i),
+                          i == 8 ? 6 : 0); // Matemáticas I
     frmDatosAcademicos &w = abrir("B", "1B", 2);
     EXPECT_TRUE(gral.gConNotasESO);
     EXPECT_DOUBLE_EQ(gral.gPuntosESO.Puntos[4], 8);
     EXPECT_DOUBLE_EQ(gral.gPuntosBachi.Puntos[4], 6);
-    EXPECT_DOUBLE_EQ(academico::rendementoMostrado()[4], 7);
-    EXPECT_DOUBLE_EQ(academico::rendementoMedia()[4], 7);
-    EXPECT_DOUBLE_EQ(academico::rendementoMedia()[2], 0);
+    EXPECT_DOUBLE_EQ(academico::rendementoMostrado(gral)[4], 7);
+    EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[4], 7);
+    EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[2], 0);
     w.cmdSgte->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
     TNotasESO leidas;
-    leerNotasESO(kCodigo, kFecha, leidas);
+    Leer_Notas_ESO(gral.gBD, kCodigo, kFecha, leidas);
     EXPECT_EQ(leidas.Puntos[8][2], 8);
     // The stored final mean takes the plain half-sum: (0 + (8 + 6) / 2 + 0) / 3.
     db::Selection resumen(gral.gBD, QStringLiteral("SELECT PUNTOS4 FROM PUNTOS_RESUMEN WHERE CODIGO = ?"),
@@ -459,7 +461,7 @@ TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Ventana::ensureLoaded();
     EXPECT_TRUE(gral.gConNotasESO);
-    EXPECT_DOUBLE_EQ(academico::rendementoMedia()[4], 7);
+    EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[4], 7);
     Ventana::unload();
     gral.gImprimiendoUlt = false;
 
@@ -481,7 +483,7 @@ TEST_F(Academico, NotasESOVaciadasSeGuardanVacias) {
     EXPECT_FALSE(gral.gConNotasESO);
     w.cmdGrabar->click();
     TNotasESO leidas;
-    EXPECT_FALSE(leerNotasESO(kCodigo, kFecha, leidas));
+    EXPECT_FALSE(Leer_Notas_ESO(gral.gBD, kCodigo, kFecha, leidas));
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
 }
 
@@ -630,7 +632,7 @@ TEST_F(Academico, ElPaso3CargaConLaEtapaDelAlumno) {
     TRespuestasIntereses respuestas;
     for (int i = 1; i <= 120; ++i)
         respuestas.Puntos[i] = 1;
-    escribirPuntosProfesiones(gral.gBD, kCodigo, kFecha, respuestas);
+    grabarRespuestasIntereses(gral.gBD, kCodigo, kFecha, respuestas);
     gral.gPaso3Hecho = true; // the load leaves the interests window alone
     frmDatosAcademicos &w = abrir("B", "2B");
     ASSERT_FALSE(Intereses::cargado());

@@ -1,7 +1,7 @@
 // Table PUNTOS_APTITUDES: the forty rows of a questionnaire, read back, and failures.
 #include "BaseAptitudes.h"
 
-#include "steps/aptitudes/ModeloAptitudes.h"
+#include "model/puntuacion/Aptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/aptitudes/TraspasosAptitudes.h"
 

@@ -1,12 +1,12 @@
 // The aptitudes step window, offscreen, on a real database.
 #include "BaseAptitudes.h"
 
+#include "model/Numeros.h"
+#include "model/puntuacion/Aptitudes.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"

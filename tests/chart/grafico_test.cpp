@@ -288,3 +288,17 @@ TEST(GraficoFuente, ChartAreaFontStandsForTheOriginalFonts) {
     g->setFuenteArea(8, "Arial", false);
     EXPECT_EQ(g->fuenteArea().family(), "Liberation Sans");
 }
+
+// The aptitudes step's own charts, as its window builds them (frmAptitudes calls these).
+TEST(GraficoDisenos, AptitudeChartsAreTheStepsOwnDesign) {
+    std::unique_ptr<GraficoLineas> areas(crearGraficoAptitudesAreas());
+    ASSERT_EQ(areas->series(), 1);
+    EXPECT_EQ(areas->estilo(1).nombre, "Aptitudes");
+    EXPECT_EQ(areas->estilo(1).color, QColor(0, 0, 128));
+    EXPECT_EQ(areas->estilo(1).trazo, Qt::SolidLine);
+    EXPECT_EQ(areas->estilo(1).grosor, 2);
+    EXPECT_EQ(areas->tamanoNatural(), QSizeF(161, 59));
+    std::unique_ptr<GraficoBarras> barras(crearGraficoAptitudes());
+    EXPECT_EQ(barras->puntos(), 8);
+    EXPECT_EQ(barras->tamanoNatural(), QSizeF(176, 81));
+}

@@ -131,7 +131,7 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaImpideGravarEnriba)
 TEST_F(GardarIntereses, UnhaLecturaFallidaDasObservacionsImpideGravar)
 {
     fijarCuestionario("G5", "03/04/2005");
-    db::enTransaccion(gral.gBD, [] { escribirPuntosProfesiones(gral.gBD, "G5", "03/04/2005", {}); });
+    db::enTransaccion(gral.gBD, [] { grabarRespuestasIntereses(gral.gBD, "G5", "03/04/2005", {}); });
     gral.gBD.exec("ALTER TABLE PUNTOS_RESUMEN RENAME TO OUTRA");
     auto &w = ventanaIntereses();
     ASSERT_EQ(cajas().size(), 1u);

@@ -15,7 +15,7 @@ TRespuestasIntereses respuestasCon(std::initializer_list<std::pair<int, int>> va
 
 void gravar(const QString &codigo, const QString &fecha, const TRespuestasIntereses &r)
 {
-    db::enTransaccion(gral.gBD, [&] { escribirPuntosProfesiones(gral.gBD, codigo, fecha, r); });
+    db::enTransaccion(gral.gBD, [&] { grabarRespuestasIntereses(gral.gBD, codigo, fecha, r); });
 }
 
 using PuntosProfesiones = DbTest;

@@ -19,7 +19,7 @@ void gravarRespostas(const QString &codigo, const QString &fecha, std::initializ
     TRespuestasIntereses r;
     for (auto [q, p] : v)
         r.Puntos[q] = Entero(p);
-    db::enTransaccion(gral.gBD, [&] { escribirPuntosProfesiones(gral.gBD, codigo, fecha, r); });
+    db::enTransaccion(gral.gBD, [&] { grabarRespuestasIntereses(gral.gBD, codigo, fecha, r); });
 }
 
 TEST_F(VentanaIntereses, ContidoFixo)

@@ -63,7 +63,7 @@ class Cuestionarios : public VentanaTest {
     }
 
     static std::optional<DatosCuestionario> leer(const QString &codigo, const QString &fecha) {
-        return Leer_Cuestionario(codigo, fecha);
+        return Leer_Cuestionario(gral.gBD, codigo, fecha);
     }
 
     int cuestionariosDe(const QString &codigo) {
@@ -110,7 +110,7 @@ TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver) {
               (DatosCuestionario{"2º Bacharelato", "J", "Artes", " ", gral.gPasswordCuestionarioOrientador}));
     EXPECT_TRUE(passwords::verifyPassword(q->Password, FreshDatabase::kQuestionnairePassword));
     EXPECT_EQ(cuestionariosDe("2016001"), 3);
-    const auto a = Buscar_Alumnos({TipoBusqueda::Codigo, "2016001", {}, {}, true});
+    const auto a = Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true});
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].Dni, "12345678A");
     EXPECT_EQ(a[0].Nombre, "Ana María");
@@ -178,14 +178,14 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse) {
     pulsar(w, "cmdAceptar");
     EXPECT_EQ(textosCajas(), QStringList({"Xa existe un alumno co código 2016001."}));
     EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
-    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2016001", {}, {}, true}).at(0).Nombre, "ANA");
+    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true}).at(0).Nombre, "ANA");
     EXPECT_EQ(cuestionariosDe("2016001"), 2);
 
     // With a free code it saves.
     escribir(w, "txtCodigo", "2100");
     pulsar(w, "cmdAceptar");
     EXPECT_TRUE(enPasoAptitudes());
-    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2100", {}, {}, true}).at(0).Nombre, "Uxía");
+    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2100", {}, {}, true}).at(0).Nombre, "Uxía");
 }
 
 TEST_F(Cuestionarios, NewIsRefusedWhenTheStudentHasAQuestionnaireToday) {
@@ -542,7 +542,8 @@ TEST_F(Cuestionarios, ACodePrefixNeverReplacesTheFoundCode) {
     cubrirCuestionario();
     pulsar(w, "cmdAceptar");
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "2016001B", kHoyTexto), 1);
-    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2016001B", {}, {}, true}).at(0).Dni, "55555555E");
+    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001B", {}, {}, true}).at(0).Dni,
+              "55555555E");
 }
 
 TEST_F(Cuestionarios, ADatabaseErrorDuringTheSaveWritesNothing) {
@@ -558,5 +559,5 @@ TEST_F(Cuestionarios, ADatabaseErrorDuringTheSaveWritesNothing) {
     EXPECT_TRUE(textosCajas().back().endsWith(" actualizando datos das aptitudes."));
     EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
     EXPECT_TRUE(w->cmdAceptar->isEnabled());
-    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2016001", {}, {}, true}).at(0).Nombre, "ANA");
+    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true}).at(0).Nombre, "ANA");
 }

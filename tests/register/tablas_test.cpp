@@ -1,8 +1,8 @@
 // The register's tables and its search, against a fresh database file.
 
 #include "Ayudas.h"
-#include "register/Alumnos.h"
-#include "register/Centros.h"
+#include "model/tablas/Alumnos.h"
+#include "model/tablas/Centros.h"
 #include "support/FreshDatabase.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ QStringList codigos(const std::vector<TDatosAlumno> &v) {
 } // namespace
 
 TEST_F(Tablas, StudentIsStoredTrimmedWithABlankForNoModalityOrOption) {
-    Grabar_Alumno(alumno(QStringLiteral(" A1 ")));
+    Grabar_Alumno(gral.gBD, alumno(QStringLiteral(" A1 ")));
     db::Selection s(gral.gBD, QStringLiteral("SELECT * FROM ALUMNOS"));
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.text("DNI"), "12345678A");
@@ -58,29 +58,29 @@ TEST_F(Tablas, StudentIsStoredTrimmedWithABlankForNoModalityOrOption) {
     // A second write of the same code rewrites the row.
     TDatosAlumno otro = alumno(QStringLiteral("A1"));
     otro.Nombre = QStringLiteral("Eva");
-    Grabar_Alumno(otro);
+    Grabar_Alumno(gral.gBD, otro);
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM ALUMNOS"), 1);
-    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "Eva");
+    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "Eva");
 }
 
 TEST_F(Tablas, QuestionnaireRoundTripKeepsTheDayFirstDate) {
-    Grabar_Cuestionario(QStringLiteral("A1"), QStringLiteral("05/03/2002"), kDatos);
+    Grabar_Cuestionario(gral.gBD, QStringLiteral("A1"), QStringLiteral("05/03/2002"), kDatos);
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "A1", "05/03/2002"), 1);
-    const auto leido = Leer_Cuestionario(QStringLiteral(" A1 "), QStringLiteral("05/03/2002"));
+    const auto leido = Leer_Cuestionario(gral.gBD, QStringLiteral(" A1 "), QStringLiteral("05/03/2002"));
     ASSERT_TRUE(leido);
     EXPECT_EQ(leido->Curso, "1º Bacharelato");
     EXPECT_EQ(leido->Modalidad, "Tecnoloxía");
     EXPECT_EQ(leido->Opcion, " ");
     EXPECT_EQ(leido->Password, "HASH");
-    EXPECT_FALSE(Leer_Cuestionario(QStringLiteral("A1"), QStringLiteral("03/05/2002")));
+    EXPECT_FALSE(Leer_Cuestionario(gral.gBD, QStringLiteral("A1"), QStringLiteral("03/05/2002")));
 }
 
 TEST_F(Tablas, QuestionnairesAreListedOldestFirst) {
     for (const char *f : {"02/01/2016", "15/06/2015", "31/12/2015"})
         insertarCuestionario("A1", f, "");
     insertarCuestionario("A2", "01/01/2010", "");
-    EXPECT_EQ(Listar_Cuestionarios(" A1"), QStringList({"15/06/2015", "31/12/2015", "02/01/2016"}));
-    EXPECT_TRUE(Listar_Cuestionarios("A3").isEmpty());
+    EXPECT_EQ(Listar_Cuestionarios(gral.gBD, " A1"), QStringList({"15/06/2015", "31/12/2015", "02/01/2016"}));
+    EXPECT_TRUE(Listar_Cuestionarios(gral.gBD, "A3").isEmpty());
 }
 
 TEST_F(Tablas, SaveRefusesATakenKeyAndWritesNothing) {
@@ -88,35 +88,38 @@ TEST_F(Tablas, SaveRefusesATakenKeyAndWritesNothing) {
     insertarCuestionario("A1", "10/10/2016", "HASH0", "3º ESO", "A");
 
     // A new student may not take a code in use: the other student stays as he was.
-    EXPECT_EQ(Grabar_Alumno_Cuestionario(TipoGrabacion::AlumnoNuevo, alumno("A1"), "11/10/2016", kDatos),
-              ResultadoGrabacion::AlumnoExiste);
-    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "XAN");
+    EXPECT_EQ(
+        Grabar_Alumno_Cuestionario(gral.gBD, TipoGrabacion::AlumnoNuevo, alumno("A1"), "11/10/2016", kDatos),
+        ResultadoGrabacion::AlumnoExiste);
+    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "XAN");
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "A1", "11/10/2016"), 0);
 
     // A new questionnaire may not take a (code, date) in use.
-    EXPECT_EQ(
-        Grabar_Alumno_Cuestionario(TipoGrabacion::CuestionarioNuevo, alumno("A1"), "10/10/2016", kDatos),
-        ResultadoGrabacion::CuestionarioExiste);
-    EXPECT_EQ(Leer_Cuestionario("A1", "10/10/2016")->Password, "HASH0");
-    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "XAN");
+    EXPECT_EQ(Grabar_Alumno_Cuestionario(gral.gBD, TipoGrabacion::CuestionarioNuevo, alumno("A1"),
+                                         "10/10/2016", kDatos),
+              ResultadoGrabacion::CuestionarioExiste);
+    EXPECT_EQ(Leer_Cuestionario(gral.gBD, "A1", "10/10/2016")->Password, "HASH0");
+    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "XAN");
 
     // A modification rewrites both rows.
-    EXPECT_EQ(
-        Grabar_Alumno_Cuestionario(TipoGrabacion::CuestionarioModificado, alumno("A1"), "10/10/2016", kDatos),
-        ResultadoGrabacion::Grabado);
-    EXPECT_EQ(Leer_Cuestionario("A1", "10/10/2016")->Curso, "1º Bacharelato");
-    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "Ana");
+    EXPECT_EQ(Grabar_Alumno_Cuestionario(gral.gBD, TipoGrabacion::CuestionarioModificado, alumno("A1"),
+                                         "10/10/2016", kDatos),
+              ResultadoGrabacion::Grabado);
+    EXPECT_EQ(Leer_Cuestionario(gral.gBD, "A1", "10/10/2016")->Curso, "1º Bacharelato");
+    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "Ana");
 
     // A new student with a free code: both rows.
-    EXPECT_EQ(Grabar_Alumno_Cuestionario(TipoGrabacion::AlumnoNuevo, alumno("B7"), "11/10/2016", kDatos),
-              ResultadoGrabacion::Grabado);
+    EXPECT_EQ(
+        Grabar_Alumno_Cuestionario(gral.gBD, TipoGrabacion::AlumnoNuevo, alumno("B7"), "11/10/2016", kDatos),
+        ResultadoGrabacion::Grabado);
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "B7", "11/10/2016"), 1);
 }
 
 TEST_F(Tablas, AFailedSaveLeavesNoStudentRowBehind) {
     // The questionnaire's date is refused after the student row was written: all or nothing.
-    EXPECT_THROW(Grabar_Alumno_Cuestionario(TipoGrabacion::AlumnoNuevo, alumno("C1"), "31/02/2016", kDatos),
-                 db::DbError);
+    EXPECT_THROW(
+        Grabar_Alumno_Cuestionario(gral.gBD, TipoGrabacion::AlumnoNuevo, alumno("C1"), "31/02/2016", kDatos),
+        db::DbError);
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM ALUMNOS"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM ALUMNOS_FECHAS"), 0);
 }
@@ -127,7 +130,7 @@ TEST_F(Tablas, DeletionRemovesTheQuestionnaireFromAllSixTablesOnly) {
         insertarCuestionario("A1", f, "");
         insertarRespuestas("A1", f);
     }
-    Borrar_Cuestionario(" A1 ", "10/10/2016");
+    Borrar_Cuestionario(gral.gBD, " A1 ", "10/10/2016");
     for (const QString &t : tablasCuestionario()) {
         EXPECT_EQ(filasCuestionario(t, "A1", "10/10/2016"), 0) << t.toStdString();
         EXPECT_EQ(filasCuestionario(t, "A1", "11/10/2016"), 1) << t.toStdString();
@@ -136,7 +139,7 @@ TEST_F(Tablas, DeletionRemovesTheQuestionnaireFromAllSixTablesOnly) {
 
     // A questionnaire with rows in some tables only is deleted too.
     gral.gBD.exec("DELETE FROM PUNTOS_PROFESIONES");
-    Borrar_Cuestionario("A1", "11/10/2016");
+    Borrar_Cuestionario(gral.gBD, "A1", "11/10/2016");
     for (const QString &t : tablasCuestionario())
         EXPECT_EQ(filasCuestionario(t, "A1", "11/10/2016"), 0) << t.toStdString();
 }
@@ -146,7 +149,7 @@ TEST_F(Tablas, AFailedDeletionDeletesNothing) {
     insertarRespuestas("A1", "10/10/2016");
     // The fifth table cannot be reached: the four before it keep their rows.
     gral.gBD.exec("ALTER TABLE PUNTOS_RESUMEN RENAME TO OTRA");
-    EXPECT_THROW(Borrar_Cuestionario("A1", "10/10/2016"), db::DbError);
+    EXPECT_THROW(Borrar_Cuestionario(gral.gBD, "A1", "10/10/2016"), db::DbError);
     for (const QString &t : tablasCuestionario().mid(0, 4))
         EXPECT_EQ(filasCuestionario(t, "A1", "10/10/2016"), 1) << t.toStdString();
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "A1", "10/10/2016"), 1);
@@ -185,14 +188,14 @@ TEST_F(Tablas, SearchTable) {
         {"nobody", {TipoBusqueda::Dni, "000", {}, {}, false}, {}},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(codigos(Buscar_Alumnos(c.criterio)), c.esperados) << c.nombre;
+        EXPECT_EQ(codigos(Buscar_Alumnos(gral.gBD, c.criterio)), c.esperados) << c.nombre;
 }
 
 TEST_F(Tablas, SearchReadsTheStudentAndTheSchoolName) {
     insertarAlumno(
         {"12345678A", "2016001", "NÚÑEZ", "PÉREZ", "ANA", "05/03/2002", kCentro, "2º Bacharelato", "C"});
     insertarAlumno({"1", "2016002", "SOUTO", "VILA", "Xan", "01/01/2001", "99999999"});
-    const auto a = Buscar_Alumnos({TipoBusqueda::Codigo, "2016001", {}, {}, true});
+    const auto a = Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true});
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].Dni, "12345678A");
     EXPECT_EQ(a[0].Apel1, "NÚÑEZ");
@@ -203,15 +206,15 @@ TEST_F(Tablas, SearchReadsTheStudentAndTheSchoolName) {
     EXPECT_EQ(a[0].CenNom, kNombreCentro);
     EXPECT_EQ(a[0].Curso, "2º Bacharelato");
     EXPECT_EQ(a[0].Grupo, "C");
-    EXPECT_EQ(Buscar_Alumnos({TipoBusqueda::Codigo, "2016002", {}, {}, true}).at(0).CenNom, "");
+    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016002", {}, {}, true}).at(0).CenNom, "");
 }
 
 TEST_F(Tablas, SchoolLookupAndList) {
-    EXPECT_EQ(Buscar_Centro(QStringLiteral("  ") + kCentro + QStringLiteral(" ")), kNombreCentro);
-    EXPECT_FALSE(Buscar_Centro("99999999"));
-    EXPECT_FALSE(Buscar_Centro(""));
+    EXPECT_EQ(Buscar_Centro(gral.gBD, QStringLiteral("  ") + kCentro + QStringLiteral(" ")), kNombreCentro);
+    EXPECT_FALSE(Buscar_Centro(gral.gBD, "99999999"));
+    EXPECT_FALSE(Buscar_Centro(gral.gBD, ""));
 
-    const std::vector<Centro> centros = Listar_Centros();
+    const std::vector<Centro> centros = Listar_Centros(gral.gBD);
     ASSERT_EQ(centros.size(), 18u);
     EXPECT_EQ(centros.front(), (Centro{kCentro, kNombreCentro}));
     EXPECT_TRUE(std::is_sorted(centros.begin(), centros.end(),
@@ -219,5 +222,5 @@ TEST_F(Tablas, SchoolLookupAndList) {
     EXPECT_TRUE(centros.back().codigo.startsWith("36"));
 
     gral.gBD.exec("DELETE FROM CENTROS");
-    EXPECT_TRUE(Listar_Centros().empty());
+    EXPECT_TRUE(Listar_Centros(gral.gBD).empty());
 }

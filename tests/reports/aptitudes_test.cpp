@@ -1,10 +1,11 @@
 // The aptitude pages: the whole step job as data, and where the reprint's fill differs.
 #include "Informes.h"
 
+#include "platform/chart/Disenos.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/Rellenos.h"
 #include "platform/print/Printer.h"
 #include "reports/InformeAptitudes.h"
-#include "steps/aptitudes/GraficosAptitudes.h"
 
 #include <memory>
 
@@ -301,10 +302,10 @@ TEST_F(InformeAptitudes, TheChartsOfTheReprintAreDrawnFromTheCopyLikeItsTables) 
         imagenes.push_back(o);
     ASSERT_EQ(imagenes.size(), 2u);
 
-    const std::unique_ptr<chart::GraficoBarras> barras(nuevoGraficoAptitudes(nullptr));
+    const std::unique_ptr<chart::GraficoBarras> barras(chart::crearGraficoAptitudes());
     Dibujar_Grafico_Aptitudes(*barras, copia);
     EXPECT_TRUE(imagenes[0].imagen == barras->imagen());
-    const std::unique_ptr<chart::GraficoLineas> lineasAreas(nuevoGraficoAptitudesAreas(nullptr));
+    const std::unique_ptr<chart::GraficoLineas> lineasAreas(chart::crearGraficoAptitudesAreas());
     Dibujar_Grafico_Aptitudes_Areas(*lineasAreas, copia);
     EXPECT_TRUE(imagenes[1].imagen == lineasAreas->imagen());
     // The table beside it: the same scores.

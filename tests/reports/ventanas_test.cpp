@@ -3,15 +3,15 @@
 #include "Informes.h"
 
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Aptitudes.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/print/QtPrinter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
-#include "shell/ServiciosComunes.h"
 #include "shell/frmImpUltCuestionario.h"
 #include "shell/frmMain.h"
 #include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 

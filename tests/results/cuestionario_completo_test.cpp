@@ -3,7 +3,7 @@
 #include "register/Ventanas.h"
 #include "platform/grid/Rejilla.h"
 #include "results/Resumen.h"
-#include "shell/ServiciosComunes.h"
+#include "model/Numeros.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"

@@ -3,7 +3,7 @@
 #include "platform/chart/Grafico.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
-#include "shell/ServiciosComunes.h"
+#include "model/Numeros.h"
 
 namespace lumven::test {
 namespace {

@@ -1,5 +1,5 @@
 // Locking and unlocking a container's controls, control kinds, and centring a window.
-#include "shell/ServiciosComunes.h"
+#include "platform/ui/Formularios.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "support/FreshDatabase.h"
 
+#include "install/Instalador.h"
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
-#include "shell/Instalador.h"
 
 #include "platform/ui/MessageBox.h"
 

@@ -1,7 +1,7 @@
 // Renders each of the six charts with sample values to PNG files, to look at them.
 //   lumven-chartdemo [output folder]
+#include "model/Numeros.h"
 #include "platform/chart/Disenos.h"
-#include "shell/ServiciosComunes.h"
 
 #include <QApplication>
 #include <QDir>

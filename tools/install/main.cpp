@@ -1,7 +1,7 @@
 // lumven-install: makes a LUMVEN data folder.
 //   lumven-install --data-dir D --admin NAME --admin-password P --guest NAME
 //                  --questionnaire-password Q [--centros FILE] [--sources DIR]
-#include "shell/Instalador.h"
+#include "install/Instalador.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -43,12 +43,22 @@ EstiloSerie estiloAptitudes(const QString &nombre) {
     return {nombre, QColor(51, 153, 102), Qt::DotLine, 2};
 }
 
+EstiloSerie estiloAptitudesAreas() {
+    return {QStringLiteral("Aptitudes"), QColor(0, 0, 128), Qt::SolidLine, 2};
+}
+
+// The aptitude charts take their font when they are drawn (Dibujar_Grafico_Aptitudes).
 GraficoBarras *crearGraficoAptitudes(QWidget *parent) {
-    return barras(8, {176, 81}, parent);
+    auto *g = new GraficoBarras(8, parent);
+    g->setTamanoNatural({176, 81});
+    return g;
 }
 
 GraficoLineas *crearGraficoAptitudesAreas(QWidget *parent) {
-    return lineas({estiloAptitudes()}, false, {161, 59}, parent);
+    auto *g = new GraficoLineas({estiloAptitudesAreas()}, parent);
+    g->setTituloEjeValores(QStringLiteral("Puntuacións"));
+    g->setTamanoNatural({161, 59});
+    return g;
 }
 
 GraficoBarras *crearGraficoRendemento(QWidget *parent) {

@@ -12,6 +12,7 @@ EstiloSerie estiloIntereses();  // red (255, 0, 0), medium dashed
 EstiloSerie estiloRendemento(); // blue (0, 0, 255), medium dash-dot
 EstiloSerie
 estiloAptitudes(const QString &nombre = QStringLiteral("Aptitudes")); // green (51, 153, 102), medium dotted
+EstiloSerie estiloAptitudesAreas(); // the aptitudes step's own line: navy (0, 0, 128), medium solid
 
 // frmAptitudes.OLE1(0): bars of the eight aptitude scores.
 GraficoBarras *crearGraficoAptitudes(QWidget *parent = nullptr);

@@ -1,6 +1,6 @@
 #include "platform/chart/Grafico.h"
 
-#include "shell/ServiciosComunes.h"
+#include "model/Numeros.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

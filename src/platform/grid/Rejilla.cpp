@@ -1,6 +1,6 @@
 #include "platform/grid/Rejilla.h"
 
-#include "shell/ServiciosComunes.h"
+#include "model/Numeros.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -2,16 +2,20 @@
 
 #include "model/Areas.h"
 #include "model/Etapa.h"
+#include "model/EtapaTemporal.h"
+#include "model/Modo.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
+#include "model/tablas/PuntosNotas.h"
 #include "platform/chart/Disenos.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "reports/InformeAcademico.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
-#include "shell/ServiciosComunes.h"
-#include "steps/academic/TablasNotas.h"
 #include "steps/academic/TraspasosAcademicos.h"
 
 #include <QEvent>
@@ -61,18 +65,6 @@ const QString kLecturaFallida =
 // Fixed geometry in twips (15 to a pixel).
 constexpr int px(int twips) {
     return twips / 15;
-}
-
-// A handler's body: whatever fails shows one box and ends the action.
-template <class F> void protegido(F &&cuerpo) {
-    try {
-        cuerpo();
-    } catch (const db::DbError &e) {
-        avisoError(e.number, e.description, QString());
-    } catch (const std::exception &e) {
-        ui::MessageBox::aviso(QString::fromUtf8(e.what()), ui::Icono::Exclamacion);
-        ui::restaurarCursor();
-    }
 }
 
 void ponerColor(QWidget *w, const QColor &c) {
@@ -444,7 +436,7 @@ void frmDatosAcademicos::cargar() {
     Cargar_Rejillas_Notas(*sprDatosAc, *sprDatosBach);
     if (!gral.gPaso3Hecho)
         traspasoAcademico::Cargar_Grafico_Intereses();
-    if (gral.gModo == 2 || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
         Calcular_Puntos_ESO(*sprDatosAc);
         Mostrar_Areas_ESO();
         if (esBachillerato(gral.gAlumno.Etapa)) {
@@ -463,27 +455,28 @@ void frmDatosAcademicos::leerNotasGuardadas() {
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
     bool propias = false;
     try {
-        propias = leerNotasESO(codigo, fecha, gral.gNotasESO);
+        const auto sinAsignatura = [] { avisarErrorBD(0, QString(), kFraseLeerESO); };
+        propias = Leer_Notas_ESO(gral.gBD, codigo, fecha, gral.gNotasESO, sinAsignatura);
         if (esBachillerato(gral.gAlumno.Etapa) && !propias) {
-            const QString anterior = fechaNotasESOAnteriores(codigo, fecha);
+            const QString anterior = fechaNotasESOAnteriores(gral.gBD, codigo, fecha);
             if (!anterior.isEmpty())
-                leerNotasESO(codigo, anterior, gral.gNotasESO);
+                Leer_Notas_ESO(gral.gBD, codigo, anterior, gral.gNotasESO, sinAsignatura);
         }
     } catch (const db::DbError &e) {
         mLecturaFallida = true;
-        avisoError(e.number, e.description, kFraseLeerESO);
+        avisarErrorBD(e, kFraseLeerESO);
     }
     if (!esBachillerato(gral.gAlumno.Etapa))
         return;
     try {
-        leerNotasBachi(codigo, fecha, gral.gCursoCod == QLatin1String("2B"), gral.gNotasBachi);
+        Leer_Notas_Bachi(gral.gBD, codigo, fecha, gral.gCursoCod == curso::Segundo_Bach, gral.gNotasBachi);
     } catch (const db::DbError &e) {
         mLecturaFallida = true;
-        avisoError(e.number, e.description, kFraseLeerBachi);
+        avisarErrorBD(e, kFraseLeerBachi);
     }
     // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it did
     // when it was saved.
-    const bool reabierto = (gral.gModo == 2 && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
+    const bool reabierto = (gral.gModo == modo::Modificar && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
     if (reabierto && !mLecturaFallida)
         gral.gConNotasESO = propias;
 }
@@ -568,7 +561,7 @@ void frmDatosAcademicos::Leer_Rejillas_Notas() {
 }
 
 void frmDatosAcademicos::Bloquear_Segundo_Bachi() {
-    if (gral.gCursoCod == QLatin1String("1B"))
+    if (gral.gCursoCod == curso::Primeiro_Bach)
         for (int r = 3; r <= 37; ++r)
             sprDatosBach->setBloqueo(5, r, true);
 }
@@ -587,7 +580,7 @@ void frmDatosAcademicos::Mostrar_Areas_Bachi() {
 
 void frmDatosAcademicos::Mostrar_Resultados_Rendemento() {
     if (esBachillerato(gral.gAlumno.Etapa) && gral.gConNotasESO) {
-        const academico::Puntos m = academico::rendementoMostrado();
+        const academico::Puntos m = academico::rendementoMostrado(gral);
         for (int k = 1; k <= 12; ++k)
             MaskCP[k]->setText(Formatear_Numero(m[k]));
     } else {
@@ -673,21 +666,15 @@ bool frmDatosAcademicos::gravar(Destino destino) {
     Leer_Rejillas_Notas();
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
     const bool bachi = esBachillerato(gral.gAlumno.Etapa);
-    const TNotasESO &eso = gral.gNotasESO;
     bool borrarESO = false;
-    const auto filas = [&](db::Database &) {
+    const auto filas = [&](db::Database &bd) {
         if (bachi) {
-            for (int i = 1; i <= academico::kNumPrimero; ++i)
-                grabarNotaBachi(codigo, fecha, academico::codigoBachi(1, i), gral.gNotasBachi.Primero[i]);
-            for (int i = 1; i <= academico::kNumSegundo; ++i)
-                grabarNotaBachi(codigo, fecha, academico::codigoBachi(2, i), gral.gNotasBachi.Segundo[i]);
+            grabarNotasBachi(bd, codigo, fecha, gral.gNotasBachi);
             // ESO marks emptied since they were stored: the stored ones go too.
-            borrarESO = !gral.gConNotasESO && tieneNotasESO(codigo, fecha);
+            borrarESO = !gral.gConNotasESO && tieneNotasESO(bd, codigo, fecha);
         }
         if (!bachi || gral.gConNotasESO || borrarESO)
-            for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
-                grabarNotaESO(codigo, fecha, academico::letraESO(n), borrarESO ? 0 : eso.Puntos[n][1],
-                              borrarESO ? 0 : eso.Puntos[n][2], borrarESO ? 0 : eso.Puntos[n][3]);
+            Grabar_Notas_ESO_Alumno(bd, codigo, fecha, borrarESO ? TNotasESO{} : gral.gNotasESO);
         if (destino == Destino::Adelante) {
             if (!bachi)
                 Pasar_ESO_Areas();

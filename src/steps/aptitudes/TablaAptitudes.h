@@ -1,29 +1,13 @@
 #pragma once
-// Table PUNTOS_APTITUDES: one row per answer, keyed (CODIGO, FECHA, AP_CODIGO, PR_ORDEN).
+// The shared module's procedures on table PUNTOS_APTITUDES: the program's database, a box on a
+// failure.
 
 #include "model/Records.h"
-#include "platform/db/Database.h"
+#include "model/tablas/PuntosAptitudes.h"
 
 #include <QString>
-#include <functional>
 
 namespace lumven {
-
-// --- throwing core (db::DbError) ---
-
-// Adds or edits the row of one answer.
-void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QString &fecha,
-                              const QString &apCodigo, Entero prOrden, Entero puntos);
-// The forty answers, aptitude after aptitude (HMM ... HSO), items 1 to 5. No transaction of its own.
-void escribirRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
-                                 const TRespuestasAptitudes &respuestas);
-// Reads the stored answers of (codigo, fecha) into `destino`: each row replaces its answer,
-// answers without a row keep their value. A row whose aptitude code is none of the eight is
-// passed to `codigoDesconocido` and skipped; a row with an item outside 1..5 is skipped.
-// Returns the number of rows read.
-int leerRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
-                            TRespuestasAptitudes &destino,
-                            const std::function<void()> &codigoDesconocido = {});
 
 // --- the shared module's procedures (gral.gBD, boxes on failure) ---
 

@@ -1,15 +1,18 @@
 #include "steps/aptitudes/frmAptitudes.h"
 
+#include "model/Modo.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Aptitudes.h"
+#include "platform/chart/Disenos.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "reports/InformeAptitudes.h"
-#include "results/ErrorBD.h"
-#include "shell/ServiciosComunes.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
-#include "steps/aptitudes/ModeloAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/aptitudes/TraspasosAptitudes.h"
 
@@ -234,7 +237,8 @@ void frmAptitudes::construirRejilla() {
 void frmAptitudes::construirResultados(QWidget *tab) {
     auto *p = panel(tab, "Picture1(1)", QRect(6, 6, 757, 480));
     titulo(p, "Label3", QStringLiteral("Resultados cuestionario Aptitudes"), QRect(2, 12, 753, 24), 12);
-    OLE1 = nuevoGraficoAptitudes(p);
+    OLE1 = chart::crearGraficoAptitudes(p);
+    OLE1->setObjectName(QStringLiteral("OLE1"));
     OLE1->setGeometry(46, 60, 665, 306); // about 176 mm by 81 mm
 }
 
@@ -289,7 +293,8 @@ void frmAptitudes::construirRelacion(QWidget *tab) {
     }
     p->setEnabled(false); // the score boxes take no typing
 
-    OLE2 = nuevoGraficoAptitudesAreas(tab);
+    OLE2 = chart::crearGraficoAptitudesAreas(tab);
+    OLE2->setObjectName(QStringLiteral("OLE2"));
     OLE2->setGeometry(80, 262, 608, 223); // about 161 mm by 59 mm
 
     Picture3 = new QLabel(tab);
@@ -307,7 +312,7 @@ void frmAptitudes::cargar() {
     if (!gral.gImprimiendoUlt)
         Limpiar_Aptitudes();
     mLecturaFallida = !Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha);
-    if (gral.gModo == 2 || gral.gPaso1Hecho || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar || gral.gPaso1Hecho || gral.gImprimiendoUlt) {
         Cargar_Rejilla_Aptitudes(*sprAptitudes);
         Calcular_Puntos_Aptitudes(*sprAptitudes);
         Bloquear_Titulos_Aptitudes();

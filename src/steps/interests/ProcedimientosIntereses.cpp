@@ -5,9 +5,9 @@
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
 #include "results/Integracion.h"
-#include "shell/ServiciosComunes.h"
-#include "steps/interests/Enunciados.h"
-#include "steps/interests/PuntuacionIntereses.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Enunciados.h"
+#include "model/puntuacion/Intereses.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven {

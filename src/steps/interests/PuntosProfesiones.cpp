@@ -1,59 +1,15 @@
 #include "steps/interests/PuntosProfesiones.h"
 
 #include "model/ModuleState.h"
-#include "results/ErrorBD.h"
-#include "steps/interests/PuntuacionIntereses.h"
+#include "platform/ui/AvisoErrorBD.h"
 
 namespace lumven {
 
-void escribirPuntosProfesiones(db::Database &bd, const QString &codigo, const QString &fecha,
-                               const TRespuestasIntereses &respuestas)
-{
-    for (int q = 1; q <= 120; ++q) {
-        const QString prCodigo = QString::number(q);
-        db::KeyedTable tabla(bd, QStringLiteral("PUNTOS_PROFESIONES"));
-        tabla.editOrAddNew({codigo, fecha, prCodigo});
-        tabla.set(QStringLiteral("PUNTOS"), int(respuestas.Puntos[q]));
-        tabla.update();
-    }
-}
-
-LecturaBD Leer_Puntos_Profesiones(const QString &codigo, const QString &fecha)
-{
+LecturaBD Leer_Puntos_Profesiones(const QString &codigo, const QString &fecha) {
     try {
         TRespuestasIntereses leido;
-        leido.Codigo = codigo;
-        leido.Fecha = fecha;
-        bool hayFilas = false;
-        db::Selection filas(gral.gBD,
-                            QStringLiteral("SELECT CODIGO, FECHA, PR_CODIGO, PUNTOS FROM PUNTOS_PROFESIONES "
-                                           "WHERE CODIGO = ? AND FECHA = ?"),
-                            {codigo, db::fechaParametro(fecha)});
-        while (filas.next()) {
-            hayFilas = true;
-            const QVariant cod = filas.value(QStringLiteral("CODIGO"));
-            const QVariant fec = filas.value(QStringLiteral("FECHA"));
-            if (cod.isNull() || fec.isNull())
-                throw db::DbError(db::kErrNoCurrentRow, QStringLiteral("Uso non válido de Null"));
-            leido.Codigo = cod.toString();
-            leido.Fecha = filas.date(QStringLiteral("FECHA"));
-
-            const QString pr = filas.value(QStringLiteral("PR_CODIGO")).toString().trimmed();
-            bool esNumero = false;
-            const double numero = pr.toDouble(&esNumero);
-            if (!pr.isEmpty() && !esNumero)
-                throw db::DbError(db::kErrTypeMismatch, QStringLiteral("Non coinciden os tipos"));
-            const int q = int(numero);
-            if (pr.isEmpty() || numero != q || q < 1 || q > 120) {
-                avisarErrorBD(0, QString(), kFraseLeerProfesiones);
-                continue;
-            }
-            const QVariant puntos = filas.value(QStringLiteral("PUNTOS"));
-            if (puntos.isNull())
-                throw db::DbError(94, QStringLiteral("Uso non válido de Null"));
-            leido.Puntos[q] = respuestaEntera(puntos.toDouble());
-        }
-        if (!hayFilas)
+        if (!leerRespuestasIntereses(gral.gBD, codigo, fecha, leido,
+                                     [] { avisarErrorBD(0, QString(), kFraseLeerProfesiones); }))
             return LecturaBD::SinFilas;
         gral.gRespuestasIntereses = leido;
         return LecturaBD::Leidas;

@@ -1,8 +1,9 @@
 #pragma once
-// Table PUNTOS_PROFESIONES: the 120 interests answers of a questionnaire, one row each.
+// The shared module's reader of table PUNTOS_PROFESIONES: the program's database, a box on a
+// failure.
 
 #include "model/Records.h"
-#include "platform/db/Database.h"
+#include "model/tablas/PuntosProfesiones.h"
 
 #include <QString>
 
@@ -10,11 +11,6 @@ namespace lumven {
 
 inline const QString kFraseGrabarProfesiones = QStringLiteral(" actualizando datos das profesions.");
 inline const QString kFraseLeerProfesiones = QStringLiteral(" lendo datos das profesións.");
-
-// Adds or rewrites the 120 rows of (codigo, fecha) from the record's answers, statement q
-// with PR_CODIGO "q". Runs inside the caller's transaction; throws DbError.
-void escribirPuntosProfesiones(db::Database &bd, const QString &codigo, const QString &fecha,
-                               const TRespuestasIntereses &respuestas);
 
 enum class LecturaBD { Leidas, SinFilas, Fallo };
 

@@ -1,20 +1,23 @@
 #include "steps/interests/frmInteresesProfesionales.h"
 
 #include "model/Areas.h"
+#include "model/Etapa.h"
 #include "model/ModuleState.h"
 #include "platform/chart/Disenos.h"
 #include "platform/grid/Rejilla.h"
+#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
 #include "results/Salidas.h"
 #include "results/VentanaSalidas.h"
-#include "shell/ServiciosComunes.h"
-#include "steps/interests/Enunciados.h"
+#include "model/Numeros.h"
+#include "platform/ui/Formularios.h"
+#include "model/puntuacion/Enunciados.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 #include "steps/interests/PuntosProfesiones.h"
-#include "steps/interests/PuntuacionIntereses.h"
+#include "model/puntuacion/Intereses.h"
 #include "steps/interests/Traspasos.h"
 #include "steps/interests/UltimoCuestionario.h"
 
@@ -132,22 +135,6 @@ const std::array<const char *, 13> kAreasIntegracion = {
     "12 Informática e Novas Tecnoloxías",
 };
 
-// Runs a handler so that no exception leaves it: one box, the normal pointer back.
-template <class F> void manejador(F &&f)
-{
-    try {
-        f();
-    } catch (const db::DbError &e) {
-        ui::restaurarCursor();
-        ui::MessageBox::aviso(QStringLiteral("Error número: ") + QString::number(e.number) + QStringLiteral(", ") +
-                                  e.description,
-                              ui::Icono::Exclamacion);
-    } catch (const std::exception &e) {
-        ui::restaurarCursor();
-        ui::MessageBox::aviso(QString::fromUtf8(e.what()), ui::Icono::Exclamacion);
-    }
-}
-
 } // namespace
 
 frmInteresesProfesionales::frmInteresesProfesionales()
@@ -176,11 +163,11 @@ frmInteresesProfesionales::frmInteresesProfesionales()
     construirIntegracion(*tab2);
     construirBotones();
 
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { manejador([this] { SSTab1_Click(); }); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { protegido([this] { SSTab1_Click(); }); });
     connect(vaSpread1, &grid::Rejilla::cambio, this,
-            [this](int c, int r) { manejador([&] { vaSpread1_Change(c, r); }); });
+            [this](int c, int r) { protegido([&] { vaSpread1_Change(c, r); }); });
     connect(vaSpread2, &grid::Rejilla::click, this,
-            [this](int c, int r) { manejador([&] { vaSpread2_Click(c, r); }); });
+            [this](int c, int r) { protegido([&] { vaSpread2_Click(c, r); }); });
     connect(txtObserv, &QPlainTextEdit::textChanged, this, [this] { txtObserv_Change(); });
 }
 
@@ -377,10 +364,10 @@ void frmInteresesProfesionales::construirBotones()
     // The reports of this step come later.
     cmdImpP->setEnabled(false);
     cmdImpR->setEnabled(false);
-    connect(cmdAtras, &QPushButton::clicked, this, [this] { manejador([this] { cmdAtras_Click(); }); });
-    connect(command1, &QPushButton::clicked, this, [] { manejador([] { intereses_traspaso::mostrarAlumno(); }); });
-    connect(cmdGrabar, &QPushButton::clicked, this, [this] { manejador([this] { cmdGrabar_Click(); }); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { manejador([this] { cmdCancelar_Click(); }); });
+    connect(cmdAtras, &QPushButton::clicked, this, [this] { protegido([this] { cmdAtras_Click(); }); });
+    connect(command1, &QPushButton::clicked, this, [] { protegido([] { intereses_traspaso::mostrarAlumno(); }); });
+    connect(cmdGrabar, &QPushButton::clicked, this, [this] { protegido([this] { cmdGrabar_Click(); }); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { protegido([this] { cmdCancelar_Click(); }); });
 }
 
 void frmInteresesProfesionales::cargar()
@@ -404,7 +391,7 @@ void frmInteresesProfesionales::cargar()
             mLecturaFallida = true;
         txtObserv->setPlainText(gral.gResumen.Observ.trimmed());
         intereses_traspaso::pasarAptitudesAreas();
-        if (gral.gAlumno.Etapa == QStringLiteral("E"))
+        if (esESO(gral.gAlumno.Etapa))
             intereses_traspaso::pasarESOAreas();
         else if (gral.gConNotasESO)
             intereses_traspaso::pasarESOBachiAreas();
@@ -520,7 +507,7 @@ bool frmInteresesProfesionales::Grabar_Paso()
     const QString codigo = gral.gCodigo, fecha = gral.gFecha;
     const TRespuestasIntereses respuestas = gral.gRespuestasIntereses;
     if (!Grabar_Paso_Con_Resumen(
-            codigo, fecha, [&](db::Database &bd) { escribirPuntosProfesiones(bd, codigo, fecha, respuestas); },
+            codigo, fecha, [&](db::Database &bd) { grabarRespuestasIntereses(bd, codigo, fecha, respuestas); },
             kFraseGrabarProfesiones))
         return false;
     Guardar_Ultimo_Cuestionario();

@@ -1,0 +1,158 @@
+#include "model/tablas/Alumnos.h"
+
+#include "model/tablas/Cuestionarios.h"
+
+namespace lumven {
+
+using db::KeyedTable;
+using db::Selection;
+
+namespace {
+
+QString textoOBlanco(const QString &texto) {
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+
+// The condition and the bound values of one search.
+QString condicion(const CriterioBusqueda &c, QVariantList &params) {
+    auto patron = [&](const QString &col, const QString &typed, bool contiene) {
+        const QString t = typed.trimmed();
+        if (c.exacta) {
+            params << t;
+            return col + QStringLiteral(" = ?");
+        }
+        const QString literal = db::patronLiteral(db::plegar(t), false);
+        params << (contiene ? QStringLiteral("%") + literal + QStringLiteral("%")
+                            : literal + QStringLiteral("%"));
+        return QStringLiteral("LUMVEN_PLEGAR(%1) LIKE ? ESCAPE '\\'").arg(col);
+    };
+    switch (c.tipo) {
+    case TipoBusqueda::Dni:
+        return patron(QStringLiteral("A.DNI"), c.texto, false);
+    case TipoBusqueda::Codigo:
+        return patron(QStringLiteral("A.CODIGO"), c.texto, false);
+    case TipoBusqueda::Apellidos:
+        break;
+    }
+    const QString primero = patron(QStringLiteral("A.APEL1"), c.apel1, true);
+    return primero + QStringLiteral(" AND ") + patron(QStringLiteral("A.APEL2"), c.apel2, true);
+}
+
+} // namespace
+
+std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqueda &criterio) {
+    QVariantList params;
+    const QString where = condicion(criterio, params);
+    // A student whose school is missing from CENTROS is still found.
+    Selection s(bd,
+                QStringLiteral("SELECT A.DNI, A.CODIGO, A.APEL1, A.APEL2, A.NOMBRE, A.FECHA_NAC, "
+                               "A.CENCOD, A.CURSO, A.GRUPO, COALESCE(C.CENNOM, '') AS CENNOM "
+                               "FROM ALUMNOS A LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
+                               "WHERE %1 ORDER BY A.CODIGO")
+                    .arg(where),
+                params);
+    std::vector<TDatosAlumno> alumnos;
+    while (s.next()) {
+        TDatosAlumno a;
+        a.Dni = s.text(QStringLiteral("DNI"));
+        a.Codigo = s.text(QStringLiteral("CODIGO"));
+        a.Apel1 = s.text(QStringLiteral("APEL1"));
+        a.Apel2 = s.text(QStringLiteral("APEL2"));
+        a.Nombre = s.text(QStringLiteral("NOMBRE"));
+        a.FechaNac = s.date(QStringLiteral("FECHA_NAC"));
+        a.CenCod = s.text(QStringLiteral("CENCOD"));
+        a.CenNom = s.text(QStringLiteral("CENNOM"));
+        a.Curso = s.text(QStringLiteral("CURSO"));
+        a.Grupo = s.text(QStringLiteral("GRUPO"));
+        alumnos.push_back(a);
+    }
+    return alumnos;
+}
+
+QStringList Listar_Cuestionarios(db::Database &bd, const QString &codigo) {
+    Selection s(bd, QStringLiteral("SELECT FECHA FROM ALUMNOS_FECHAS WHERE CODIGO = ? ORDER BY FECHA"),
+                {codigo.trimmed()});
+    QStringList fechas;
+    while (s.next())
+        fechas << s.date(QStringLiteral("FECHA"));
+    return fechas;
+}
+
+std::optional<DatosCuestionario> Leer_Cuestionario(db::Database &bd, const QString &codigo,
+                                                   const QString &fecha) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS_FECHAS"));
+    if (!t.seek({codigo.trimmed(), fecha.trimmed()}))
+        return std::nullopt;
+    return DatosCuestionario{t.text(QStringLiteral("CURSO")), t.text(QStringLiteral("GRUPO")),
+                             t.text(QStringLiteral("MODALIDAD")), t.text(QStringLiteral("OPCION")),
+                             t.text(QStringLiteral("PASSWORD"))};
+}
+
+bool Existe_Alumno(db::Database &bd, const QString &codigo) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS"));
+    return t.seek({codigo.trimmed()});
+}
+
+bool Existe_Cuestionario(db::Database &bd, const QString &codigo, const QString &fecha) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS_FECHAS"));
+    return t.seek({codigo.trimmed(), fecha.trimmed()});
+}
+
+void Grabar_Alumno(db::Database &bd, const TDatosAlumno &a) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS"));
+    t.editOrAddNew({a.Codigo.trimmed()});
+    t.set(QStringLiteral("DNI"), a.Dni.trimmed());
+    t.set(QStringLiteral("APEL1"), a.Apel1.trimmed());
+    t.set(QStringLiteral("APEL2"), a.Apel2.trimmed());
+    t.set(QStringLiteral("NOMBRE"), a.Nombre.trimmed());
+    t.set(QStringLiteral("FECHA_NAC"), a.FechaNac.trimmed());
+    t.set(QStringLiteral("CENCOD"), a.CenCod.trimmed());
+    t.set(QStringLiteral("CURSO"), a.Curso.trimmed());
+    t.set(QStringLiteral("GRUPO"), a.Grupo.trimmed());
+    t.set(QStringLiteral("MODALIDAD"), textoOBlanco(a.Modalidad));
+    t.set(QStringLiteral("OPCION"), textoOBlanco(a.Opcion));
+    t.update();
+}
+
+void Grabar_Cuestionario(db::Database &bd, const QString &codigo, const QString &fecha,
+                         const DatosCuestionario &d) {
+    KeyedTable t(bd, QStringLiteral("ALUMNOS_FECHAS"));
+    t.editOrAddNew({codigo.trimmed(), fecha.trimmed()});
+    t.set(QStringLiteral("CURSO"), d.Curso.trimmed());
+    t.set(QStringLiteral("GRUPO"), d.Grupo.trimmed());
+    t.set(QStringLiteral("MODALIDAD"), textoOBlanco(d.Modalidad));
+    t.set(QStringLiteral("OPCION"), textoOBlanco(d.Opcion));
+    t.set(QStringLiteral("PASSWORD"), d.Password);
+    t.update();
+}
+
+ResultadoGrabacion Grabar_Alumno_Cuestionario(db::Database &bd, TipoGrabacion tipo,
+                                              const TDatosAlumno &alumno, const QString &fecha,
+                                              const DatosCuestionario &datos) {
+    auto resultado = ResultadoGrabacion::Grabado;
+    db::enTransaccion(bd, [&] {
+        if (tipo == TipoGrabacion::AlumnoNuevo && Existe_Alumno(bd, alumno.Codigo)) {
+            resultado = ResultadoGrabacion::AlumnoExiste;
+            return;
+        }
+        if (tipo != TipoGrabacion::CuestionarioModificado && Existe_Cuestionario(bd, alumno.Codigo, fecha)) {
+            resultado = ResultadoGrabacion::CuestionarioExiste;
+            return;
+        }
+        Grabar_Alumno(bd, alumno);
+        Grabar_Cuestionario(bd, alumno.Codigo, fecha, datos);
+    });
+    return resultado;
+}
+
+void Borrar_Cuestionario(db::Database &bd, const QString &codigo, const QString &fecha) {
+    const QString iso = db::fechaParametro(fecha.trimmed());
+    db::enTransaccion(bd, [&] {
+        for (const QString &tabla : tablasCuestionarios())
+            bd.exec(QStringLiteral("DELETE FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(tabla),
+                    {codigo.trimmed(), iso});
+    });
+}
+
+} // namespace lumven

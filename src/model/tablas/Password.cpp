@@ -1,0 +1,29 @@
+#include "model/tablas/Password.h"
+
+#include "model/Passwords.h"
+
+namespace lumven {
+
+bool passwordCorrecta(db::Database &bd, const QString &usuario, const QString &password) {
+    db::KeyedTable tabla(bd, QStringLiteral("PASSWORD"));
+    if (!tabla.seek({usuario.toUpper()}))
+        return false;
+    return passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), password);
+}
+
+CambioPassword cambiarPassword(db::Database &bd, const QString &usuario, const QString &actual,
+                               const QString &nuevo) {
+    db::KeyedTable tabla(bd, QStringLiteral("PASSWORD"));
+    if (!tabla.seek({usuario.toUpper()}))
+        return CambioPassword::SinUsuario;
+    if (!passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), actual))
+        return CambioPassword::VelloIncorrecto;
+    if (nuevo.trimmed().isEmpty())
+        return CambioPassword::NovoBaleiro;
+    tabla.edit();
+    tabla.set(QStringLiteral("PASSWORD"), passwords::hashPassword(nuevo));
+    tabla.update();
+    return CambioPassword::Cambiado;
+}
+
+} // namespace lumven

@@ -1,0 +1,134 @@
+#include "platform/ui/Formularios.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWidget>
+
+namespace lumven {
+
+void Centrar_Formulario(QWidget &frm) {
+    QScreen *pantalla = frm.screen();
+    if (!pantalla)
+        return;
+    const QRect p = pantalla->geometry();
+    const QRect v = frm.frameGeometry();
+    const int top = p.y() + (p.height() - v.height()) / 2;
+    const int left = p.x() + (p.width() - v.width()) / 2;
+    frm.move(frm.x(), top);
+    frm.move(left, top);
+}
+
+Entero Obtener_Tipo_Control(const QWidget *ctl) {
+    if (!ctl)
+        return 0;
+    const QVariant declarado = ctl->property("tipoControl");
+    if (declarado.isValid())
+        return static_cast<Entero>(declarado.toInt());
+    const QByteArray clase = ctl->metaObject()->className();
+    if (qobject_cast<const QCheckBox *>(ctl))
+        return 1;
+    if (qobject_cast<const QPushButton *>(ctl) || qobject_cast<const QToolButton *>(ctl))
+        return 3;
+    if (qobject_cast<const QListView *>(ctl))
+        return 10;
+    if (auto *e = qobject_cast<const QLineEdit *>(ctl))
+        return e->inputMask().isEmpty() ? 11 : 0; // a masked box is a kind of its own
+    if (qobject_cast<const QTextEdit *>(ctl) || qobject_cast<const QPlainTextEdit *>(ctl))
+        return 11;
+    if (qobject_cast<const QComboBox *>(ctl))
+        return 12;
+    if (auto *l = qobject_cast<const QLabel *>(ctl))
+        return l->pixmap().isNull() ? 13 : 28;
+    if (qobject_cast<const QGroupBox *>(ctl))
+        return 15;
+    if (clase == "QFrame" || clase == "QWidget")
+        return 17;
+    if (auto *b = qobject_cast<const QScrollBar *>(ctl))
+        return b->orientation() == Qt::Horizontal ? 23 : 24;
+    return 0;
+}
+
+namespace {
+
+bool esContenedor(Entero codigo) {
+    return codigo >= 15 && codigo <= 18;
+}
+
+void listar(const QWidget &padre, std::vector<QWidget *> &lista) {
+    for (QObject *o : padre.children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        lista.push_back(w);
+        if (esContenedor(Obtener_Tipo_Control(w)))
+            listar(*w, lista);
+    }
+}
+
+void pintarTexto(QWidget &w, const QColor &color) {
+    QPalette p = w.palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(grupo, QPalette::WindowText, color);
+        p.setColor(grupo, QPalette::Text, color);
+        p.setColor(grupo, QPalette::ButtonText, color);
+    }
+    w.setPalette(p);
+}
+
+void recorrer(QWidget &frm, const std::vector<QWidget *> &lista, const QWidget *contenedor, Entero &ultimo,
+              bool bloquear) {
+    if (!contenedor)
+        return;
+    std::size_t i = 0;
+    while (i < lista.size() && lista[i] != contenedor)
+        ++i;
+    if (i == lista.size())
+        return;
+    for (std::size_t j = i + 1; j < lista.size(); ++j) {
+        QWidget *ctl = lista[j];
+        if (ctl->parentWidget() != contenedor) {
+            ultimo = static_cast<Entero>(j - 1);
+            break;
+        }
+        const Entero codigo = Obtener_Tipo_Control(ctl);
+        ctl->setEnabled(!bloquear);
+        if (codigo >= 10 && codigo <= 13)
+            pintarTexto(*ctl, bloquear ? QColor(192, 192, 192) : QColor(0, 0, 0));
+        if (esContenedor(codigo)) {
+            Entero posicion = static_cast<Entero>(j);
+            recorrer(frm, lista, ctl, posicion, bloquear);
+            j = static_cast<std::size_t>(posicion);
+        }
+    }
+    lista[i]->setEnabled(!bloquear);
+}
+
+} // namespace
+
+std::vector<QWidget *> controlesDe(const QWidget &frm) {
+    std::vector<QWidget *> lista;
+    listar(frm, lista);
+    return lista;
+}
+
+void Bloquear_Contenedor(QWidget &frm, const QWidget *contenedor, Entero &ultimo) {
+    recorrer(frm, controlesDe(frm), contenedor, ultimo, true);
+}
+
+void Desbloquear_Contenedor(QWidget &frm, const QWidget *contenedor, Entero &ultimo) {
+    recorrer(frm, controlesDe(frm), contenedor, ultimo, false);
+}
+
+} // namespace lumven

@@ -1,0 +1,90 @@
+// The table functions work on the database they are given: a second file takes the rows,
+// the first one is left alone.
+#include "support/BaseDatosModelo.h"
+
+#include "model/tablas/Alumnos.h"
+#include "model/tablas/Cuestionarios.h"
+#include "model/tablas/PuntosAptitudes.h"
+#include "model/tablas/PuntosNotas.h"
+#include "model/tablas/PuntosProfesiones.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumven;
+
+namespace {
+
+int filas(db::Database &bd, const QString &tabla) {
+    db::Selection s(bd, QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla);
+    return s.next() ? s.integer(QStringLiteral("N")) : -1;
+}
+
+class SegundaBase : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ficheros.crear(primera, QStringLiteral("PRIMERA.MDB"));
+        ficheros.crear(segunda, QStringLiteral("SEGUNDA.MDB"));
+    }
+    test::BaseDatosModelo ficheros;
+    db::Database primera, segunda;
+};
+
+TEST_F(SegundaBase, UnCuestionarioGrabadoEnLaSegundaSeLeeDeEllaYNoTocaLaPrimera) {
+    TDatosAlumno alumno;
+    alumno.Codigo = QStringLiteral("A1");
+    alumno.Nombre = QStringLiteral("Uxía");
+    DatosCuestionario datos{QStringLiteral("4º ESO"), QStringLiteral("B"), {}, {}, {}};
+    TRespuestasAptitudes aptitudes;
+    aptitudes.Puntos[3][2] = 4;
+    TNotasESO eso;
+    eso.Puntos[23] = {0, 5, 6, 7};
+    TRespuestasIntereses intereses;
+    intereses.Puntos[120] = 2;
+    const QString fecha = QStringLiteral("10/10/2016");
+
+    ASSERT_EQ(Grabar_Alumno_Cuestionario(segunda, TipoGrabacion::AlumnoNuevo, alumno, fecha, datos),
+              ResultadoGrabacion::Grabado);
+    db::enTransaccion(segunda, [&] {
+        escribirRespuestasAptitudes(segunda, alumno.Codigo, fecha, aptitudes);
+        Grabar_Notas_ESO_Alumno(segunda, alumno.Codigo, fecha, eso);
+        grabarRespuestasIntereses(segunda, alumno.Codigo, fecha, intereses);
+    });
+
+    EXPECT_EQ(Listar_Cuestionarios(segunda, QStringLiteral("A1")), QStringList{fecha});
+    TRespuestasAptitudes aptitudesLeidas;
+    EXPECT_EQ(leerRespuestasAptitudes(segunda, QStringLiteral("A1"), fecha, aptitudesLeidas), 40);
+    EXPECT_EQ(aptitudesLeidas.Puntos, aptitudes.Puntos);
+    TNotasESO esoLeidas;
+    EXPECT_TRUE(Leer_Notas_ESO(segunda, QStringLiteral("A1"), fecha, esoLeidas));
+    EXPECT_EQ(esoLeidas.Puntos, eso.Puntos);
+    TRespuestasIntereses interesesLeidos;
+    EXPECT_TRUE(leerRespuestasIntereses(segunda, QStringLiteral("A1"), fecha, interesesLeidos));
+    EXPECT_EQ(interesesLeidos.Puntos, intereses.Puntos);
+
+    for (const QString &tabla :
+         {QStringLiteral("ALUMNOS"), QStringLiteral("ALUMNOS_FECHAS"), QStringLiteral("PUNTOS_APTITUDES"),
+          QStringLiteral("PUNTOS_NOTAS_MEDIAS_ESO"), QStringLiteral("PUNTOS_PROFESIONES")})
+        EXPECT_EQ(filas(primera, tabla), 0) << tabla.toStdString();
+    EXPECT_TRUE(Listar_Cuestionarios(primera, QStringLiteral("A1")).isEmpty());
+}
+
+TEST_F(SegundaBase, BorrarLosCuestionariosDeUnaDejaLaOtraComoEstaba) {
+    TDatosAlumno alumno;
+    alumno.Codigo = QStringLiteral("B2");
+    for (db::Database *bd : {&primera, &segunda}) {
+        ASSERT_EQ(Grabar_Alumno_Cuestionario(*bd, TipoGrabacion::AlumnoNuevo, alumno,
+                                             QStringLiteral("01/02/2003"), {}),
+                  ResultadoGrabacion::Grabado);
+        db::enTransaccion(*bd, [&] { grabarRespuestasIntereses(*bd, alumno.Codigo, "01/02/2003", {}); });
+    }
+
+    borrarTodosCuestionarios(segunda);
+
+    for (const QString &tabla : tablasCuestionarios())
+        EXPECT_EQ(filas(segunda, tabla), 0) << tabla.toStdString();
+    EXPECT_EQ(filas(segunda, QStringLiteral("ALUMNOS")), 1); // the students are kept
+    EXPECT_EQ(filas(primera, QStringLiteral("ALUMNOS_FECHAS")), 1);
+    EXPECT_EQ(filas(primera, QStringLiteral("PUNTOS_PROFESIONES")), 120);
+}
+
+} // namespace
