@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumven::instalador {
@@ -207,9 +208,10 @@ void validar(const Opciones &o) {
     if (o.carpetaDatos.trimmed().isEmpty())
         fallo("The data folder (--data-dir) must not be empty.");
     comprobarTexto("The administrator's account name (--admin)", o.admin, kMaxCuenta);
-    comprobarTexto("The administrator's password (--admin-password)", o.adminPassword, kMaxCuenta);
+    comprobarTexto("The administrator's password (first line of standard input)", o.adminPassword,
+                   kMaxCuenta);
     comprobarTexto("The guest account name (--guest)", o.invitado, kMaxCuenta);
-    comprobarTexto("The questionnaire password (--questionnaire-password)", o.passwordCuestionario,
+    comprobarTexto("The questionnaire password (second line of standard input)", o.passwordCuestionario,
                    kMaxPasswordCuestionario);
     if (o.admin.toUpper() == o.invitado.toUpper())
         fallo("The administrator's and the guest's account names must differ.");
@@ -240,6 +242,9 @@ void instalar(const Opciones &o) {
         if (!QDir().mkpath(carpeta))
             fallo(QString("Cannot create the folder %1.").arg(carpeta));
         tmp.carpetaCreada = primera;
+        // It holds students' data: its owner's alone.
+        if (::chmod(carpeta.toLocal8Bit().constData(), 0700) != 0)
+            fallo(QString("Cannot make the folder %1 its owner's alone.").arg(carpeta));
     }
 
     const QString bdTmp = nombreTemporal(carpeta, "LUMVEN.MDB");

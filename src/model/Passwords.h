@@ -3,15 +3,25 @@
 // upper-cased text, so that they compare without regard to case.
 
 #include <QString>
+#include <stdexcept>
 
 namespace lumven::passwords {
 
-// The hash to store for a password: Argon2id of the text upper-cased. Throws
-// std::runtime_error when the hashing itself fails (out of memory).
+// Argon2id could not get the memory it needs: the password was neither hashed nor checked.
+class SinMemoria : public std::runtime_error {
+  public:
+    SinMemoria() : std::runtime_error("password hashing failed (out of memory)") {}
+    // The box a window shows for it.
+    static QString mensaje();
+};
+
+// The hash to store for a password: Argon2id of the text upper-cased. Throws SinMemoria
+// when the hashing itself fails.
 QString hashPassword(const QString &plain);
 
 // Whether a typed password matches a stored hash (the typed text is upper-cased first).
-// An empty or malformed hash matches nothing.
+// An empty or malformed hash matches nothing. Throws SinMemoria when the check could not
+// be made, which is never read as a wrong password.
 bool verifyPassword(const QString &storedHash, const QString &typed);
 
 // Whether a stored value is a hash made by hashPassword (and not a password in the clear).
@@ -20,5 +30,8 @@ bool isHash(const QString &stored);
 // Tests only: hash with libsodium's minimum cost, so that fixtures stay fast.
 // The program and the installer never call it.
 void useMinimumCostForTests();
+
+// Tests only: while on, hashing and checking fail as they do without memory.
+void simularSinMemoria(bool on);
 
 } // namespace lumven::passwords

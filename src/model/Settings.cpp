@@ -4,8 +4,12 @@
 #include "model/Passwords.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumven::settings {
 
@@ -37,6 +41,9 @@ QString rutaImagen(int n, const QString &carpeta) {
 }
 
 Ajustes leerAjustes(const QString &ruta) {
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    if (QFileInfo(carpeta).isDir() && ::access(QFile::encodeName(carpeta).constData(), R_OK | X_OK) != 0)
+        throw ErrorAjustes("Non se pode ler o cartafol de datos \"" + carpeta + "\".");
     const QFileInfo fi(ruta);
     if (!fi.isFile())
         throw ErrorAjustes("Non se atopa o ficheiro de configuración \"" + ruta + "\".");
@@ -81,6 +88,17 @@ void cargarAjustes(GralLumven &g, const QString &carpeta) {
     g.gCuentaInvitado = a.cuentaInvitado;
     g.gCuentaOrientador = a.cuentaOrientador;
     g.gPasswordCuestionarioOrientador = a.passwordCuestionarioOrientador;
+}
+
+QString avisoCarpetaAberta(const QString &carpeta) {
+    const QString c = carpetaO(carpeta);
+    struct stat st {};
+    if (::stat(QFile::encodeName(c).constData(), &st) != 0 || (st.st_mode & 077) == 0)
+        return QString();
+    return QString("Aviso: outros usuarios poden acceder ao cartafol de datos \"%1\" (permisos %2); "
+                   "déixeo só para o seu propietario con \"chmod 700\".")
+        .arg(c)
+        .arg(st.st_mode & 0777, 3, 8, QLatin1Char('0'));
 }
 
 } // namespace lumven::settings

@@ -47,9 +47,15 @@ class ErrorAjustes : public std::runtime_error {
     QString mensaje_;
 };
 
+// A data folder that cannot be entered or read, or a settings file missing, unreadable or with
+// a setting missing, empty or malformed: ErrorAjustes.
 Ajustes leerAjustes(const QString &rutaIni);
 // Reads <data>/lumven.ini into the three settings of g. Throws ErrorAjustes; g is changed
 // only when every setting is sound.
 void cargarAjustes(GralLumven &g, const QString &carpeta = QString());
+
+// The one-line warning for a data folder that other users may enter, read or write (it holds
+// students' data); empty when only its owner may.
+QString avisoCarpetaAberta(const QString &carpeta = QString());
 
 } // namespace lumven::settings

@@ -70,13 +70,25 @@ void frmBloqueo::cmdAceptar_Click() {
                               Icono::Informacion, windowTitle());
             return;
         }
-        gral.gAlumno.Password = passwords::hashPassword(escrito);
+        try {
+            gral.gAlumno.Password = passwords::hashPassword(escrito);
+        } catch (const passwords::SinMemoria &) {
+            MessageBox::aviso(passwords::SinMemoria::mensaje(), Icono::Exclamacion, windowTitle());
+            return;
+        }
         cerrar(true);
         return;
     case modo::Modificar:
-    case modo::BorrarCuestionario:
+    case modo::BorrarCuestionario: {
         // An empty stored password opens nothing: only a stored hash can match.
-        if (passwords::verifyPassword(gral.gAlumno.Password, escrito)) {
+        bool coincide = false;
+        try {
+            coincide = passwords::verifyPassword(gral.gAlumno.Password, escrito);
+        } catch (const passwords::SinMemoria &) {
+            MessageBox::aviso(passwords::SinMemoria::mensaje(), Icono::Exclamacion, windowTitle());
+            return;
+        }
+        if (coincide) {
             gral.gAcceso = 1;
             cerrar(true);
             return;
@@ -87,6 +99,7 @@ void frmBloqueo::cmdAceptar_Click() {
         txtBloqueo->clear();
         gral.gAcceso = 0;
         return;
+    }
     default:
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "model/Modo.h"
 #include "model/ModuleState.h"
+#include "model/TextoLimpo.h"
 #include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/AvisoErrorBD.h"
@@ -34,6 +35,11 @@ using ui::Respuesta;
 namespace {
 
 const QString kTitulo = QStringLiteral("Alumnos e cuestionarios dos alumnos");
+
+// A box's text as the register keeps it: no control characters, no blanks around it.
+QString tomado(const QLineEdit *c) {
+    return sinControles(c->text()).trimmed();
+}
 
 template <class W> W *crear(QWidget *padre, const char *nombre) {
     auto *w = new W(padre);
@@ -501,10 +507,10 @@ void frmDatosPersona::empezarEdicion() {
         if (optDNI->isChecked())
             txtDNI1->setEnabled(false);
     } else if (optDNI->isChecked()) {
-        txtDNI1->setText(txtDNI->text().trimmed());
+        txtDNI1->setText(tomado(txtDNI));
         txtDNI1->setEnabled(false);
     } else if (optCodigo->isChecked()) {
-        txtCodigo->setText(txtCodAlumno->text().trimmed());
+        txtCodigo->setText(tomado(txtCodAlumno));
         txtCodigo->setEnabled(false);
     }
 }
@@ -640,7 +646,7 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha) {
 }
 
 bool frmDatosPersona::validarDatos() {
-    auto vacia = [](QLineEdit *c) { return c->text().trimmed().isEmpty(); };
+    auto vacia = [](QLineEdit *c) { return tomado(c).isEmpty(); };
     if (vacia(txtCodigo) || vacia(txtApel1) || vacia(txtApel2) || vacia(txtNombre) || vacia(txtCenCodigo) ||
         txtFechaNac->displayText().trimmed() == kFechaVacia || cmbCurso->currentIndex() < 0 ||
         cmbGrupo->currentIndex() < 0) {
@@ -667,7 +673,7 @@ bool frmDatosPersona::validarDatos() {
 
 // A new student may not take a code in use, nor a new questionnaire a date in use.
 bool frmDatosPersona::claveLibre() {
-    const QString codigo = txtCodigo->text().trimmed();
+    const QString codigo = tomado(txtCodigo);
     try {
         if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(gral.gBD, codigo)) {
             MessageBox::aviso(QStringLiteral("Xa existe un alumno co código ") + codigo + QStringLiteral("."),
@@ -726,18 +732,18 @@ void frmDatosPersona::cmdAceptar_Click() {
 
 void frmDatosPersona::grabar() {
     const bool modificado = mGrabacion == TipoGrabacion::CuestionarioModificado;
-    gral.gDNI = txtDNI1->text().trimmed();
+    gral.gDNI = tomado(txtDNI1);
     gral.gFecha = modificado ? mFechaAbierta : txtFechaAct->displayText().trimmed();
-    gral.gCodigo = modificado ? mCodigoAbierto : txtCodigo->text().trimmed();
+    gral.gCodigo = modificado ? mCodigoAbierto : tomado(txtCodigo);
 
     TDatosAlumno alumno;
     alumno.Dni = gral.gDNI;
     alumno.Codigo = gral.gCodigo;
-    alumno.Apel1 = txtApel1->text().trimmed();
-    alumno.Apel2 = txtApel2->text().trimmed();
-    alumno.Nombre = txtNombre->text().trimmed();
+    alumno.Apel1 = tomado(txtApel1);
+    alumno.Apel2 = tomado(txtApel2);
+    alumno.Nombre = tomado(txtNombre);
     alumno.FechaNac = txtFechaNac->displayText().trimmed();
-    alumno.CenCod = txtCenCodigo->text().trimmed();
+    alumno.CenCod = tomado(txtCenCodigo);
     alumno.Curso = cmbCurso->currentText().trimmed();
     alumno.Grupo = cmbGrupo->currentText().trimmed();
     alumno.Modalidad = cmbModalidad->currentText().trimmed();

@@ -4,7 +4,11 @@
 #include "model/Settings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "model/consultas/IndicesConsultas.h"
+#include "shell/ComprobacionBD.h"
 #include "shell/frmInicio.h"
+
+#include <cstdio>
 
 namespace lumven {
 
@@ -20,6 +24,15 @@ Fin &fin() {
     return f;
 }
 
+// The statistics' indexes in a file made before them. A file where they cannot be made still
+// opens: the statistics only run slower.
+void prepararConsultas() {
+    try {
+        consultas::Preparar_Indices_Consultas(gral.gBD);
+    } catch (const db::DbError &) {
+    }
+}
+
 } // namespace
 
 bool Main() {
@@ -30,6 +43,8 @@ bool Main() {
         ui::MessageBox::aviso(e.mensaje(), ui::Icono::Stop, ui::MessageBox::tituloAplicacion());
         return false;
     }
+    if (const QString aviso = settings::avisoCarpetaAberta(); !aviso.isEmpty())
+        std::fprintf(stderr, "lumven: %s\n", qUtf8Printable(aviso));
     gral.gModal = 1;
     gral.gRutaBD = settings::rutaBaseDatos();
     if (!Abrir_Base_Datos(gral.gRutaBD))
@@ -46,9 +61,13 @@ QString textoErrorApertura(const db::DbError &e) {
 bool Abrir_Base_Datos(const QString &ruta) {
     try {
         gral.gBD.open(ruta.trimmed());
+        comprobarBaseDatos(gral.gBD);
+        prepararConsultas();
         return true;
     } catch (const db::DbError &e) {
-        ui::MessageBox::aviso(textoErrorApertura(e), ui::Icono::Stop, QStringLiteral("Abrir base de datos"));
+        gral.gBD.close();
+        ui::MessageBox::aviso(textoErrorApertura(errorApertura(e, ruta)), ui::Icono::Stop,
+                              QStringLiteral("Abrir base de datos"));
     }
     Terminar_Programa(1);
     return false;

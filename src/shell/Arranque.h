@@ -14,8 +14,9 @@ namespace lumven {
 // database is missing or unusable (its box has been shown) and no window is shown.
 bool Main();
 
-// Opens the database file at `ruta` (blanks at both ends removed) into gBD. On a failure it
-// shows the "Abrir base de datos" box, ends the program with status 1 and returns false.
+// Opens the database file at `ruta` (blanks at both ends removed) into gBD and checks it
+// (ComprobacionBD.h). On a failure it shows the "Abrir base de datos" box, ends the program
+// with status 1 and returns false.
 bool Abrir_Base_Datos(const QString &ruta);
 // The text of the box for a failed open.
 QString textoErrorApertura(const db::DbError &e);

@@ -5,6 +5,8 @@
 #include "platform/print/QtPrinter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Registro.h"
+#include "queries/frmConResultados.h"
+#include "queries/frmConsulta.h"
 #include "register/frmDatosPersona.h"
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
@@ -45,8 +47,8 @@ const VentanaExterna kVentanasExternas[] = {
     {"mnuExpTodoAnonimo", nullptr},       // frmExportar (gModo 3)
     {"mnuImprimirCuestionario", nullptr}, // frmImprimir: the blank questionnaire
     {"mnuImprimirUltCuest", nullptr},     // frmImpUltCuestionario: the last questionnaire
-    {"mnuNumAlumnos", nullptr},           // frmConsulta
-    {"mnuConResultados", nullptr},        // frmConResultados
+    {"mnuNumAlumnos", &abrirModal<consultas::frmConsulta>},         // the count of questionnaires
+    {"mnuConResultados", &abrirModal<consultas::frmConResultados>}, // the average results
 };
 // ======================================================================================
 

@@ -1,6 +1,7 @@
 #include "shell/frmMantPasswd.h"
 
 #include "model/ModuleState.h"
+#include "model/Passwords.h"
 #include "model/tablas/Password.h"
 #include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
@@ -116,6 +117,9 @@ void frmMantPasswd::cmdAceptar_Click() {
         resultado = Cambiar_Password(txtVelloContras->text(), txtNovoContras->text());
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" cambiando o contrasinal."), kTitulo);
+        return;
+    } catch (const passwords::SinMemoria &) {
+        ui::MessageBox::aviso(passwords::SinMemoria::mensaje(), ui::Icono::Exclamacion, kTitulo);
         return;
     }
     switch (resultado) {

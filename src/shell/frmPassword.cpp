@@ -1,6 +1,7 @@
 #include "shell/frmPassword.h"
 
 #include "model/ModuleState.h"
+#include "model/Passwords.h"
 #include "model/tablas/Password.h"
 #include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Formularios.h"
@@ -130,6 +131,9 @@ void frmPassword::cmdAceptar_Click() {
         acceso = Comprobar_Acceso(usuario, password);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" comprobando o contrasinal."), windowTitle());
+        return;
+    } catch (const passwords::SinMemoria &) {
+        ui::MessageBox::aviso(passwords::SinMemoria::mensaje(), ui::Icono::Exclamacion, windowTitle());
         return;
     }
     if (acceso == Acceso::Rechazado) {

@@ -332,6 +332,7 @@ TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada) {
     EXPECT_EQ(ultimaCaja(), "¿Desexa actualiza-los datos académicos do alumno?");
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 0);
     EXPECT_TRUE(w.modificado());
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     w.cmdGrabar->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
     EXPECT_FALSE(w.modificado());
@@ -349,6 +350,7 @@ TEST_F(Academico, SairPreguntaSoloTrasUnCambio) {
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_TRUE(gral.gPaso1Hecho);
     EXPECT_EQ(w.sprDatosAc->texto(2, 2), "5");
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     w.cmdCancelar->click();
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
@@ -379,6 +381,7 @@ TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo) {
     EXPECT_EQ(gral.gNotasBachi.Segundo[24], 1 + 27 % 10);
     EXPECT_EQ(w.sprDatosBach->texto(2, 12), QString::number(1 + 10 % 10) + ".0"); // B110
     EXPECT_EQ(w.sprDatosBach->texto(5, 37), QString::number(1 + 39 % 10) + ".0"); // B236
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     w.cmdGrabar->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), 60);
     for (int i = 1; i <= 24; ++i)
@@ -481,6 +484,7 @@ TEST_F(Academico, NotasESOVaciadasSeGuardanVacias) {
     for (int c = 2; c <= 4; ++c)
         teclear(*w.sprDatosAc, c, 9, "");
     EXPECT_FALSE(gral.gConNotasESO);
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     w.cmdGrabar->click();
     TNotasESO leidas;
     EXPECT_FALSE(Leer_Notas_ESO(gral.gBD, kCodigo, kFecha, leidas));

@@ -188,6 +188,7 @@ TEST_F(VentanaAptitudes, TheModifiedFlagAgainstSair) {
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 0);
     EXPECT_TRUE(w.modificado());
 
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w.cmdGrabar);
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HMM"), 1), 4);
@@ -257,6 +258,7 @@ TEST_F(VentanaAptitudes, ADatabaseFailureKeepsTheWindowAndItsEdits) {
     teclear(w, filaRespuesta(5, 5), QStringLiteral("4"));
     gral.gBD.exec(QStringLiteral("ALTER TABLE PUNTOS_APTITUDES RENAME TO OTRA"));
 
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w.cmdGrabar);
     ASSERT_EQ(cajas().size(), 2u); // the question, then one box for the failure
     EXPECT_TRUE(cajas()[1].texto.startsWith(QStringLiteral("Error número: ")));
@@ -273,6 +275,7 @@ TEST_F(VentanaAptitudes, ADatabaseFailureKeepsTheWindowAndItsEdits) {
 
     // Once the database answers again, the same edits are saved.
     gral.gBD.exec(QStringLiteral("ALTER TABLE OTRA RENAME TO PUNTOS_APTITUDES"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w.cmdGrabar);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("RAZ"), 5), 4);
     EXPECT_FALSE(w.modificado());
@@ -298,6 +301,7 @@ TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers) {
 
     // Readable again: the stored answers come into the grid instead of being overwritten.
     gral.gBD.exec(QStringLiteral("ALTER TABLE OTRA RENAME TO PUNTOS_APTITUDES"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w.cmdGrabar);
     ASSERT_EQ(cajas().size(), 4u);
     EXPECT_EQ(
@@ -311,6 +315,7 @@ TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers) {
 
     // The next save stores what the grid shows.
     teclear(w, filaRespuesta(8, 1), QStringLiteral("1"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w.cmdGrabar);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HSO"), 1), 1);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HMM"), 2), puntos[1][2]);
@@ -383,7 +388,8 @@ TEST_F(VentanaAptitudes, SairAfterAnEditLeavesWithoutSaving) {
     frmAptitudes &w = abrir();
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = true;
     teclear(w, filaRespuesta(2, 2), QStringLiteral("3"));
-    pulsar(w.cmdCancelar); // answered Aceptar
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    pulsar(w.cmdCancelar);
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
@@ -429,6 +435,7 @@ TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither) {
     EXPECT_FALSE(gral.gPaso1Hecho);
 
     gral.gBD.exec(QStringLiteral("DROP TRIGGER falla"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w.cmdGrabar);
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
     // Area 8: (1*10 + 2*10 + 4*10 + 1*10 + 2*10 + 4*10 + 1*10 + 5*4) / 20 = 8.5; no academic or
@@ -462,8 +469,7 @@ TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep) {
     // "&Saír" of the aptitudes step, back from step 2, unloads all three windows.
     ui::Registro<frmDatosAcademicos>::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmAptitudes &otra = abrir();
-    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    frmAptitudes &otra = abrir(); // no edits: nothing asked
     pulsar(otra.cmdCancelar);
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_FALSE(ui::Registro<frmDatosAcademicos>::cargado());

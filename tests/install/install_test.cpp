@@ -305,14 +305,15 @@ TEST_F(Install, RefusesEmptyOrOverlongValuesAndWritesNothing) {
         {"blank admin", [](Opciones &o) { o.admin = "   "; }, "--admin"},
         {"admin of 8", [](Opciones &o) { o.admin = "ABCDEFGH"; }, "--admin"},
         {"admin with a blank after it", [](Opciones &o) { o.admin = "ORIENT "; }, "--admin"},
-        {"empty admin password", [](Opciones &o) { o.adminPassword = ""; }, "--admin-password"},
-        {"admin password of 8", [](Opciones &o) { o.adminPassword = "12345678"; }, "--admin-password"},
+        {"empty admin password", [](Opciones &o) { o.adminPassword = ""; }, "administrator's password"},
+        {"admin password of 8", [](Opciones &o) { o.adminPassword = "12345678"; },
+         "administrator's password"},
         {"empty guest", [](Opciones &o) { o.invitado = ""; }, "--guest"},
         {"guest of 8", [](Opciones &o) { o.invitado = "INVITADO"; }, "--guest"},
         {"empty questionnaire password", [](Opciones &o) { o.passwordCuestionario = ""; },
-         "--questionnaire-password"},
+         "questionnaire password"},
         {"questionnaire password of 9", [](Opciones &o) { o.passwordCuestionario = "123456789"; },
-         "--questionnaire-password"},
+         "questionnaire password"},
         {"guest named as the admin", [](Opciones &o) { o.invitado = "ORIENTA"; }, "must differ"},
         {"no data folder", [](Opciones &o) { o.carpetaDatos = ""; }, "--data-dir"},
     };
@@ -387,37 +388,36 @@ TEST_F(Install, TakesAnotherSchoolListWithQuotedFields) {
 }
 
 TEST_F(Install, CommandLineReportsRefusalsAndSucceeds) {
-    auto run = [](const QStringList &args, QString *err = nullptr) {
+    // The passwords go on standard input, one line each.
+    auto run = [](const QStringList &args, const QByteArray &entrada, QString *err = nullptr) {
         QProcess p;
         p.start(LUMVEN_INSTALL_BIN, args);
+        p.write(entrada);
+        p.closeWriteChannel();
         p.waitForFinished(60000);
         if (err)
             *err = QString::fromLocal8Bit(p.readAllStandardError());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     };
     const QString dir = tmp.path() + "/cli";
-    const QStringList good = {"--data-dir",
-                              dir,
-                              "--admin",
-                              "orienta",
-                              "--admin-password",
-                              "clave1",
-                              "--guest",
-                              "invita",
-                              "--questionnaire-password",
-                              "cuest1"};
+    const QStringList good = {"--data-dir", dir, "--admin", "orienta", "--guest", "invita"};
+    const QByteArray claves = "clave1\ncuest1\n";
     QString err;
-    EXPECT_NE(run(good.mid(0, 8), &err), 0);
-    EXPECT_TRUE(err.contains("--questionnaire-password")) << qPrintable(err);
+    EXPECT_NE(run(good.mid(0, 4), claves, &err), 0);
+    EXPECT_TRUE(err.contains("--guest")) << qPrintable(err);
     EXPECT_FALSE(QFileInfo::exists(dir));
 
     QStringList longAdmin = good;
     longAdmin[3] = "orientador";
-    EXPECT_NE(run(longAdmin, &err), 0);
+    EXPECT_NE(run(longAdmin, claves, &err), 0);
     EXPECT_TRUE(err.contains("at most 7")) << qPrintable(err);
 
-    EXPECT_EQ(run(good, &err), 0) << qPrintable(err);
+    // The options that once carried the passwords are gone.
+    EXPECT_NE(run(good + QStringList{"--admin-password", "clave1"}, claves, &err), 0);
+    EXPECT_FALSE(QFileInfo::exists(dir));
+
+    EXPECT_EQ(run(good, claves, &err), 0) << qPrintable(err);
     EXPECT_TRUE(QFileInfo::exists(dir + "/LUMVEN.MDB"));
-    EXPECT_NE(run(good, &err), 0);
+    EXPECT_NE(run(good, claves, &err), 0);
     EXPECT_TRUE(err.contains("already exists")) << qPrintable(err);
 }

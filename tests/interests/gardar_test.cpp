@@ -36,6 +36,7 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas)
     EXPECT_EQ(filasProfesiones("G1", "2005-04-03"), 0);
     EXPECT_TRUE(w.modificado());
 
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     ASSERT_EQ(cajas(), (std::vector<QString>{kPreguntaGrabar, kPreguntaGrabar}));
     EXPECT_EQ(filasProfesiones("G1", "2005-04-03"), 120);
@@ -57,6 +58,7 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas)
 
     // A second save rewrites the same rows.
     ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 13, "0"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_EQ(filasProfesiones("G1", "2005-04-03"), 120);
     EXPECT_EQ(contar("SELECT PUNTOS AS N FROM PUNTOS_PROFESIONES WHERE CODIGO = 'G1' AND PR_CODIGO = 13"), 0);
@@ -69,9 +71,11 @@ TEST_F(GardarIntereses, ABarraDeEstadoMostraOAlumnoGardado)
     fijarCuestionario("G10", "03/04/2005");
     auto &w = ventanaIntereses();
     gral.gBD.exec("CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_EQ(principal.panel(1), QString()); // a failed save shows nobody
     gral.gBD.exec("DROP TRIGGER falla");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_EQ(principal.panel(1), QStringLiteral("Uxía Pereira  Souto"));
     EXPECT_EQ(principal.panel(2), QStringLiteral("4º ESO Opción A"));
@@ -85,6 +89,7 @@ TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado)
     ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 7, "2"));
     gral.gBD.exec("CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
 
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     const auto v = cajas();
     ASSERT_EQ(v.size(), 2u); // the question and one error box
@@ -103,6 +108,7 @@ TEST_F(GardarIntereses, UnhaRespostaQueFallaNonDeixaNadaGravado)
     auto &w = ventanaIntereses();
     gral.gBD.exec("CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_PROFESIONES WHEN NEW.PR_CODIGO = 60 "
                   "BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     const auto v = cajas();
     ASSERT_EQ(v.size(), 2u);
@@ -120,6 +126,7 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaImpideGravarEnriba)
     EXPECT_TRUE(w.lecturaFallida());
     EXPECT_EQ(w.vaSpread1->texto(2, 1), QString()); // nothing half-read is shown
     ui::MessageBox::clearRecord();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     const auto v = cajas();
     ASSERT_EQ(v.size(), 2u);
@@ -137,6 +144,7 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaDasObservacionsImpideGravar)
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_TRUE(cajas()[0].endsWith(QStringLiteral(" lendo datos do resumen.")));
     EXPECT_TRUE(w.lecturaFallida());
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_TRUE(cajas().back().startsWith(QStringLiteral("Non se gravou nada")));
 }
@@ -189,6 +197,7 @@ TEST_F(GardarIntereses, SairTrasUnhaEdicionPregunta)
                            QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?")}));
     EXPECT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(w.vaSpread1->texto(2, 1), "1");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
     EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(filasProfesiones("G9", "2005-04-03"), 0);

@@ -96,6 +96,7 @@ TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver) {
     cubrirCuestionario("2º Bacharelato", "J");
     elegir(w, "cmbModalidad", "Artes");
     escribir(w, "txtNombre", "  Ana María ");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
 
     EXPECT_EQ(textosCajas(), QStringList({"¿Está seguro de que desexa rexistra-los datos do alumno e un novo "
@@ -152,6 +153,7 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse) {
     salirDe(w, "txtCenCodigo");
     cubrirCuestionario();
     ui::MessageBox::clearRecord();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     EXPECT_TRUE(enPasoAptitudes());
     EXPECT_EQ(gral.gCursoCod, "4E");
@@ -183,6 +185,7 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse) {
 
     // With a free code it saves.
     escribir(w, "txtCodigo", "2100");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     EXPECT_TRUE(enPasoAptitudes());
     EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2100", {}, {}, true}).at(0).Nombre, "Uxía");
@@ -293,6 +296,7 @@ TEST_F(Cuestionarios, AdministratorModifiesTheOpenedQuestionnaire) {
 
     elegir(w, "cmbGrupo", "A");
     elegir(w, "cmbOpcion", "Opción A");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     EXPECT_EQ(textosCajas().back(), "¿Está seguro de que desexa modifica-los datos do alumno e os datos do "
                                     "cuestionario seleccionado?");
@@ -363,6 +367,7 @@ TEST_F(Cuestionarios, GuestOpensAQuestionnaireOnlyWithItsPassword) {
     EXPECT_EQ(gral.gAcceso, 1);
     EXPECT_TRUE(w->cmdAceptar->isEnabled());
     EXPECT_EQ(w->cmbGrupo->currentText(), "J");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     EXPECT_TRUE(enPasoAptitudes());
     EXPECT_TRUE(passwords::verifyPassword(leer("2016001", "02/10/2016")->Password, "LUA"));
@@ -413,6 +418,7 @@ TEST_F(Cuestionarios, GuestGivesANewQuestionnaireItsPassword) {
     buscarCodigo("2017009");
     pulsar(w, "cmdNuevo");
     cubrirCuestionario();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     ASSERT_TRUE(caja());
     EXPECT_EQ(caja()->windowTitle(), "Contrasinal para restrinxi-lo acceso ó cuestionario");
@@ -441,6 +447,7 @@ TEST_F(Cuestionarios, GuestWhoCancelsTheNewPasswordSavesNothing) {
     buscarCodigo("2017009");
     pulsar(w, "cmdNuevo");
     cubrirCuestionario();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     ASSERT_TRUE(caja());
     pulsar(caja(), "cmdCancelar");
@@ -461,6 +468,7 @@ TEST_F(Cuestionarios, AdministratorDeletesOneQuestionnaire) {
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "2016001", "02/10/2016"), 1);
 
     clicFila(w->lstAlumnos, 1);
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdBorrar");
     EXPECT_EQ(gral.gModo, 8);
     for (const QString &t : tablasCuestionario()) {
@@ -485,6 +493,7 @@ TEST_F(Cuestionarios, GuestDeletesOnlyWithThePassword) {
     EXPECT_EQ(gral.gCursoCod, "");
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "2016001", "01/10/2015"), 1);
 
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdBorrar");
     contestar("sol");
     EXPECT_FALSE(caja());
@@ -498,6 +507,7 @@ TEST_F(Cuestionarios, AFailedDeletionIsReportedAndKeepsEverything) {
     clicFila(w->lstAlumnos, 1);
     gral.gBD.exec("ALTER TABLE PUNTOS_RESUMEN RENAME TO OTRA");
     ui::MessageBox::clearRecord();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdBorrar");
     ASSERT_EQ(textosCajas().size(), 2);
     EXPECT_TRUE(textosCajas()[1].startsWith("Error número: "));
@@ -523,6 +533,7 @@ TEST_F(Cuestionarios, HomonymsWaitForTheChosenStudent) {
     pulsar(w, "cmdNuevo");
     EXPECT_EQ(w->txtCodigo->text(), "2016001");
     cubrirCuestionario();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "2016001", kHoyTexto), 1);
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "2016005", kHoyTexto), 0);
@@ -540,6 +551,7 @@ TEST_F(Cuestionarios, ACodePrefixNeverReplacesTheFoundCode) {
     EXPECT_EQ(w->txtCodigo->text(), "2016001B");
     EXPECT_EQ(w->txtDNI1->text(), "55555555E");
     cubrirCuestionario();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "2016001B", kHoyTexto), 1);
     EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001B", {}, {}, true}).at(0).Dni,

@@ -47,6 +47,7 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo)
     salirDe(r, "txtCenCodigo");
     elegir(r, "cmbCurso", "4º ESO");
     elegir(r, "cmbGrupo", "C");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(r, "cmdAceptar");
     ASSERT_FALSE(ui::Registro<frmDatosPersona>::cargado());
     ASSERT_EQ(gral.gCodigo, "E2E1");
@@ -77,6 +78,7 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo)
         ASSERT_TRUE(ip->vaSpread1->editarComoUsuario(2, q, QString::number((q + q / 12) % 4)));
     ip->txtObserv->setPlainText("  Boa en ciencias  ");
     ui::MessageBox::clearRecord();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(ip, "cmdGrabar");
     ASSERT_EQ(textosCajas(),
               QStringList({"¿Desexa actualiza-los datos dos intereses profesionais do alumno?"}));

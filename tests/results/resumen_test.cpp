@@ -144,6 +144,7 @@ TEST_F(Resumen, AsObservacionsNonPasanAoSeguinteCuestionario)
     fijarCuestionario("R6", "01/06/2006");
     auto &w = ventanaIntereses();
     w.txtObserv->setPlainText("Só deste alumno");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_EQ(observacionsGardadas("R6"), "Só deste alumno");
     descargarVentanas();

@@ -5,10 +5,14 @@
 #include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace lumven::ui;
 
@@ -49,7 +53,7 @@ TEST_F(MessageBoxTest, RecordsEveryBoxWithTextIconTitleAndAnswer) {
     EXPECT_EQ(m[2].icono, Icono::Stop);
 }
 
-TEST_F(MessageBoxTest, QuestionsTakeQueuedAnswersInOrderThenAceptar) {
+TEST_F(MessageBoxTest, QuestionsTakeQueuedAnswersInOrderAndAnUnscriptedOneIsReported) {
     MessageBox::setNextAnswer(Respuesta::Cancelar);
     MessageBox::setNextAnswer(Respuesta::Aceptar);
     MessageBox::setNextAnswer(Respuesta::Cancelar);
@@ -59,8 +63,16 @@ TEST_F(MessageBoxTest, QuestionsTakeQueuedAnswersInOrderThenAceptar) {
     EXPECT_EQ(MessageBox::pendingAnswers(), 2);
     EXPECT_EQ(MessageBox::pregunta("dous"), Respuesta::Aceptar);
     EXPECT_EQ(MessageBox::pregunta("tres"), Respuesta::Cancelar);
-    EXPECT_EQ(MessageBox::pregunta("catro"), Respuesta::Aceptar);
     EXPECT_EQ(MessageBox::pendingAnswers(), 0);
+
+    // Nothing scripted: the question is reported and taken as closed, never as Aceptar.
+    std::vector<QString> informadas;
+    auto anterior = MessageBox::setSinGuion([&](const CajaMostrada &c) { informadas.push_back(c.texto); });
+    EXPECT_EQ(MessageBox::pregunta(QString::fromUtf8("¿Borrar tódolos cuestionarios?")), Respuesta::Cancelar);
+    MessageBox::aviso("aviso", Icono::Informacion); // a notice needs no answer
+    MessageBox::setSinGuion(anterior);
+    EXPECT_EQ(informadas, std::vector<QString>{QString::fromUtf8("¿Borrar tódolos cuestionarios?")});
+    EXPECT_EQ(MessageBox::mostradas().back().texto, "aviso");
 
     MessageBox::setNextAnswer(Respuesta::Cancelar);
     MessageBox::clearRecord();
@@ -82,6 +94,7 @@ TEST_F(MessageBoxTest, UntitledBoxTakesTheActiveWindowsCaptionOrLumven) {
     EXPECT_EQ(MessageBox::tituloActivo(), "Datos do Alumno");
 
     // A given title wins.
+    MessageBox::setNextAnswer(Respuesta::Aceptar);
     MessageBox::pregunta("?", "Borrar");
     EXPECT_EQ(MessageBox::mostradas().back().titulo, "Borrar");
 
@@ -137,16 +150,15 @@ TEST_F(MessageBoxTest, RestaurarCursorEndsEveryWaitAndLeavesLaterGuardsAlone) {
 
 namespace {
 
-// Shows real boxes and lets `accion` act on the box in front once it is up.
+// Unscripted boxes are real boxes, on the offscreen platform too: nothing answers them but
+// `accion`, which acts on the box in front once it is up.
 class CajaReal : public ::testing::Test {
   protected:
     void SetUp() override {
         MessageBox::setScripted(false);
-        MessageBox::setCajasReales(true);
         MessageBox::clearRecord();
     }
     void TearDown() override {
-        MessageBox::setCajasReales(false);
         MessageBox::setScripted(true);
         MessageBox::clearRecord();
     }
@@ -209,4 +221,33 @@ TEST_F(CajaReal, NoticeHasOnlyAceptarAndItsIcon) {
     EXPECT_EQ(botones, QStringList({"Aceptar"}));
     EXPECT_EQ(icono, QMessageBox::Critical);
     EXPECT_EQ(MessageBox::mostradas().back().respuesta, Respuesta::Aceptar);
+}
+
+TEST(CajasEnSaidaErros, EachBoxIsOneLineOnStandardErrorAndNoQuestionIsAccepted) {
+    MessageBox::setScripted(false);
+    MessageBox::setEnSaidaErros(true);
+    MessageBox::clearRecord();
+    QTemporaryFile ficheiro;
+    ASSERT_TRUE(ficheiro.open());
+    std::fflush(stderr);
+    const int antes = ::dup(STDERR_FILENO);
+    ::dup2(ficheiro.handle(), STDERR_FILENO);
+    MessageBox::aviso(QString::fromUtf8("Error Nº 3024 en la apertura de la base de datos\n\rNon está"),
+                      Icono::Stop, "Abrir base de datos");
+    const Respuesta r = MessageBox::pregunta(QString::fromUtf8("¿Borrar tódolos cuestionarios?"), "LUMVEN");
+    std::fflush(stderr);
+    ::dup2(antes, STDERR_FILENO);
+    ::close(antes);
+    MessageBox::setEnSaidaErros(false);
+    MessageBox::setScripted(true);
+
+    EXPECT_EQ(r, Respuesta::Cancelar);
+    ficheiro.seek(0);
+    EXPECT_EQ(
+        QString::fromLocal8Bit(ficheiro.readAll()),
+        QString::fromUtf8("Abrir base de datos: Error Nº 3024 en la apertura de la base de datos Non está\n"
+                          "LUMVEN: ¿Borrar tódolos cuestionarios?\n"));
+    ASSERT_EQ(MessageBox::mostradas().size(), 2u);
+    EXPECT_EQ(MessageBox::mostradas()[1].respuesta, Respuesta::Cancelar);
+    MessageBox::clearRecord();
 }

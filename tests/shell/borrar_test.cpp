@@ -61,6 +61,7 @@ TEST_F(Borrado, CancelDeletesNothing) {
 TEST_F(Borrado, OkEmptiesTheSixTablesAndKeepsTheStudents) {
     gral.gUlt.gAlumno.Nombre = QStringLiteral("Ana");
     gral.gCodigo = QStringLiteral("A1");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
     EXPECT_EQ(cajas().size(), 1u); // the question alone
     for (const QString &tabla : tablasCuestionarios())
@@ -73,6 +74,7 @@ TEST_F(Borrado, OkEmptiesTheSixTablesAndKeepsTheStudents) {
 
     // On tables already empty it succeeds silently.
     ui::MessageBox::clearRecord();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
     EXPECT_EQ(cajas().size(), 1u);
 }
@@ -85,6 +87,7 @@ TEST_F(Borrado, AFailureAtAnyTableDeletesNothingAndShowsOneBox) {
                 "CREATE TRIGGER FALLA BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'bloqueada'); END")
                 .arg(falla));
         ui::MessageBox::clearRecord();
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
         EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Fallido);
         ASSERT_EQ(cajas().size(), 2u);
         const ui::CajaMostrada &c = cajas()[1];
@@ -99,12 +102,14 @@ TEST_F(Borrado, AFailureAtAnyTableDeletesNothingAndShowsOneBox) {
         gral.gBD.exec(QStringLiteral("DROP TRIGGER FALLA"));
     }
     // With the obstacle gone, the same call deletes.
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
     EXPECT_EQ(filas(QStringLiteral("ALUMNOS_FECHAS")), 0);
 }
 
 TEST_F(Borrado, AMissingTableDeletesNothing) {
     gral.gBD.exec(QStringLiteral("DROP TABLE PUNTOS_RESUMEN"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Fallido);
     EXPECT_EQ(cajas().size(), 2u);
     for (const QString &tabla : tablasCuestionarios())
@@ -114,6 +119,7 @@ TEST_F(Borrado, AMissingTableDeletesNothing) {
 
 TEST_F(Borrado, FromTheMainMenuTheQuestionCarriesTheMainCaption) {
     frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     m.item(QStringLiteral("mnuBorrar"))->trigger();
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_EQ(cajas()[0].titulo, m.windowTitle());

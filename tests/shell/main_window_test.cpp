@@ -113,6 +113,7 @@ TEST_F(VentanaPrincipal, SairAndCloseWithCancelLeaveEverythingAsItWas) {
 
 TEST_F(VentanaPrincipal, SairWithOkClosesTheDatabaseAndEndsWithOneQuestion) {
     frmMain &m = principal();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     m.item(QStringLiteral("mnuSalir"))->trigger();
     EXPECT_EQ(cajas().size(), 1u);
     EXPECT_FALSE(gral.gBD.isOpen());
@@ -122,6 +123,7 @@ TEST_F(VentanaPrincipal, SairWithOkClosesTheDatabaseAndEndsWithOneQuestion) {
 
 TEST_F(VentanaPrincipal, CloseButtonWithOkEndsWithOneQuestion) {
     frmMain &m = principal();
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     EXPECT_TRUE(m.close());
     EXPECT_EQ(cajas().size(), 1u);
     EXPECT_FALSE(gral.gBD.isOpen());

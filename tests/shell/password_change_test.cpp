@@ -128,6 +128,8 @@ TEST_F(CambioClave, Cases) {
         encher(w, c.vello, c.novo, c.repe);
         for (ui::Respuesta r : c.respostas)
             ui::MessageBox::setNextAnswer(r);
+        if (c.respostas.empty())
+            ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
         QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
 
         ASSERT_GE(cajas().size(), 1u);
@@ -162,6 +164,7 @@ TEST_F(CambioClave, NoRowForTheUser) {
     gral.gUsuario = QStringLiteral("NINGUN");
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_EQ(cajas()[1].texto, QStringLiteral("Non se atopou o usuario"));
@@ -189,6 +192,7 @@ TEST_F(CambioClave, ResultsOfCambiarPassword) {
 TEST_F(CambioClave, TheNewPasswordServesTheNextLogin) {
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("OUTRA"), QStringLiteral("OUTRA"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
     ASSERT_FALSE(ui::Registro<frmMantPasswd>::cargado());
     EXPECT_EQ(Comprobar_Acceso(QStringLiteral("ORIENTA"), QStringLiteral("CLAVE1")), Acceso::Rechazado);
@@ -199,6 +203,7 @@ TEST_F(CambioClave, ADatabaseErrorShowsABoxAndKeepsTheWindow) {
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
     gral.gBD.exec(QStringLiteral("DROP TABLE PASSWORD"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_TRUE(cajas()[1].texto.startsWith(QStringLiteral("Error número: ")));
@@ -223,6 +228,7 @@ TEST_F(CambioClave, SairAndEscapeStoreNothing) {
 TEST_F(CambioClave, EnterPressesAceptar) {
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::keyClick(w.txtNovoContras2, Qt::Key_Return);
     EXPECT_FALSE(ui::Registro<frmMantPasswd>::cargado());
     EXPECT_TRUE(admite(QStringLiteral("NOVA")));

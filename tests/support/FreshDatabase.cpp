@@ -58,6 +58,7 @@ FreshDatabase::FreshDatabase() {
         throw std::runtime_error("cannot make a temporary folder");
     passwords::useMinimumCostForTests();
     copyTree(templateDir(), dataDir());
+    QFile::setPermissions(dataDir(), QFile::permissions(templateDir())); // the owner's alone
 
     hadHome_ = qEnvironmentVariableIsSet("LUMVEN_HOME");
     oldHome_ = qgetenv("LUMVEN_HOME");
@@ -97,6 +98,9 @@ void DbTest::SetUp() {
 }
 
 void DbTest::TearDown() {
+    if (const int n = ui::MessageBox::pendingAnswers())
+        ADD_FAILURE() << n << " scripted answer(s) never asked for";
+    ui::MessageBox::clearRecord();
     fresh.reset();
 }
 

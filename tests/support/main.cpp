@@ -1,5 +1,6 @@
 // Test entry: one QApplication (offscreen unless told otherwise) around GoogleTest.
 #include "platform/print/Fuentes.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,5 +12,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     lumven::print::instalarSustitucionesFuentes();
     ::testing::InitGoogleTest(&argc, argv);
+    // Boxes are answered only by what a test has scripted: a question nobody scripted fails
+    // the test that asked it, and is taken as closed.
+    lumven::ui::MessageBox::setScripted(true);
+    lumven::ui::MessageBox::setSinGuion([](const lumven::ui::CajaMostrada &c) {
+        ADD_FAILURE() << "unscripted question: \"" << c.texto.toStdString() << "\" ("
+                      << c.titulo.toStdString() << ")";
+    });
     return RUN_ALL_TESTS();
 }

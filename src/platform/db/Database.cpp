@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -10,7 +11,11 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lumven::db {
 
@@ -182,6 +187,8 @@ void Database::connect(const QString &path) {
     connName_ = QString("lumven-%1").arg(++connectionCounter);
     qdb_ = QSqlDatabase::addDatabase("QSQLITE", connName_);
     qdb_.setDatabaseName(path);
+    // A file locked by another program is given up after a second, not five.
+    qdb_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
     if (!qdb_.open()) {
         const QSqlError e = qdb_.lastError();
         close();
@@ -234,6 +241,12 @@ void Database::createNew(const QString &path) {
     const QString p = path.trimmed();
     if (p.isEmpty() || QFileInfo::exists(p))
         throw DbError(kErrOpen, "El archivo '" + p + "' ya existe.");
+    // Readable by its owner only; the engine gives its journal the same mode.
+    const int fd = ::open(QFile::encodeName(p).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DbError(kErrOpen, "No se puede crear el archivo '" + p +
+                                    "': " + QString::fromLocal8Bit(std::strerror(errno)) + ".");
+    ::close(fd);
     connect(p);
 }
 
@@ -300,9 +313,26 @@ void Database::commit() {
     --depth_;
 }
 
+sqlite3 *Database::nativo() {
+    if (!isOpen())
+        return nullptr;
+    const QVariant h = qdb_.driver()->handle();
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
+
+bool Database::transaccionAbierta() {
+    if (depth_ == 0 || !isOpen())
+        return false;
+    return sqlite3_get_autocommit(nativo()) == 0;
+}
+
 void Database::rollback() {
     if (depth_ == 0)
         throw DbError(kErrTransaction, "Rollback sin BeginTrans.");
+    if (!transaccionAbierta()) {
+        depth_ = 0; // the engine rolled every level back
+        return;
+    }
     --depth_;
     if (depth_ == 0) {
         exec("ROLLBACK");

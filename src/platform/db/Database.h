@@ -14,6 +14,7 @@
 #include <optional>
 
 class QSqlQuery;
+struct sqlite3;
 
 namespace lumven::db {
 
@@ -84,6 +85,8 @@ class Database {
     bool isOpen() const;
     QString path() const { return path_; }
     QSqlDatabase &handle();
+    // The engine's own connection (nullptr when closed), for what Qt SQL does not reach.
+    sqlite3 *nativo();
 
     // A statement run once with its parameters (DELETE, UPDATE, INSERT, DDL). Returns rows affected.
     int exec(const QString &sql, const QVariantList &params = {});
@@ -94,8 +97,12 @@ class Database {
     // undoes only its own part; the outermost commit makes everything durable.
     void begin();
     void commit();
+    // Rolls back the innermost open level. When the engine has already rolled the whole
+    // transaction back itself (a full disk, an I/O error), there is nothing left to undo.
     void rollback();
     bool enTransaccion() const { return depth_ > 0; }
+    // Whether the engine still holds a transaction open (false once it has rolled it back).
+    bool transaccionAbierta();
 
     // The schema of a table (cached per connection); throws kErrNoTable.
     const TableInfo &tableInfo(const QString &table);
@@ -109,14 +116,19 @@ class Database {
     std::map<QString, TableInfo> tables_;
 };
 
-// Runs the body inside a transaction; rolls back and rethrows on any exception.
+// Runs the body inside a transaction; on any exception rolls back what is still open and
+// rethrows that first exception (a failing rollback never hides it).
 template <class F> void enTransaccion(Database &db, F &&body) {
     db.begin();
     try {
         body();
         db.commit();
     } catch (...) {
-        db.rollback();
+        try {
+            if (db.enTransaccion())
+                db.rollback();
+        } catch (const DbError &) {
+        }
         throw;
     }
 }

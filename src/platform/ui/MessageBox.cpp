@@ -2,11 +2,12 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
+#include <cstdio>
 #include <deque>
+#include <utility>
 
 namespace lumven::ui {
 
@@ -14,7 +15,8 @@ namespace {
 
 struct Seam {
     bool scripted = false;
-    bool reales = false;
+    bool enSaidaErros = false;
+    std::function<void(const CajaMostrada &)> sinGuion;
     std::deque<Respuesta> respuestas;
     std::vector<CajaMostrada> mostradas;
 };
@@ -22,12 +24,6 @@ struct Seam {
 Seam &seam() {
     static Seam s;
     return s;
-}
-
-bool sinPersona() {
-    if (seam().scripted)
-        return true;
-    return !seam().reales && QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
 QWidget *ventanaActiva() {
@@ -57,12 +53,26 @@ QMessageBox::Icon iconoQt(Icono i) {
 Respuesta mostrar(const QString &texto, Icono icono, const QString &titulo, bool esPregunta) {
     const QString t = titulo.isEmpty() ? MessageBox::tituloActivo() : titulo;
     Respuesta r = Respuesta::Aceptar;
-    if (sinPersona()) {
-        Seam &s = seam();
-        if (esPregunta && !s.respuestas.empty()) {
-            r = s.respuestas.front();
-            s.respuestas.pop_front();
+    Seam &s = seam();
+    if (s.scripted) {
+        if (esPregunta) {
+            if (!s.respuestas.empty()) {
+                r = s.respuestas.front();
+                s.respuestas.pop_front();
+            } else {
+                r = Respuesta::Cancelar;
+                if (s.sinGuion)
+                    s.sinGuion(CajaMostrada{texto, t, icono, esPregunta, r});
+            }
         }
+    } else if (s.enSaidaErros) {
+        if (esPregunta)
+            r = Respuesta::Cancelar;
+        QString linea = t + QStringLiteral(": ") + texto;
+        linea.replace(QStringLiteral("\n\r"), QStringLiteral(" "))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::fprintf(stderr, "%s\n", linea.toLocal8Bit().constData());
+        std::fflush(stderr);
     } else {
         QMessageBox box(iconoQt(icono), t, texto, QMessageBox::NoButton, ventanaActiva());
         QPushButton *aceptar = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
@@ -122,8 +132,13 @@ void MessageBox::setScripted(bool on) {
     seam().scripted = on;
 }
 
-void MessageBox::setCajasReales(bool on) {
-    seam().reales = on;
+std::function<void(const CajaMostrada &)>
+MessageBox::setSinGuion(std::function<void(const CajaMostrada &)> handler) {
+    return std::exchange(seam().sinGuion, std::move(handler));
+}
+
+void MessageBox::setEnSaidaErros(bool on) {
+    seam().enSaidaErros = on;
 }
 
 bool MessageBox::scripted() {

@@ -2,6 +2,7 @@
 // Message boxes through one seam: real boxes for a person, scripted answers for tests.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -35,19 +36,26 @@ class MessageBox {
     static QString tituloAplicacion();
 
     // --- test seam ---
-    // When scripted, no box is shown: every box is recorded, and questions take their
-    // answers from the queue (Aceptar when it is empty). Plain OK boxes take no answer
-    // from the queue. On Qt's offscreen platform, where nobody could answer, boxes are
-    // always handled this way.
+    // Only a test scripts the boxes; the program never answers its own questions, whatever
+    // the platform. When scripted, no box is shown: every box is recorded, and questions take
+    // their answers from the queue. A question with no answer queued is reported to the
+    // handler set with setSinGuion (a test fails there) and taken as closed: Cancelar. Plain
+    // OK boxes take no answer from the queue.
     static void setScripted(bool on);
-    // Tests of the boxes themselves: real boxes even on the offscreen platform.
-    static void setCajasReales(bool on);
+    // Returns the handler it replaces.
+    static std::function<void(const CajaMostrada &)>
+    setSinGuion(std::function<void(const CajaMostrada &)> handler);
     static bool scripted();
     static void setNextAnswer(Respuesta r);
     static int pendingAnswers();
     static const std::vector<CajaMostrada> &mostradas();
     // Forgets the record and any answers still queued.
     static void clearRecord();
+
+    // A run without anybody at the screen (the start-up checks run as processes): no box is
+    // shown, each is written to standard error as one line "title: text", and a question is
+    // taken as closed (Cancelar).
+    static void setEnSaidaErros(bool on);
 };
 
 // The wait (hourglass) pointer while an object lives.

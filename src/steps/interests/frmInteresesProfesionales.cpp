@@ -3,6 +3,7 @@
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
+#include "model/TextoLimpo.h"
 #include "platform/chart/Disenos.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/AvisoErrorBD.h"
@@ -497,7 +498,7 @@ void frmInteresesProfesionales::txtObserv_Change()
         txtObserv->setPlainText(texto.left(kLargoObserv));
         txtObserv->moveCursor(QTextCursor::End);
     }
-    gral.gResumen.Observ = observacionFija(txtObserv->toPlainText());
+    gral.gResumen.Observ = observacionFija(sinControles(txtObserv->toPlainText(), true));
 }
 
 bool frmInteresesProfesionales::Grabar_Paso()

@@ -1,0 +1,23 @@
+#pragma once
+// The two printed lists of the statistics, drawn on print::impresora(). Each is one print job;
+// a printer failure cancels the job, leaves the printer portrait and is thrown on
+// (print::PrintError).
+
+#include "model/Records.h"
+#include "model/consultas/Consultas.h"
+
+#include <QString>
+#include <vector>
+
+namespace lumven::consultas {
+
+// Every questionnaire of one school (element 0: the school's code and name), grouped under the
+// course, 45 lines a page. Sets gHora, gFecha (today, "dd/mm/yy") and gCentro (the school's
+// name) for its page header, and leaves them so.
+void Imprimir_Cuestionarios_Centro(const std::vector<TDatosAlumno> &alumnos);
+
+// The averages, landscape: 36 rows a page, each page with its header, column titles and key.
+// `centro` is the school named in the header ("" for none). Sets gHora and gFecha.
+void Imprimir_Medias_Resultados(const std::vector<FilaMedias> &filas, const QString &centro);
+
+} // namespace lumven::consultas

@@ -1,0 +1,90 @@
+// A save on a file that may not grow: the engine rolls the whole transaction back itself, and
+// the error that reaches the caller is the full disk, never the rollback that follows it.
+#include "support/FreshDatabase.h"
+
+#include "model/ModuleState.h"
+#include "platform/db/Database.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumven;
+using namespace lumven::db;
+
+namespace {
+
+constexpr int kSqliteFull = 13;
+
+int contar(const QString &tabla) {
+    Selection s(gral.gBD, "SELECT COUNT(*) AS N FROM " + tabla);
+    s.next();
+    return s.integer("N");
+}
+
+// A student row large enough to need pages of its own.
+void alumnoGrande(const QString &codigo) {
+    gral.gBD.exec("INSERT INTO ALUMNOS (CODIGO, APEL1) VALUES (?, ?)", {codigo, QString(3000, 'x')});
+}
+
+class DiscoCheo : public test::DbTest {
+  protected:
+    // The file may not take one page more than it has now.
+    void limitarAoTamanoActual() {
+        Selection s(gral.gBD, "SELECT page_count AS N FROM pragma_page_count()");
+        ASSERT_TRUE(s.next());
+        gral.gBD.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(s.integer("N")));
+    }
+};
+
+} // namespace
+
+TEST_F(DiscoCheo, TheFullDiskIsTheErrorReportedAndNothingIsWritten) {
+    struct Caso {
+        const char *nome;
+        bool aniñada; // the failing save runs inside an outer transaction
+    };
+    for (const Caso &c : {Caso{"one level", false}, Caso{"nested", true}}) {
+        SCOPED_TRACE(c.nome);
+        gral.gBD.exec("PRAGMA max_page_count = 1073741823");
+        gral.gBD.exec("DELETE FROM ALUMNOS");
+        limitarAoTamanoActual();
+        DbError erro(0, {});
+        auto gardar = [] {
+            enTransaccion(gral.gBD, [] {
+                alumnoGrande("A1");
+                alumnoGrande("A2");
+            });
+        };
+        try {
+            if (c.aniñada)
+                enTransaccion(gral.gBD, [&] {
+                    gral.gBD.exec("INSERT INTO ALUMNOS (CODIGO) VALUES ('A0')");
+                    gardar();
+                });
+            else
+                gardar();
+            FAIL() << "the save did not fail";
+        } catch (const DbError &e) {
+            erro = e;
+        }
+        EXPECT_EQ(erro.number & 0xff, kSqliteFull);
+        EXPECT_EQ(erro.description, QStringLiteral("database or disk is full"));
+        EXPECT_FALSE(gral.gBD.enTransaccion());
+        EXPECT_FALSE(gral.gBD.transaccionAbierta());
+        EXPECT_EQ(contar("ALUMNOS"), 0);
+    }
+    // The connection goes on: with room again the same save is stored.
+    gral.gBD.exec("PRAGMA max_page_count = 1073741823");
+    enTransaccion(gral.gBD, [] { alumnoGrande("A1"); });
+    EXPECT_EQ(contar("ALUMNOS"), 1);
+}
+
+TEST_F(DiscoCheo, AnOrdinaryFailureStillRollsBackWhatIsOpen) {
+    EXPECT_THROW(enTransaccion(gral.gBD,
+                               [] {
+                                   alumnoGrande("A1");
+                                   throw DbError(kErrStatement, "fallo");
+                               }),
+                 DbError);
+    EXPECT_FALSE(gral.gBD.transaccionAbierta());
+    EXPECT_EQ(contar("ALUMNOS"), 0);
+}

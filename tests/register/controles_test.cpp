@@ -1,0 +1,74 @@
+// Control characters pasted into the register's boxes never reach the stored student.
+#include "Ventanas.h"
+#include "model/TextoLimpo.h"
+
+using namespace lumven;
+using namespace lumven::test;
+
+namespace {
+
+using Controles = VentanaTest;
+
+const QChar NUL(0), TAB(9), LF(10), CR(13), ESC(27), DEL(127), C1(0x85);
+
+} // namespace
+
+TEST(TextoLimpo, ControlCharactersGoAndLineBreaksStayWhereAllowed) {
+    struct Caso {
+        const char *que;
+        QString texto;
+        bool saltos;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"tab, nul, esc, del and C1 go", QString("A") + TAB + "B" + NUL + "C" + ESC + "D" + DEL + "E" + C1,
+         false, "ABCDE"},
+        {"a line break goes from a line", QString("Ana") + CR + LF + "María" + LF, false, "AnaMaría"},
+        {"line breaks stay, one each", QString("un") + CR + LF + "dous" + CR + "tres" + LF + "catro", true,
+         "un\ndous\ntres\ncatro"},
+        {"others go around them", QString("a") + TAB + LF + ESC + "b", true, "a\nb"},
+        {"letters, RTL and emoji stay", QString::fromUtf8("Núñez שלום 😀 ‏x"), false,
+         QString::fromUtf8("Núñez שלום 😀 ‏x")},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(sinControles(c.texto, c.saltos), c.esperado) << c.que;
+}
+
+TEST_F(Controles, PastedControlCharactersAreNotStored) {
+    gral.gModo = 1;
+    frmDatosPersona *w = abrirRegistro();
+    QTest::mouseClick(w->optCodigo, Qt::LeftButton, {}, QPoint(5, 5));
+    escribir(w, "txtCodAlumno", "2099");
+    pulsar(w, "cmdBuscar");
+    pulsar(w, "cmdNuevo");
+    struct Campo {
+        const char *caja;
+        QString pegado;
+    };
+    const Campo campos[] = {
+        {"txtDNI1", QString("5555") + TAB + "5555" + NUL + "X"},
+        {"txtApel1", QString("Vidal") + ESC + "[31m"},
+        {"txtApel2", QString("Ma") + LF + "to" + CR},
+        {"txtNombre", QString(TAB) + "Sara" + DEL + C1 + " "},
+    };
+    for (const Campo &c : campos) {
+        QLineEdit *caja = en<QLineEdit>(w, c.caja);
+        caja->clear();
+        caja->insert(c.pegado); // as a paste does
+    }
+    escribir(w, "txtFechaNac", "01022001");
+    escribir(w, "txtCenCodigo", "36005022");
+    salirDe(w, "txtCenCodigo");
+    elegir(w, "cmbCurso", QString::fromUtf8("4º ESO"));
+    elegir(w, "cmbGrupo", "H");
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    pulsar(w, "cmdAceptar");
+    ASSERT_TRUE(enPasoAptitudes());
+    const auto a = Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2099", {}, {}, true});
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].Dni, "55555555X");
+    EXPECT_EQ(a[0].Apel1, "Vidal[31m");
+    EXPECT_EQ(a[0].Apel2, "Mato");
+    EXPECT_EQ(a[0].Nombre, "Sara");
+    EXPECT_EQ(gral.gAlumno.Nombre, "Sara");
+}

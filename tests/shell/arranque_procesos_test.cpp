@@ -1,0 +1,229 @@
+// The program started as a process on a data folder in every state it may be found in: one box
+// (written to standard error with LUMVEN_CAJAS=stderr) and status 1, or the splash and no box.
+// Tests may run as root, whom no permission stops: the cases about permissions then run the
+// program as the user nobody, on a folder given to nobody.
+#include "support/FreshDatabase.h"
+
+#include "model/ModuleState.h"
+#include "model/Settings.h"
+#include "platform/db/Database.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lumven;
+using namespace lumven::test;
+
+namespace {
+
+constexpr uid_t kNinguen = 65534;
+
+struct Arranque {
+    bool seguiaAberto = false; // still running when looked at: it got past the checks
+    int estado = -1;
+    QString erros;
+    qint64 ms = 0;
+};
+
+class ArranqueProceso : public DbTest {
+  protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        usar(*fresh);
+    }
+
+    // A fresh copy of the installed folder, the database closed (the program opens it).
+    void novaCarpeta() {
+        fresh.reset();
+        fresh = std::make_unique<FreshDatabase>();
+        usar(*fresh);
+    }
+
+    void usar(const FreshDatabase &f) {
+        gral.gBD.close();
+        carpeta = f.dataDir();
+        bd = f.dbPath();
+    }
+
+    // Starts lumven on the data folder; a program still running after `espera` ms is ended.
+    Arranque arrancar(bool comoNinguen = false, int espera = 2500) {
+        if (comoNinguen && ::geteuid() == 0)
+            darANinguen(carpeta);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LUMVEN_HOME", carpeta);
+        env.insert("LUMVEN_CAJAS", "stderr");
+        p.setProcessEnvironment(env);
+        QElapsedTimer reloxo;
+        reloxo.start();
+        if (comoNinguen && ::geteuid() == 0)
+            p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", LUMVEN_BIN});
+        else
+            p.start(LUMVEN_BIN, QStringList{});
+        Arranque a;
+        if (!p.waitForFinished(espera)) {
+            a.seguiaAberto = true;
+            p.kill();
+            p.waitForFinished(5000);
+        } else if (p.exitStatus() == QProcess::NormalExit) {
+            a.estado = p.exitCode();
+        }
+        a.ms = reloxo.elapsed();
+        a.erros = QString::fromLocal8Bit(p.readAllStandardError());
+        return a;
+    }
+
+    static void darANinguen(const QString &ruta) {
+        for (const QString &r : {ruta, ruta + "/LUMVEN.MDB", ruta + "/lumven.ini", ruta + "/imagenes"})
+            ASSERT_EQ(::chown(QFile::encodeName(r).constData(), kNinguen, kNinguen), 0) << r.toStdString();
+        // nobody must reach the folder through the temporary folder above it.
+        ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(ruta).absolutePath()).constData(), 0711), 0);
+    }
+
+    static void modo(const QString &ruta, mode_t m) {
+        ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), m), 0) << ruta.toStdString();
+    }
+
+    // The box line of the "Abrir base de datos" box for an error number.
+    static QString caixaApertura(int numero) {
+        return QString("Abrir base de datos: Error Nº %1 en la apertura de la base de datos").arg(numero);
+    }
+
+    QString carpeta, bd;
+};
+
+void sql(const QString &bd, const QString &script) {
+    db::Database b;
+    b.open(bd);
+    b.execScript(script);
+}
+
+// Overwrites the middle of the file's last page, where the rows just added are.
+void estragarUltimaPaxina(const QString &ruta) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 tamano = f.size();
+    ASSERT_TRUE(f.seek(tamano - 4096 + 8));
+    f.write(QByteArray(2000, '\xA5'));
+}
+
+} // namespace
+
+TEST_F(ArranqueProceso, ASoundFolderStartsWithoutABox) {
+    const Arranque a = arrancar();
+    EXPECT_TRUE(a.seguiaAberto) << a.estado << " " << qPrintable(a.erros);
+    EXPECT_FALSE(a.erros.contains(": Error Nº")) << qPrintable(a.erros);
+    EXPECT_FALSE(a.erros.contains("Aviso")) << qPrintable(a.erros);
+}
+
+TEST_F(ArranqueProceso, DamagedOrForeignFilesEndWithOneBoxAndStatusOne) {
+    struct Caso {
+        const char *que;
+        std::function<void(const QString &bd)> preparar;
+        int numero;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {"no database file", [](const QString &bd) { QFile::remove(bd); }, 3024,
+         "No se encuentra el archivo"},
+        {"a corrupted data page",
+         [](const QString &bd) {
+             QString filas;
+             for (int i = 0; i < 400; ++i)
+                 filas += QString("INSERT INTO ALUMNOS (CODIGO, APEL1) VALUES ('C%1', '%2');")
+                              .arg(i)
+                              .arg(QString(150, 'x'));
+             sql(bd, filas);
+             estragarUltimaPaxina(bd);
+         },
+         3049, "está dañado"},
+        {"another program's file with a PASSWORD table",
+         [](const QString &bd) {
+             QFile::remove(bd);
+             db::Database b;
+             b.createNew(bd);
+             b.execScript("CREATE TABLE PASSWORD (USUARIO TEXT, PASSWORD TEXT);");
+         },
+         3343, "falta la tabla ALUMNOS"},
+        {"a table without a column the program uses",
+         [](const QString &bd) { sql(bd, "ALTER TABLE PUNTOS_RESUMEN DROP COLUMN OBSERV;"); }, 3343,
+         "falta la columna OBSERV de la tabla PUNTOS_RESUMEN"},
+        {"a table without its key index",
+         [](const QString &bd) { sql(bd, "DROP INDEX PrimaryKey_ALUMNOS_FECHAS;"); }, 3343,
+         "la tabla ALUMNOS_FECHAS no tiene su índice PrimaryKey (CODIGO, FECHA)"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        novaCarpeta();
+        c.preparar(bd);
+        const Arranque a = arrancar();
+        EXPECT_FALSE(a.seguiaAberto);
+        EXPECT_EQ(a.estado, 1);
+        EXPECT_EQ(a.erros.count(caixaApertura(c.numero)), 1) << qPrintable(a.erros);
+        EXPECT_TRUE(a.erros.contains(QString::fromUtf8(c.texto))) << qPrintable(a.erros);
+        EXPECT_EQ(a.erros.count("Abrir base de datos:"), 1) << qPrintable(a.erros);
+    }
+}
+
+TEST_F(ArranqueProceso, ADatabaseThatCannotBeWrittenEndsAtStart) {
+    struct Caso {
+        const char *que;
+        mode_t modoCarpeta, modoFicheiro;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {"a read-only file", 0700, 0400, "es de sólo lectura"},
+        {"a folder where no journal can be made", 0500, 0600, "no se pueden crear los archivos"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        novaCarpeta();
+        modo(bd, c.modoFicheiro);
+        modo(carpeta, c.modoCarpeta);
+        const Arranque a = arrancar(true);
+        modo(carpeta, 0700);
+        EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
+        EXPECT_EQ(a.erros.count(caixaApertura(3027)), 1) << qPrintable(a.erros);
+        EXPECT_TRUE(a.erros.contains(QString::fromUtf8(c.texto))) << qPrintable(a.erros);
+    }
+}
+
+TEST_F(ArranqueProceso, AFolderThatCannotBeEnteredIsSaidToBeUnreadable) {
+    modo(carpeta, 0600);
+    const Arranque a = arrancar(true);
+    modo(carpeta, 0700);
+    EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
+    EXPECT_TRUE(a.erros.contains(QString("LUMVEN: Non se pode ler o cartafol de datos \"%1\".").arg(carpeta)))
+        << qPrintable(a.erros);
+    EXPECT_FALSE(a.erros.contains("Non se atopa")) << qPrintable(a.erros);
+}
+
+TEST_F(ArranqueProceso, ADatabaseInUseByAnotherProgramIsGivenUpWithinASecond) {
+    db::Database outro;
+    outro.open(bd);
+    outro.exec("BEGIN EXCLUSIVE");
+    outro.exec("INSERT INTO ALUMNOS (CODIGO) VALUES ('OUTRO')");
+    const Arranque a = arrancar(false, 10000);
+    outro.exec("ROLLBACK");
+    EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
+    EXPECT_EQ(a.erros.count(caixaApertura(3045)), 1) << qPrintable(a.erros);
+    EXPECT_TRUE(a.erros.contains("el archivo ya está en uso por otro programa")) << qPrintable(a.erros);
+    EXPECT_LT(a.ms, 4000); // one second of waiting, and the program's own start
+}
+
+TEST_F(ArranqueProceso, AFolderOpenToOthersStartsWithAWarning) {
+    modo(carpeta, 0755);
+    const Arranque a = arrancar();
+    EXPECT_TRUE(a.seguiaAberto) << qPrintable(a.erros);
+    EXPECT_EQ(a.erros.count("lumven: Aviso: outros usuarios poden acceder ao cartafol de datos"), 1)
+        << qPrintable(a.erros);
+    EXPECT_TRUE(a.erros.contains("(permisos 755)")) << qPrintable(a.erros);
+}

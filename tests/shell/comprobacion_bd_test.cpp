@@ -1,0 +1,108 @@
+// The start-up's integrity check: the whole file when it is small, every table but the steps'
+// answers when it is large; and how a lock by another program is named.
+#include "support/FreshDatabase.h"
+
+#include "model/ModuleState.h"
+#include "platform/db/Database.h"
+#include "shell/ComprobacionBD.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace lumven;
+using namespace lumven::test;
+
+namespace {
+
+class ComprobacionBD : public DbTest {
+  protected:
+    // Rows enough for every table of the cases to have leaf pages of its own.
+    void encher() {
+        db::enTransaccion(gral.gBD, [] {
+            for (int i = 0; i < 300; ++i) {
+                const QString codigo = QString("C%1").arg(i, 4, 10, QLatin1Char('0'));
+                gral.gBD.exec("INSERT INTO ALUMNOS (CODIGO, APEL1) VALUES (?, ?)",
+                              {codigo, QString(60, 'x')});
+                for (int k = 1; k <= 20; ++k)
+                    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES "
+                                  "(?, '2016-10-20', ?, 1)",
+                                  {codigo, k});
+            }
+        });
+    }
+    // Overwrites the head of a leaf page of a table.
+    void estragar(const QString &tabla) {
+        int paxina = 0, tamano = 0;
+        {
+            db::Selection s(
+                gral.gBD, "SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' LIMIT 1", {tabla});
+            ASSERT_TRUE(s.next());
+            paxina = s.integer("pageno");
+            db::Selection t(gral.gBD, "SELECT page_size FROM pragma_page_size");
+            ASSERT_TRUE(t.next());
+            tamano = t.integer("page_size");
+        }
+        gral.gBD.close();
+        QFile f(fresh->dbPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(paxina - 1) * tamano));
+        f.write(QByteArray(64, '\xA5'));
+    }
+};
+
+} // namespace
+
+TEST_F(ComprobacionBD, DamageIsFoundWhereTheFileIsChecked) {
+    struct Caso {
+        const char *tabla;
+        qint64 tamanoCompleto;
+        bool atopado;
+    };
+    const Caso casos[] = {
+        {"ALUMNOS", kTamanoComprobacionCompleta, true},
+        {"ALUMNOS", 0, true}, // a large file: the register's tables are still checked
+        {"PUNTOS_PROFESIONES", kTamanoComprobacionCompleta, true},
+        {"PUNTOS_PROFESIONES", 0, false}, // a large file: the answers are left to their reads
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tabla) + " " + std::to_string(c.tamanoCompleto));
+        fresh.reset(); // the old one closes gral.gBD when it goes
+        fresh = std::make_unique<FreshDatabase>();
+        encher();
+        {
+            db::Database sa;
+            sa.open(fresh->dbPath());
+            comprobarBaseDatos(sa); // sound before the damage
+        }
+        estragar(c.tabla);
+        db::Database bd;
+        bd.open(fresh->dbPath());
+        int numero = 0;
+        QString texto;
+        try {
+            comprobarBaseDatos(bd, c.tamanoCompleto);
+        } catch (const db::DbError &e) {
+            numero = e.number;
+            texto = e.description;
+        }
+        EXPECT_EQ(numero, c.atopado ? 3049 : 0) << qPrintable(texto);
+        if (c.atopado)
+            EXPECT_TRUE(texto.startsWith("El archivo '" + fresh->dbPath() + "' está dañado: "))
+                << qPrintable(texto);
+    }
+}
+
+TEST(ErrorApertura, ALockByAnotherProgramIsNamedSo) {
+    const QString enUso = "No se pudo utilizar 'C.MDB'; el archivo ya está en uso por otro programa.";
+    struct Caso {
+        int numero;
+        int queda;
+    };
+    const Caso casos[] = {{5, 3045}, {261, 3045}, {773, 3045},  {6, 3045},   {262, 3045},
+                          {11, 11},  {13, 13},    {3078, 3078}, {3044, 3044}};
+    for (const Caso &c : casos) {
+        const db::DbError e = errorApertura(db::DbError(c.numero, "motor"), " C.MDB ");
+        EXPECT_EQ(e.number, c.queda) << c.numero;
+        EXPECT_EQ(e.description, c.queda == 3045 ? enUso : QString("motor")) << c.numero;
+    }
+}
