@@ -6,9 +6,9 @@
 #include "model/puntuacion/Academico.h"
 #include "platform/chart/Disenos.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/Rellenos.h"
 #include "platform/print/Printer.h"
 #include "reports/EtiquetasAreas.h"
-#include "scoring/academic/ProcedimientosAcademicos.h"
 
 #include <memory>
 

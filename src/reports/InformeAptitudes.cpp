@@ -5,10 +5,10 @@
 #include "model/puntuacion/Aptitudes.h"
 #include "platform/chart/Disenos.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/Rellenos.h"
 #include "platform/print/Impresion.h"
 #include "platform/print/Printer.h"
 #include "reports/EtiquetasAreas.h"
-#include "steps/aptitudes/GraficosAptitudes.h"
 
 #include <memory>
 

@@ -3,12 +3,12 @@
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "platform/chart/Disenos.h"
+#include "platform/chart/Grafico.h"
+#include "platform/chart/RellenosIntereses.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Clock.h"
 #include "reports/PaginasIntereses.h"
 #include "reports/Trabajo.h"
-#include "results/Integracion.h"
-#include "steps/interests/ProcedimientosIntereses.h"
 
 #include <memory>
 

@@ -1,19 +1,11 @@
 #pragma once
 // The integration chart of the interests step and the highlighting of the integration grids.
 
-#include "model/Cuestionario.h"
-
 namespace lumven {
-
-namespace chart {
-class GraficoLineas;
-}
 
 // Fills the integration chart whole: series "Media", "Intereses", "Rendemento", "Aptitudes"
 // over "1" to "12", from gResumen and the score records. Run right after Calcular_Media_Areas.
 void Dibujar_Grafico_Integracion();
-// The same fill on any chart of the integration chart's design, from a given questionnaire.
-void llenarGraficoIntegracion(chart::GraficoLineas &g, const TCuestionario &q);
 
 // Each area row of the academic step's integration grid: dark blue when its "Media" shows 7
 // or more, else grey 128 (columns 4, 2, 3, 1).

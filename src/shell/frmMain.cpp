@@ -8,7 +8,7 @@
 #include "queries/frmConResultados.h"
 #include "queries/frmConsulta.h"
 #include "register/frmDatosPersona.h"
-#include "reports/frmImprimir.h"
+#include "shell/frmImprimir.h"
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
 #include "shell/Imagenes.h"

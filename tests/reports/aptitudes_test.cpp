@@ -3,9 +3,9 @@
 
 #include "platform/chart/Disenos.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/Rellenos.h"
 #include "platform/print/Printer.h"
 #include "reports/InformeAptitudes.h"
-#include "steps/aptitudes/GraficosAptitudes.h"
 
 #include <memory>
 

@@ -3,11 +3,11 @@
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "platform/chart/Disenos.h"
+#include "platform/chart/RellenosIntereses.h"
 #include "platform/print/RecordingPrinter.h"
 #include "reports/InformeIntereses.h"
 #include "reports/PaginasIntereses.h"
 #include "reports/Trabajo.h"
-#include "results/Integracion.h"
 #include "results/Resumen.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // real buttons on the system printer set up (through the setup seam) to write a file.
 #include "interests/ApoyoIntereses.h"
 #include "platform/print/QtPrinter.h"
-#include "reports/frmImprimir.h"
+#include "shell/frmImprimir.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
 #include "steps/interests/ProcedimientosIntereses.h"

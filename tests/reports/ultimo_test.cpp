@@ -1,10 +1,10 @@
 // The print of the last questionnaire: its dialog, its driver and the state it leaves.
 #include "Informes.h"
 
+#include "model/tablas/PuntosAptitudes.h"
 #include "platform/ui/Registro.h"
 #include "reports/UltimoCuestionario.h"
 #include "shell/frmImpUltCuestionario.h"
-#include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 
 #include "support/FreshDatabase.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/Registro.h"
 #include "reports/CuestionarioVacio.h"
 #include "reports/Trabajo.h"
-#include "reports/frmImprimir.h"
+#include "shell/frmImprimir.h"
 #include "shell/frmMain.h"
 #include "support/FreshDatabase.h"
 

@@ -148,39 +148,8 @@ void Pasar_ESO_Bachi_Areas() {
     pasarAreas(c);
 }
 
-const std::array<QString, 13> &categoriasRendemento() {
-    static const std::array<QString, 13> nombres = {
-        QString(),
-        QStringLiteral("Medio Ambiente e agropecuario"),
-        QStringLiteral("Artístico"),
-        QStringLiteral("Biosanitario"),
-        QStringLiteral("Científico - Experimental"),
-        QStringLiteral("Científico - Técnico"),
-        QStringLiteral("Económico - Administrativo"),
-        QStringLiteral("Educativo"),
-        QStringLiteral("Humanístico-Social e de servicios"),
-        QStringLiteral("Lingüístico - Literario"),
-        QStringLiteral("Mecánico - Técnico"),
-        QStringLiteral("Militar e seguridade"),
-        QStringLiteral("Informática e novas tecnoloxías"),
-    };
-    return nombres;
-}
-
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     Dibujar_Grafico_Rendemento(grafico, gral);
-}
-
-void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionario &c) {
-    grafico.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true);
-    grafico.actualizar();
-    grafico.borrarContenido();
-    for (int k = 12; k >= 1; --k)
-        grafico.setCelda(1, 15 - k, categoriasRendemento()[k]);
-    const Puntos r = rendementoMostrado(c);
-    for (int k = 12; k >= 1; --k)
-        grafico.setCelda(3, 15 - k, Formatear_Numero(r[k]));
-    Colorear_Grafico_Rendemento(grafico, c);
 }
 
 void Dibujar_Grafico_Rendemento() {
@@ -191,32 +160,8 @@ void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     Colorear_Grafico_Rendemento(grafico, gral);
 }
 
-void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionario &c) {
-    const Puntos r = rendementoMostrado(c);
-    for (int k = 1; k <= 12; ++k)
-        grafico.colorearPunto(13 - k, r[k]);
-}
-
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico) {
     Dibujar_Grafico_Aproximacion(grafico, gral);
-}
-
-void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico, const TCuestionario &c) {
-    grafico.actualizar();
-    grafico.borrarContenido();
-    grafico.setCelda(2, 1, QStringLiteral("Media"));
-    grafico.setCelda(3, 1, QStringLiteral("Rendemento"));
-    grafico.setCelda(4, 1, QStringLiteral("Aptitudes"));
-    const Puntos r = rendementoMostrado(c);
-    const auto &a = c.gPuntosAptitudes.Puntos;
-    for (int k = 1; k <= 12; ++k)
-        grafico.setCelda(3, k + 2, Formatear_Numero(r[k]));
-    for (int k = 1; k <= 12; ++k)
-        grafico.setCelda(2, k + 2, Formatear_Numero((a[k] + r[k]) / 2));
-    for (int k = 1; k <= 12; ++k)
-        grafico.setCelda(4, k + 2, Formatear_Numero(a[k]));
-    for (int k = 1; k <= 12; ++k)
-        grafico.setCelda(1, k + 2, QString::number(k));
 }
 
 void Dibujar_Grafico_Aproximacion() {

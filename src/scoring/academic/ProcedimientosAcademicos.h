@@ -5,9 +5,9 @@
 // frmInteresesProfesionales), loading the window, hidden, when it is not loaded.
 
 #include "model/puntuacion/Academico.h"
+#include "platform/chart/Rellenos.h"
 
 namespace lumven {
-struct TCuestionario;
 namespace grid {
 class Rejilla;
 }
@@ -39,18 +39,12 @@ void Pasar_ESO_Areas();
 void Pasar_Bachi_Areas();
 void Pasar_ESO_Bachi_Areas();
 
-// The academic-performance bar chart and the first-approximation line chart.
-// The versions with a questionnaire draw any chart of the same design from that value.
+// The academic-performance bar chart and the first-approximation line chart of the window,
+// from the questionnaire open in the program (Rellenos.h draws them from any questionnaire).
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico);
-void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionario &c);
 void Dibujar_Grafico_Rendemento();
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico);
-void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico, const TCuestionario &c);
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico);
-void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico, const TCuestionario &c);
 void Dibujar_Grafico_Aproximacion();
-
-// The category names of the academic-performance chart, area 1..12.
-const std::array<QString, 13> &categoriasRendemento();
 
 } // namespace lumven

@@ -2,6 +2,7 @@
 
 #include "model/ModuleState.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/RellenosIntereses.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Registro.h"
 #include "results/Integracion.h"
@@ -16,27 +17,7 @@ namespace {
 
 frmInteresesProfesionales &ventana() { return ui::Registro<frmInteresesProfesionales>::ensureLoaded(); }
 
-const std::array<const char *, 13> kEtiquetasGrafico = {
-    "",
-    "Medio Ambiente e agropecuario",
-    "Artístico",
-    "Biosanitario",
-    "Científico - Experimental",
-    "Científico - Técnico",
-    "Económico - Administrativo",
-    "Educativo",
-    "Humanístico-Social e de servicios",
-    "Lingüístico - Literario",
-    "Mecánico - Técnico",
-    "Militar e seguridade",
-    "Informática e novas tecnoloxías",
-};
-
-void fuenteGrafico(chart::Grafico &g) { g.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true); }
-
 } // namespace
-
-const char *etiquetaGraficoIntereses(int area) { return kEtiquetasGrafico[area]; }
 
 void Calcular_Puntos_Intereses()
 {
@@ -75,19 +56,6 @@ void Limpiar_Intereses()
 
 void Dibujar_Grafico_Intereses() { llenarGraficoIntereses(*ventana().OLE1, gral.gPuntosIntereses); }
 
-void llenarGraficoIntereses(chart::GraficoBarras &g, const TPuntosArea &puntos)
-{
-    fuenteGrafico(g);
-    g.actualizar();
-    g.borrarContenido();
-    for (int c = 3; c <= 14; ++c)
-        g.setCelda(1, c, QString::fromUtf8(kEtiquetasGrafico[15 - c]));
-    for (int c = 3; c <= 14; ++c)
-        g.setCelda(3, c, Formatear_Numero(puntos.Puntos[15 - c]));
-    for (int j = 1; j <= 12; ++j)
-        g.colorearPunto(j, puntos.Puntos[13 - j]);
-}
-
 void Cargar_Grafico_Intereses() { Dibujar_Grafico_Intereses(); }
 
 void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico)
@@ -104,17 +72,6 @@ void Actualizar_Grafico_Integracion()
         medias[k] = w.vaSpread2->texto(5, k + 1);
     actualizarGraficoIntegracion(*w.OLE2, gral.gPuntosIntereses, medias);
     Colorear_Areas_Intereses();
-}
-
-void actualizarGraficoIntegracion(chart::GraficoLineas &g, const TPuntosArea &intereses,
-                                  const std::array<QString, 13> &medias)
-{
-    fuenteGrafico(g);
-    g.actualizar();
-    for (int k = 1; k <= 12; ++k)
-        g.setCelda(3, k + 2, Formatear_Numero(intereses.Puntos[k]));
-    for (int k = 1; k <= 12; ++k)
-        g.setCelda(2, k + 2, medias[k]);
 }
 
 } // namespace lumven

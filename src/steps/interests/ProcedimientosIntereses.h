@@ -2,17 +2,11 @@
 // The shared procedures of the interests step: they reach the step window's grids and charts,
 // loading the window (hidden) when it is not loaded.
 
-#include "model/Records.h"
-
-#include <QString>
-#include <array>
-
 namespace lumven {
 
 namespace chart {
 class GraficoBarras;
-class GraficoLineas;
-} // namespace chart
+}
 
 // The twelve interests scores from the answers on screen (never from the record).
 void Calcular_Puntos_Intereses();
@@ -27,17 +21,10 @@ void Limpiar_Intereses();
 void Dibujar_Grafico_Intereses();
 void Cargar_Grafico_Intereses();
 void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico);
-// The same drawing on any chart of the interests chart's design, from given scores.
-void llenarGraficoIntereses(chart::GraficoBarras &grafico, const TPuntosArea &puntos);
 // The integration chart's "Intereses" row from the scores and its "Media" row from the
 // integration grid's "Media Total" texts; then the grid's row colours.
 void Actualizar_Grafico_Integracion();
-// The same two rows on any chart of the integration chart's design: "Intereses" from the
-// scores, "Media" from the texts of areas 1..12.
-void actualizarGraficoIntegracion(chart::GraficoLineas &g, const TPuntosArea &intereses,
-                                  const std::array<QString, 13> &medias);
 
-// The chart labels of the areas, area 12 first (columns 3 to 14 of the bar chart).
-const char *etiquetaGraficoIntereses(int area);
+// The chart labels of the areas: etiquetaGraficoIntereses (platform/chart/RellenosIntereses.h).
 
 } // namespace lumven

@@ -1,4 +1,4 @@
-#include "reports/frmImprimir.h"
+#include "shell/frmImprimir.h"
 
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
