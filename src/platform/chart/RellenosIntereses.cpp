@@ -4,6 +4,7 @@
 #include "model/Numeros.h"
 #include "model/puntuacion/Integracion.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/Rellenos.h"
 
 namespace lumven {
 
@@ -16,22 +17,7 @@ void fuenteGrafico(chart::Grafico &g) {
 } // namespace
 
 const QString &etiquetaGraficoIntereses(int area) {
-    static const std::array<QString, 13> etiquetas = {
-        QString(),
-        QStringLiteral("Medio Ambiente e agropecuario"),
-        QStringLiteral("Artístico"),
-        QStringLiteral("Biosanitario"),
-        QStringLiteral("Científico - Experimental"),
-        QStringLiteral("Científico - Técnico"),
-        QStringLiteral("Económico - Administrativo"),
-        QStringLiteral("Educativo"),
-        QStringLiteral("Humanístico-Social e de servicios"),
-        QStringLiteral("Lingüístico - Literario"),
-        QStringLiteral("Mecánico - Técnico"),
-        QStringLiteral("Militar e seguridade"),
-        QStringLiteral("Informática e novas tecnoloxías"),
-    };
-    return etiquetas.at(static_cast<size_t>(area));
+    return categoriasRendemento().at(static_cast<size_t>(area)); // the same names as the academic chart's
 }
 
 void llenarGraficoIntereses(chart::GraficoBarras &g, const TPuntosArea &puntos) {
