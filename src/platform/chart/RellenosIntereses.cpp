@@ -16,16 +16,12 @@ void fuenteGrafico(chart::Grafico &g) {
 
 } // namespace
 
-const QString &etiquetaGraficoIntereses(int area) {
-    return categoriasRendemento().at(static_cast<size_t>(area)); // the same names as the academic chart's
-}
-
 void llenarGraficoIntereses(chart::GraficoBarras &g, const TPuntosArea &puntos) {
     fuenteGrafico(g);
     g.actualizar();
     g.borrarContenido();
     for (int c = 3; c <= 14; ++c)
-        g.setCelda(1, c, etiquetaGraficoIntereses(15 - c));
+        g.setCelda(1, c, categoriasRendemento()[15 - c]); // the academic chart's area names
     for (int c = 3; c <= 14; ++c)
         g.setCelda(3, c, Formatear_Numero(puntos.Puntos[15 - c]));
     for (int j = 1; j <= 12; ++j)

@@ -15,9 +15,6 @@ class GraficoBarras;
 class GraficoLineas;
 } // namespace chart
 
-// The interests chart's category label of area 1..12.
-const QString &etiquetaGraficoIntereses(int area);
-
 // The interests bar chart: the twelve scores, area 12 first (columns 3 to 14), coloured by the
 // highlight rule.
 void llenarGraficoIntereses(chart::GraficoBarras &grafico, const TPuntosArea &puntos);

@@ -25,6 +25,4 @@ void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico);
 // integration grid's "Media Total" texts; then the grid's row colours.
 void Actualizar_Grafico_Integracion();
 
-// The chart labels of the areas: etiquetaGraficoIntereses (platform/chart/RellenosIntereses.h).
-
 } // namespace lumven
