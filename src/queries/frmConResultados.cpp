@@ -2,9 +2,9 @@
 
 #include "model/ModuleState.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "queries/Listados.h"
 #include "queries/PanelFiltro.h"
 #include "register/Controles.h"
@@ -71,7 +71,7 @@ frmConResultados::frmConResultados() {
     connect(cmdBuscar, &QPushButton::clicked, this, &frmConResultados::cmdBuscar_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmConResultados::cmdImprimir_Click);
     connect(cmdLimpiar, &QPushButton::clicked, this, &frmConResultados::cmdLimpiar_Click);
-    connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Registro<frmConResultados>::unload(); });
+    connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Carga<frmConResultados>::unload(); });
 }
 
 void frmConResultados::cargar() {

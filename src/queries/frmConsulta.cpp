@@ -3,9 +3,9 @@
 #include "model/ModuleState.h"
 #include "model/consultas/Consultas.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "queries/Listados.h"
 #include "queries/PanelFiltro.h"
 #include "register/Controles.h"
@@ -47,7 +47,7 @@ frmConsulta::frmConsulta() {
     connect(cmdDetalle, &QPushButton::clicked, this, &frmConsulta::cmdDetalle_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmConsulta::cmdImprimir_Click);
     connect(cmdLimpiar, &QPushButton::clicked, this, &frmConsulta::cmdLimpiar_Click);
-    connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Registro<frmConsulta>::unload(); });
+    connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Carga<frmConsulta>::unload(); });
     connect(lstAlumnos, &QTreeWidget::itemClicked, this, &frmConsulta::lstAlumnos_Click);
     connect(lstAlumnos, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (filaElegida())

@@ -4,10 +4,10 @@
 #include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 
@@ -100,7 +100,7 @@ frmAlumno::frmAlumno() {
     cmdSalir = control<QPushButton>(this, "cmdSalir", 7080, 4110, 1215, 495);
     cmdSalir->setText(QStringLiteral("&Saír"));
     cmdSalir->setFont(fuenteBoton());
-    connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Registro<frmAlumno>::unload(); });
+    connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Carga<frmAlumno>::unload(); });
 }
 
 void frmAlumno::cargar() {
@@ -144,11 +144,11 @@ void frmAlumno::conservarAspecto() {
 }
 
 void frmAlumno::mostrar() {
-    ui::mostrarModal(ui::Registro<frmAlumno>::ensureLoaded());
+    ui::mostrarModal(ui::Carga<frmAlumno>::ensureLoaded());
 }
 
 void frmAlumno::reject() {
-    ui::Registro<frmAlumno>::unload();
+    ui::Carga<frmAlumno>::unload();
 }
 
 // The stored date cannot be edited here: only the age is worked out, or left empty.

@@ -3,9 +3,9 @@
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "register/Controles.h"
 
 #include <QLabel>
@@ -53,7 +53,7 @@ void frmBloqueo::cargar() {
 }
 
 void frmBloqueo::mostrar(const QString &titulo, std::function<void(bool)> alCerrar) {
-    frmBloqueo &w = ui::Registro<frmBloqueo>::ensureLoaded();
+    frmBloqueo &w = ui::Carga<frmBloqueo>::ensureLoaded();
     if (!titulo.isEmpty())
         w.setWindowTitle(titulo);
     w.alCerrar_ = std::move(alCerrar);
@@ -117,7 +117,7 @@ void frmBloqueo::reject() {
 void frmBloqueo::cerrar(bool aceptado) {
     auto alCerrar = std::move(alCerrar_);
     alCerrar_ = nullptr;
-    ui::Registro<frmBloqueo>::unload();
+    ui::Carga<frmBloqueo>::unload();
     if (alCerrar)
         alCerrar(aceptado);
 }

@@ -6,10 +6,10 @@
 #include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
@@ -249,7 +249,7 @@ void frmDatosPersona::cargar() {
 }
 
 void frmDatosPersona::abrir() {
-    ui::mostrarModal(ui::Registro<frmDatosPersona>::ensureLoaded());
+    ui::mostrarModal(ui::Carga<frmDatosPersona>::ensureLoaded());
 }
 
 void frmDatosPersona::closeEvent(QCloseEvent *e) {
@@ -773,14 +773,14 @@ void frmDatosPersona::grabar() {
     gral.gResumen.Observ.clear();
     gral.gPuntosIntereses.Puntos = {};
 
-    ui::Registro<frmDatosPersona>::unload();
+    ui::Carga<frmDatosPersona>::unload();
     if (modificado)
         gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     abrirPasoAptitudes();
 }
 
 void frmDatosPersona::cmdSalir_Click() {
-    ui::Registro<frmDatosPersona>::unload();
+    ui::Carga<frmDatosPersona>::unload();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -849,7 +849,7 @@ void frmDatosPersona::desbloquearPanel() {
 // ---------------------------------------------------------------------------------------------
 
 void abrirPasoAptitudes() {
-    ui::mostrarModal(ui::Registro<frmAptitudes>::ensureLoaded());
+    ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
 }
 
 } // namespace lumven

@@ -3,8 +3,8 @@
 #include "model/ModuleState.h"
 #include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "register/Controles.h"
 
 #include <QFrame>
@@ -107,7 +107,7 @@ void frmLovs::Cargar_Centros() {
 }
 
 void frmLovs::mostrar(std::function<void()> alCerrar) {
-    frmLovs &w = ui::Registro<frmLovs>::ensureLoaded();
+    frmLovs &w = ui::Carga<frmLovs>::ensureLoaded();
     w.alCerrar_ = std::move(alCerrar);
     ui::mostrarModal(w);
 }
@@ -126,7 +126,7 @@ void frmLovs::reject() {
 void frmLovs::cerrar() {
     auto alCerrar = std::move(alCerrar_);
     alCerrar_ = nullptr;
-    ui::Registro<frmLovs>::unload();
+    ui::Carga<frmLovs>::unload();
     if (alCerrar)
         alCerrar();
 }

@@ -3,6 +3,12 @@
 
 namespace lumven {
 
+// Writes the twelve area scores of gPuntosAptitudes into the "Aptitudes" column of the
+// integration grids (the academic step's unless the last questionnaire is being reprinted,
+// then the interests step's) and has their rows coloured. Loads those windows, hidden, when
+// they are not loaded.
+void Pasar_Aptitudes_Areas();
+
 // Fills the integration chart whole: series "Media", "Intereses", "Rendemento", "Aptitudes"
 // over "1" to "12", from gResumen and the score records. Run right after Calcular_Media_Areas.
 void Dibujar_Grafico_Integracion();

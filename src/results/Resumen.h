@@ -18,18 +18,9 @@ inline const QString kFraseLeerResumen = QStringLiteral(" lendo datos do resumen
 // working questionnaire (mediasFinales).
 void Calcular_Media_Areas();
 
-// Stores the summary row alone, in its own transaction; on failure one box and false.
+// Stores the summary row alone, in its own transaction, through the questionnaire session;
+// on failure one box and false.
 bool Grabar_Puntos_Resumen(const QString &codigo, const QString &fecha);
-
-// A step's save: the step's rows (written by `filasPaso`, inside the transaction) and the
-// summary row of (codigo, fecha), all or nothing. The interests window is loaded first, so
-// that its load has refreshed the observations and means before they are stored. On a
-// failure nothing is written and one box is shown: the step's phrase when its rows failed,
-// the summary's when the summary row did. Refused, with a box, while the interests window
-// could not read the questionnaire's stored answers or observations. Returns true when saved.
-bool Grabar_Paso_Con_Resumen(const QString &codigo, const QString &fecha,
-                             const std::function<void(db::Database &)> &filasPaso,
-                             const QString &fraseFilasPaso);
 
 // Reads the stored observations of (codigo, fecha) into gResumen.Observ. True when read or when
 // there is no row (the observations then stay as they were); a row with no observations reads

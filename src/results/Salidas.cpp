@@ -2,7 +2,7 @@
 
 #include "model/ModuleState.h"
 #include "platform/ui/AvisoErrorBD.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "results/frmFichas.h"
 #include "results/frmFichasMilitar.h"
 
@@ -21,8 +21,8 @@ template <class W> void mostrarSalidas(int fila, SalidasArea (*leer)(db::Databas
         avisarErrorBD(e, kFraseLeerSalidas);
         return;
     }
-    ui::Registro<W>::unload();
-    W &w = ui::Registro<W>::ensureLoaded();
+    ui::Carga<W>::unload();
+    W &w = ui::Carga<W>::ensureLoaded();
     w.mostrarSalidas(salidas, area);
     ui::mostrarModal(w);
 }

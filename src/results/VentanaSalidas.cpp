@@ -7,15 +7,13 @@
 
 namespace lumven::salidas {
 
-QFont sansSerif(double puntos)
-{
+QFont sansSerif(double puntos) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(puntos);
     return f;
 }
 
-QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho)
-{
+QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho) {
     while (f.pointSizeF() > 6) {
         const QFontMetrics m(f);
         bool cabe = true;
@@ -28,15 +26,14 @@ QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho)
     return f;
 }
 
-void prepararVentana(QWidget &w, int ancho, int alto)
-{
+void prepararVentana(QWidget &w, int ancho, int alto) {
     w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     w.setFixedSize(ancho / 15, alto / 15);
     w.setFont(sansSerif(8.25));
 }
 
-QLabel *etiqueta(QWidget &w, const char *nombre, const QString &texto, int x, int y, double puntos, int ancho)
-{
+QLabel *etiqueta(QWidget &w, const char *nombre, const QString &texto, int x, int y, double puntos,
+                 int ancho) {
     auto *l = new QLabel(texto, &w);
     l->setObjectName(QLatin1String(nombre));
     l->setTextFormat(Qt::PlainText);
@@ -46,8 +43,7 @@ QLabel *etiqueta(QWidget &w, const char *nombre, const QString &texto, int x, in
     return l;
 }
 
-QTreeWidget *arbol(QWidget &w, const char *nombre, const QRect &r)
-{
+QTreeWidget *arbol(QWidget &w, const char *nombre, const QRect &r) {
     auto *t = new QTreeWidget(&w);
     t->setObjectName(QLatin1String(nombre));
     t->setHeaderHidden(true);
@@ -55,8 +51,7 @@ QTreeWidget *arbol(QWidget &w, const char *nombre, const QRect &r)
     return t;
 }
 
-QPushButton *botonSalir(QWidget &w, int x, int y)
-{
+QPushButton *botonSalir(QWidget &w, int x, int y) {
     auto *b = new QPushButton(QStringLiteral("&Saír"), &w);
     b->setObjectName(QStringLiteral("cmdSalir"));
     b->setFont(sansSerif(9.75));
@@ -65,8 +60,7 @@ QPushButton *botonSalir(QWidget &w, int x, int y)
 }
 
 namespace {
-void agregarHijos(QTreeWidgetItem &padre, const std::vector<NodoSalida> &nodos)
-{
+void agregarHijos(QTreeWidgetItem &padre, const std::vector<NodoSalida> &nodos) {
     for (const NodoSalida &n : nodos) {
         auto *item = new QTreeWidgetItem(&padre, QStringList{n.texto});
         agregarHijos(*item, n.hijos);
@@ -75,8 +69,7 @@ void agregarHijos(QTreeWidgetItem &padre, const std::vector<NodoSalida> &nodos)
 }
 } // namespace
 
-void llenarArbol(QTreeWidget &arbol, const std::vector<NodoSalida> &nodos)
-{
+void llenarArbol(QTreeWidget &arbol, const std::vector<NodoSalida> &nodos) {
     for (const NodoSalida &n : nodos) {
         auto *item = new QTreeWidgetItem(&arbol, QStringList{n.texto});
         agregarHijos(*item, n.hijos);

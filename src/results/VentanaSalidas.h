@@ -4,8 +4,8 @@
 #include "results/Salidas.h"
 
 #include <QFont>
-#include <QStringList>
 #include <QRect>
+#include <QStringList>
 
 class QTreeWidget;
 class QWidget;
@@ -15,7 +15,9 @@ class QPushButton;
 namespace lumven::salidas {
 
 // Twips (15 to a pixel) as a rectangle.
-inline QRect twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+inline QRect twips(int x, int y, int w, int h) {
+    return QRect(x / 15, y / 15, w / 15, h / 15);
+}
 QFont sansSerif(double puntos);
 // The font at its designed size, made smaller where our wider sans-serif would not show every
 // text whole in `ancho` pixels.
@@ -23,7 +25,8 @@ QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho);
 // A fixed-border window without maximise, minimise or close box, `ancho` x `alto` twips.
 void prepararVentana(QWidget &w, int ancho, int alto);
 // A label sized to its text; with `ancho` (pixels) its font shrinks until the text fits.
-QLabel *etiqueta(QWidget &w, const char *nombre, const QString &texto, int x, int y, double puntos, int ancho = 0);
+QLabel *etiqueta(QWidget &w, const char *nombre, const QString &texto, int x, int y, double puntos,
+                 int ancho = 0);
 QTreeWidget *arbol(QWidget &w, const char *nombre, const QRect &r);
 QPushButton *botonSalir(QWidget &w, int x, int y);
 // Top-level nodes expanded, their descendants collapsed.

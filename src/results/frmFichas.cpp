@@ -1,8 +1,8 @@
 #include "results/frmFichas.h"
 
-#include "platform/ui/Registro.h"
-#include "results/VentanaSalidas.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
+#include "results/VentanaSalidas.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -11,21 +11,22 @@ namespace lumven {
 
 using namespace salidas;
 
-frmFichas::frmFichas()
-{
+frmFichas::frmFichas() {
     setObjectName(QStringLiteral("frmFichas"));
     prepararVentana(*this, 9465, 7845);
     etiqueta(*this, "Label1", QStringLiteral("Formación Profesional"), 240, 120, 12);
     trFP = arbol(*this, "trFP", twips(240, 480, 9015, 3000));
     etiqueta(*this, "Label2", QStringLiteral("Ensino Universitario"), 240, 3720, 12);
     trUNIV = arbol(*this, "trUNIV", twips(240, 4080, 9015, 3000));
-    connect(botonSalir(*this, 8040, 7200), &QPushButton::clicked, this, [] { ui::Registro<frmFichas>::unload(); });
+    connect(botonSalir(*this, 8040, 7200), &QPushButton::clicked, this,
+            [] { ui::Carga<frmFichas>::unload(); });
 }
 
-void frmFichas::cargar() { Centrar_Formulario(*this); }
+void frmFichas::cargar() {
+    Centrar_Formulario(*this);
+}
 
-void frmFichas::mostrarSalidas(const SalidasArea &salidas, int area)
-{
+void frmFichas::mostrarSalidas(const SalidasArea &salidas, int area) {
     if (salidas.descripcion)
         setWindowTitle(tituloSalidas(area, *salidas.descripcion));
     trFP->clear();

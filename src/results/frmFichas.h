@@ -11,13 +11,13 @@ namespace lumven {
 
 class frmFichas : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmFichas();
     void cargar();
     // Title and both trees, from empty.
     void mostrarSalidas(const SalidasArea &salidas, int area);
 
-private:
+  private:
     QTreeWidget *trFP;
     QTreeWidget *trUNIV;
 };

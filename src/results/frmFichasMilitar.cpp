@@ -1,8 +1,8 @@
 #include "results/frmFichasMilitar.h"
 
-#include "platform/ui/Registro.h"
-#include "results/VentanaSalidas.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
+#include "results/VentanaSalidas.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -16,8 +16,7 @@ namespace {
 constexpr int kAnchoConsello = (9210 - 2 * 240) / 15;
 } // namespace
 
-frmFichasMilitar::frmFichasMilitar()
-{
+frmFichasMilitar::frmFichasMilitar() {
     setObjectName(QStringLiteral("frmFichasMilitar"));
     prepararVentana(*this, 9210, 7260);
     etiqueta(*this, "Label1", QStringLiteral("Escalas de carreira militar"), 360, 240, 12);
@@ -37,13 +36,14 @@ frmFichasMilitar::frmFichasMilitar()
     for (int i = 0; i < 4; ++i)
         etiqueta(*this, nombres[i], consellos[i], 240, tops[i], puntos);
     connect(botonSalir(*this, 7800, 6600), &QPushButton::clicked, this,
-            [] { ui::Registro<frmFichasMilitar>::unload(); });
+            [] { ui::Carga<frmFichasMilitar>::unload(); });
 }
 
-void frmFichasMilitar::cargar() { Centrar_Formulario(*this); }
+void frmFichasMilitar::cargar() {
+    Centrar_Formulario(*this);
+}
 
-void frmFichasMilitar::mostrarSalidas(const SalidasArea &salidas, int area)
-{
+void frmFichasMilitar::mostrarSalidas(const SalidasArea &salidas, int area) {
     if (salidas.descripcion)
         setWindowTitle(tituloSalidas(area, *salidas.descripcion));
     trFP->clear();

@@ -11,12 +11,12 @@ namespace lumven {
 
 class frmFichasMilitar : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmFichasMilitar();
     void cargar();
     void mostrarSalidas(const SalidasArea &salidas, int area);
 
-private:
+  private:
     QTreeWidget *trFP;
 };
 

@@ -2,9 +2,9 @@
 
 #include "model/ModuleState.h"
 #include "model/Settings.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "model/consultas/IndicesConsultas.h"
+#include "platform/ui/Carga.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/ComprobacionBD.h"
 #include "shell/frmInicio.h"
 
@@ -49,7 +49,7 @@ bool Main() {
     gral.gRutaBD = settings::rutaBaseDatos();
     if (!Abrir_Base_Datos(gral.gRutaBD))
         return false;
-    ui::Registro<frmInicio>::ensureLoaded().show();
+    ui::Carga<frmInicio>::ensureLoaded().show();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "shell/frmAcercaDe.h"
 
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
-#include "platform/ui/Registro.h"
 #include "shell/Imagenes.h"
 #include "shell/frmMain.h"
 
@@ -64,7 +64,7 @@ void frmAcercaDe::cargar() {
 }
 
 void frmAcercaDe::Botones_cmd_Click() {
-    ui::Registro<frmAcercaDe>::unload();
+    ui::Carga<frmAcercaDe>::unload();
 }
 
 void frmAcercaDe::reject() {

@@ -1,7 +1,7 @@
 #include "shell/frmImpUltCuestionario.h"
 
 #include "model/ModuleState.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "reports/Trabajo.h"
 #include "reports/UltimoCuestionario.h"
 #include "steps/academic/frmDatosAcademicos.h"
@@ -66,11 +66,11 @@ frmImpUltCuestionario::frmImpUltCuestionario()
 void frmImpUltCuestionario::cmdAceptar_Click() {
     gral.gImprimiendoUlt = true;
     Imprimir_Ultimo_Cuestionario();
-    ui::Registro<frmImpUltCuestionario>::unload();
+    ui::Carga<frmImpUltCuestionario>::unload();
 }
 
 void frmImpUltCuestionario::cmdCancelar_Click() {
-    ui::Registro<frmImpUltCuestionario>::unload();
+    ui::Carga<frmImpUltCuestionario>::unload();
 }
 
 bool Imprimir_Ultimo_Cuestionario() {
@@ -79,9 +79,9 @@ bool Imprimir_Ultimo_Cuestionario() {
     gral.gCodigo = gral.gAlumno.Codigo;
     const bool impreso = informes::imprimirTrabajo(
         [&copia](print::Printer &p) { informes::Imprimir_Ultimo_Cuestionario(p, copia); });
-    ui::Registro<frmInteresesProfesionales>::unload();
-    ui::Registro<frmAptitudes>::unload();
-    ui::Registro<frmDatosAcademicos>::unload();
+    ui::Carga<frmInteresesProfesionales>::unload();
+    ui::Carga<frmAptitudes>::unload();
+    ui::Carga<frmDatosAcademicos>::unload();
     return impreso;
 }
 

@@ -1,8 +1,8 @@
 #include "shell/frmImprimir.h"
 
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "reports/CuestionarioVacio.h"
 #include "results/VentanaSalidas.h"
 
@@ -52,11 +52,11 @@ void frmImprimir::cmdAceptar_Click() {
         ui::CursorEspera espera;
         informes::Imprimir_Copias_Vacio(copias);
     }
-    ui::Registro<frmImprimir>::unload();
+    ui::Carga<frmImprimir>::unload();
 }
 
 void frmImprimir::cmdCancelar_Click() {
-    ui::Registro<frmImprimir>::unload();
+    ui::Carga<frmImprimir>::unload();
 }
 
 } // namespace lumven

@@ -1,8 +1,8 @@
 #include "shell/frmInicio.h"
 
 #include "model/Settings.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
-#include "platform/ui/Registro.h"
 #include "shell/frmPassword.h"
 
 #include <QPainter>
@@ -65,8 +65,8 @@ const QImage &frmInicio::imagenVisible() const {
 void frmInicio::Timer1_Timer() {
     if (mImagen == kImagenes) {
         Timer1->stop();
-        ui::Registro<frmInicio>::unload();
-        frmPassword &login = ui::Registro<frmPassword>::ensureLoaded();
+        ui::Carga<frmInicio>::unload();
+        frmPassword &login = ui::Carga<frmPassword>::ensureLoaded();
         login.show();
         login.activateWindow();
         return;

@@ -3,18 +3,18 @@
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "platform/print/QtPrinter.h"
+#include "platform/ui/Carga.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "queries/frmConResultados.h"
 #include "queries/frmConsulta.h"
 #include "register/frmDatosPersona.h"
-#include "shell/frmImprimir.h"
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
 #include "shell/Imagenes.h"
-#include "platform/ui/Formularios.h"
 #include "shell/frmAcercaDe.h"
 #include "shell/frmImpUltCuestionario.h"
+#include "shell/frmImprimir.h"
 #include "shell/frmMantPasswd.h"
 
 #include <QCloseEvent>
@@ -28,7 +28,7 @@ namespace lumven {
 namespace {
 
 template <class W> void abrirModal() {
-    ui::mostrarModal(ui::Registro<W>::ensureLoaded());
+    ui::mostrarModal(ui::Carga<W>::ensureLoaded());
 }
 
 // ======================================================================================
@@ -42,11 +42,11 @@ struct VentanaExterna {
     void (*abrir)();
 };
 const VentanaExterna kVentanasExternas[] = {
-    {"mnuCuestionarios", &abrirModal<frmDatosPersona>}, // the register (gModo 1)
-    {"mnuImpCuestionarios", nullptr},     // frmExportar (gModo 7)
-    {"mnuImpAlumnos", nullptr},           // frmExportar (gModo 5)
-    {"mnuExpTodosCompleto", nullptr},     // frmExportar (gModo 4)
-    {"mnuExpTodoAnonimo", nullptr},       // frmExportar (gModo 3)
+    {"mnuCuestionarios", &abrirModal<frmDatosPersona>},             // the register (gModo 1)
+    {"mnuImpCuestionarios", nullptr},                               // frmExportar (gModo 7)
+    {"mnuImpAlumnos", nullptr},                                     // frmExportar (gModo 5)
+    {"mnuExpTodosCompleto", nullptr},                               // frmExportar (gModo 4)
+    {"mnuExpTodoAnonimo", nullptr},                                 // frmExportar (gModo 3)
     {"mnuImprimirCuestionario", &abrirModal<frmImprimir>},          // the blank questionnaire
     {"mnuImprimirUltCuest", &abrirModal<frmImpUltCuestionario>},    // the last questionnaire
     {"mnuNumAlumnos", &abrirModal<consultas::frmConsulta>},         // the count of questionnaires
@@ -174,7 +174,7 @@ void frmMain::cargar() {
 }
 
 frmMain *frmMain::instancia() {
-    return ui::Registro<frmMain>::instancia();
+    return ui::Carga<frmMain>::instancia();
 }
 
 QAction *frmMain::item(const QString &nombre) const {

@@ -4,8 +4,8 @@
 #include "model/Passwords.h"
 #include "model/tablas/Password.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "shell/frmMain.h"
 
 #include <QLabel>
@@ -135,12 +135,12 @@ void frmMantPasswd::cmdAceptar_Click() {
                               kTitulo);
         return;
     default:
-        ui::Registro<frmMantPasswd>::unload();
+        ui::Carga<frmMantPasswd>::unload();
     }
 }
 
 void frmMantPasswd::cmdCancelar_Click() {
-    ui::Registro<frmMantPasswd>::unload();
+    ui::Carga<frmMantPasswd>::unload();
 }
 
 void frmMantPasswd::reject() {

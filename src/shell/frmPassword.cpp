@@ -4,9 +4,9 @@
 #include "model/Passwords.h"
 #include "model/tablas/Password.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "shell/Arranque.h"
 #include "shell/frmMain.h"
 
@@ -142,7 +142,7 @@ void frmPassword::cmdAceptar_Click() {
         return;
     }
     if (acceso == Acceso::Invitado) {
-        frmMain &principal = ui::Registro<frmMain>::ensureLoaded();
+        frmMain &principal = ui::Carga<frmMain>::ensureLoaded();
         for (const QString &item : menusInvitado())
             principal.item(item)->setEnabled(false);
     }
@@ -151,15 +151,15 @@ void frmPassword::cmdAceptar_Click() {
 
 void frmPassword::admitir() {
     mSaliendo = true;
-    ui::Registro<frmPassword>::unload();
-    frmMain &principal = ui::Registro<frmMain>::ensureLoaded();
+    ui::Carga<frmPassword>::unload();
+    frmMain &principal = ui::Carga<frmMain>::ensureLoaded();
     principal.show();
     principal.activateWindow();
 }
 
 void frmPassword::cmdCancelar_Click() {
     mSaliendo = true;
-    ui::Registro<frmPassword>::unload();
+    ui::Carga<frmPassword>::unload();
     Terminar_Programa(0);
 }
 

@@ -1,13 +1,15 @@
 // The academic record step window on a real database: grids, tables, results and moves.
+#include "cuestionario/SesionCuestionario.h"
 #include "model/Etapa.h"
 #include "model/EtapaTemporal.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "model/tablas/PuntosNotas.h"
 #include "platform/chart/Grafico.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "register/frmAlumno.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/academic/frmDatosAcademicos.h"
@@ -15,6 +17,7 @@
 #include "steps/interests/PuntosProfesiones.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 #include "support/FreshDatabase.h"
+#include "support/PruebaVentanas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,25 +28,17 @@
 
 using namespace lumven;
 using lumven::ui::MessageBox;
-using Ventana = ui::Registro<frmDatosAcademicos>;
-using Intereses = ui::Registro<frmInteresesProfesionales>;
-using Aptitudes = ui::Registro<frmAptitudes>;
+using Ventana = ui::Carga<frmDatosAcademicos>;
+using Intereses = ui::Carga<frmInteresesProfesionales>;
+using Aptitudes = ui::Carga<frmAptitudes>;
 
 namespace {
 
 const QString kCodigo = QStringLiteral("ALU001");
 const QString kFecha = QStringLiteral("15/03/2024");
 
-class Academico : public test::DbTest {
+class Academico : public test::PruebaVentanas {
   protected:
-    void TearDown() override {
-        Ventana::unload();
-        Intereses::unload();
-        Aptitudes::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        test::DbTest::TearDown();
-    }
-
     // The window as the steps open it for a questionnaire of the given stage and course.
     frmDatosAcademicos &abrir(const QString &etapa, const QString &curso, int modo = 1) {
         gral.gCodigo = kCodigo;
@@ -92,6 +87,22 @@ class Academico : public test::DbTest {
 };
 
 // ---- The grids
+
+// The integration tab shows the model's aptitude scores when it is opened and whenever the
+// final means are recomputed while it is shown.
+TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
+    frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
+    for (int k = 1; k <= 12; ++k)
+        gral.gPuntosAptitudes.Puntos[k] = k / 2.0;
+    EXPECT_EQ(w.vaSpread1->texto(2, 2), "");
+    w.SSTab1->setCurrentIndex(3);
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_EQ(w.vaSpread1->texto(2, k + 1), Formatear_Numero(k / 2.0)) << k;
+
+    gral.gPuntosAptitudes.Puntos[1] = 7.25;
+    SesionCuestionario::instancia().recalcularIntegracion();
+    EXPECT_EQ(w.vaSpread1->texto(2, 2), "7.25");
+}
 
 TEST_F(Academico, NotaESO_EnteraDe1a10) {
     frmDatosAcademicos &w = abrir("E", "3E");
@@ -367,9 +378,9 @@ TEST_F(Academico, SairPreguntaSoloTrasUnCambio) {
 TEST_F(Academico, AlumnoMuestraLosDatosDelAlumno) {
     frmDatosAcademicos &w = abrir("E", "3E");
     w.Command1->click();
-    ASSERT_TRUE(ui::Registro<frmAlumno>::cargado());
-    EXPECT_TRUE(ui::Registro<frmAlumno>::instancia()->isVisible());
-    ui::Registro<frmAlumno>::unload();
+    ASSERT_TRUE(ui::Carga<frmAlumno>::cargado());
+    EXPECT_TRUE(ui::Carga<frmAlumno>::instancia()->isVisible());
+    ui::Carga<frmAlumno>::unload();
 }
 
 TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo) {

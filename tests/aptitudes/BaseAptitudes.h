@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include "support/FreshDatabase.h"
+#include "support/PruebaVentanas.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,16 +14,11 @@
 
 namespace lumven::pruebas {
 
-class BaseAptitudes : public test::DbTest {
+class BaseAptitudes : public test::PruebaVentanas {
   protected:
     void SetUp() override {
-        test::DbTest::SetUp();
+        test::PruebaVentanas::SetUp();
         gral.gModal = 1;
-        ui::MessageBox::clearRecord();
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        test::DbTest::TearDown();
     }
 
     int contar(const QString &sql, const QVariantList &params = {}) {

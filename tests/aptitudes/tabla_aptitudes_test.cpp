@@ -1,9 +1,9 @@
 // Table PUNTOS_APTITUDES: the forty rows of a questionnaire, read back, and failures.
 #include "BaseAptitudes.h"
 
+#include "cuestionario/SesionCuestionario.h"
 #include "model/puntuacion/Aptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
-#include "steps/aptitudes/TraspasosAptitudes.h"
 
 using namespace lumven;
 using namespace lumven::pruebas;
@@ -25,7 +25,8 @@ class TablaAptitudes : public BaseAptitudes {
         return r;
     }
     bool grabar(const TRespuestasAptitudes &r) {
-        return traspasoAptitudes::grabarConResumen(
+        return SesionCuestionario::instancia().grabarPaso(
+            Paso::Aptitudes,
             [&](db::Database &bd) { escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, r); },
             kFraseGrabarAptitudes);
     }

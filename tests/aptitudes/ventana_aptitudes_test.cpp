@@ -5,7 +5,7 @@
 #include "model/puntuacion/Aptitudes.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
@@ -22,7 +22,7 @@ using namespace lumven::pruebas;
 
 namespace {
 
-using Ventana = ui::Registro<frmAptitudes>;
+using Ventana = ui::Carga<frmAptitudes>;
 
 const QColor kAzulOscuro(0, 0, 80);
 const QColor kGris(128, 128, 128);
@@ -37,8 +37,8 @@ class VentanaAptitudes : public BaseAptitudes {
     }
     void TearDown() override {
         Ventana::unload();
-        ui::Registro<frmDatosAcademicos>::unload();
-        ui::Registro<frmInteresesProfesionales>::unload();
+        ui::Carga<frmDatosAcademicos>::unload();
+        ui::Carga<frmInteresesProfesionales>::unload();
         BaseAptitudes::TearDown();
     }
     frmAptitudes &abrir() {
@@ -453,12 +453,12 @@ TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep) {
     frmAptitudes &w = abrir();
     responderTotales(w, {0, 14, 19, 22, 23, 17, 11, 19, 13}); // area 4 is 7
     pulsar(w.cmdSgte);
-    ASSERT_TRUE(ui::Registro<frmDatosAcademicos>::cargado());
-    ASSERT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
-    EXPECT_TRUE(ui::Registro<frmDatosAcademicos>::instancia()->isVisible());
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::instancia()->isVisible());
-    auto &academica = *ui::Registro<frmDatosAcademicos>::instancia()->vaSpread1;
-    auto &intereses = *ui::Registro<frmInteresesProfesionales>::instancia()->vaSpread2;
+    ASSERT_TRUE(ui::Carga<frmDatosAcademicos>::cargado());
+    ASSERT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
+    EXPECT_TRUE(ui::Carga<frmDatosAcademicos>::instancia()->isVisible());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::instancia()->isVisible());
+    auto &academica = *ui::Carga<frmDatosAcademicos>::instancia()->vaSpread1;
+    auto &intereses = *ui::Carga<frmInteresesProfesionales>::instancia()->vaSpread2;
     for (int i = 1; i <= kNumAreas; ++i) {
         const QString esperado = Formatear_Numero(gral.gPuntosAptitudes.Puntos[i]);
         EXPECT_EQ(academica.texto(2, i + 1), esperado) << i;
@@ -467,11 +467,11 @@ TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep) {
     EXPECT_EQ(academica.texto(2, 5), QStringLiteral("7.00"));
 
     // "&Saír" of the aptitudes step, back from step 2, unloads all three windows.
-    ui::Registro<frmDatosAcademicos>::unload();
+    ui::Carga<frmDatosAcademicos>::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmAptitudes &otra = abrir(); // no edits: nothing asked
     pulsar(otra.cmdCancelar);
     EXPECT_FALSE(Ventana::cargado());
-    EXPECT_FALSE(ui::Registro<frmDatosAcademicos>::cargado());
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmDatosAcademicos>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
 }

@@ -5,10 +5,11 @@
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 #include "support/FreshDatabase.h"
+#include "support/PruebaVentanas.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,8 +18,7 @@
 
 namespace lumven::test {
 
-inline void fijarCuestionario(const QString &codigo, const QString &fecha, const QString &etapa = "E")
-{
+inline void fijarCuestionario(const QString &codigo, const QString &fecha, const QString &etapa = "E") {
     gral.gCodigo = codigo;
     gral.gFecha = fecha;
     gral.gAlumno = {};
@@ -34,34 +34,32 @@ inline void fijarCuestionario(const QString &codigo, const QString &fecha, const
 }
 
 // Every window of the step gone, and the deferred deletions done.
-inline void descargarVentanas()
-{
-    ui::Registro<frmInteresesProfesionales>::unload();
+inline void descargarVentanas() {
+    ui::Carga<frmInteresesProfesionales>::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-inline frmInteresesProfesionales &ventanaIntereses()
-{
-    return ui::Registro<frmInteresesProfesionales>::ensureLoaded();
+inline frmInteresesProfesionales &ventanaIntereses() {
+    return ui::Carga<frmInteresesProfesionales>::ensureLoaded();
 }
 
-inline QPushButton *boton(QWidget &w, const char *nombre) { return w.findChild<QPushButton *>(nombre); }
+inline QPushButton *boton(QWidget &w, const char *nombre) {
+    return w.findChild<QPushButton *>(nombre);
+}
 
-inline int contar(const QString &sql, const QVariantList &params = {})
-{
+inline int contar(const QString &sql, const QVariantList &params = {}) {
     db::Selection s(gral.gBD, sql, params);
     return s.next() ? s.integer(QStringLiteral("N")) : -1;
 }
 
-inline int filasProfesiones(const QString &codigo, const QString &fechaIso)
-{
-    return contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_PROFESIONES WHERE CODIGO = ? AND FECHA = ?"),
-                  {codigo, fechaIso});
+inline int filasProfesiones(const QString &codigo, const QString &fechaIso) {
+    return contar(
+        QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_PROFESIONES WHERE CODIGO = ? AND FECHA = ?"),
+        {codigo, fechaIso});
 }
 
 // The boxes shown since the record was last cleared, as "text|title".
-inline std::vector<QString> cajas()
-{
+inline std::vector<QString> cajas() {
     std::vector<QString> v;
     for (const auto &c : ui::MessageBox::mostradas())
         v.push_back(c.texto);
@@ -69,18 +67,8 @@ inline std::vector<QString> cajas()
 }
 
 // A test around a fresh database whose windows are all gone at the end.
-class VentanaTest : public DbTest {
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        ui::MessageBox::clearRecord();
-    }
-    void TearDown() override
-    {
-        descargarVentanas();
-        DbTest::TearDown();
-    }
+class VentanaTest : public PruebaVentanas {
+  protected:
 };
 
 } // namespace lumven::test

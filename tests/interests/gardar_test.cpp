@@ -11,18 +11,18 @@ namespace {
 
 using GardarIntereses = VentanaTest;
 
-const QString kPreguntaGrabar = QStringLiteral("¿Desexa actualiza-los datos dos intereses profesionais do alumno?");
+const QString kPreguntaGrabar =
+    QStringLiteral("¿Desexa actualiza-los datos dos intereses profesionais do alumno?");
 
-double puntosGardados(const QString &codigo, const QString &fechaIso, int k)
-{
-    db::Selection s(gral.gBD,
-                    QStringLiteral("SELECT PUNTOS%1 AS P FROM PUNTOS_RESUMEN WHERE CODIGO = ? AND FECHA = ?").arg(k),
-                    {codigo, fechaIso});
+double puntosGardados(const QString &codigo, const QString &fechaIso, int k) {
+    db::Selection s(
+        gral.gBD,
+        QStringLiteral("SELECT PUNTOS%1 AS P FROM PUNTOS_RESUMEN WHERE CODIGO = ? AND FECHA = ?").arg(k),
+        {codigo, fechaIso});
     return s.next() ? s.number("P") : -1;
 }
 
-TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas)
-{
+TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas) {
     fijarCuestionario("G1", "03/04/2005");
     gral.gPuntosAptitudes.Puntos[1] = 6;
     gral.gPuntosESO.Puntos[1] = 9;
@@ -40,7 +40,8 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas)
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     ASSERT_EQ(cajas(), (std::vector<QString>{kPreguntaGrabar, kPreguntaGrabar}));
     EXPECT_EQ(filasProfesiones("G1", "2005-04-03"), 120);
-    EXPECT_DOUBLE_EQ(puntosGardados("G1", "2005-04-03", 1), 6.0); // (6 + 9 + 3) / 3, with the interests just typed
+    EXPECT_DOUBLE_EQ(puntosGardados("G1", "2005-04-03", 1),
+                     6.0); // (6 + 9 + 3) / 3, with the interests just typed
     EXPECT_DOUBLE_EQ(puntosGardados("G1", "2005-04-03", 2), 0.0);
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN WHERE OBSERV = 'Observación'"), 1);
     EXPECT_FALSE(w.modificado());
@@ -65,12 +66,12 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas)
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 1);
 }
 
-TEST_F(GardarIntereses, ABarraDeEstadoMostraOAlumnoGardado)
-{
-    frmMain &principal = ui::Registro<frmMain>::ensureLoaded();
+TEST_F(GardarIntereses, ABarraDeEstadoMostraOAlumnoGardado) {
+    frmMain &principal = ui::Carga<frmMain>::ensureLoaded();
     fijarCuestionario("G10", "03/04/2005");
     auto &w = ventanaIntereses();
-    gral.gBD.exec("CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
+    gral.gBD.exec(
+        "CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_EQ(principal.panel(1), QString()); // a failed save shows nobody
@@ -79,15 +80,15 @@ TEST_F(GardarIntereses, ABarraDeEstadoMostraOAlumnoGardado)
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_EQ(principal.panel(1), QStringLiteral("Uxía Pereira  Souto"));
     EXPECT_EQ(principal.panel(2), QStringLiteral("4º ESO Opción A"));
-    ui::Registro<frmMain>::unload();
+    ui::Carga<frmMain>::unload();
 }
 
-TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado)
-{
+TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado) {
     fijarCuestionario("G2", "03/04/2005");
     auto &w = ventanaIntereses();
     ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 7, "2"));
-    gral.gBD.exec("CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
+    gral.gBD.exec(
+        "CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
 
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
@@ -99,11 +100,10 @@ TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado)
     EXPECT_TRUE(w.modificado());
     EXPECT_EQ(w.vaSpread1->texto(2, 7), "2");
     EXPECT_TRUE(gral.gUlt.gAlumno.Codigo.isEmpty()); // no copy of a questionnaire not saved
-    EXPECT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
 }
 
-TEST_F(GardarIntereses, UnhaRespostaQueFallaNonDeixaNadaGravado)
-{
+TEST_F(GardarIntereses, UnhaRespostaQueFallaNonDeixaNadaGravado) {
     fijarCuestionario("G3", "03/04/2005");
     auto &w = ventanaIntereses();
     gral.gBD.exec("CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_PROFESIONES WHEN NEW.PR_CODIGO = 60 "
@@ -117,11 +117,12 @@ TEST_F(GardarIntereses, UnhaRespostaQueFallaNonDeixaNadaGravado)
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 0);
 }
 
-TEST_F(GardarIntereses, UnhaLecturaFallidaImpideGravarEnriba)
-{
+TEST_F(GardarIntereses, UnhaLecturaFallidaImpideGravarEnriba) {
     fijarCuestionario("G4", "03/04/2005");
-    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES ('G4', '2005-04-03', 1, 3)");
-    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES ('G4', '2005-04-03', 'x', 1)");
+    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES ('G4', "
+                  "'2005-04-03', 1, 3)");
+    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES ('G4', "
+                  "'2005-04-03', 'x', 1)");
     auto &w = ventanaIntereses();
     EXPECT_TRUE(w.lecturaFallida());
     EXPECT_EQ(w.vaSpread1->texto(2, 1), QString()); // nothing half-read is shown
@@ -135,8 +136,7 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaImpideGravarEnriba)
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 0);
 }
 
-TEST_F(GardarIntereses, UnhaLecturaFallidaDasObservacionsImpideGravar)
-{
+TEST_F(GardarIntereses, UnhaLecturaFallidaDasObservacionsImpideGravar) {
     fijarCuestionario("G5", "03/04/2005");
     db::enTransaccion(gral.gBD, [] { grabarRespuestasIntereses(gral.gBD, "G5", "03/04/2005", {}); });
     gral.gBD.exec("ALTER TABLE PUNTOS_RESUMEN RENAME TO OUTRA");
@@ -149,30 +149,27 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaDasObservacionsImpideGravar)
     EXPECT_TRUE(cajas().back().startsWith(QStringLiteral("Non se gravou nada")));
 }
 
-TEST_F(GardarIntereses, AtrasGardaEMarcaOPaso)
-{
+TEST_F(GardarIntereses, AtrasGardaEMarcaOPaso) {
     fijarCuestionario("G6", "03/04/2005");
     auto &w = ventanaIntereses();
     QTest::mouseClick(boton(w, "cmdAtras"), Qt::LeftButton);
     EXPECT_TRUE(cajas().empty()); // no question
     EXPECT_TRUE(gral.gPaso3Hecho);
     EXPECT_EQ(filasProfesiones("G6", "2005-04-03"), 120);
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
 }
 
-TEST_F(GardarIntereses, AtrasQueFallaQuedaNaVentana)
-{
+TEST_F(GardarIntereses, AtrasQueFallaQuedaNaVentana) {
     fijarCuestionario("G7", "03/04/2005");
     auto &w = ventanaIntereses();
     gral.gBD.exec("DROP TABLE PUNTOS_RESUMEN");
     QTest::mouseClick(boton(w, "cmdAtras"), Qt::LeftButton);
     EXPECT_FALSE(gral.gPaso3Hecho);
-    EXPECT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(filasProfesiones("G7", "2005-04-03"), 0);
 }
 
-TEST_F(GardarIntereses, SairSenEdicionsNonPregunta)
-{
+TEST_F(GardarIntereses, SairSenEdicionsNonPregunta) {
     fijarCuestionario("G8", "03/04/2005");
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = true;
     auto &w = ventanaIntereses();
@@ -182,24 +179,23 @@ TEST_F(GardarIntereses, SairSenEdicionsNonPregunta)
     EXPECT_TRUE(cajas().empty());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
     EXPECT_EQ(gral.gPuntosIntereses.Puntos[3], 0.0);
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 0);
 }
 
-TEST_F(GardarIntereses, SairTrasUnhaEdicionPregunta)
-{
+TEST_F(GardarIntereses, SairTrasUnhaEdicionPregunta) {
     fijarCuestionario("G9", "03/04/2005");
     auto &w = ventanaIntereses();
     ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 1, "1"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
-    ASSERT_EQ(cajas(), (std::vector<QString>{
-                           QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?")}));
-    EXPECT_TRUE(ui::Registro<frmInteresesProfesionales>::cargado());
+    ASSERT_EQ(cajas(), (std::vector<QString>{QStringLiteral(
+                           "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")}));
+    EXPECT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(w.vaSpread1->texto(2, 1), "1");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(filasProfesiones("G9", "2005-04-03"), 0);
 }
 

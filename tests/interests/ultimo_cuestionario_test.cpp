@@ -6,8 +6,7 @@
 namespace lumven {
 namespace {
 
-TEST(UltimoCuestionario, TextosDaBarraDeEstado)
-{
+TEST(UltimoCuestionario, TextosDaBarraDeEstado) {
     TDatosAlumno a;
     a.Nombre = " Iria ";
     a.Apel1 = "Lema ";

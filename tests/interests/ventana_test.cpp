@@ -14,22 +14,24 @@ namespace {
 
 using VentanaIntereses = VentanaTest;
 
-void gravarRespostas(const QString &codigo, const QString &fecha, std::initializer_list<std::pair<int, int>> v)
-{
+void gravarRespostas(const QString &codigo, const QString &fecha,
+                     std::initializer_list<std::pair<int, int>> v) {
     TRespuestasIntereses r;
     for (auto [q, p] : v)
         r.Puntos[q] = Entero(p);
     db::enTransaccion(gral.gBD, [&] { grabarRespuestasIntereses(gral.gBD, codigo, fecha, r); });
 }
 
-TEST_F(VentanaIntereses, ContidoFixo)
-{
+TEST_F(VentanaIntereses, ContidoFixo) {
     fijarCuestionario("X1", "10/10/2010");
     auto &w = ventanaIntereses();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Cuestionario de Intereses Profesionais (paso 3 de 3)"));
-    EXPECT_EQ(w.vaSpread1->texto(1, 3), QStringLiteral("3.- Traballar nun laboratorio de análises clínicas "));
-    EXPECT_EQ(w.vaSpread1->texto(1, 120), QStringLiteral("120.- Traballar nunha empresa de telecomunicacións  "));
-    const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses", "Media Total"};
+    EXPECT_EQ(w.vaSpread1->texto(1, 3),
+              QStringLiteral("3.- Traballar nun laboratorio de análises clínicas "));
+    EXPECT_EQ(w.vaSpread1->texto(1, 120),
+              QStringLiteral("120.- Traballar nunha empresa de telecomunicacións  "));
+    const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses",
+                               "Media Total"};
     for (int c = 1; c <= 5; ++c)
         EXPECT_EQ(w.vaSpread2->texto(c, 1), QString::fromUtf8(cabeceras[c - 1]));
     EXPECT_EQ(w.vaSpread2->texto(1, 12), QStringLiteral("11 Militar e de Seguridade"));
@@ -41,8 +43,7 @@ TEST_F(VentanaIntereses, ContidoFixo)
     EXPECT_EQ(boton(w, "cmdCancelar")->text(), QStringLiteral("&Saír"));
 }
 
-TEST_F(VentanaIntereses, RegrasDeEdicion)
-{
+TEST_F(VentanaIntereses, RegrasDeEdicion) {
     fijarCuestionario("X1", "10/10/2010");
     auto &w = ventanaIntereses();
     EXPECT_FALSE(w.vaSpread1->editarComoUsuario(1, 5, "2")); // the statements are locked
@@ -62,8 +63,7 @@ TEST_F(VentanaIntereses, RegrasDeEdicion)
     EXPECT_EQ(gral.gPuntosIntereses.Puntos[1], 0.0);
 }
 
-TEST_F(VentanaIntereses, CargaSenRespostasGardadas)
-{
+TEST_F(VentanaIntereses, CargaSenRespostasGardadas) {
     // What an earlier questionnaire left in the module state.
     gral.gPuntosIntereses.Puntos[4] = 8;
     gral.gResumen.Observ = QStringLiteral("doutro alumno");
@@ -83,11 +83,11 @@ TEST_F(VentanaIntereses, CargaSenRespostasGardadas)
     EXPECT_FALSE(w.lecturaFallida());
 }
 
-TEST_F(VentanaIntereses, CargaConRespostasEObservacions)
-{
+TEST_F(VentanaIntereses, CargaConRespostasEObservacions) {
     fijarCuestionario("X3", "12/12/2012");
     gravarRespostas("X3", "12/12/2012", {{1, 3}, {13, 2}, {120, 1}});
-    gral.gBD.exec("INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA, OBSERV) VALUES ('X3', '2012-12-12', '  Bo alumno  ')");
+    gral.gBD.exec(
+        "INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA, OBSERV) VALUES ('X3', '2012-12-12', '  Bo alumno  ')");
     auto &w = ventanaIntereses();
     EXPECT_EQ(w.vaSpread1->texto(2, 1), "3");
     EXPECT_EQ(w.vaSpread1->texto(2, 2), "0");
@@ -101,8 +101,7 @@ TEST_F(VentanaIntereses, CargaConRespostasEObservacions)
     EXPECT_FALSE(w.modificado());
 }
 
-TEST_F(VentanaIntereses, PestanaDeResultadosDestacaDesde7)
-{
+TEST_F(VentanaIntereses, PestanaDeResultadosDestacaDesde7) {
     fijarCuestionario("X4", "01/01/2014");
     auto &w = ventanaIntereses();
     // Area 2: 21 points (7.00); area 3: 20 points (6.67).
@@ -111,7 +110,9 @@ TEST_F(VentanaIntereses, PestanaDeResultadosDestacaDesde7)
     for (int q : {3, 15, 27, 39, 51, 63})
         ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, q, "3"));
     ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 75, "2"));
-    auto caja = [&](int k) { return w.findChild<QLineEdit *>(QStringLiteral("MaskCP") + QString::number(k)); };
+    auto caja = [&](int k) {
+        return w.findChild<QLineEdit *>(QStringLiteral("MaskCP") + QString::number(k));
+    };
     EXPECT_EQ(caja(2)->text(), QString()); // the boxes wait for the tab
     w.SSTab1->setCurrentIndex(1);
     EXPECT_EQ(caja(2)->text(), QStringLiteral("7.00"));
@@ -126,13 +127,12 @@ TEST_F(VentanaIntereses, PestanaDeResultadosDestacaDesde7)
     EXPECT_EQ(w.OLE1->celda(1, 3), QStringLiteral("Informática e novas tecnoloxías"));
     EXPECT_EQ(w.OLE1->celda(1, 14), QStringLiteral("Medio Ambiente e agropecuario"));
     EXPECT_EQ(w.OLE1->celda(3, 13), QStringLiteral("7.00"));
-    EXPECT_EQ(w.OLE1->colorPunto(11), QColor(0, 0, 80));  // area 2
+    EXPECT_EQ(w.OLE1->colorPunto(11), QColor(0, 0, 80));      // area 2
     EXPECT_EQ(w.OLE1->colorPunto(10), QColor(128, 128, 128)); // area 3
     EXPECT_EQ(w.OLE1->colorEtiqueta(10), QColor(128, 128, 128));
 }
 
-TEST_F(VentanaIntereses, PestanaDeIntegracionLevaOsInteresesEAMedia)
-{
+TEST_F(VentanaIntereses, PestanaDeIntegracionLevaOsInteresesEAMedia) {
     fijarCuestionario("X5", "01/01/2015");
     auto &w = ventanaIntereses();
     w.vaSpread2->setNumero(2, 2, 6);
@@ -146,19 +146,17 @@ TEST_F(VentanaIntereses, PestanaDeIntegracionLevaOsInteresesEAMedia)
     EXPECT_EQ(w.OLE2->celda(2, 3), QStringLiteral("6.00"));
 }
 
-TEST_F(VentanaIntereses, AlumnoAbreAVistaDoAlumno)
-{
+TEST_F(VentanaIntereses, AlumnoAbreAVistaDoAlumno) {
     fijarCuestionario("X7", "01/01/2017");
     auto &w = ventanaIntereses();
     QTest::mouseClick(boton(w, "Command1"), Qt::LeftButton);
-    ASSERT_TRUE(ui::Registro<frmAlumno>::cargado());
-    EXPECT_TRUE(ui::Registro<frmAlumno>::instancia()->isVisible());
-    EXPECT_EQ(ui::Registro<frmAlumno>::instancia()->txtCodigo->text(), "X7");
-    ui::Registro<frmAlumno>::unload();
+    ASSERT_TRUE(ui::Carga<frmAlumno>::cargado());
+    EXPECT_TRUE(ui::Carga<frmAlumno>::instancia()->isVisible());
+    EXPECT_EQ(ui::Carga<frmAlumno>::instancia()->txtCodigo->text(), "X7");
+    ui::Carga<frmAlumno>::unload();
 }
 
-TEST_F(VentanaIntereses, ObservacionsSenEspazosAtaOs255)
-{
+TEST_F(VentanaIntereses, ObservacionsSenEspazosAtaOs255) {
     fijarCuestionario("X6", "01/01/2016");
     auto &w = ventanaIntereses();
     w.txtObserv->setPlainText(QStringLiteral("  Quere ser veterinaria  "));

@@ -138,7 +138,7 @@ TEST(ModeloAptitudes, OnlyTheFortyAnswerRowsAreRead) {
             return QStringLiteral("9"); // never stays in the grid; counts nothing
         return esFilaRespuesta(fila) ? QString() : QStringLiteral("5");
     });
-    asignarPuntosAptitudes(r);
+    asignarPuntosAptitudes(gral, r);
     EXPECT_DOUBLE_EQ(gral.gPuntuacionAptitud[2], 1.6);
     EXPECT_EQ(gral.gPuntuacionAptitud[1], 0);
     EXPECT_EQ(gral.gPuntosAptitudes.Codigo, QStringLiteral("A1"));

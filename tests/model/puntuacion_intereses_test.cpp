@@ -13,8 +13,7 @@ struct CasoPuntuacion {
     std::vector<std::pair<int, double>> esperado;   // area, score (the rest 0)
 };
 
-TEST(PuntuacionIntereses, TablaDeCasos)
-{
+TEST(PuntuacionIntereses, TablaDeCasos) {
     const std::vector<CasoPuntuacion> casos = {
         {"ningunha resposta", {}, {}},
         {"só o enunciado 13 cun 3", {{13, 3}}, {{1, 1.0}}},
@@ -37,8 +36,7 @@ TEST(PuntuacionIntereses, TablaDeCasos)
     }
 }
 
-TEST(PuntuacionIntereses, TodasTresDanDezEnCadaArea)
-{
+TEST(PuntuacionIntereses, TodasTresDanDezEnCadaArea) {
     std::array<double, 121> r{};
     for (int q = 1; q <= 120; ++q)
         r[q] = 3;
@@ -47,8 +45,7 @@ TEST(PuntuacionIntereses, TodasTresDanDezEnCadaArea)
         EXPECT_EQ(p[k], 10.0);
 }
 
-TEST(PuntuacionIntereses, CadaAreaTenDezEnunciados)
-{
+TEST(PuntuacionIntereses, CadaAreaTenDezEnunciados) {
     EXPECT_EQ(areaDeEnunciado(1), 1);
     EXPECT_EQ(areaDeEnunciado(13), 1);
     EXPECT_EQ(areaDeEnunciado(109), 1);
@@ -61,16 +58,14 @@ TEST(PuntuacionIntereses, CadaAreaTenDezEnunciados)
         EXPECT_EQ(cuantos[k], 10);
 }
 
-TEST(PuntuacionIntereses, RespuestaEnteraRedondeaAoPar)
-{
+TEST(PuntuacionIntereses, RespuestaEnteraRedondeaAoPar) {
     EXPECT_EQ(respuestaEntera(2), 2);
     EXPECT_EQ(respuestaEntera(2.5), 2);
     EXPECT_EQ(respuestaEntera(1.5), 2);
     EXPECT_EQ(respuestaEntera(0), 0);
 }
 
-TEST(Enunciados, FormaNaRejilla)
-{
+TEST(Enunciados, FormaNaRejilla) {
     const auto &e = enunciadosIntereses();
     EXPECT_EQ(e[3], QStringLiteral("3.- Traballar nun laboratorio de análises clínicas "));
     EXPECT_EQ(e[1], QStringLiteral("1.- Coidar animais. // Cultivar hortalizas, flores ou árbores "));

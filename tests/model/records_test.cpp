@@ -4,8 +4,7 @@
 
 using namespace lumven;
 
-TEST(Records, CopiedRecordSharesNothingWithItsSource)
-{
+TEST(Records, CopiedRecordSharesNothingWithItsSource) {
     GralLumven &g = gral;
     g.reiniciar();
     g.gAlumno.Nombre = "ANA";
@@ -20,8 +19,7 @@ TEST(Records, CopiedRecordSharesNothingWithItsSource)
     EXPECT_EQ(g.gUlt.gPuntosAptitudes.Puntos[3], 7.5);
 }
 
-TEST(Records, StartStateIsEmptyAndRestartKeepsSettings)
-{
+TEST(Records, StartStateIsEmptyAndRestartKeepsSettings) {
     GralLumven &g = gral;
     g.gCuentaInvitado = "invitado";
     g.gModal = 1;

@@ -2,9 +2,9 @@
 // school lookup and picker, "&Limpar", the buttons, the searches, the prints, the failures.
 #include "Datos.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "queries/PanelFiltro.h"
 #include "queries/frmConResultados.h"
 #include "queries/frmConsulta.h"
@@ -39,15 +39,15 @@ class Ventanas : public VentanaTest {
         print::setImpresora(&rp);
     }
     void TearDown() override {
-        ui::Registro<frmConsulta>::unload();
-        ui::Registro<frmConResultados>::unload();
-        ui::Registro<frmMain>::unload();
+        ui::Carga<frmConsulta>::unload();
+        ui::Carga<frmConResultados>::unload();
+        ui::Carga<frmMain>::unload();
         print::setImpresora(nullptr);
         VentanaTest::TearDown();
     }
 
     template <class W> W *abrir() {
-        W &w = ui::Registro<W>::ensureLoaded();
+        W &w = ui::Carga<W>::ensureLoaded();
         ui::mostrarModal(w);
         QApplication::processEvents();
         return &w;
@@ -133,7 +133,7 @@ TEST_F(Ventanas, BothWindowsAfterLoading) {
     EXPECT_EQ(c->lstDetalle->headerItem()->text(2), "Data cuestionario");
     EXPECT_EQ(c->panel->cmdListarCentro->toolTip(), " Lista de Valores  ");
     pulsar(c, "cmdSalir");
-    EXPECT_FALSE(ui::Registro<frmConsulta>::cargado());
+    EXPECT_FALSE(ui::Carga<frmConsulta>::cargado());
 
     frmConResultados *r = abrir<frmConResultados>();
     EXPECT_EQ(r->windowTitle(), "Consulta dos resultados obtidos dos cuestionarios");
@@ -281,12 +281,12 @@ TEST_F(Ventanas, TheSchoolPicker) {
     // Closed without a pick: the box keeps its text and takes the focus.
     w->panel->cmdListarCentro_Click();
     QApplication::processEvents();
-    frmLovs *lovs = ui::Registro<frmLovs>::instancia();
+    frmLovs *lovs = ui::Carga<frmLovs>::instancia();
     ASSERT_TRUE(lovs);
     EXPECT_EQ(gral.gLovTipo, "1");
     EXPECT_EQ(lovs->windowTitle(), "Lista de Centros");
     pulsar(lovs, "Salir_cmd");
-    EXPECT_FALSE(ui::Registro<frmLovs>::cargado());
+    EXPECT_FALSE(ui::Carga<frmLovs>::cargado());
     EXPECT_EQ(w->panel->txtCenCodigo->text(), "27005011");
     EXPECT_EQ(gral.gLovValor, "");
     EXPECT_TRUE(w->panel->txtCenCodigo->hasFocus() || QApplication::focusWidget() == nullptr);
@@ -294,7 +294,7 @@ TEST_F(Ventanas, TheSchoolPicker) {
     // A school picked: its code in the box and the lookup run at once.
     w->panel->cmdListarCentro_Click();
     QApplication::processEvents();
-    lovs = ui::Registro<frmLovs>::instancia();
+    lovs = ui::Carga<frmLovs>::instancia();
     ASSERT_TRUE(lovs);
     clicFila(lovs->Lovs_lst, 0);
     pulsar(lovs, "cmdSelec");
@@ -306,7 +306,7 @@ TEST_F(Ventanas, TheSchoolPicker) {
     Entero r = -1;
     gral.gLovValor.clear();
     w->mnLov_Valor(QString(), [&r](Entero v) { r = v; });
-    pulsar(ui::Registro<frmLovs>::instancia(), "Salir_cmd");
+    pulsar(ui::Carga<frmLovs>::instancia(), "Salir_cmd");
     EXPECT_EQ(r, 1);
 }
 
@@ -479,17 +479,17 @@ TEST_F(Ventanas, TheAveragesWindowListsAndPrints) {
 }
 
 TEST_F(Ventanas, TheMainMenuOpensBoth) {
-    frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+    frmMain &m = ui::Carga<frmMain>::ensureLoaded();
     EXPECT_FALSE(frmMain::itemsSinVentana().contains("mnuNumAlumnos"));
     EXPECT_FALSE(frmMain::itemsSinVentana().contains("mnuConResultados"));
     m.item("mnuNumAlumnos")->trigger();
     QApplication::processEvents();
-    ASSERT_TRUE(ui::Registro<frmConsulta>::cargado());
-    EXPECT_TRUE(ui::Registro<frmConsulta>::instancia()->isVisible());
-    EXPECT_EQ(ui::Registro<frmConsulta>::instancia()->windowModality(), Qt::ApplicationModal);
-    pulsar(ui::Registro<frmConsulta>::instancia(), "cmdSalir");
+    ASSERT_TRUE(ui::Carga<frmConsulta>::cargado());
+    EXPECT_TRUE(ui::Carga<frmConsulta>::instancia()->isVisible());
+    EXPECT_EQ(ui::Carga<frmConsulta>::instancia()->windowModality(), Qt::ApplicationModal);
+    pulsar(ui::Carga<frmConsulta>::instancia(), "cmdSalir");
     m.item("mnuConResultados")->trigger();
     QApplication::processEvents();
-    ASSERT_TRUE(ui::Registro<frmConResultados>::cargado());
-    EXPECT_TRUE(ui::Registro<frmConResultados>::instancia()->isVisible());
+    ASSERT_TRUE(ui::Carga<frmConResultados>::cargado());
+    EXPECT_TRUE(ui::Carga<frmConResultados>::instancia()->isVisible());
 }

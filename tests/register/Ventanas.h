@@ -4,9 +4,9 @@
 
 #include "Ayudas.h"
 #include "model/ModuleState.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "register/frmAlumno.h"
 #include "register/frmBloqueo.h"
 #include "register/frmDatosPersona.h"
@@ -15,6 +15,7 @@
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 #include "support/FreshDatabase.h"
+#include "support/PruebaVentanas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,32 +32,23 @@ namespace lumven::test {
 inline const QDate kHoy{2016, 10, 20};
 inline const QString kHoyTexto = QStringLiteral("20/10/2016");
 
-class VentanaTest : public DbTest {
+class VentanaTest : public PruebaVentanas {
   protected:
     void SetUp() override {
-        DbTest::SetUp();
+        PruebaVentanas::SetUp();
         ui::Clock::fix(QDateTime(kHoy, QTime(10, 0)));
         gral.gUsuario = QString::fromLatin1(FreshDatabase::kAdmin);
     }
 
     void TearDown() override {
-        ui::Registro<frmBloqueo>::unload();
-        ui::Registro<frmLovs>::unload();
-        ui::Registro<frmAlumno>::unload();
-        ui::Registro<frmDatosPersona>::unload();
-        ui::Registro<frmAptitudes>::unload();
-        ui::Registro<frmDatosAcademicos>::unload();
-        ui::Registro<frmInteresesProfesionales>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::Clock::fix(QDateTime());
-        DbTest::TearDown();
+        PruebaVentanas::TearDown();
     }
 
     // The register closed and the aptitudes step shown: the hand-over.
-    static bool enPasoAptitudes()
-    {
-        return !ui::Registro<frmDatosPersona>::cargado() && ui::Registro<frmAptitudes>::cargado() &&
-               ui::Registro<frmAptitudes>::instancia()->isVisible();
+    static bool enPasoAptitudes() {
+        return !ui::Carga<frmDatosPersona>::cargado() && ui::Carga<frmAptitudes>::cargado() &&
+               ui::Carga<frmAptitudes>::instancia()->isVisible();
     }
 
     void comoInvitado() { gral.gUsuario = QString::fromLatin1(FreshDatabase::kGuest); }
@@ -66,7 +58,7 @@ class VentanaTest : public DbTest {
         gral.gModo = 1;
         frmDatosPersona::abrir();
         QApplication::processEvents();
-        return ui::Registro<frmDatosPersona>::instancia();
+        return ui::Carga<frmDatosPersona>::instancia();
     }
 
     template <class T> static T *en(QWidget *w, const char *nombre) {

@@ -29,9 +29,9 @@ class Cuestionarios : public VentanaTest {
 
     // Back in the register after a hand-over, the steps left.
     frmDatosPersona *abrirDeNuevo() {
-        ui::Registro<frmAptitudes>::unload();
-        ui::Registro<frmDatosAcademicos>::unload();
-        ui::Registro<frmInteresesProfesionales>::unload();
+        ui::Carga<frmAptitudes>::unload();
+        ui::Carga<frmDatosAcademicos>::unload();
+        ui::Carga<frmInteresesProfesionales>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::MessageBox::clearRecord();
         return w = abrirRegistro();
@@ -54,7 +54,7 @@ class Cuestionarios : public VentanaTest {
         elegir(w, "cmbGrupo", QString::fromUtf8(grupo));
     }
 
-    static frmBloqueo *caja() { return ui::Registro<frmBloqueo>::instancia(); }
+    static frmBloqueo *caja() { return ui::Carga<frmBloqueo>::instancia(); }
 
     static void contestar(const QString &texto) {
         ASSERT_TRUE(caja());
@@ -179,7 +179,7 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse) {
     ui::MessageBox::clearRecord();
     pulsar(w, "cmdAceptar");
     EXPECT_EQ(textosCajas(), QStringList({"Xa existe un alumno co código 2016001."}));
-    EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(ui::Carga<frmDatosPersona>::cargado());
     EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true}).at(0).Nombre, "ANA");
     EXPECT_EQ(cuestionariosDe("2016001"), 2);
 
@@ -216,7 +216,7 @@ TEST_F(Cuestionarios, ANewQuestionnaireNeverOverwritesOneOfTheSameDay) {
     EXPECT_EQ(textosCajas(),
               QStringList({"Non se poden rexistrar dous cuestionarios na mesma data. Seleccione "
                            "'Modificar'."}));
-    EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(ui::Carga<frmDatosPersona>::cargado());
     EXPECT_EQ(*leer("2016001", kHoyTexto), (DatosCuestionario{"3º ESO", "A", " ", " ", "GUARDADO"}));
 }
 
@@ -234,7 +234,7 @@ TEST_F(Cuestionarios, ValidationMessages) {
         ASSERT_TRUE(ultimaCaja()) << esperado.toStdString();
         EXPECT_EQ(ultimaCaja()->texto, esperado);
         EXPECT_EQ(ultimaCaja()->icono, ui::Icono::Exclamacion);
-        EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
+        EXPECT_TRUE(ui::Carga<frmDatosPersona>::cargado());
     };
     probar(requerido); // no course, no group
     cubrirCuestionario();
@@ -265,7 +265,7 @@ TEST_F(Cuestionarios, ValidationMessages) {
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
     pulsar(w, "cmdAceptar"); // valid; the question cancelled
     EXPECT_EQ(gral.gCursoCod, "2B");
-    EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(ui::Carga<frmDatosPersona>::cargado());
     EXPECT_FALSE(leer("2016001", kHoyTexto));
 }
 
@@ -451,7 +451,7 @@ TEST_F(Cuestionarios, GuestWhoCancelsTheNewPasswordSavesNothing) {
     pulsar(w, "cmdAceptar");
     ASSERT_TRUE(caja());
     pulsar(caja(), "cmdCancelar");
-    EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(ui::Carga<frmDatosPersona>::cargado());
     EXPECT_FALSE(leer("2017009", kHoyTexto));
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM ALUMNOS_FECHAS WHERE CODIGO = '2017009'"), 0);
     EXPECT_TRUE(w->cmdAceptar->isEnabled()); // still editing: it can be accepted again
@@ -569,7 +569,7 @@ TEST_F(Cuestionarios, ADatabaseErrorDuringTheSaveWritesNothing) {
     ASSERT_FALSE(textosCajas().isEmpty());
     EXPECT_TRUE(textosCajas().back().startsWith("Error número: "));
     EXPECT_TRUE(textosCajas().back().endsWith(" actualizando datos das aptitudes."));
-    EXPECT_TRUE(ui::Registro<frmDatosPersona>::cargado());
+    EXPECT_TRUE(ui::Carga<frmDatosPersona>::cargado());
     EXPECT_TRUE(w->cmdAceptar->isEnabled());
     EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true}).at(0).Nombre, "ANA");
 }

@@ -312,7 +312,7 @@ TEST_F(Registro, SchoolPicker) {
 
     // "&Saír": nothing picked, the code box keeps its text.
     pulsar(w, "cmdListarCentro");
-    frmLovs *lovs = ui::Registro<frmLovs>::instancia();
+    frmLovs *lovs = ui::Carga<frmLovs>::instancia();
     ASSERT_TRUE(lovs);
     EXPECT_EQ(lovs->windowTitle(), "Lista de Centros");
     EXPECT_EQ(gral.gLovTipo, "1");
@@ -323,18 +323,18 @@ TEST_F(Registro, SchoolPicker) {
     EXPECT_EQ(lovs->Lovs_lst->topLevelItem(0)->text(1), kNombreCentro);
     EXPECT_TRUE(lovs->Lovs_lst->topLevelItem(17)->text(0).startsWith("36"));
     pulsar(lovs, "Salir_cmd");
-    EXPECT_FALSE(ui::Registro<frmLovs>::cargado());
+    EXPECT_FALSE(ui::Carga<frmLovs>::cargado());
     EXPECT_EQ(w->txtCenCodigo->text(), "32005011");
     EXPECT_EQ(gral.gLovValor, "");
 
     // "&Aceptar" with no row selected picks nothing.
     pulsar(w, "cmdListarCentro");
-    pulsar(ui::Registro<frmLovs>::instancia(), "cmdSelec");
+    pulsar(ui::Carga<frmLovs>::instancia(), "cmdSelec");
     EXPECT_EQ(w->txtCenCodigo->text(), "32005011");
 
     // A row and "&Aceptar".
     pulsar(w, "cmdListarCentro");
-    lovs = ui::Registro<frmLovs>::instancia();
+    lovs = ui::Carga<frmLovs>::instancia();
     clicFila(lovs->Lovs_lst, 5);
     pulsar(lovs, "cmdSelec");
     EXPECT_EQ(w->txtCenCodigo->text(), "27005011");
@@ -343,21 +343,21 @@ TEST_F(Registro, SchoolPicker) {
 
     // A double click.
     pulsar(w, "cmdListarCentro");
-    lovs = ui::Registro<frmLovs>::instancia();
+    lovs = ui::Carga<frmLovs>::instancia();
     QTreeWidgetItem *fila = lovs->Lovs_lst->topLevelItem(0);
     clicFila(lovs->Lovs_lst, 0);
     QTest::mouseDClick(lovs->Lovs_lst->viewport(), Qt::LeftButton, {},
                        lovs->Lovs_lst->visualItemRect(fila).center());
     QApplication::processEvents();
-    EXPECT_FALSE(ui::Registro<frmLovs>::cargado());
+    EXPECT_FALSE(ui::Carga<frmLovs>::cargado());
     EXPECT_EQ(w->txtCenCodigo->text(), kCentro);
     EXPECT_EQ(w->txtCenDesc->text(), kNombreCentro);
 
     // Esc closes it as "&Saír".
     pulsar(w, "cmdListarCentro");
-    QTest::keyClick(ui::Registro<frmLovs>::instancia(), Qt::Key_Escape);
+    QTest::keyClick(ui::Carga<frmLovs>::instancia(), Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_FALSE(ui::Registro<frmLovs>::cargado());
+    EXPECT_FALSE(ui::Carga<frmLovs>::cargado());
     EXPECT_EQ(w->txtCenCodigo->text(), kCentro);
 }
 
@@ -367,7 +367,7 @@ TEST_F(Registro, EmptySchoolListCannotBeAccepted) {
     gral.gLovValor.clear();
     bool cerrado = false;
     frmLovs::mostrar([&] { cerrado = true; });
-    frmLovs *lovs = ui::Registro<frmLovs>::instancia();
+    frmLovs *lovs = ui::Carga<frmLovs>::instancia();
     ASSERT_TRUE(lovs);
     EXPECT_EQ(lovs->Lovs_lst->topLevelItemCount(), 0);
     EXPECT_FALSE(lovs->cmdSelec->isEnabled());
@@ -377,20 +377,20 @@ TEST_F(Registro, EmptySchoolListCannotBeAccepted) {
 }
 
 TEST_F(Registro, OpenedFromTheMainMenu) {
-    ui::Registro<frmDatosPersona>::unload();
+    ui::Carga<frmDatosPersona>::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+    frmMain &m = ui::Carga<frmMain>::ensureLoaded();
     QAction *item = m.item(QStringLiteral("mnuCuestionarios"));
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->isEnabled());
     gral.gModo = 8;
     item->trigger();
     EXPECT_EQ(gral.gModo, 1);
-    ASSERT_TRUE(ui::Registro<frmDatosPersona>::cargado());
-    EXPECT_TRUE(ui::Registro<frmDatosPersona>::instancia()->isVisible());
-    EXPECT_EQ(ui::Registro<frmDatosPersona>::instancia()->windowModality(), Qt::ApplicationModal);
-    ui::Registro<frmDatosPersona>::unload();
-    ui::Registro<frmMain>::unload();
+    ASSERT_TRUE(ui::Carga<frmDatosPersona>::cargado());
+    EXPECT_TRUE(ui::Carga<frmDatosPersona>::instancia()->isVisible());
+    EXPECT_EQ(ui::Carga<frmDatosPersona>::instancia()->windowModality(), Qt::ApplicationModal);
+    ui::Carga<frmDatosPersona>::unload();
+    ui::Carga<frmMain>::unload();
 }
 
 TEST_F(Registro, ADatabaseErrorEndsTheSearchWithOneBox) {

@@ -32,7 +32,7 @@ TEST_F(BloqueoSinMemoria, EveryModeShowsOneBoxAndKeepsTheWindow) {
         gral.gAlumno.Password = gardada;
         bool cerrado = false;
         frmBloqueo::mostrar(QString::fromUtf8(c.titulo), [&](bool) { cerrado = true; });
-        frmBloqueo *b = ui::Registro<frmBloqueo>::instancia();
+        frmBloqueo *b = ui::Carga<frmBloqueo>::instancia();
         ASSERT_TRUE(b);
         escribir(b, "txtBloqueo", "lua");
         ui::MessageBox::clearRecord();
@@ -47,7 +47,7 @@ TEST_F(BloqueoSinMemoria, EveryModeShowsOneBoxAndKeepsTheWindow) {
         EXPECT_EQ(caja.titulo, b->windowTitle());
         EXPECT_EQ(caja.icono, ui::Icono::Exclamacion);
         EXPECT_FALSE(cerrado);
-        EXPECT_TRUE(ui::Registro<frmBloqueo>::cargado());
+        EXPECT_TRUE(ui::Carga<frmBloqueo>::cargado());
         EXPECT_EQ(b->txtBloqueo->text(), "lua");
         EXPECT_EQ(gral.gAcceso, 0);
         EXPECT_EQ(gral.gAlumno.Password, gardada);

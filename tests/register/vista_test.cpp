@@ -16,7 +16,7 @@ class Vista : public VentanaTest {
         gral.gAlumno = a;
         gral.gFecha = fecha;
         frmAlumno::mostrar();
-        return ui::Registro<frmAlumno>::instancia();
+        return ui::Carga<frmAlumno>::instancia();
     }
 
     static TDatosAlumno alumno(const QString &curso, const QString &modalidad = " ",
@@ -69,7 +69,7 @@ TEST_F(Vista, ShowsTheStudentReadOnly) {
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
     gral.gCentro = "sen cambios";
     pulsar(v, "cmdSalir");
-    EXPECT_FALSE(ui::Registro<frmAlumno>::cargado());
+    EXPECT_FALSE(ui::Carga<frmAlumno>::cargado());
     EXPECT_EQ(gral.gCentro, "sen cambios");
 }
 
@@ -141,7 +141,7 @@ TEST_F(Vista, PasswordBoxModes) {
         gral.gAlumno.Password = *c.guardada ? passwords::hashPassword(c.guardada) : QString();
         bool aceptado = false, cerrado = false;
         frmBloqueo::mostrar(QString(), [&](bool ok) { cerrado = true, aceptado = ok; });
-        frmBloqueo *b = ui::Registro<frmBloqueo>::instancia();
+        frmBloqueo *b = ui::Carga<frmBloqueo>::instancia();
         ASSERT_TRUE(b);
         escribir(b, "txtBloqueo", c.escrita);
         pulsar(b, "cmdAceptar");
@@ -149,10 +149,10 @@ TEST_F(Vista, PasswordBoxModes) {
         EXPECT_EQ(cerrado, c.cierra) << que;
         EXPECT_EQ(aceptado, c.cierra) << que;
         EXPECT_EQ(gral.gAcceso, c.acceso) << que;
-        EXPECT_EQ(ui::Registro<frmBloqueo>::cargado(), !c.cierra) << que;
+        EXPECT_EQ(ui::Carga<frmBloqueo>::cargado(), !c.cierra) << que;
         if (!c.cierra && c.modo != 3)
             EXPECT_EQ(b->txtBloqueo->text(), "") << que;
-        ui::Registro<frmBloqueo>::unload();
+        ui::Carga<frmBloqueo>::unload();
     }
 }
 
@@ -162,17 +162,17 @@ TEST_F(Vista, CancellingTheNewPasswordKeepsTheOldOne) {
     bool aceptado = true;
     frmBloqueo::mostrar(QStringLiteral("Contrasinal para restrinxi-lo acceso ó cuestionario"),
                         [&](bool ok) { aceptado = ok; });
-    frmBloqueo *b = ui::Registro<frmBloqueo>::instancia();
+    frmBloqueo *b = ui::Carga<frmBloqueo>::instancia();
     ASSERT_TRUE(b);
     escribir(b, "txtBloqueo", "nova");
     QTest::keyClick(b, Qt::Key_Escape);
     EXPECT_FALSE(aceptado);
     EXPECT_EQ(gral.gAcceso, 0);
     EXPECT_EQ(gral.gAlumno.Password, "ANTERIOR");
-    EXPECT_FALSE(ui::Registro<frmBloqueo>::cargado());
+    EXPECT_FALSE(ui::Carga<frmBloqueo>::cargado());
 
     // Shown again, it starts from its design.
     frmBloqueo::mostrar(QString(), nullptr);
-    EXPECT_EQ(ui::Registro<frmBloqueo>::instancia()->windowTitle(), "Desbloqueo do cuestionario");
-    EXPECT_EQ(ui::Registro<frmBloqueo>::instancia()->txtBloqueo->text(), "");
+    EXPECT_EQ(ui::Carga<frmBloqueo>::instancia()->windowTitle(), "Desbloqueo do cuestionario");
+    EXPECT_EQ(ui::Carga<frmBloqueo>::instancia()->txtBloqueo->text(), "");
 }

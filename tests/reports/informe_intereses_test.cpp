@@ -196,7 +196,7 @@ TEST_F(InformeIntereses, LastQuestionnairePagesComeFromTheCopy) {
     EXPECT_EQ(imagenes[1].pagina, 7);
     EXPECT_EQ(imagenes[1].y, 139);
     // No window is loaded for it.
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
 }
 
 TEST_F(InformeIntereses, ChartsFromTheCopyAtTheirNaturalSize) {
@@ -206,7 +206,7 @@ TEST_F(InformeIntereses, ChartsFromTheCopyAtTheirNaturalSize) {
     EXPECT_NEAR(print::tamanoNatural(barras).width(), 537 * 25.4 / 72, 0.2);
     EXPECT_NEAR(print::tamanoNatural(lineas).width(), 551.25 * 25.4 / 72, 0.2);
     EXPECT_NEAR(print::tamanoNatural(lineas).height(), 163.5 * 25.4 / 72, 0.2);
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
 }
 
 } // namespace

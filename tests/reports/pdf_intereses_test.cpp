@@ -2,11 +2,11 @@
 // real buttons on the system printer set up (through the setup seam) to write a file.
 #include "interests/ApoyoIntereses.h"
 #include "platform/print/QtPrinter.h"
-#include "shell/frmImprimir.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
+#include "scoring/academic/ProcedimientosAcademicos.h"
+#include "shell/frmImprimir.h"
 #include "steps/interests/ProcedimientosIntereses.h"
-#include "steps/interests/Traspasos.h"
 #include "support/Pdf.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ class PdfIntereses : public VentanaTest {
     void TearDown() override {
         print::setRespuestaConfiguracion(nullptr);
         print::impresoraSistema().setOutputFileName(QString());
-        ui::Registro<frmImprimir>::unload();
+        ui::Carga<frmImprimir>::unload();
         VentanaTest::TearDown();
     }
     // The print setup answered with a PDF file; reports then go there.
@@ -73,7 +73,7 @@ class PdfIntereses : public VentanaTest {
         fijarCuestionario("X1", "10/10/2010", "B");
         gral.gCentro = QStringLiteral("IES Rosalía de Castro");
         auto &w = ventanaIntereses();
-        intereses_traspaso::pasarESOBachiAreas(); // the academic window loaded with its own scores
+        Pasar_ESO_Bachi_Areas(); // the academic window loaded with its own scores
         gral.gConNotasESO = true;
         for (int k = 1; k <= 12; ++k) {
             gral.gPuntosAptitudes.Puntos[k] = 3 + k % 6;
@@ -81,8 +81,8 @@ class PdfIntereses : public VentanaTest {
             gral.gPuntosESO.Puntos[k] = k % 3 ? 6 : 0;
         }
         // The integration as the academic step's ">>" leaves it.
-        intereses_traspaso::pasarAptitudesAreas();
-        intereses_traspaso::pasarESOBachiAreas();
+        Pasar_Aptitudes_Areas();
+        Pasar_ESO_Bachi_Areas();
         Pasar_Intereses_Areas();
         Calcular_Media_Areas();
         Dibujar_Grafico_Integracion();
@@ -131,7 +131,7 @@ TEST_F(PdfIntereses, GlobalResultsThroughItsButton) {
 
 TEST_F(PdfIntereses, BlankCopiesMakeOneFile) {
     const QString ruta = elegirPdf("baleiro.pdf");
-    auto &w = ui::Registro<frmImprimir>::ensureLoaded();
+    auto &w = ui::Carga<frmImprimir>::ensureLoaded();
     w.txtNumero->setText(QStringLiteral("2"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(ruta));

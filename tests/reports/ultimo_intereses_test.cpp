@@ -1,7 +1,7 @@
 // The last questionnaire's interests section and global results page, through the driver.
 #include "Informes.h"
 
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "reports/TextosIntereses.h"
 #include "shell/frmImpUltCuestionario.h"
 #include "steps/interests/PuntosProfesiones.h"
@@ -81,7 +81,7 @@ TEST_F(UltimoIntereses, SectionAndGlobalPageCloseTheJob) {
     EXPECT_EQ(img.back().pagina, 15);
     EXPECT_EQ(img.back().x, 1);
     EXPECT_EQ(img.back().y, 139);
-    EXPECT_FALSE(ui::Registro<frmInteresesProfesionales>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
 }
 
 TEST_F(UltimoIntereses, TheCopysAnswersAfterTheStoredRowsWereDeleted) {

@@ -2,7 +2,7 @@
 #include "Informes.h"
 
 #include "model/tablas/PuntosAptitudes.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "reports/UltimoCuestionario.h"
 #include "shell/frmImpUltCuestionario.h"
 #include "steps/aptitudes/frmAptitudes.h"
@@ -33,14 +33,14 @@ class UltimoCuestionario : public BaseInformes {
         static_cast<TCuestionario &>(gral) = despois;
     }
     void TearDown() override {
-        ui::Registro<frmImpUltCuestionario>::unload();
-        ui::Registro<frmAptitudes>::unload();
+        ui::Carga<frmImpUltCuestionario>::unload();
+        ui::Carga<frmAptitudes>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         base.reset();
         BaseInformes::TearDown();
     }
 
-    frmImpUltCuestionario &dialogo() { return ui::Registro<frmImpUltCuestionario>::ensureLoaded(); }
+    frmImpUltCuestionario &dialogo() { return ui::Carga<frmImpUltCuestionario>::ensureLoaded(); }
 
     // The page kinds of the last job, by a text that only that page prints.
     QStringList paginas() const {
@@ -93,7 +93,7 @@ TEST_F(UltimoCuestionario, CancelPrintsNothingAndChangesNothing) {
     const TCuestionario antes = gral;
     const TCuestionario copia = gral.gUlt;
     QTest::mouseClick(dialogo().cmdCancelar, Qt::LeftButton);
-    EXPECT_FALSE(ui::Registro<frmImpUltCuestionario>::cargado());
+    EXPECT_FALSE(ui::Carga<frmImpUltCuestionario>::cargado());
     EXPECT_TRUE(rec.operaciones().empty());
     EXPECT_FALSE(gral.gImprimiendoUlt);
     EXPECT_TRUE(static_cast<const TCuestionario &>(gral) == antes);
@@ -102,7 +102,7 @@ TEST_F(UltimoCuestionario, CancelPrintsNothingAndChangesNothing) {
 
 TEST_F(UltimoCuestionario, AcceptPrintsTheCopyWholeAndLeavesItsStateBehind) {
     const TCuestionario copia = gral.gUlt;
-    ui::Registro<frmAptitudes>::ensureLoaded(); // a step window still loaded, hidden
+    ui::Carga<frmAptitudes>::ensureLoaded(); // a step window still loaded, hidden
     QTest::mouseClick(dialogo().cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(rec.trabajosTerminados(), 1);
     EXPECT_EQ(paginas(), QStringList({"Datos", "Escala", "Escala", "Puntuacions", "Areas", "ESO",
@@ -116,8 +116,8 @@ TEST_F(UltimoCuestionario, AcceptPrintsTheCopyWholeAndLeavesItsStateBehind) {
     }
     // Afterwards: the dialog and every step window gone, the flag set, the working state the
     // copy's, the copy unchanged, the normal pointer.
-    EXPECT_FALSE(ui::Registro<frmImpUltCuestionario>::cargado());
-    EXPECT_FALSE(ui::Registro<frmAptitudes>::cargado());
+    EXPECT_FALSE(ui::Carga<frmImpUltCuestionario>::cargado());
+    EXPECT_FALSE(ui::Carga<frmAptitudes>::cargado());
     EXPECT_TRUE(gral.gImprimiendoUlt);
     EXPECT_TRUE(gral.gUlt == copia);
     EXPECT_TRUE(static_cast<const TCuestionario &>(gral) == copia);
@@ -215,7 +215,7 @@ TEST_P(UltimoFalla, CancelsTheJobWithOneBoxAndChangesNothingStored) {
     TRespuestasAptitudes leidas;
     EXPECT_EQ(leerRespuestasAptitudes(gral.gBD, copia.gCodigo, copia.gFecha, leidas, [] {}), 40);
     EXPECT_EQ(leidas.Puntos, gardadas.Puntos);
-    EXPECT_FALSE(ui::Registro<frmImpUltCuestionario>::cargado());
+    EXPECT_FALSE(ui::Carga<frmImpUltCuestionario>::cargado());
 }
 
 INSTANTIATE_TEST_SUITE_P(Puntos, UltimoFalla,

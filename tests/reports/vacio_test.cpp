@@ -1,8 +1,8 @@
 // The blank questionnaire: one copy against its layout, and the copies dialog.
 #include "model/ModuleState.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "reports/CuestionarioVacio.h"
 #include "reports/Trabajo.h"
 #include "shell/frmImprimir.h"
@@ -30,8 +30,8 @@ class Vacio : public DbTest {
     }
     void TearDown() override {
         print::setImpresora(nullptr);
-        ui::Registro<frmImprimir>::unload();
-        ui::Registro<frmMain>::unload();
+        ui::Carga<frmImprimir>::unload();
+        ui::Carga<frmMain>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -41,7 +41,7 @@ class Vacio : public DbTest {
                                                   {QStringLiteral("IES Sar"), QStringLiteral("05/03/2002")});
         }));
     }
-    frmImprimir &dialogo() { return ui::Registro<frmImprimir>::ensureLoaded(); }
+    frmImprimir &dialogo() { return ui::Carga<frmImprimir>::ensureLoaded(); }
     void aceptarCon(const QString &copias) {
         dialogo().txtNumero->setText(copias);
         QTest::mouseClick(dialogo().cmdAceptar, Qt::LeftButton);
@@ -219,7 +219,7 @@ TEST_F(Vacio, CopiesAreSeparateJobs) {
             EXPECT_EQ(rec.buscarTodos(QStringLiteral("DATOS DO ALUMNO"))[size_t(t - 1)].trabajo, t);
         if (c.trabajos)
             EXPECT_EQ(rec.paginas(), 13);
-        EXPECT_FALSE(ui::Registro<frmImprimir>::cargado());
+        EXPECT_FALSE(ui::Carga<frmImprimir>::cargado());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
@@ -256,7 +256,7 @@ TEST_F(Vacio, DialogOpensWithOneAndCancelPrintsNothing) {
     QTest::keyClicks(w.txtNumero, QStringLiteral("a75"));
     EXPECT_EQ(w.txtNumero->text(), QStringLiteral("7"));
     QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
-    EXPECT_FALSE(ui::Registro<frmImprimir>::cargado());
+    EXPECT_FALSE(ui::Carga<frmImprimir>::cargado());
     EXPECT_TRUE(rec.operaciones().empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(dialogo().txtNumero->text(), QStringLiteral("1"));
@@ -274,15 +274,15 @@ TEST_F(Vacio, PrinterFailureInCopyTwoAbandonsTheRest) {
     ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
     EXPECT_EQ(ui::MessageBox::mostradas()[0].texto,
               QStringLiteral("Error número: 482, Error de impresora imprimindo o informe."));
-    EXPECT_FALSE(ui::Registro<frmImprimir>::cargado());
+    EXPECT_FALSE(ui::Carga<frmImprimir>::cargado());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Vacio, MainMenuOpensTheDialog) {
-    frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+    frmMain &m = ui::Carga<frmMain>::ensureLoaded();
     EXPECT_TRUE(m.item(QStringLiteral("mnuImprimirCuestionario"))->isEnabled());
     m.item(QStringLiteral("mnuImprimirCuestionario"))->trigger();
-    EXPECT_TRUE(ui::Registro<frmImprimir>::cargado());
+    EXPECT_TRUE(ui::Carga<frmImprimir>::cargado());
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "model/puntuacion/Aptitudes.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/print/QtPrinter.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "shell/frmImpUltCuestionario.h"
 #include "shell/frmMain.h"
 #include "steps/academic/frmDatosAcademicos.h"
@@ -56,10 +56,10 @@ class InformesVentanas : public DbTest {
         gral.gCursoCod = QStringLiteral("2B");
     }
     void TearDown() override {
-        ui::Registro<frmAptitudes>::unload();
-        ui::Registro<frmDatosAcademicos>::unload();
-        ui::Registro<frmInteresesProfesionales>::unload();
-        ui::Registro<frmMain>::unload();
+        ui::Carga<frmAptitudes>::unload();
+        ui::Carga<frmDatosAcademicos>::unload();
+        ui::Carga<frmInteresesProfesionales>::unload();
+        ui::Carga<frmMain>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QPrinter &q = print::impresoraSistema();
         q.setOutputFileName(fichero_);
@@ -72,7 +72,7 @@ class InformesVentanas : public DbTest {
 
     // "&Seleccionar impresora" of the main window: print to this PDF file, in landscape.
     void elegirPdf(const QString &ruta) {
-        frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+        frmMain &m = ui::Carga<frmMain>::ensureLoaded();
         print::setRespuestaConfiguracion([ruta](QPrinter &p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(ruta);
@@ -148,7 +148,7 @@ class InformesVentanas : public DbTest {
 TEST_F(InformesVentanas, AptitudesPrintsWhatIsOnScreenToTheChosenPdf) {
     const QString pdf = dir.filePath("aptitudes.pdf");
     elegirPdf(pdf);
-    frmAptitudes &w = ui::Registro<frmAptitudes>::ensureLoaded();
+    frmAptitudes &w = ui::Carga<frmAptitudes>::ensureLoaded();
     ui::mostrarModal(w);
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
@@ -185,7 +185,7 @@ TEST_F(InformesVentanas, AptitudesPrintsWhatIsOnScreenToTheChosenPdf) {
 TEST_F(InformesVentanas, AcademicPrintsFourPagesForBacharelatoWithEsoMarks) {
     const QString pdf = dir.filePath("academico.pdf");
     elegirPdf(pdf);
-    frmDatosAcademicos &w = ui::Registro<frmDatosAcademicos>::ensureLoaded();
+    frmDatosAcademicos &w = ui::Carga<frmDatosAcademicos>::ensureLoaded();
     ui::mostrarModal(w);
     for (int fila = 2; fila <= 24; ++fila)
         for (int col = 2; col <= 4; ++col)
@@ -215,7 +215,7 @@ TEST_F(InformesVentanas, AcademicPrintsFourPagesForBacharelatoWithEsoMarks) {
     // The stage stayed "B"; both integration grids hold the mean of the positive ones of the
     // ESO and Bacharelato scores (the interests window loaded by the hand-over saw stage "B").
     EXPECT_EQ(gral.gAlumno.Etapa, "B");
-    frmInteresesProfesionales *intereses = ui::Registro<frmInteresesProfesionales>::instancia();
+    frmInteresesProfesionales *intereses = ui::Carga<frmInteresesProfesionales>::instancia();
     ASSERT_NE(intereses, nullptr);
     for (int k = 1; k <= 12; ++k) {
         const double media = Calcular_Media_Positivos(gral.gPuntosESO.Puntos[k], gral.gPuntosBachi.Puntos[k]);
@@ -238,7 +238,7 @@ TEST_F(InformesVentanas, APdfThatCannotBeWrittenGivesOneBoxAndKeepsTheWindow) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     elegirPdf(bloqueo + "/aptitudes.pdf");
-    frmAptitudes &w = ui::Registro<frmAptitudes>::ensureLoaded();
+    frmAptitudes &w = ui::Carga<frmAptitudes>::ensureLoaded();
     ui::mostrarModal(w);
     QTest::mouseClick(w.cmdImpP, Qt::LeftButton);
     ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
@@ -248,14 +248,14 @@ TEST_F(InformesVentanas, APdfThatCannotBeWrittenGivesOneBoxAndKeepsTheWindow) {
     EXPECT_EQ(caja.icono, ui::Icono::Exclamacion);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"non_e_carpeta"});
     EXPECT_FALSE(ui::cursorEnEspera());
-    EXPECT_TRUE(ui::Registro<frmAptitudes>::cargado());
+    EXPECT_TRUE(ui::Carga<frmAptitudes>::cargado());
 }
 
 TEST_F(InformesVentanas, TheLastQuestionnaireFromItsDialogToThePdf) {
     const QString pdf = dir.filePath("ultimo.pdf");
     elegirPdf(pdf);
     gral.gUlt = pruebas::cuestionarioEjemplo(QStringLiteral("B"), true);
-    frmImpUltCuestionario &d = ui::Registro<frmImpUltCuestionario>::ensureLoaded();
+    frmImpUltCuestionario &d = ui::Carga<frmImpUltCuestionario>::ensureLoaded();
     ui::mostrarModal(d);
     QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
@@ -279,7 +279,7 @@ TEST_F(InformesVentanas, TheLastQuestionnaireFromItsDialogToThePdf) {
           std::pair{8, QRectF(1, 25, 190, 74)}, std::pair{9, QRectF(1, 127, 190, 57)},
           std::pair{14, QRectF(5, 155, 189, 72)}, std::pair{15, QRectF(1, 139, 194, 57)}})
         EXPECT_GT(tinta(pdf, pagina, zona), 0.02) << "page " << pagina;
-    EXPECT_FALSE(ui::Registro<frmImpUltCuestionario>::cargado());
+    EXPECT_FALSE(ui::Carga<frmImpUltCuestionario>::cargado());
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // A whole questionnaire through the real windows: the register's "&Novo", the aptitudes, the
 // academic record and the interests steps, to the stored rows and the summary row.
-#include "register/Ventanas.h"
-#include "platform/grid/Rejilla.h"
-#include "results/Resumen.h"
 #include "model/Numeros.h"
+#include "platform/grid/Rejilla.h"
+#include "register/Ventanas.h"
+#include "results/Resumen.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
@@ -14,18 +14,16 @@ namespace lumven::test {
 namespace {
 
 class CuestionarioCompleto : public VentanaTest {
-protected:
-    void TearDown() override
-    {
-        ui::Registro<frmInteresesProfesionales>::unload();
-        ui::Registro<frmDatosAcademicos>::unload();
-        ui::Registro<frmAptitudes>::unload();
+  protected:
+    void TearDown() override {
+        ui::Carga<frmInteresesProfesionales>::unload();
+        ui::Carga<frmDatosAcademicos>::unload();
+        ui::Carga<frmAptitudes>::unload();
         VentanaTest::TearDown();
     }
 };
 
-TEST_F(CuestionarioCompleto, DoRexistroAoResumo)
-{
+TEST_F(CuestionarioCompleto, DoRexistroAoResumo) {
     // What an earlier questionnaire of this run left behind.
     gral.gResumen.Observ = observacionFija("doutro cuestionario");
     gral.gPuntosIntereses.Puntos[5] = 9;
@@ -49,20 +47,21 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo)
     elegir(r, "cmbGrupo", "C");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(r, "cmdAceptar");
-    ASSERT_FALSE(ui::Registro<frmDatosPersona>::cargado());
+    ASSERT_FALSE(ui::Carga<frmDatosPersona>::cargado());
     ASSERT_EQ(gral.gCodigo, "E2E1");
 
     // Step 1: forty answers, then ">>".
-    frmAptitudes *apt = ui::Registro<frmAptitudes>::instancia();
+    frmAptitudes *apt = ui::Carga<frmAptitudes>::instancia();
     ASSERT_TRUE(apt && apt->isVisible());
     for (int k = 1; k <= 8; ++k)
         for (int i = 1; i <= 5; ++i)
-            ASSERT_TRUE(apt->sprAptitudes->editarComoUsuario(2, 7 * k - 6 + i, QString::number((k + i) % 5 + 1)));
+            ASSERT_TRUE(
+                apt->sprAptitudes->editarComoUsuario(2, 7 * k - 6 + i, QString::number((k + i) % 5 + 1)));
     pulsar(apt, "cmdSgte");
 
     // Step 2: ESO marks, then ">>".
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmDatosAcademicos *aca = ui::Registro<frmDatosAcademicos>::instancia();
+    frmDatosAcademicos *aca = ui::Carga<frmDatosAcademicos>::instancia();
     ASSERT_TRUE(aca && aca->isVisible());
     for (int fila = 2; fila <= 24; ++fila)
         for (int col = 2; col <= 4; ++col)
@@ -71,7 +70,7 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo)
 
     // Step 3: the 120 answers and the observations, then "&Gravar".
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmInteresesProfesionales *ip = ui::Registro<frmInteresesProfesionales>::instancia();
+    frmInteresesProfesionales *ip = ui::Carga<frmInteresesProfesionales>::instancia();
     ASSERT_TRUE(ip && ip->isVisible());
     EXPECT_EQ(ip->txtObserv->toPlainText(), QString()); // nothing of the earlier questionnaire
     for (int q = 1; q <= 120; ++q)
@@ -86,8 +85,11 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo)
     // The stored rows.
     const QVariantList clave{"E2E1", "2016-10-20"};
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_APTITUDES WHERE CODIGO = ? AND FECHA = ?", clave), 40);
-    EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ? AND FECHA = ?", clave), 23);
-    EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_PROFESIONES WHERE CODIGO = ? AND FECHA = ?", clave), 120);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) AS N FROM PUNTOS_NOTAS_MEDIAS_ESO WHERE CODIGO = ? AND FECHA = ?", clave),
+        23);
+    EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_PROFESIONES WHERE CODIGO = ? AND FECHA = ?", clave),
+              120);
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 1);
 
     // The summary row: the mean of the three steps' scores, including the answers just given.
@@ -108,7 +110,9 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo)
     }
     ip->SSTab1->setCurrentIndex(2);
     for (int k = 1; k <= 12; ++k)
-        EXPECT_EQ(ip->vaSpread2->texto(5, k + 1), Formatear_Numero(s.number(QStringLiteral("PUNTOS%1").arg(k)))) << k;
+        EXPECT_EQ(ip->vaSpread2->texto(5, k + 1),
+                  Formatear_Numero(s.number(QStringLiteral("PUNTOS%1").arg(k))))
+            << k;
 
     // The copy of the last questionnaire.
     EXPECT_EQ(gral.gUlt.gAlumno.Codigo, "E2E1");

@@ -1,17 +1,22 @@
 // The integration chart and the highlighting of the interests step's integration grid.
 #include "interests/ApoyoIntereses.h"
+#include "model/Numeros.h"
+#include "model/puntuacion/Integracion.h"
 #include "platform/chart/Grafico.h"
+#include "platform/grid/Rejilla.h"
+#include "platform/ui/Carga.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
-#include "model/Numeros.h"
+#include "scoring/academic/ProcedimientosAcademicos.h"
+#include "steps/academic/frmDatosAcademicos.h"
+#include "steps/interests/ProcedimientosIntereses.h"
 
 namespace lumven::test {
 namespace {
 
 using Integracion = VentanaTest;
 
-TEST_F(Integracion, FollaDeDatosDoGrafico)
-{
+TEST_F(Integracion, FollaDeDatosDoGrafico) {
     fijarCuestionario("I1", "01/01/2007", "B");
     gral.gConNotasESO = true;
     auto &w = ventanaIntereses(); // its load zeroes the interests scores
@@ -37,8 +42,7 @@ TEST_F(Integracion, FollaDeDatosDoGrafico)
     EXPECT_EQ((esperado[{3, 14}]), "4.00");
 }
 
-TEST_F(Integracion, DestaqueDasFilasEn7)
-{
+TEST_F(Integracion, DestaqueDasFilasEn7) {
     fijarCuestionario("I2", "01/01/2007");
     auto &w = ventanaIntereses();
     // Area 1: mean exactly 7.00; area 2: 6.99; area 3: nothing written.
@@ -58,8 +62,7 @@ TEST_F(Integracion, DestaqueDasFilasEn7)
     EXPECT_EQ(w.vaSpread2->colorTexto(1, 1), QColor(Qt::white)); // headings untouched
 }
 
-TEST_F(Integracion, MediasQueSonSeteEnAritmeticaExacta)
-{
+TEST_F(Integracion, MediasQueSonSeteEnAritmeticaExacta) {
     // 6.9 + 7.2 + 6.9 is 21 in exact arithmetic; its double mean lies just below 7.
     fijarCuestionario("I3", "01/01/2007");
     auto &w = ventanaIntereses();
@@ -68,6 +71,49 @@ TEST_F(Integracion, MediasQueSonSeteEnAritmeticaExacta)
     w.vaSpread2->setNumero(4, 2, 6.9);
     Colorear_Areas_Intereses();
     EXPECT_EQ(w.vaSpread2->colorTexto(1, 2), QColor(0, 0, 80));
+}
+
+// Each grid's "Media" keeps its own formula; the model gives the same numbers: the academic
+// grid's first approximation and the interests grid's total, for every stage and flag.
+TEST_F(Integracion, AMediaDeCadaRejillaEAQueDaOModelo) {
+    struct Caso {
+        const char *nombre, *etapa;
+        bool conESO;
+    };
+    const Caso casos[] = {
+        {"ESO", "E", false}, {"Bacharelato", "B", false}, {"Bacharelato con ESO", "B", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fijarCuestionario("I4", "01/01/2007", c.etapa);
+        gral.gConNotasESO = c.conESO;
+        gral.gPaso2Hecho = gral.gPaso3Hecho = true; // the loads keep the scores set below
+        auto &academico = ui::Carga<frmDatosAcademicos>::ensureLoaded();
+        auto &intereses = ventanaIntereses();
+        for (int k = 1; k <= 12; ++k) {
+            gral.gPuntosAptitudes.Puntos[k] = 5 + k / 4.0;
+            gral.gPuntosESO.Puntos[k] = k % 3 == 0 ? 0 : 4 + k / 3.0; // some areas without ESO score
+            gral.gPuntosBachi.Puntos[k] = k % 4 == 0 ? 0 : 9 - k / 2.0;
+            gral.gPuntosIntereses.Puntos[k] = k / 1.5;
+        }
+        Pasar_Aptitudes_Areas();
+        if (c.etapa == std::string("E"))
+            Pasar_ESO_Areas();
+        else if (c.conESO)
+            Pasar_ESO_Bachi_Areas();
+        else
+            Pasar_Bachi_Areas();
+        Pasar_Intereses_Areas();
+        const auto modelo = valoresRejillas(gral);
+        for (int k = 1; k <= 12; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(academico.vaSpread1->texto(3, k + 1), Formatear_Numero(modelo[k].rendemento));
+            EXPECT_EQ(academico.vaSpread1->texto(4, k + 1), Formatear_Numero(modelo[k].aproximacion));
+            EXPECT_EQ(intereses.vaSpread2->texto(3, k + 1), Formatear_Numero(modelo[k].rendemento));
+            EXPECT_EQ(intereses.vaSpread2->texto(5, k + 1), Formatear_Numero(modelo[k].mediaTotal));
+        }
+        ui::Carga<frmDatosAcademicos>::unload();
+        descargarVentanas();
+    }
 }
 
 } // namespace

@@ -12,27 +12,25 @@ struct CasoMedia {
     const char *etapa;
     bool conNotasESO;
     double aptitud, eso, bachi, intereses;
-    double media;    // in memory, unrounded
-    double gardada;  // stored in PUNTOS1
+    double media;   // in memory, unrounded
+    double gardada; // stored in PUNTOS1
 };
 
 using Resumen = VentanaTest;
 
-double puntosGardados(int k, const QString &codigo = "R1")
-{
-    db::Selection s(gral.gBD, QStringLiteral("SELECT PUNTOS%1 AS P FROM PUNTOS_RESUMEN WHERE CODIGO = ?").arg(k),
+double puntosGardados(int k, const QString &codigo = "R1") {
+    db::Selection s(gral.gBD,
+                    QStringLiteral("SELECT PUNTOS%1 AS P FROM PUNTOS_RESUMEN WHERE CODIGO = ?").arg(k),
                     {codigo});
     return s.next() ? s.number("P") : -1;
 }
 
-QString observacionsGardadas(const QString &codigo)
-{
+QString observacionsGardadas(const QString &codigo) {
     db::Selection s(gral.gBD, "SELECT OBSERV FROM PUNTOS_RESUMEN WHERE CODIGO = ?", {codigo});
     return s.next() ? s.text("OBSERV") : QStringLiteral("<sen fila>");
 }
 
-TEST_F(Resumen, MediaFinalPorEtapaEIndicador)
-{
+TEST_F(Resumen, MediaFinalPorEtapaEIndicador) {
     const std::vector<CasoMedia> casos = {
         {"ESO", "E", false, 6, 9, 5, 3, 6.0, 6.0},
         {"ESO co indicador: conta só a ESO", "E", true, 6, 9, 5, 3, 6.0, 6.0},
@@ -64,8 +62,7 @@ TEST_F(Resumen, MediaFinalPorEtapaEIndicador)
     }
 }
 
-TEST_F(Resumen, DuasGravacionsDeixanUnhaFilaReescritaEnteira)
-{
+TEST_F(Resumen, DuasGravacionsDeixanUnhaFilaReescritaEnteira) {
     fijarCuestionario("R2", "01/06/2006");
     ventanaIntereses();
     gral.gResumen.Puntos[3] = 4;
@@ -90,8 +87,7 @@ TEST_F(Resumen, DuasGravacionsDeixanUnhaFilaReescritaEnteira)
     EXPECT_EQ(s.text("OBSERV"), "segunda");
 }
 
-TEST_F(Resumen, ObservacionsRecortadasEAta255)
-{
+TEST_F(Resumen, ObservacionsRecortadasEAta255) {
     fijarCuestionario("R3", "01/06/2006");
     ventanaIntereses(); // its load empties the observations
     gral.gResumen.Observ = observacionFija(QStringLiteral("   ") + QString(300, QLatin1Char('z')));
@@ -112,8 +108,7 @@ TEST_F(Resumen, ObservacionsRecortadasEAta255)
     EXPECT_EQ(gral.gResumen.Observ.trimmed(), "lida");
 }
 
-TEST_F(Resumen, ObservacionsSenValorLenseBaleiras)
-{
+TEST_F(Resumen, ObservacionsSenValorLenseBaleiras) {
     // A summary row merged from another file, whose observations hold no value.
     gral.gBD.exec("ALTER TABLE PUNTOS_RESUMEN RENAME TO VELLA");
     gral.gBD.exec("CREATE TABLE PUNTOS_RESUMEN (CODIGO TEXT, FECHA DATE, OBSERV TEXT)");
@@ -124,8 +119,7 @@ TEST_F(Resumen, ObservacionsSenValorLenseBaleiras)
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
 }
 
-TEST_F(Resumen, UnhaLecturaQueFallaAvisaEDeixaAsObservacions)
-{
+TEST_F(Resumen, UnhaLecturaQueFallaAvisaEDeixaAsObservacions) {
     gral.gBD.exec("DROP TABLE PUNTOS_RESUMEN");
     gral.gResumen.Observ = observacionFija("quedan");
     EXPECT_FALSE(Leer_Observaciones_Resumen("R5", "01/06/2006"));
@@ -139,8 +133,7 @@ TEST_F(Resumen, UnhaLecturaQueFallaAvisaEDeixaAsObservacions)
     EXPECT_TRUE(ui::MessageBox::mostradas().back().texto.endsWith(" actualizando datos do resumen."));
 }
 
-TEST_F(Resumen, AsObservacionsNonPasanAoSeguinteCuestionario)
-{
+TEST_F(Resumen, AsObservacionsNonPasanAoSeguinteCuestionario) {
     fijarCuestionario("R6", "01/06/2006");
     auto &w = ventanaIntereses();
     w.txtObserv->setPlainText("Só deste alumno");

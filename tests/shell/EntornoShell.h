@@ -5,8 +5,8 @@
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "shell/Arranque.h"
 #include "shell/frmAcercaDe.h"
 #include "shell/frmInicio.h"
@@ -14,31 +14,31 @@
 #include "shell/frmMantPasswd.h"
 #include "shell/frmPassword.h"
 #include "support/FreshDatabase.h"
+#include "support/PruebaVentanas.h"
 
 #include <QCoreApplication>
 
 namespace lumven::test {
 
 inline void descargarVentanasShell() {
-    ui::Registro<frmAcercaDe>::unload();
-    ui::Registro<frmMantPasswd>::unload();
-    ui::Registro<frmPassword>::unload();
-    ui::Registro<frmInicio>::unload();
-    ui::Registro<frmMain>::unload();
+    ui::Carga<frmAcercaDe>::unload();
+    ui::Carga<frmMantPasswd>::unload();
+    ui::Carga<frmPassword>::unload();
+    ui::Carga<frmInicio>::unload();
+    ui::Carga<frmMain>::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class EntornoShell : public DbTest {
+class EntornoShell : public PruebaVentanas {
   protected:
     void SetUp() override {
-        DbTest::SetUp();
+        PruebaVentanas::SetUp();
         carpeta = fresh->dataDir();
         olvidarFinPrograma();
     }
     void TearDown() override {
-        descargarVentanasShell();
         olvidarFinPrograma();
-        DbTest::TearDown();
+        PruebaVentanas::TearDown();
     }
 
     static const std::vector<ui::CajaMostrada> &cajas() { return ui::MessageBox::mostradas(); }

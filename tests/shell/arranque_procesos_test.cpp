@@ -24,6 +24,8 @@ using namespace lumven::test;
 namespace {
 
 constexpr uid_t kNinguen = 65534;
+// How long a sound start is watched: its checks are done well before, and the splash is up.
+constexpr int kAberto = 2500;
 
 struct Arranque {
     bool seguiaAberto = false; // still running when looked at: it got past the checks
@@ -53,7 +55,8 @@ class ArranqueProceso : public DbTest {
     }
 
     // Starts lumven on the data folder; a program still running after `espera` ms is ended.
-    Arranque arrancar(bool comoNinguen = false, int espera = 2500) {
+    // A start that fails ends by itself: the long default only bounds a test gone wrong.
+    Arranque arrancar(bool comoNinguen = false, int espera = 30000) {
         if (comoNinguen && ::geteuid() == 0)
             darANinguen(carpeta);
         QProcess p;
@@ -118,7 +121,7 @@ void estragarUltimaPaxina(const QString &ruta) {
 } // namespace
 
 TEST_F(ArranqueProceso, ASoundFolderStartsWithoutABox) {
-    const Arranque a = arrancar();
+    const Arranque a = arrancar(false, kAberto);
     EXPECT_TRUE(a.seguiaAberto) << a.estado << " " << qPrintable(a.erros);
     EXPECT_FALSE(a.erros.contains(": Error Nº")) << qPrintable(a.erros);
     EXPECT_FALSE(a.erros.contains("Aviso")) << qPrintable(a.erros);
@@ -211,17 +214,22 @@ TEST_F(ArranqueProceso, ADatabaseInUseByAnotherProgramIsGivenUpWithinASecond) {
     outro.open(bd);
     outro.exec("BEGIN EXCLUSIVE");
     outro.exec("INSERT INTO ALUMNOS (CODIGO) VALUES ('OUTRO')");
-    const Arranque a = arrancar(false, 10000);
+    const Arranque a = arrancar();
     outro.exec("ROLLBACK");
     EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
     EXPECT_EQ(a.erros.count(caixaApertura(3045)), 1) << qPrintable(a.erros);
     EXPECT_TRUE(a.erros.contains("el archivo ya está en uso por otro programa")) << qPrintable(a.erros);
-    EXPECT_LT(a.ms, 4000); // one second of waiting, and the program's own start
+    // One second of waiting on top of the program's own start, not five.
+    novaCarpeta();
+    QFile::remove(bd);
+    const Arranque base = arrancar();
+    EXPECT_EQ(base.estado, 1);
+    EXPECT_LT(a.ms - base.ms, 2500) << a.ms << " ms against " << base.ms << " ms";
 }
 
 TEST_F(ArranqueProceso, AFolderOpenToOthersStartsWithAWarning) {
     modo(carpeta, 0755);
-    const Arranque a = arrancar();
+    const Arranque a = arrancar(false, kAberto);
     EXPECT_TRUE(a.seguiaAberto) << qPrintable(a.erros);
     EXPECT_EQ(a.erros.count("lumven: Aviso: outros usuarios poden acceder ao cartafol de datos"), 1)
         << qPrintable(a.erros);

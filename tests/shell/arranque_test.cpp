@@ -37,8 +37,8 @@ TEST_F(Arranque, OpensTheDatabaseAndShowsTheSplash) {
     EXPECT_TRUE(gral.gBD.isOpen());
     EXPECT_EQ(gral.gCuentaOrientador, QStringLiteral("ORIENTA"));
     EXPECT_EQ(gral.gCuentaInvitado, QStringLiteral("INVITA"));
-    ASSERT_TRUE(ui::Registro<frmInicio>::cargado());
-    EXPECT_TRUE(ui::Registro<frmInicio>::instancia()->isVisible());
+    ASSERT_TRUE(ui::Carga<frmInicio>::cargado());
+    EXPECT_TRUE(ui::Carga<frmInicio>::instancia()->isVisible());
     EXPECT_EQ(ventanasVisibles(), 1);
     EXPECT_TRUE(cajas().empty());
     EXPECT_FALSE(programaTerminado().has_value());
@@ -58,7 +58,7 @@ TEST_F(Arranque, MissingDatabaseShowsTheBoxAndEndsWithoutAWindow) {
     EXPECT_FALSE(cajas()[0].pregunta);
     EXPECT_EQ(programaTerminado(), std::optional<int>(1));
     EXPECT_FALSE(gral.gBD.isOpen());
-    EXPECT_FALSE(ui::Registro<frmInicio>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInicio>::cargado());
     EXPECT_EQ(ventanasVisibles(), 0);
     EXPECT_FALSE(QFile::exists(rutaBD())); // nothing is created in its place
 }

@@ -118,7 +118,7 @@ TEST_F(Borrado, AMissingTableDeletesNothing) {
 }
 
 TEST_F(Borrado, FromTheMainMenuTheQuestionCarriesTheMainCaption) {
-    frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+    frmMain &m = ui::Carga<frmMain>::ensureLoaded();
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     m.item(QStringLiteral("mnuBorrar"))->trigger();
     ASSERT_EQ(cajas().size(), 1u);

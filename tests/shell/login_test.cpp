@@ -16,7 +16,7 @@ const QString kRechazo = QStringLiteral("Usuario ou contrasinal incorrectos. Vol
 class Login : public EntornoShell {
   protected:
     frmPassword &abrir() {
-        frmPassword &w = ui::Registro<frmPassword>::ensureLoaded();
+        frmPassword &w = ui::Carga<frmPassword>::ensureLoaded();
         w.show();
         return w;
     }
@@ -95,15 +95,15 @@ TEST_F(Login, WhoIsAdmitted) {
             EXPECT_EQ(cajas()[0].texto, kRechazo);
             EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
             EXPECT_EQ(cajas()[0].titulo, QStringLiteral("LUMVEN"));
-            ASSERT_TRUE(ui::Registro<frmPassword>::cargado());
+            ASSERT_TRUE(ui::Carga<frmPassword>::cargado());
             EXPECT_TRUE(w.isVisible());
             EXPECT_EQ(w.txtUsuario->text(), c.usuario); // the boxes as they were
             EXPECT_EQ(w.txtPassword->text(), c.password);
-            EXPECT_FALSE(ui::Registro<frmMain>::cargado());
+            EXPECT_FALSE(ui::Carga<frmMain>::cargado());
         } else {
             EXPECT_TRUE(cajas().empty());
-            EXPECT_FALSE(ui::Registro<frmPassword>::cargado());
-            ASSERT_TRUE(ui::Registro<frmMain>::cargado());
+            EXPECT_FALSE(ui::Carga<frmPassword>::cargado());
+            ASSERT_TRUE(ui::Carga<frmMain>::cargado());
             EXPECT_TRUE(frmMain::instancia()->isVisible());
         }
         EXPECT_FALSE(programaTerminado().has_value());
@@ -116,7 +116,7 @@ TEST_F(Login, TheBoxesTakeSevenCharacters) {
     EXPECT_EQ(w.txtUsuario->text(), QStringLiteral(" ORIENT"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(cajas().size(), 1u);
-    EXPECT_FALSE(ui::Registro<frmMain>::cargado());
+    EXPECT_FALSE(ui::Carga<frmMain>::cargado());
 }
 
 TEST_F(Login, RefusedAgainAndAgainThenAdmitted) {
@@ -129,7 +129,7 @@ TEST_F(Login, RefusedAgainAndAgainThenAdmitted) {
     QTest::keyClicks(w.txtPassword, QStringLiteral("CLAVE1"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(cajas().size(), 5u);
-    EXPECT_TRUE(ui::Registro<frmMain>::cargado());
+    EXPECT_TRUE(ui::Carga<frmMain>::cargado());
 }
 
 TEST_F(Login, AceptarNeedsBothBoxesWithMoreThanBlanks) {
@@ -162,15 +162,15 @@ TEST_F(Login, EnterPressesAceptarOnlyOnceThePasswordBoxHasEnabledIt) {
     EXPECT_TRUE(w.cmdAceptar->isEnabled());
     EXPECT_FALSE(w.cmdAceptar->isDefault());
     QTest::keyClick(w.txtUsuario, Qt::Key_Return);
-    EXPECT_TRUE(ui::Registro<frmPassword>::cargado());
-    EXPECT_FALSE(ui::Registro<frmMain>::cargado());
+    EXPECT_TRUE(ui::Carga<frmPassword>::cargado());
+    EXPECT_FALSE(ui::Carga<frmMain>::cargado());
     // A change of the password box makes it the default.
     QTest::keyClick(w.txtPassword, Qt::Key_Backspace);
     QTest::keyClicks(w.txtPassword, QStringLiteral("1"));
     EXPECT_TRUE(w.cmdAceptar->isDefault());
     QTest::keyClick(w.txtPassword, Qt::Key_Return);
-    EXPECT_FALSE(ui::Registro<frmPassword>::cargado());
-    EXPECT_TRUE(ui::Registro<frmMain>::cargado());
+    EXPECT_FALSE(ui::Carga<frmPassword>::cargado());
+    EXPECT_TRUE(ui::Carga<frmMain>::cargado());
 }
 
 TEST_F(Login, EnterAdmitsWhenTheNameComesFirst) {
@@ -178,14 +178,14 @@ TEST_F(Login, EnterAdmitsWhenTheNameComesFirst) {
     teclear(w, QStringLiteral("ORIENTA"), QStringLiteral("CLAVE1"));
     EXPECT_TRUE(w.cmdAceptar->isDefault());
     QTest::keyClick(w.txtPassword, Qt::Key_Enter);
-    EXPECT_TRUE(ui::Registro<frmMain>::cargado());
+    EXPECT_TRUE(ui::Carga<frmMain>::cargado());
 }
 
 TEST_F(Login, GuestKeepsOnlyTheRegisterTheExitAndTheAboutBox) {
     frmPassword &w = abrir();
     teclear(w, QStringLiteral("INVITA"), QStringLiteral("INVITA"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    ASSERT_TRUE(ui::Registro<frmMain>::cargado());
+    ASSERT_TRUE(ui::Carga<frmMain>::cargado());
     const frmMain &m = *frmMain::instancia();
     for (const QString &item : frmPassword::menusInvitado())
         EXPECT_FALSE(m.item(item)->isEnabled()) << item.toStdString();
@@ -203,7 +203,7 @@ TEST_F(Login, AdministratorHasEveryItemWhoseWindowExists) {
     frmPassword &w = abrir();
     teclear(w, QStringLiteral("ORIENTA"), QStringLiteral("CLAVE1"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    ASSERT_TRUE(ui::Registro<frmMain>::cargado());
+    ASSERT_TRUE(ui::Carga<frmMain>::cargado());
     const frmMain &m = *frmMain::instancia();
     QStringList esperados = todosLosItems(m);
     for (const QString &item : frmMain::itemsSinVentana())
@@ -224,22 +224,22 @@ TEST_F(Login, ADatabaseErrorShowsABoxAndTheLoginStays) {
     EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" comprobando o contrasinal.")));
     EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
     EXPECT_EQ(cajas()[0].titulo, QStringLiteral("LUMVEN"));
-    EXPECT_TRUE(ui::Registro<frmPassword>::cargado());
-    EXPECT_FALSE(ui::Registro<frmMain>::cargado());
+    EXPECT_TRUE(ui::Carga<frmPassword>::cargado());
+    EXPECT_FALSE(ui::Carga<frmMain>::cargado());
     EXPECT_FALSE(programaTerminado().has_value());
 
     // The guest does not need the table.
     w.txtUsuario->setText(QStringLiteral("INVITA"));
     w.txtPassword->setText(QStringLiteral("INVITA"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    EXPECT_TRUE(ui::Registro<frmMain>::cargado());
+    EXPECT_TRUE(ui::Carga<frmMain>::cargado());
 }
 
 TEST_F(Login, SairAndTheCloseButtonEndTheProgramAtOnce) {
     frmPassword &w = abrir();
     QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
     EXPECT_EQ(programaTerminado(), std::optional<int>(0));
-    EXPECT_FALSE(ui::Registro<frmPassword>::cargado());
+    EXPECT_FALSE(ui::Carga<frmPassword>::cargado());
     EXPECT_TRUE(cajas().empty());
 
     olvidarFinPrograma();
@@ -247,7 +247,7 @@ TEST_F(Login, SairAndTheCloseButtonEndTheProgramAtOnce) {
     frmPassword &w2 = abrir();
     w2.close();
     EXPECT_EQ(programaTerminado(), std::optional<int>(0));
-    EXPECT_FALSE(ui::Registro<frmPassword>::cargado());
+    EXPECT_FALSE(ui::Carga<frmPassword>::cargado());
     EXPECT_TRUE(cajas().empty());
 }
 

@@ -21,7 +21,7 @@ namespace {
 class VentanaPrincipal : public EntornoShell {
   protected:
     frmMain &principal() {
-        frmMain &m = ui::Registro<frmMain>::ensureLoaded();
+        frmMain &m = ui::Carga<frmMain>::ensureLoaded();
         m.show();
         return m;
     }
@@ -191,8 +191,8 @@ TEST_F(VentanaPrincipal, BorrarLeavesTheModeAlone) {
 TEST_F(VentanaPrincipal, AboutBox) {
     frmMain &m = principal();
     m.item(QStringLiteral("mnuAcerca"))->trigger();
-    ASSERT_TRUE(ui::Registro<frmAcercaDe>::cargado());
-    frmAcercaDe &a = *ui::Registro<frmAcercaDe>::instancia();
+    ASSERT_TRUE(ui::Carga<frmAcercaDe>::cargado());
+    frmAcercaDe &a = *ui::Carga<frmAcercaDe>::instancia();
     EXPECT_TRUE(a.isVisible());
     EXPECT_TRUE(a.isModal());
     EXPECT_EQ(a.windowTitle(), QStringLiteral("Acerca de LUMVEN ..."));
@@ -205,10 +205,10 @@ TEST_F(VentanaPrincipal, AboutBox) {
     EXPECT_FALSE(a.windowFlags() & Qt::WindowCloseButtonHint);
 
     QTest::mouseClick(a.Botones_cmd0, Qt::LeftButton);
-    EXPECT_FALSE(ui::Registro<frmAcercaDe>::cargado());
+    EXPECT_FALSE(ui::Carga<frmAcercaDe>::cargado());
 
     m.mnuAcerca_Click();
-    QTest::keyClick(ui::Registro<frmAcercaDe>::instancia(), Qt::Key_Escape);
-    EXPECT_FALSE(ui::Registro<frmAcercaDe>::cargado());
+    QTest::keyClick(ui::Carga<frmAcercaDe>::instancia(), Qt::Key_Escape);
+    EXPECT_FALSE(ui::Carga<frmAcercaDe>::cargado());
     EXPECT_TRUE(cajas().empty());
 }

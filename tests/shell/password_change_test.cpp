@@ -18,11 +18,11 @@ class CambioClave : public EntornoShell {
     void SetUp() override {
         EntornoShell::SetUp();
         gral.gUsuario = QStringLiteral("ORIENTA");
-        ui::Registro<frmMain>::ensureLoaded().show();
+        ui::Carga<frmMain>::ensureLoaded().show();
     }
     frmMantPasswd &abrir() {
         frmMain::instancia()->mnuMantPasswd_Click();
-        return *ui::Registro<frmMantPasswd>::instancia();
+        return *ui::Carga<frmMantPasswd>::instancia();
     }
     static QString hashGardado() {
         db::Selection s(gral.gBD, QStringLiteral("SELECT PASSWORD FROM PASSWORD WHERE USUARIO = ?"),
@@ -138,7 +138,7 @@ TEST_F(CambioClave, Cases) {
         EXPECT_EQ(cajas()[0].titulo, QStringLiteral("LUMVEN"));
         if (QString(c.mensaxe).isEmpty()) {
             EXPECT_EQ(cajas().size(), 1u);
-            EXPECT_FALSE(ui::Registro<frmMantPasswd>::cargado());
+            EXPECT_FALSE(ui::Carga<frmMantPasswd>::cargado());
             EXPECT_TRUE(passwords::isHash(hashGardado())); // never in the clear
         } else {
             if (QString(c.mensaxe) == QLatin1String("?")) {
@@ -149,10 +149,10 @@ TEST_F(CambioClave, Cases) {
                 EXPECT_EQ(cajas()[1].icono, ui::Icono::Stop);
                 EXPECT_EQ(cajas()[1].titulo, QStringLiteral("LUMVEN"));
             }
-            ASSERT_TRUE(ui::Registro<frmMantPasswd>::cargado());
+            ASSERT_TRUE(ui::Carga<frmMantPasswd>::cargado());
             EXPECT_TRUE(w.isVisible());
             EXPECT_EQ(w.txtNovoContras->text(), c.novo);
-            ui::Registro<frmMantPasswd>::unload();
+            ui::Carga<frmMantPasswd>::unload();
         }
         EXPECT_TRUE(admite(c.admitida));
         EXPECT_TRUE(admite(c.admitida.toLower())); // compared without regard to case
@@ -194,7 +194,7 @@ TEST_F(CambioClave, TheNewPasswordServesTheNextLogin) {
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("OUTRA"), QStringLiteral("OUTRA"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    ASSERT_FALSE(ui::Registro<frmMantPasswd>::cargado());
+    ASSERT_FALSE(ui::Carga<frmMantPasswd>::cargado());
     EXPECT_EQ(Comprobar_Acceso(QStringLiteral("ORIENTA"), QStringLiteral("CLAVE1")), Acceso::Rechazado);
     EXPECT_EQ(Comprobar_Acceso(QStringLiteral("ORIENTA"), QStringLiteral("outra")), Acceso::Orientador);
 }
@@ -208,19 +208,19 @@ TEST_F(CambioClave, ADatabaseErrorShowsABoxAndKeepsTheWindow) {
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_TRUE(cajas()[1].texto.startsWith(QStringLiteral("Error número: ")));
     EXPECT_TRUE(cajas()[1].texto.endsWith(QStringLiteral(" cambiando o contrasinal.")));
-    EXPECT_TRUE(ui::Registro<frmMantPasswd>::cargado());
+    EXPECT_TRUE(ui::Carga<frmMantPasswd>::cargado());
 }
 
 TEST_F(CambioClave, SairAndEscapeStoreNothing) {
     frmMantPasswd &w = abrir();
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
     QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
-    EXPECT_FALSE(ui::Registro<frmMantPasswd>::cargado());
+    EXPECT_FALSE(ui::Carga<frmMantPasswd>::cargado());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmMantPasswd &w2 = abrir();
     encher(w2, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
     QTest::keyClick(w2.txtNovoContras2, Qt::Key_Escape);
-    EXPECT_FALSE(ui::Registro<frmMantPasswd>::cargado());
+    EXPECT_FALSE(ui::Carga<frmMantPasswd>::cargado());
     EXPECT_TRUE(cajas().empty());
     EXPECT_TRUE(admite(QStringLiteral("CLAVE1")));
 }
@@ -230,6 +230,6 @@ TEST_F(CambioClave, EnterPressesAceptar) {
     encher(w, QStringLiteral("CLAVE1"), QStringLiteral("NOVA"), QStringLiteral("NOVA"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::keyClick(w.txtNovoContras2, Qt::Key_Return);
-    EXPECT_FALSE(ui::Registro<frmMantPasswd>::cargado());
+    EXPECT_FALSE(ui::Carga<frmMantPasswd>::cargado());
     EXPECT_TRUE(admite(QStringLiteral("NOVA")));
 }

@@ -45,7 +45,7 @@ TEST(Contrasinais, OnlyTheLackOfMemoryIsAFailureToCheck) {
 }
 
 TEST_F(SinMemoria, TheLoginSaysSoAndAdmitsNobody) {
-    frmPassword &w = ui::Registro<frmPassword>::ensureLoaded();
+    frmPassword &w = ui::Carga<frmPassword>::ensureLoaded();
     w.show();
     QTest::keyClicks(w.txtUsuario, QStringLiteral("ORIENTA"));
     QTest::keyClicks(w.txtPassword, QStringLiteral("CLAVE1"));
@@ -55,18 +55,18 @@ TEST_F(SinMemoria, TheLoginSaysSoAndAdmitsNobody) {
     ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
     EXPECT_EQ(ui::MessageBox::mostradas()[0].texto, kSinMemoria);
     EXPECT_EQ(ui::MessageBox::mostradas()[0].titulo, QStringLiteral("LUMVEN"));
-    EXPECT_TRUE(ui::Registro<frmPassword>::cargado());
-    EXPECT_FALSE(ui::Registro<frmMain>::cargado());
+    EXPECT_TRUE(ui::Carga<frmPassword>::cargado());
+    EXPECT_FALSE(ui::Carga<frmMain>::cargado());
     EXPECT_EQ(w.txtPassword->text(), QStringLiteral("CLAVE1"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    EXPECT_TRUE(ui::Registro<frmMain>::cargado());
+    EXPECT_TRUE(ui::Carga<frmMain>::cargado());
 }
 
 TEST_F(SinMemoria, ThePasswordChangeSaysSoAndKeepsTheStoredPassword) {
     gral.gUsuario = QStringLiteral("ORIENTA");
-    ui::Registro<frmMain>::ensureLoaded().show();
+    ui::Carga<frmMain>::ensureLoaded().show();
     frmMain::instancia()->mnuMantPasswd_Click();
-    frmMantPasswd &w = *ui::Registro<frmMantPasswd>::instancia();
+    frmMantPasswd &w = *ui::Carga<frmMantPasswd>::instancia();
     QTest::keyClicks(w.txtVelloContras, QStringLiteral("CLAVE1"));
     QTest::keyClicks(w.txtNovoContras, QStringLiteral("NOVA"));
     QTest::keyClicks(w.txtNovoContras2, QStringLiteral("NOVA"));
@@ -79,5 +79,5 @@ TEST_F(SinMemoria, ThePasswordChangeSaysSoAndKeepsTheStoredPassword) {
     EXPECT_EQ(ui::MessageBox::mostradas()[1].texto, kSinMemoria);
     EXPECT_EQ(ui::MessageBox::mostradas()[1].titulo, QStringLiteral("LUMVEN"));
     EXPECT_EQ(hashGardado(), antes);
-    EXPECT_TRUE(ui::Registro<frmMantPasswd>::cargado());
+    EXPECT_TRUE(ui::Carga<frmMantPasswd>::cargado());
 }

@@ -1,6 +1,6 @@
 // The splash: its sixteen pictures on the slowing timer, then the login.
 #include "model/Settings.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "shell/frmInicio.h"
 #include "shell/frmPassword.h"
 
@@ -31,8 +31,8 @@ class Splash : public ::testing::Test {
         }
     }
     void TearDown() override {
-        ui::Registro<frmInicio>::unload();
-        ui::Registro<frmPassword>::unload();
+        ui::Carga<frmInicio>::unload();
+        ui::Carga<frmPassword>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qunsetenv("LUMVEN_HOME");
     }
@@ -48,7 +48,7 @@ class Splash : public ::testing::Test {
 } // namespace
 
 TEST_F(Splash, LoadsSixteenPicturesAndStartsAt40ms) {
-    frmInicio &s = ui::Registro<frmInicio>::ensureLoaded();
+    frmInicio &s = ui::Carga<frmInicio>::ensureLoaded();
     EXPECT_EQ(s.mImagen, 0);
     EXPECT_TRUE(s.Timer1->isActive());
     EXPECT_EQ(s.Timer1->interval(), 40);
@@ -60,7 +60,7 @@ TEST_F(Splash, LoadsSixteenPicturesAndStartsAt40ms) {
 }
 
 TEST_F(Splash, EachTickPaintsTheNextPictureAndSlowsDown) {
-    frmInicio &s = ui::Registro<frmInicio>::ensureLoaded();
+    frmInicio &s = ui::Carga<frmInicio>::ensureLoaded();
     s.show();
     // After picture k the wait for the next is 40 + 25 k ms; after picture 16, 700 ms.
     for (int k = 1; k <= 16; ++k) {
@@ -68,14 +68,14 @@ TEST_F(Splash, EachTickPaintsTheNextPictureAndSlowsDown) {
         EXPECT_EQ(s.mImagen, k);
         EXPECT_TRUE(muestra(s.imagenVisible(), k)) << k;
         EXPECT_EQ(s.Timer1->interval(), k < 16 ? 40 + 25 * k : 700) << k;
-        EXPECT_TRUE(ui::Registro<frmInicio>::cargado());
-        EXPECT_FALSE(ui::Registro<frmPassword>::cargado());
+        EXPECT_TRUE(ui::Carga<frmInicio>::cargado());
+        EXPECT_FALSE(ui::Carga<frmPassword>::cargado());
     }
     // The 17th tick: the splash goes first, then the login shows.
     s.Timer1_Timer();
-    EXPECT_FALSE(ui::Registro<frmInicio>::cargado());
-    ASSERT_TRUE(ui::Registro<frmPassword>::cargado());
-    EXPECT_TRUE(ui::Registro<frmPassword>::instancia()->isVisible());
+    EXPECT_FALSE(ui::Carga<frmInicio>::cargado());
+    ASSERT_TRUE(ui::Carga<frmPassword>::cargado());
+    EXPECT_TRUE(ui::Carga<frmPassword>::instancia()->isVisible());
 }
 
 TEST_F(Splash, ScheduleAddsUpTo4340ms) {
@@ -95,7 +95,7 @@ TEST_F(Splash, MissingOrUnreadablePictureIsSkipped) {
     roto.write("not a picture");
     roto.close();
 
-    frmInicio &s = ui::Registro<frmInicio>::ensureLoaded();
+    frmInicio &s = ui::Carga<frmInicio>::ensureLoaded();
     EXPECT_TRUE(s.mImagenes[5].isNull());
     EXPECT_TRUE(s.mImagenes[9].isNull());
     for (int k = 1; k <= 16; ++k) {
@@ -105,34 +105,34 @@ TEST_F(Splash, MissingOrUnreadablePictureIsSkipped) {
         EXPECT_EQ(s.Timer1->interval(), k < 16 ? 40 + 25 * k : 700) << k; // the timing does not change
     }
     s.Timer1_Timer();
-    EXPECT_TRUE(ui::Registro<frmPassword>::cargado());
+    EXPECT_TRUE(ui::Carga<frmPassword>::cargado());
 }
 
 TEST_F(Splash, WithNoPicturesAtAllTheLoginStillComes) {
     QDir(QDir(dir_.path()).filePath(QStringLiteral("imagenes"))).removeRecursively();
-    frmInicio &s = ui::Registro<frmInicio>::ensureLoaded();
+    frmInicio &s = ui::Carga<frmInicio>::ensureLoaded();
     for (int k = 1; k <= 17; ++k)
         s.Timer1_Timer();
     EXPECT_TRUE(s.imagenVisible().isNull());
-    EXPECT_FALSE(ui::Registro<frmInicio>::cargado());
-    EXPECT_TRUE(ui::Registro<frmPassword>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInicio>::cargado());
+    EXPECT_TRUE(ui::Carga<frmPassword>::cargado());
 }
 
 TEST_F(Splash, RealTimerShowsTheLoginAfterAbout4340msAndNeverBothAtOnce) {
     QElapsedTimer reloj;
     reloj.start();
-    ui::Registro<frmInicio>::ensureLoaded().show();
+    ui::Carga<frmInicio>::ensureLoaded().show();
     bool ambos = false;
     QTimer vixia;
     QObject::connect(&vixia, &QTimer::timeout, [&] {
-        if (ui::Registro<frmInicio>::cargado() && ui::Registro<frmPassword>::cargado())
+        if (ui::Carga<frmInicio>::cargado() && ui::Carga<frmPassword>::cargado())
             ambos = true;
     });
     vixia.start(5);
-    EXPECT_TRUE(QTest::qWaitFor([] { return ui::Registro<frmPassword>::cargado(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::Carga<frmPassword>::cargado(); }, 10000));
     const qint64 ms = reloj.elapsed();
     EXPECT_GE(ms, 4100); // Qt's coarse timers may fire a little early
     EXPECT_LT(ms, 9000);
     EXPECT_FALSE(ambos);
-    EXPECT_FALSE(ui::Registro<frmInicio>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInicio>::cargado());
 }

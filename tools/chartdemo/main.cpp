@@ -1,5 +1,6 @@
 // Renders each of the six charts with sample values to PNG files, to look at them.
 //   lumven-chartdemo [output folder]
+#include "model/Areas.h"
 #include "model/Numeros.h"
 #include "platform/chart/Disenos.h"
 
@@ -15,18 +16,6 @@ using namespace lumven::chart;
 
 namespace {
 
-const QStringList kAreasBarras = {"Informática e novas tecnoloxías",
-                                  "Militar e seguridade",
-                                  "Mecánico - Técnico",
-                                  "Lingüístico - Literario",
-                                  "Humanístico-Social e de servicios",
-                                  "Educativo",
-                                  "Económico - Administrativo",
-                                  "Científico - Técnico",
-                                  "Científico - Experimental",
-                                  "Biosanitario",
-                                  "Artístico",
-                                  "Medio Ambiente e agropecuario"};
 const QStringList kAptitudes = {"Habilidades sociais",
                                 "Aptitude Artística",
                                 "Capacidade para a memorización",
@@ -47,7 +36,7 @@ void barrasAreas(GraficoBarras &g, const Puntos &p) {
     g.setFuenteArea(8, "MS Sans Serif", true);
     g.borrarContenido();
     for (int c = 3; c <= 14; ++c)
-        g.setCelda(1, c, kAreasBarras[c - 3]);
+        g.setCelda(1, c, QString::fromUtf8(lumven::rotulosAreas()[15 - c].grafico));
     for (int c = 3; c <= 14; ++c)
         g.setCelda(3, c, fmt(p[static_cast<size_t>(15 - c)]));
     for (int k = 1; k <= 12; ++k)

@@ -1,7 +1,5 @@
 #include "model/puntuacion/Aptitudes.h"
 
-#include "model/ModuleState.h"
-
 namespace lumven {
 
 const std::array<Aptitud, kNumAptitudes + 1> &aptitudes() {
@@ -147,13 +145,13 @@ Respuestas respuestasDesdeTextos(const std::function<QString(int fila)> &textoCe
     return r;
 }
 
-void asignarPuntosAptitudes(const Respuestas &r) {
-    gral.gPuntuacionAptitud = puntuacionesAptitudes(r);
-    gral.gPuntosAptitudes.Codigo = gral.gCodigo;
-    gral.gPuntosAptitudes.Fecha = gral.gFecha;
-    const auto areas = puntosAreasAptitudes(gral.gPuntuacionAptitud);
+void asignarPuntosAptitudes(TCuestionario &c, const Respuestas &r) {
+    c.gPuntuacionAptitud = puntuacionesAptitudes(r);
+    c.gPuntosAptitudes.Codigo = c.gCodigo;
+    c.gPuntosAptitudes.Fecha = c.gFecha;
+    const auto areas = puntosAreasAptitudes(c.gPuntuacionAptitud);
     for (int a = 1; a <= kNumAreas; ++a)
-        gral.gPuntosAptitudes.Puntos[a] = areas[a];
+        c.gPuntosAptitudes.Puntos[a] = areas[a];
 }
 
 } // namespace lumven

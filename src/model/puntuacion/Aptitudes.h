@@ -3,6 +3,7 @@
 // occupy, and the scoring of the answers into eight aptitude scores and twelve area scores.
 
 #include "model/Areas.h"
+#include "model/Cuestionario.h"
 
 #include <QString>
 #include <array>
@@ -62,8 +63,8 @@ std::array<double, kNumAreas + 1> puntosAreasAptitudes(const std::array<double, 
 // The forty answer cells of a grid, read through `textoCelda(fila)` (column 2): an answer 1 to 5
 // counts its value, anything else counts 0.
 Respuestas respuestasDesdeTextos(const std::function<QString(int fila)> &textoCelda);
-// The scores of the answers into the module state: gPuntuacionAptitud, and gPuntosAptitudes
-// with the open questionnaire's code and date.
-void asignarPuntosAptitudes(const Respuestas &r);
+// The scores of the answers into the questionnaire: gPuntuacionAptitud, and gPuntosAptitudes
+// with the questionnaire's code and date.
+void asignarPuntosAptitudes(TCuestionario &c, const Respuestas &r);
 
 } // namespace lumven

@@ -2,8 +2,7 @@
 
 namespace lumven {
 
-const std::array<QString, 121> &enunciadosIntereses()
-{
+const std::array<QString, 121> &enunciadosIntereses() {
     static const std::array<QString, 121> textos = {
         QString(),
         QStringLiteral("1.- Coidar animais. // Cultivar hortalizas, flores ou árbores "),
@@ -18,38 +17,47 @@ const std::array<QString, 121> &enunciadosIntereses()
         QStringLiteral("10.- Traballar na construcción de edificios "),
         QStringLiteral("11.- Encargarse da seguridade dun acontecemento deportivo "),
         QStringLiteral("12.- Navegar por Internet "),
-        QStringLiteral("13.- Participar en actividades relacionadas coa reciclaxe e recuperación de materiais "),
+        QStringLiteral(
+            "13.- Participar en actividades relacionadas coa reciclaxe e recuperación de materiais "),
         QStringLiteral("14.- Realizar actividades musicais (tocar un instrumento, canto, danza ...) "),
         QStringLiteral("15.- Detectar e tratar enfermidades dos animais "),
         QStringLiteral("16.- Estudia-los efectos que produce a contaminación "),
-        QStringLiteral("17.- Deseñar e dirixi-la construcción de edificios, zonas urbanas, superficies comerciais, etc . "),
+        QStringLiteral("17.- Deseñar e dirixi-la construcción de edificios, zonas urbanas, superficies "
+                       "comerciais, etc . "),
         QStringLiteral("18.- Xestiona-la organización e os recursos dunha empresa "),
         QStringLiteral("19.- Darlles clase a alumnos con dificultades ou con capacidades excepcionais "),
-        QStringLiteral("20.- Ser sacerdote ou relixioso. // Colaborar con algunha organización non gobernamental "),
+        QStringLiteral(
+            "20.- Ser sacerdote ou relixioso. // Colaborar con algunha organización non gobernamental "),
         QStringLiteral("21.- Coordina-la redacción de libros, revistas ou xornais "),
         QStringLiteral("22.- Realizar traballos de carpintería "),
-        QStringLiteral("23.- Prestar servicios de protección, vixilancia e seguridade en establecementos públicos ou privados "),
+        QStringLiteral("23.- Prestar servicios de protección, vixilancia e seguridade en establecementos "
+                       "públicos ou privados "),
         QStringLiteral("24.- Aumenta-los coñecementos de informática e telecomunicacións "),
         QStringLiteral("25.- Traballar nunha explotación pesqueira, agrícola ou gandeira "),
         QStringLiteral("26.- Traballar como escaparatista ou decorador "),
         QStringLiteral("27.- Traballar no campo da medicina ou da enfermería "),
         QStringLiteral("28.- Realizar actividades relacionadas coa astronomía "),
         QStringLiteral("29.- Ser piloto de aviación ou controlador aéreo "),
-        QStringLiteral("30.- Traballar na organización ou dirección dun organismo público ou dunha empresa privada "),
+        QStringLiteral(
+            "30.- Traballar na organización ou dirección dun organismo público ou dunha empresa privada "),
         QStringLiteral("31.- Programar actividades ou probas de exame para realizar cos alumnos "),
-        QStringLiteral("32.- Colaborar desde concellos ou institucións con persoas con problemas familiares, económicos, etc "),
+        QStringLiteral("32.- Colaborar desde concellos ou institucións con persoas con problemas familiares, "
+                       "económicos, etc "),
         QStringLiteral("33.- Realizar guións de radio, cine, televisión, etc "),
         QStringLiteral("34.- Realizar traballos de confección téxtil "),
         QStringLiteral("35.- Pertencer ás Forzas Armadas "),
         QStringLiteral("36.- Traballar como cámara de televisión "),
-        QStringLiteral("37.- Deseñar e poñer en funcionamento unha explotación agrícola, gandeira ou pesqueira "),
+        QStringLiteral(
+            "37.- Deseñar e poñer en funcionamento unha explotación agrícola, gandeira ou pesqueira "),
         QStringLiteral("38.- Realizar ilustracións para libros, revistas, xornais, etc "),
         QStringLiteral("39.- Axudar ás persoas na realización de exercicios para a súa recuperación física "),
         QStringLiteral("40.- Estudia-lo clima e os efectos que producen os cambios climáticos "),
-        QStringLiteral("41.- Realizar proxectos ou supervisa-la construcción de pontes, túneles, presas, instalacións telegráficas"),
+        QStringLiteral("41.- Realizar proxectos ou supervisa-la construcción de pontes, túneles, presas, "
+                       "instalacións telegráficas"),
         QStringLiteral("42.- Traballar nunha entidade bancaria "),
         QStringLiteral("43.- Orienta-la persoas no campo educativo e laboral "),
-        QStringLiteral("44.- Ser relacións públicas dun hotel, restaurante, empresa, etc. // Traballar nunha axencia de viaxes "),
+        QStringLiteral("44.- Ser relacións públicas dun hotel, restaurante, empresa, etc. // Traballar nunha "
+                       "axencia de viaxes "),
         QStringLiteral("45.- Ser comentarista ou crítico de cine, de obras literarias, de deportes, etc "),
         QStringLiteral("46.- Montar ou reparar instalacións ou equipos eléctricos ou electrónicos "),
         QStringLiteral("47.- Prestar servicios de defensa dos dereitos humanos en países en conflicto "),
@@ -84,7 +92,8 @@ const std::array<QString, 121> &enunciadosIntereses()
         QStringLiteral("76.- Estudia-la importancia da alimentación equilibrada na saúde das persoas "),
         QStringLiteral("77.- Aplicar na industria os coñecementos científicos "),
         QStringLiteral("78.- Confecciona-las nóminas dos empregados e xestiona-los cobros dunha empresa "),
-        QStringLiteral("79.- Darlle clase a un grupo de alumnos nun centro sanitario. // Darlle clase a un grupo de reclusos "),
+        QStringLiteral("79.- Darlle clase a un grupo de alumnos nun centro sanitario. // Darlle clase a un "
+                       "grupo de reclusos "),
         QStringLiteral("80.- Traballar nun centro de perruquería e estética "),
         QStringLiteral("81.- Facer de guía ou intérprete de persoas doutras linguas "),
         QStringLiteral("82.- Producir obxectos de vidro ou de cerámica "),
@@ -92,7 +101,8 @@ const std::array<QString, 121> &enunciadosIntereses()
         QStringLiteral("84.- Traballar en programas de ordenador "),
         QStringLiteral("85.- Dedicarse ó cultivo de flores e plantas ornamentais "),
         QStringLiteral("86.- Deseñar prendas de vestir ou complementos (zapatos, bolsos, etc) "),
-        QStringLiteral("87.- Aplica-los coñecementos da medicina para o estudio e tratamento dos problemas dentais "),
+        QStringLiteral(
+            "87.- Aplica-los coñecementos da medicina para o estudio e tratamento dos problemas dentais "),
         QStringLiteral("88.- Investigar sobre as causas do desenvolvemento de enfermidades nos seres vivos "),
         QStringLiteral("89.- Ser enxeñeiro de minas "),
         QStringLiteral("90.- Rexistrar e controlar operacións comerciais ou financieiras dunha empresa "),
@@ -101,14 +111,19 @@ const std::array<QString, 121> &enunciadosIntereses()
         QStringLiteral("93.- Participar en concursos literarios "),
         QStringLiteral("94.- Ser instalador de fontanería, gas e calefacción "),
         QStringLiteral("95.- Formar parte da Garda Civil "),
-        QStringLiteral("96.- Manexar aparellos de novas tecnoloxías (ordenadores, vídeos, equipos de son, etc) "),
-        QStringLiteral("97.- Dedicarse á conservación e defensa dos espacios naturais (montes, bosques, etc) "),
-        QStringLiteral("98.- Participar en concursos artísticos (fotografía, pintura, música, escultura, cine, etc) "),
-        QStringLiteral("99.- Investigar nun laboratorio sobre as posibles causas de desenvolvemento de enfermidades "),
+        QStringLiteral(
+            "96.- Manexar aparellos de novas tecnoloxías (ordenadores, vídeos, equipos de son, etc) "),
+        QStringLiteral(
+            "97.- Dedicarse á conservación e defensa dos espacios naturais (montes, bosques, etc) "),
+        QStringLiteral(
+            "98.- Participar en concursos artísticos (fotografía, pintura, música, escultura, cine, etc) "),
+        QStringLiteral(
+            "99.- Investigar nun laboratorio sobre as posibles causas de desenvolvemento de enfermidades "),
         QStringLiteral("100.- Investigar e experimentar con elementos físicos e químicos "),
         QStringLiteral("101.- Deseñar máquinas ou motores "),
         QStringLiteral("102.- Traballar como dependente de comercio  "),
-        QStringLiteral("103.- Estudia-lo comportamento do ser humano e a súa repercusión no campo social e psicopedagóxico "),
+        QStringLiteral("103.- Estudia-lo comportamento do ser humano e a súa repercusión no campo social e "
+                       "psicopedagóxico "),
         QStringLiteral("104.- Realizar traballos de maquillaxe, peiteado e asesoramento persoal "),
         QStringLiteral("105.- Ser traductor ou intérprete doutros idiomas "),
         QStringLiteral("106.- Montar ou reparar máquinas ou estructuras metálicas "),
@@ -117,7 +132,8 @@ const std::array<QString, 121> &enunciadosIntereses()
         QStringLiteral("109.- Realizar actividades no mar ou no campo "),
         QStringLiteral("110.- Deseñar pezas de xoiería ou de cerámica decorativa "),
         QStringLiteral("111.- Elaborar dietas alimentarias equilibradas "),
-        QStringLiteral("112.- Dedicarse ó estudio de fenómenos atmosféricos (terremotos, furacáns, riadas, etc) "),
+        QStringLiteral(
+            "112.- Dedicarse ó estudio de fenómenos atmosféricos (terremotos, furacáns, riadas, etc) "),
         QStringLiteral("113.- Traballar como enxeñeiro agrícola ou forestal "),
         QStringLiteral("114.- Revisa-la contabilidade dunha empresa "),
         QStringLiteral("115.- Traballar nunha gardería infantil "),

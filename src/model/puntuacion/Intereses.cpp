@@ -7,8 +7,7 @@
 
 namespace lumven {
 
-std::array<double, 13> puntosIntereses(const std::array<double, 121> &respuestas)
-{
+std::array<double, 13> puntosIntereses(const std::array<double, 121> &respuestas) {
     std::array<double, 13> puntos{};
     for (int k = 1; k <= 12; ++k) {
         double suma = 0;
@@ -19,8 +18,7 @@ std::array<double, 13> puntosIntereses(const std::array<double, 121> &respuestas
     return puntos;
 }
 
-Entero respuestaEntera(double numero)
-{
+Entero respuestaEntera(double numero) {
     const double r = redondearPar(numero);
     if (r > std::numeric_limits<Entero>::max())
         return std::numeric_limits<Entero>::max();

@@ -9,7 +9,9 @@
 namespace lumven {
 
 // The area a statement counts for: statement q belongs to area ((q - 1) mod 12) + 1.
-constexpr int areaDeEnunciado(int q) { return (q - 1) % 12 + 1; }
+constexpr int areaDeEnunciado(int q) {
+    return (q - 1) % 12 + 1;
+}
 
 // Area k (1..12) scores the sum of its ten answers divided by 3, unrounded.
 // respuestas[q] is the answer to statement q (1..120).

@@ -24,21 +24,7 @@ QString categoriaGraficoAptitudes(int columna) {
 }
 
 const std::array<QString, 13> &categoriasRendemento() {
-    static const std::array<QString, 13> nombres = {
-        QString(),
-        QStringLiteral("Medio Ambiente e agropecuario"),
-        QStringLiteral("Artístico"),
-        QStringLiteral("Biosanitario"),
-        QStringLiteral("Científico - Experimental"),
-        QStringLiteral("Científico - Técnico"),
-        QStringLiteral("Económico - Administrativo"),
-        QStringLiteral("Educativo"),
-        QStringLiteral("Humanístico-Social e de servicios"),
-        QStringLiteral("Lingüístico - Literario"),
-        QStringLiteral("Mecánico - Técnico"),
-        QStringLiteral("Militar e seguridade"),
-        QStringLiteral("Informática e novas tecnoloxías"),
-    };
+    static const std::array<QString, 13> nombres = rotulos(&RotulosArea::grafico);
     return nombres;
 }
 

@@ -3,15 +3,18 @@
 namespace lumven::ui {
 
 namespace {
-QDateTime &fixed()
-{
+QDateTime &fixed() {
     static QDateTime t;
     return t;
 }
 } // namespace
 
-QDateTime Clock::now() { return fixed().isValid() ? fixed() : QDateTime::currentDateTime(); }
+QDateTime Clock::now() {
+    return fixed().isValid() ? fixed() : QDateTime::currentDateTime();
+}
 
-void Clock::fix(const QDateTime &t) { fixed() = t; }
+void Clock::fix(const QDateTime &t) {
+    fixed() = t;
+}
 
 } // namespace lumven::ui

@@ -7,7 +7,7 @@
 namespace lumven::ui {
 
 class Clock {
-public:
+  public:
     static QDateTime now();
     static QDate today() { return now().date(); }
     static void fix(const QDateTime &t); // tests only; an invalid value lets the real clock run again

@@ -1,57 +1,8 @@
 #pragma once
-// A window loaded on first use, hidden, and destroyed when unloaded.
-//
-// ensureLoaded() builds the window, marks it loaded and only then runs its load (cargar()),
-// so that a load which touches another window that is itself loading finds it there instead of
-// loading it twice. The next use after unload() builds it afresh; so does the next use after a
-// load that threw.
+// The old name of ui::Carga, kept only until the branches that still use it have merged.
 
-#include <QPointer>
-#include <QWidget>
+#include "platform/ui/Carga.h"
 
 namespace lumven::ui {
-
-template <class W> class Registro {
-  public:
-    static W *instancia() { return ptr(); }
-    static bool cargado() { return ptr() != nullptr; }
-
-    static W &ensureLoaded() {
-        if (W *w = ptr())
-            return *w;
-        W *w = new W();
-        ptr() = w;
-        try {
-            w->cargar();
-        } catch (...) {
-            // A load that failed leaves no half-loaded window behind: the next use loads it
-            // afresh.
-            if (ptr() == w)
-                ptr() = nullptr;
-            w->hide();
-            w->deleteLater();
-            throw;
-        }
-        return *w;
-    }
-
-    static void unload() {
-        if (W *w = ptr()) {
-            ptr() = nullptr;
-            w->hide();
-            w->deleteLater();
-        }
-    }
-
-  private:
-    static QPointer<W> &ptr() {
-        static QPointer<W> p;
-        return p;
-    }
-};
-
-// Shows a window modally without blocking the caller (the window system keeps every other
-// window of the program out of reach until it closes).
-void mostrarModal(QWidget &w);
-
+template <class W> using Registro = Carga<W>;
 } // namespace lumven::ui

@@ -1,12 +1,14 @@
 #include "scoring/academic/ProcedimientosAcademicos.h"
 
+#include "cuestionario/Pasos.h"
+#include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
-#include "platform/ui/Registro.h"
-#include "steps/academic/TraspasosAcademicos.h"
+#include "platform/ui/Carga.h"
+#include "results/Integracion.h"
 #include "steps/academic/frmDatosAcademicos.h"
 
 namespace lumven {
@@ -16,7 +18,7 @@ using namespace academico;
 namespace {
 
 frmDatosAcademicos &ventana() {
-    return ui::Registro<frmDatosAcademicos>::ensureLoaded();
+    return ui::Carga<frmDatosAcademicos>::ensureLoaded();
 }
 
 double leer(const grid::Rejilla &g, int col, int row) {
@@ -61,11 +63,6 @@ void Cargar_Rejillas_Notas(grid::Rejilla &eso, grid::Rejilla &bachi) {
             bachi.setNumero(5, filaSegundo(i), b.Segundo[i]);
 }
 
-void Cargar_Rejillas_Notas() {
-    frmDatosAcademicos &w = ventana();
-    Cargar_Rejillas_Notas(*w.sprDatosAc, *w.sprDatosBach);
-}
-
 NotasESO notasRejillaESO(const grid::Rejilla &eso) {
     NotasESO notas{};
     for (int s = 1; s <= kNumAsignaturasESO; ++s)
@@ -92,47 +89,34 @@ void Calcular_Puntos_ESO(const grid::Rejilla &eso) {
         gral.gPuntosESO.Puntos[k] = p[k];
 }
 
-void Calcular_Puntos_ESO() {
-    Calcular_Puntos_ESO(*ventana().sprDatosAc);
-}
-
 void Calcular_Puntos_Bachi(const grid::Rejilla &bachi) {
     const Puntos p = puntosBachi(notasRejillaBachi(bachi));
     for (int k = 1; k <= 12; ++k)
         gral.gPuntosBachi.Puntos[k] = p[k];
 }
 
-void Calcular_Puntos_Bachi() {
-    Calcular_Puntos_Bachi(*ventana().sprDatosBach);
-}
-
 void Pasar_ESO_Areas() {
-    chart::Grafico *integracion = traspasoAcademico::graficoIntegracion();
+    chart::Grafico &integracion = pasos::graficoIntegracion();
     const Puntos eso = puntosDe(gral.gPuntosESO);
     if (!gral.gImprimiendoUlt) {
         escribirRendemento(*ventana().vaSpread1, eso);
-        traspasoAcademico::Colorear_Areas_Academicos();
+        Colorear_Areas_Academicos();
     }
-    if (integracion) {
-        integracion->actualizar();
-        integracion->borrarContenido();
-        for (int k = 1; k <= 12; ++k)
-            integracion->setCelda(1, k + 2, QString::number(k));
-    }
-    if (grid::Rejilla *intereses = traspasoAcademico::rejillaIntereses()) {
-        escribirRendemento(*intereses, eso);
-        traspasoAcademico::Colorear_Areas_Intereses();
-    }
+    integracion.actualizar();
+    integracion.borrarContenido();
+    for (int k = 1; k <= 12; ++k)
+        integracion.setCelda(1, k + 2, QString::number(k));
+    escribirRendemento(pasos::rejillaIntegracionIntereses(), eso);
+    Colorear_Areas_Intereses();
 }
 
 namespace {
 
 void pasarAreas(const Puntos &p) {
     escribirRendemento(*ventana().vaSpread1, p);
-    if (grid::Rejilla *intereses = traspasoAcademico::rejillaIntereses())
-        escribirRendemento(*intereses, p);
-    traspasoAcademico::Colorear_Areas_Academicos();
-    traspasoAcademico::Colorear_Areas_Intereses();
+    escribirRendemento(pasos::rejillaIntegracionIntereses(), p);
+    Colorear_Areas_Academicos();
+    Colorear_Areas_Intereses();
 }
 
 } // namespace
@@ -152,20 +136,12 @@ void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     Dibujar_Grafico_Rendemento(grafico, gral);
 }
 
-void Dibujar_Grafico_Rendemento() {
-    Dibujar_Grafico_Rendemento(*ventana().OLE1);
-}
-
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     Colorear_Grafico_Rendemento(grafico, gral);
 }
 
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico) {
     Dibujar_Grafico_Aproximacion(grafico, gral);
-}
-
-void Dibujar_Grafico_Aproximacion() {
-    Dibujar_Grafico_Aproximacion(*ventana().OLE2);
 }
 
 } // namespace lumven

@@ -20,7 +20,6 @@ class GraficoLineas;
 // The ESO grid from gNotasESO (marks and each subject's mean, " " when it has none); for
 // stage "B" the Bacharelato grid from gNotasBachi. Program writes: no edit handling runs.
 void Cargar_Rejillas_Notas(grid::Rejilla &eso, grid::Rejilla &bachi);
-void Cargar_Rejillas_Notas();
 
 // The marks as the grids hold them now.
 academico::NotasESO notasRejillaESO(const grid::Rejilla &eso);
@@ -28,9 +27,7 @@ academico::NotasBachi notasRejillaBachi(const grid::Rejilla &bachi);
 
 // gPuntosESO (with gCodigo and gFecha) from the ESO grid; gPuntosBachi from the Bacharelato grid.
 void Calcular_Puntos_ESO(const grid::Rejilla &eso);
-void Calcular_Puntos_ESO();
 void Calcular_Puntos_Bachi(const grid::Rejilla &bachi);
-void Calcular_Puntos_Bachi();
 
 // The "Rendemento" column (3) of both integration grids: the ESO scores (and the integration
 // chart cleared and labelled "1".."12"), the Bacharelato scores, or the mean of the positive
@@ -42,9 +39,7 @@ void Pasar_ESO_Bachi_Areas();
 // The academic-performance bar chart and the first-approximation line chart of the window,
 // from the questionnaire open in the program (Rellenos.h draws them from any questionnaire).
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico);
-void Dibujar_Grafico_Rendemento();
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico);
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico);
-void Dibujar_Grafico_Aproximacion();
 
 } // namespace lumven

@@ -1,5 +1,6 @@
 #include "steps/academic/frmDatosAcademicos.h"
 
+#include "cuestionario/SesionCuestionario.h"
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/EtapaTemporal.h"
@@ -11,12 +12,13 @@
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "reports/InformeAcademico.h"
+#include "results/Integracion.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
-#include "steps/academic/TraspasosAcademicos.h"
+#include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -142,6 +144,11 @@ frmDatosAcademicos::frmDatosAcademicos()
             [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
     connect(sprDatosBach, &grid::Rejilla::cambio, this,
             [this](int c, int r) { protegido([&] { sprDatosBach_Change(c, r); }); });
+    // The integration tab shows the aptitude scores of the model as they are now.
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this, [this] {
+        if (SSTab1->currentIndex() == 3)
+            protegido([] { Pasar_Aptitudes_Areas(); });
+    });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) {
         if (!mCargando)
             protegido([&] { SSTab1_Click(t); });
@@ -320,25 +327,13 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
                  {0, 6, px(11055), 22}, true, 12);
     titulo->setAlignment(Qt::AlignCenter);
     ponerColor(titulo, Qt::black);
-    static const char *const titulos[] = {"",
-                                          "1 Medio Ambiente e Agropecuario",
-                                          "2 Artístico",
-                                          "3 Biosanitario",
-                                          "4 Científico - Experimental",
-                                          "5 Científico - Técnico",
-                                          "6 Económico - Administrativo",
-                                          "7 Educativo",
-                                          "8 Humanístico - Social e de servicios",
-                                          "9 Lingüístico - Literario",
-                                          "10 Mecánico - Técnico",
-                                          "11 Militar e de Seguridade",
-                                          "12 Informática e Novas Tecnoloxías"};
+
     for (int k = 1; k <= 12; ++k) {
         const int col = k <= 6 ? 0 : 1;
         const int y = 38 + ((k - 1) % 6) * 27;
         const int x = 16 + col * 370;
         p5CP[k] = etiqueta(Picture1_1, QStringLiteral("p5CP%1").arg(k).toLatin1().constData(),
-                           QString::fromUtf8(titulos[k]), {x, y, 270, 22}, true);
+                           QString::fromUtf8(rotulosAreas()[k].resultados), {x, y, 270, 22}, true);
         p5CP[k]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
         ponerColor(p5CP[k], kGris);
         auto *m = new QLineEdit(Picture1_1);
@@ -366,7 +361,6 @@ void frmDatosAcademicos::construirRelacion(QWidget *tab) {
     Picture2 = new QFrame(tab);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(104, 0, 564, 280);
-    Picture2->installEventFilter(this);
     lblTitulo1 =
         etiqueta(Picture2, "lblTitulo1",
                  QStringLiteral("Integración de autoavaliacións de Aptitudes - Rendemento académico"),
@@ -388,21 +382,9 @@ void frmDatosAcademicos::construirRelacion(QWidget *tab) {
         vaSpread1->setTexto(c, 1, cabecera[c - 1]);
     vaSpread1->setColorTexto(Rango::fila(1), kBlanco);
     vaSpread1->setColorFondo(Rango::fila(1), kAzulTitulo);
-    static const char *const areas[] = {"",
-                                        "        1 Medio Ambiente e Agropecuario",
-                                        "        2 Artístico",
-                                        "        3 Biosanitario",
-                                        "        4 Científico - Experimental",
-                                        "        5 Científico - Técnico",
-                                        "        6 Económico - Administrativo",
-                                        "        7 Educativo",
-                                        "        8 Humanístico - Social e de Servicios  ",
-                                        "        9 Lingüístico - Literario",
-                                        "      10 Mecánico - Técnico",
-                                        "      11 Militar e de Seguridade",
-                                        "      12 Informática e Novas Tecnoloxías"};
+
     for (int k = 1; k <= 12; ++k) {
-        vaSpread1->setTexto(1, k + 1, QString::fromUtf8(areas[k]));
+        vaSpread1->setTexto(1, k + 1, QString::fromUtf8(rotulosAreas()[k].integracionAcademica));
         vaSpread1->setFormulaMedia(4, k + 1, {{2, k + 1}, {3, k + 1}});
     }
     vaSpread1->setTipoDecimal(Rango{2, 2, 4, 13}, 2);
@@ -435,7 +417,7 @@ void frmDatosAcademicos::cargar() {
     }
     Cargar_Rejillas_Notas(*sprDatosAc, *sprDatosBach);
     if (!gral.gPaso3Hecho)
-        traspasoAcademico::Cargar_Grafico_Intereses();
+        Cargar_Grafico_Intereses();
     if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
         Calcular_Puntos_ESO(*sprDatosAc);
         Mostrar_Areas_ESO();
@@ -485,21 +467,6 @@ bool frmDatosAcademicos::event(QEvent *e) {
     if (e->type() == QEvent::WindowActivate)
         ui::restaurarCursor();
     return QWidget::event(e);
-}
-
-bool frmDatosAcademicos::eventFilter(QObject *o, QEvent *e) {
-    // Each repaint of the integration box refreshes the aptitude column, after the paint.
-    if (o == Picture2 && e->type() == QEvent::Paint && !mPinturaPendiente) {
-        mPinturaPendiente = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                mPinturaPendiente = false;
-                protegido([&] { Picture2_Paint(); });
-            },
-            Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 // ---- The mark grids
@@ -614,6 +581,7 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
     } else if (tab == 3) {
         pasarRendementoAreas();
         Dibujar_Grafico_Aproximacion(*OLE2);
+        Pasar_Aptitudes_Areas();
     }
 }
 
@@ -642,10 +610,6 @@ void frmDatosAcademicos::cmdImpP_Click() {
         Leer_Rejillas_Notas();
         informes::Imprimir_Informe_Academico(p, gral);
     });
-}
-
-void frmDatosAcademicos::Picture2_Paint() {
-    traspasoAcademico::Pasar_Aptitudes_Areas();
 }
 
 // ---- Saving and moving between steps
@@ -683,9 +647,9 @@ bool frmDatosAcademicos::gravar(Destino destino) {
             else
                 Pasar_Bachi_Areas();
         }
-        traspasoAcademico::recalcularIntegracion();
+        SesionCuestionario::instancia().recalcularIntegracion();
     };
-    if (!traspasoAcademico::grabarConResumen(filas, kFraseGrabar))
+    if (!SesionCuestionario::instancia().grabarPaso(Paso::Academico, filas, kFraseGrabar))
         return false;
     if (borrarESO)
         for (auto &fila : gral.gNotasESO.Puntos)
@@ -716,11 +680,11 @@ void frmDatosAcademicos::moverA(Destino destino) {
     if (!gravar(destino))
         return;
     gral.gPaso2Hecho = true;
-    ui::Registro<frmDatosAcademicos>::unload();
+    ui::Carga<frmDatosAcademicos>::unload();
     if (destino == Destino::Atras)
-        traspasoAcademico::mostrarAptitudes();
+        pasos::mostrar(Paso::Aptitudes);
     else
-        traspasoAcademico::mostrarIntereses();
+        pasos::mostrar(Paso::Intereses);
 }
 
 void frmDatosAcademicos::cmdCancelar_Click() {
@@ -729,14 +693,14 @@ void frmDatosAcademicos::cmdCancelar_Click() {
             "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) == ui::Respuesta::Cancelar)
         return;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    traspasoAcademico::Limpiar_Intereses();
-    ui::Registro<frmDatosAcademicos>::unload();
-    traspasoAcademico::descargarIntereses();
-    traspasoAcademico::descargarAptitudes();
+    Limpiar_Intereses();
+    ui::Carga<frmDatosAcademicos>::unload();
+    pasos::descargar(Paso::Intereses);
+    pasos::descargar(Paso::Aptitudes);
 }
 
 void frmDatosAcademicos::Command1_Click() {
-    traspasoAcademico::mostrarAlumno();
+    pasos::mostrarAlumno();
 }
 
 } // namespace lumven

@@ -27,9 +27,9 @@ class frmDatosAcademicos : public QWidget {
     // The window's load.
     void cargar();
 
-    // Copies the mark grids into gNotasESO and gNotasBachi (also used by the step's print).
+    // Copies the mark grids into gNotasESO and gNotasBachi.
     void Leer_Rejillas_Notas();
-    // Fills and colours the twelve score boxes of the results tab (also used by the print).
+    // Fills and colours the twelve score boxes of the results tab.
     void Mostrar_Resultados_Rendemento();
     void Mostrar_Resultados_Etapa();
     void Colorear_Resultados_Rendemento();
@@ -67,7 +67,6 @@ class frmDatosAcademicos : public QWidget {
 
   protected:
     bool event(QEvent *e) override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
   private:
     void construirESO(QWidget *tab);
@@ -85,7 +84,6 @@ class frmDatosAcademicos : public QWidget {
     void sprDatosBach_Change(int col, int row);
     void SSTab1_Click(int tab);
     void pasarRendementoAreas();
-    void Picture2_Paint();
     void cmdGrabar_Click();
     void cmdAtras_Click();
     void cmdSgte_Click();
@@ -96,7 +94,6 @@ class frmDatosAcademicos : public QWidget {
     bool mModificado = false;
     bool mLecturaFallida = false;
     bool mCargando = false;
-    bool mPinturaPendiente = false;
 };
 
 // Empties the step's records: every mark and both area score records (not the code, the date

@@ -15,11 +15,9 @@ class frmAptitudes;
 // any questionnaire).
 // Refills the bar chart OLE1 from gPuntuacionAptitud and colours it.
 void Dibujar_Grafico_Aptitudes(frmAptitudes &w);
-void Dibujar_Grafico_Aptitudes(); // the loaded window (loading it, hidden, when needed)
 // Bars of 7 or more dark blue; lower ones grey, with a grey value label.
 void Colorear_Grafico_Aptitudes(chart::GraficoBarras &grafico);
 // Refills the line chart OLE2 from gPuntosAptitudes.
 void Dibujar_Grafico_Aptitudes_Areas(frmAptitudes &w);
-void Dibujar_Grafico_Aptitudes_Areas();
 
 } // namespace lumven

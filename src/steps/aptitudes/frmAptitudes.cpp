@@ -1,5 +1,7 @@
 #include "steps/aptitudes/frmAptitudes.h"
 
+#include "cuestionario/SesionCuestionario.h"
+#include "model/Areas.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
@@ -8,13 +10,14 @@
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
 #include "reports/InformeAptitudes.h"
+#include "results/Integracion.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
-#include "steps/aptitudes/TraspasosAptitudes.h"
+#include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -254,26 +257,13 @@ void frmAptitudes::construirRelacion(QWidget *tab) {
     auto *cabecera = etiqueta(p, "Label2", QStringLiteral("Aptitudes"), QRect(420, 30, 100, 16));
     cabecera->setAlignment(Qt::AlignRight);
     ponerColorTexto(cabecera, Qt::black);
-    const QString nombres[] = {
-        QString(),
-        QStringLiteral("1 Medio Ambiente e Agropecuario"),
-        QStringLiteral("2 Artístico"),
-        QStringLiteral("3 Biosanitario"),
-        QStringLiteral("4 Científico - Experimental"),
-        QStringLiteral("5 Científico - Técnico"),
-        QStringLiteral("6 Económico - Administrativo"),
-        QStringLiteral("7 Educativo"),
-        QStringLiteral("8 Humanístico - Social e de servicios"),
-        QStringLiteral("9 Lingüístico - Literario"),
-        QStringLiteral("10 Mecánico - Técnico"),
-        QStringLiteral("11 Militar e de Seguridade"),
-        QStringLiteral("12 Informática e Novas Tecnoloxías"),
-    };
+
     for (int i = 1; i <= kNumAreas; ++i) {
         const int y = 50 + (i - 1) * 16;
         const QByteArray nl = "p5CP" + QByteArray::number(i);
         const QByteArray nb = "MaskCP" + QByteArray::number(i);
-        p5CP[i] = etiqueta(p, nl.constData(), nombres[i], QRect(60, y, 330, 16));
+        p5CP[i] = etiqueta(p, nl.constData(), QString::fromUtf8(rotulosAreas()[i].resultados),
+                           QRect(60, y, 330, 16));
         ponerColorTexto(p5CP[i], chart::kGris);
         auto *caja = new QLineEdit(p);
         caja->setObjectName(QString::fromLatin1(nb));
@@ -351,11 +341,7 @@ void Cargar_Rejilla_Aptitudes(grid::Rejilla &g) {
 }
 
 void Calcular_Puntos_Aptitudes(const grid::Rejilla &g) {
-    asignarPuntosAptitudes(respuestasDesdeTextos([&g](int fila) { return g.texto(2, fila); }));
-}
-
-void Calcular_Puntos_Aptitudes() {
-    Calcular_Puntos_Aptitudes(*ui::Registro<frmAptitudes>::ensureLoaded().sprAptitudes);
+    asignarPuntosAptitudes(gral, respuestasDesdeTextos([&g](int fila) { return g.texto(2, fila); }));
 }
 
 void frmAptitudes::Leer_Rejilla_Aptitudes() {
@@ -447,8 +433,9 @@ bool frmAptitudes::gravar() {
             return false;
         Leer_Rejilla_Aptitudes();
         Pasar_Aptitudes_Areas();
-        traspasoAptitudes::recalcularIntegracion();
-        return traspasoAptitudes::grabarConResumen(
+        SesionCuestionario::instancia().recalcularIntegracion();
+        return SesionCuestionario::instancia().grabarPaso(
+            Paso::Aptitudes,
             [](db::Database &bd) {
                 escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
             },
@@ -478,8 +465,8 @@ void frmAptitudes::cmdSgte_Click() {
         gral.gPaso1Hecho = antes;
         return;
     }
-    ui::Registro<frmAptitudes>::unload();
-    traspasoAptitudes::mostrarAcademico();
+    ui::Carga<frmAptitudes>::unload();
+    pasos::mostrar(Paso::Academico);
 }
 
 // The step's report: both charts and the area boxes refreshed, then one job from the grid as
@@ -514,16 +501,18 @@ void frmAptitudes::cmdCancelar_Click() {
     gral.gPaso2Hecho = false;
     gral.gPaso3Hecho = false;
     try {
-        traspasoAptitudes::salirDePasosSiguientes();
+        Limpiar_Intereses();
+        pasos::descargar(Paso::Academico);
+        pasos::descargar(Paso::Intereses);
     } catch (const std::exception &e) {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }
-    ui::Registro<frmAptitudes>::unload();
+    ui::Carga<frmAptitudes>::unload();
 }
 
 void frmAptitudes::Command1_Click() {
     try {
-        traspasoAptitudes::mostrarAlumno();
+        pasos::mostrarAlumno();
     } catch (const std::exception &e) {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }

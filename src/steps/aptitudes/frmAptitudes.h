@@ -28,9 +28,9 @@ class frmAptitudes : public QWidget {
     frmAptitudes();
     void cargar();
 
-    // Copies the forty answer cells into gRespuestasAptitudes (also used by the step's print).
+    // Copies the forty answer cells into gRespuestasAptitudes.
     void Leer_Rejilla_Aptitudes();
-    // Fills and colours the twelve area score boxes (also used by the step's print).
+    // Fills and colours the twelve area score boxes.
     void Mostrar_Aptitudes_Areas();
     void Colorear_Aptitudes_Areas();
 
@@ -83,7 +83,5 @@ class frmAptitudes : public QWidget {
 void Cargar_Rejilla_Aptitudes(grid::Rejilla &rejilla);
 // The aptitude and area scores from the answer grid into the module state.
 void Calcular_Puntos_Aptitudes(const grid::Rejilla &rejilla);
-// The same from frmAptitudes' grid, loading the window, hidden, when it is not loaded.
-void Calcular_Puntos_Aptitudes();
 
 } // namespace lumven

@@ -1,26 +1,32 @@
 #include "steps/interests/ProcedimientosIntereses.h"
 
+#include "model/Areas.h"
 #include "model/ModuleState.h"
-#include "platform/chart/Grafico.h"
-#include "platform/chart/RellenosIntereses.h"
-#include "platform/grid/Rejilla.h"
-#include "platform/ui/Registro.h"
-#include "results/Integracion.h"
 #include "model/Numeros.h"
 #include "model/puntuacion/Enunciados.h"
 #include "model/puntuacion/Intereses.h"
+#include "platform/chart/Grafico.h"
+#include "platform/chart/RellenosIntereses.h"
+#include "platform/grid/Rejilla.h"
+#include "platform/ui/Carga.h"
+#include "results/Integracion.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven {
 
 namespace {
 
-frmInteresesProfesionales &ventana() { return ui::Registro<frmInteresesProfesionales>::ensureLoaded(); }
+frmInteresesProfesionales &ventana() {
+    return ui::Carga<frmInteresesProfesionales>::ensureLoaded();
+}
 
 } // namespace
 
-void Calcular_Puntos_Intereses()
-{
+const char *etiquetaGraficoIntereses(int area) {
+    return rotulosAreas()[area].grafico;
+}
+
+void Calcular_Puntos_Intereses() {
     grid::Rejilla &rejilla = *ventana().vaSpread1;
     std::array<double, 121> respuestas{};
     for (int q = 1; q <= kNumEnunciados; ++q)
@@ -30,23 +36,20 @@ void Calcular_Puntos_Intereses()
         gral.gPuntosIntereses.Puntos[k] = puntos[k];
 }
 
-void Cargar_Rejilla_Intereses()
-{
+void Cargar_Rejilla_Intereses() {
     grid::Rejilla &rejilla = *ventana().vaSpread1;
     for (int q = 1; q <= kNumEnunciados; ++q)
         rejilla.setNumero(2, q, gral.gRespuestasIntereses.Puntos[q]);
 }
 
-void Pasar_Intereses_Areas()
-{
+void Pasar_Intereses_Areas() {
     grid::Rejilla &rejilla = *ventana().vaSpread2;
     for (int k = 1; k <= 12; ++k)
         rejilla.setNumero(4, k + 1, gral.gPuntosIntereses.Puntos[k]);
     Colorear_Areas_Intereses();
 }
 
-void Limpiar_Intereses()
-{
+void Limpiar_Intereses() {
     grid::Rejilla &rejilla = *ventana().vaSpread1;
     for (int q = 1; q <= kNumEnunciados; ++q)
         rejilla.setNumero(2, q, 0);
@@ -54,18 +57,20 @@ void Limpiar_Intereses()
         gral.gPuntosIntereses.Puntos[k] = 0;
 }
 
-void Dibujar_Grafico_Intereses() { llenarGraficoIntereses(*ventana().OLE1, gral.gPuntosIntereses); }
+void Dibujar_Grafico_Intereses() {
+    llenarGraficoIntereses(*ventana().OLE1, gral.gPuntosIntereses);
+}
 
-void Cargar_Grafico_Intereses() { Dibujar_Grafico_Intereses(); }
+void Cargar_Grafico_Intereses() {
+    Dibujar_Grafico_Intereses();
+}
 
-void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico)
-{
+void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico) {
     for (int j = 1; j <= 12; ++j)
         grafico.colorearPunto(j, gral.gPuntosIntereses.Puntos[13 - j]);
 }
 
-void Actualizar_Grafico_Integracion()
-{
+void Actualizar_Grafico_Integracion() {
     frmInteresesProfesionales &w = ventana();
     std::array<QString, 13> medias;
     for (int k = 1; k <= 12; ++k)

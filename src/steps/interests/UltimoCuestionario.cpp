@@ -4,10 +4,6 @@
 
 namespace lumven {
 
-void copiarUltimoCuestionario() {
-    gral.gUlt = gral;
-}
-
 QString textoEstadoNombre(const TDatosAlumno &a) {
     return a.Nombre.trimmed() + QLatin1Char(' ') + a.Apel1.trimmed() + QStringLiteral("  ") +
            a.Apel2.trimmed();

@@ -1,14 +1,11 @@
 #pragma once
-// The copy of the last finished questionnaire, kept in memory for printing it again.
+// The main window's status bar after a questionnaire is finished.
 
 #include "model/Records.h"
 
 #include <QString>
 
 namespace lumven {
-
-// The working questionnaire into gUlt, whole.
-void copiarUltimoCuestionario();
 
 // The main window's status bar: panel 1 the name, a blank, the first surname, two blanks and
 // the second surname; panel 2 the course, a blank and the option; each field trimmed.

@@ -1,26 +1,27 @@
 #include "steps/interests/frmInteresesProfesionales.h"
 
+#include "cuestionario/SesionCuestionario.h"
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
 #include "model/TextoLimpo.h"
+#include "model/puntuacion/Enunciados.h"
+#include "model/puntuacion/Intereses.h"
 #include "platform/chart/Disenos.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Registro.h"
+#include "reports/InformeIntereses.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
 #include "results/Salidas.h"
-#include "reports/InformeIntereses.h"
 #include "results/VentanaSalidas.h"
-#include "model/Numeros.h"
-#include "platform/ui/Formularios.h"
-#include "model/puntuacion/Enunciados.h"
+#include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 #include "steps/interests/PuntosProfesiones.h"
-#include "model/puntuacion/Intereses.h"
-#include "steps/interests/Traspasos.h"
 #include "steps/interests/UltimoCuestionario.h"
 
 #include <QEvent>
@@ -35,8 +36,10 @@ namespace lumven {
 namespace {
 
 const QString kCaption = QStringLiteral("Cuestionario de Intereses Profesionais (paso 3 de 3)");
-const QString kPreguntaGrabar = QStringLiteral("¿Desexa actualiza-los datos dos intereses profesionais do alumno?");
-const QString kPreguntaSalir = QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?");
+const QString kPreguntaGrabar =
+    QStringLiteral("¿Desexa actualiza-los datos dos intereses profesionais do alumno?");
+const QString kPreguntaSalir =
+    QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?");
 
 const QColor kAzulTitulo{0, 64, 128};
 const QColor kMarino{0, 0, 128};
@@ -45,11 +48,14 @@ const QColor kGrisPuntos{128, 128, 128};
 // The tab pages start below the row of tabs; the designed places count from the tab control.
 constexpr int kAltoPestanas = 420;
 
-QRect twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
-QRect enPagina(int x, int y, int w, int h) { return twips(x, y - kAltoPestanas, w, h); }
+QRect twips(int x, int y, int w, int h) {
+    return QRect(x / 15, y / 15, w / 15, h / 15);
+}
+QRect enPagina(int x, int y, int w, int h) {
+    return twips(x, y - kAltoPestanas, w, h);
+}
 
-QFont sans(double puntos, bool negrita = false, bool subrayado = false)
-{
+QFont sans(double puntos, bool negrita = false, bool subrayado = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(puntos);
     f.setBold(negrita);
@@ -57,8 +63,7 @@ QFont sans(double puntos, bool negrita = false, bool subrayado = false)
     return f;
 }
 
-void colores(QWidget &w, const QColor &texto, const QColor &fondo = QColor())
-{
+void colores(QWidget &w, const QColor &texto, const QColor &fondo = QColor()) {
     QPalette p = w.palette();
     p.setColor(QPalette::WindowText, texto);
     p.setColor(QPalette::Text, texto);
@@ -71,8 +76,7 @@ void colores(QWidget &w, const QColor &texto, const QColor &fondo = QColor())
 }
 
 QLabel *etiqueta(QWidget &padre, const char *nombre, const QString &texto, const QRect &r, const QFont &f,
-                 Qt::Alignment al = Qt::AlignLeft | Qt::AlignTop)
-{
+                 Qt::Alignment al = Qt::AlignLeft | Qt::AlignTop) {
     auto *l = new QLabel(texto, &padre);
     l->setObjectName(QLatin1String(nombre));
     l->setTextFormat(Qt::PlainText);
@@ -82,8 +86,7 @@ QLabel *etiqueta(QWidget &padre, const char *nombre, const QString &texto, const
     return l;
 }
 
-QWidget *panel(QWidget &padre, const char *nombre, const QRect &r)
-{
+QWidget *panel(QWidget &padre, const char *nombre, const QRect &r) {
     auto *p = new QWidget(&padre);
     p->setObjectName(QLatin1String(nombre));
     p->setGeometry(r);
@@ -105,42 +108,9 @@ const std::array<const char *, 3> kInstrucciones = {
     "unha e dálle unha puntuación de 0 a 3 segundo os criterios seguintes:",
 };
 
-const std::array<const char *, 13> kCaptionsAreas = {
-    "",
-    "1 Medio ambiente e agropecuario",
-    "2 Artístico",
-    "3 Biosanitario",
-    "4 Científico - Experimental",
-    "5 Científico - Técnico",
-    "6 Económico - Administrativo",
-    "7 Educativo",
-    "8 Humanístico - Social e de servicios",
-    "9 Lingüístico - Literario",
-    "10 Mecánico - Técnico",
-    "11 Militar e de seguridade",
-    "12 Informática e novas tecnoloxías",
-};
-
-const std::array<const char *, 13> kAreasIntegracion = {
-    "",
-    "1 Medio Ambiente e Agropecuario",
-    "2 Artístico",
-    "3 Biosanitario",
-    "4 Científico - Experimental",
-    "5 Científico - Técnico",
-    "6 Económico - Administrativo",
-    "7 Educativo",
-    "8 Humanístico - Social e de Servicios",
-    "9 Lingüístico - Literario",
-    "10 Mecánico - Técnico",
-    "11 Militar e de Seguridade",
-    "12 Informática e Novas Tecnoloxías",
-};
-
 } // namespace
 
-frmInteresesProfesionales::frmInteresesProfesionales()
-{
+frmInteresesProfesionales::frmInteresesProfesionales() {
     setObjectName(QStringLiteral("frmInteresesProfesionales"));
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -150,6 +120,9 @@ frmInteresesProfesionales::frmInteresesProfesionales()
     pal.setColor(QPalette::Window, QColor(212, 208, 200)); // the active-border colour
     setPalette(pal);
     setAutoFillBackground(true);
+    // The integration chart is this window's: it is redrawn whenever the final means change.
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this,
+            [] { protegido([] { Dibujar_Grafico_Integracion(); }); });
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -173,16 +146,15 @@ frmInteresesProfesionales::frmInteresesProfesionales()
     connect(txtObserv, &QPlainTextEdit::textChanged, this, [this] { txtObserv_Change(); });
 }
 
-void frmInteresesProfesionales::construirCuestionario(QWidget &pagina)
-{
+void frmInteresesProfesionales::construirCuestionario(QWidget &pagina) {
     QWidget *p = panel(pagina, "Picture1_0", enPagina(360, 480, 11055, 3255));
     auto *titulo = etiqueta(*p, "p5Titulo1", QStringLiteral("Cuestionario de Intereses Profesionais"),
                             twips(0, 75, 11055, 375), sans(12, true, true), Qt::AlignCenter);
     colores(*titulo, palette().color(QPalette::HighlightedText), kMarino);
     const char *nombres[] = {"p5Texto1", "p5Texto2", "p5Texto3"};
     for (int i = 0; i < 3; ++i) {
-        auto *t = etiqueta(*p, nombres[i], QString::fromUtf8(kInstrucciones[i]), twips(360, 600 + 600 * i, 10335, 615),
-                           sans(8.25));
+        auto *t = etiqueta(*p, nombres[i], QString::fromUtf8(kInstrucciones[i]),
+                           twips(360, 600 + 600 * i, 10335, 615), sans(8.25));
         t->setWordWrap(true);
     }
     const char *digitos[] = {"p5V0", "p5V1", "p5V2", "p5V3"};
@@ -200,10 +172,11 @@ void frmInteresesProfesionales::construirCuestionario(QWidget &pagina)
         etiqueta(*p, rotulos[i], QString::fromUtf8(textos[i]), twips(1800 + 1920 * i, 2500, 1815, 255),
                  sans(8.25, true), Qt::AlignHCenter | Qt::AlignTop);
     }
-    etiqueta(*p, "p5Texto4",
-             QStringLiteral("Cando as preguntas estean separadas por \"//\" é suficiente con que só che guste "
-                            "algún dos aspectos indicados."),
-             twips(1680, 2800, 8055, 375), sans(8.25))
+    etiqueta(
+        *p, "p5Texto4",
+        QStringLiteral("Cando as preguntas estean separadas por \"//\" é suficiente con que só che guste "
+                       "algún dos aspectos indicados."),
+        twips(1680, 2800, 8055, 375), sans(8.25))
         ->setWordWrap(true);
 
     vaSpread1 = new grid::Rejilla(2, kNumEnunciados, &pagina);
@@ -223,7 +196,8 @@ void frmInteresesProfesionales::construirCuestionario(QWidget &pagina)
     QStringList lineas;
     for (int q = 1; q <= kNumEnunciados; ++q)
         lineas << enunciados[q];
-    vaSpread1->setFuente(grid::Rango::columna(1), salidas::fuenteQueCabe(sans(8.25, true), lineas, vaSpread1->anchoColumna(1) - 8));
+    vaSpread1->setFuente(grid::Rango::columna(1),
+                         salidas::fuenteQueCabe(sans(8.25, true), lineas, vaSpread1->anchoColumna(1) - 8));
     vaSpread1->setTipoEntero(grid::Rango::columna(2), 0, 3);
     vaSpread1->setFuente(grid::Rango::columna(2), sans(9.75, true));
     vaSpread1->setColorTexto(grid::Rango::columna(2), kAzulTitulo);
@@ -236,8 +210,7 @@ void frmInteresesProfesionales::construirCuestionario(QWidget &pagina)
     picture2->hide();
 }
 
-void frmInteresesProfesionales::construirResultados(QWidget &pagina)
-{
+void frmInteresesProfesionales::construirResultados(QWidget &pagina) {
     QWidget *p = panel(pagina, "Picture1_1", enPagina(450, 480, 11055, 2775));
     p->setEnabled(false);
     p5Titulo2 = etiqueta(*p, "p5Titulo2", QStringLiteral("Resultados cuestionario : Intereses profesionais"),
@@ -245,7 +218,7 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina)
     colores(*p5Titulo2, palette().color(QPalette::HighlightedText));
     QStringList captions;
     for (int k = 1; k <= 12; ++k)
-        captions << QString::fromUtf8(kCaptionsAreas[k]);
+        captions << QString::fromUtf8(rotulosAreas()[k].intereses);
     const QFont fuenteAreas = salidas::fuenteQueCabe(sans(9.75, true), captions, 3500 / 15);
     const int tops[] = {600, 960, 1320, 1680, 2040, 2400};
     const int topsCaja[] = {570, 930, 1290, 1650, 2010, 2410};
@@ -254,8 +227,8 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina)
         const int xl = k <= 6 ? 600 : 6000;
         const int xc = k <= 6 ? 4200 : 9840;
         const QByteArray nl = "p5CP" + QByteArray::number(k);
-        p5CP[k] = etiqueta(*p, nl.constData(), QString::fromUtf8(kCaptionsAreas[k]), twips(xl, tops[i], 3500, 285),
-                           fuenteAreas);
+        p5CP[k] = etiqueta(*p, nl.constData(), QString::fromUtf8(rotulosAreas()[k].intereses),
+                           twips(xl, tops[i], 3500, 285), fuenteAreas);
         auto *caja = new QLineEdit(p);
         caja->setObjectName(QStringLiteral("MaskCP") + QString::number(k));
         caja->setFrame(false);
@@ -273,12 +246,11 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina)
     OLE1->setGeometry(enPagina(480, 3360, 11055, 4335));
 }
 
-void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
-{
+void frmInteresesProfesionales::construirIntegracion(QWidget &pagina) {
     QWidget *p = panel(pagina, "Picture1_2", enPagina(240, 480, 11325, 7275));
-    auto *titulo = etiqueta(*p, "OTitulo1",
-                            QStringLiteral("Integración de autoavaliacións de Aptitudes-Rendemento-Intereses"),
-                            twips(240, 0, 10695, 255), sans(9.75, true), Qt::AlignCenter);
+    auto *titulo = etiqueta(
+        *p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes-Rendemento-Intereses"),
+        twips(240, 0, 10695, 255), sans(9.75, true), Qt::AlignCenter);
     colores(*titulo, Qt::black, palette().color(QPalette::Button));
 
     vaSpread2 = new grid::Rejilla(5, 13, p);
@@ -297,22 +269,25 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
     const int alto = (vaSpread2->height() - 4) / 13;
     for (int r = 1; r <= 13; ++r)
         vaSpread2->setAltoFila(r, alto);
-    const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses", "Media Total"};
+    const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses",
+                               "Media Total"};
     for (int c = 1; c <= 5; ++c) {
         vaSpread2->setTexto(c, 1, QString::fromUtf8(cabeceras[c - 1]));
-        vaSpread2->setFuente(grid::Rango::celda(c, 1), salidas::fuenteQueCabe(sans(9.75, true), {QString::fromUtf8(cabeceras[c - 1])},
-                                                             vaSpread2->anchoColumna(c) - 14));
+        vaSpread2->setFuente(grid::Rango::celda(c, 1),
+                             salidas::fuenteQueCabe(sans(9.75, true), {QString::fromUtf8(cabeceras[c - 1])},
+                                                    vaSpread2->anchoColumna(c) - 14));
     }
     vaSpread2->setColorTexto(grid::Rango::fila(1), Qt::white);
     vaSpread2->setColorFondo(grid::Rango::fila(1), kAzulTitulo);
     vaSpread2->setAlineacion(grid::Rango::fila(1), Qt::AlignCenter);
     QStringList nombres;
     for (int k = 1; k <= 12; ++k) {
-        vaSpread2->setTexto(1, k + 1, QString::fromUtf8(kAreasIntegracion[k]));
-        nombres << QString::fromUtf8(kAreasIntegracion[k]);
+        vaSpread2->setTexto(1, k + 1, QString::fromUtf8(rotulosAreas()[k].integracion));
+        nombres << QString::fromUtf8(rotulosAreas()[k].integracion);
     }
     const grid::Rango areas{1, 2, 1, 13};
-    vaSpread2->setFuente(areas, salidas::fuenteQueCabe(sans(9.75, true), nombres, vaSpread2->anchoColumna(1) - 6));
+    vaSpread2->setFuente(areas,
+                         salidas::fuenteQueCabe(sans(9.75, true), nombres, vaSpread2->anchoColumna(1) - 6));
     vaSpread2->setColorTexto(areas, kMarino);
     const grid::Rango numeros{2, 2, 5, 13};
     vaSpread2->setTipoDecimal(numeros, 2);
@@ -326,8 +301,8 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
         vaSpread2->setFormulaMedia(5, r, {{2, r}, {3, r}, {4, r}});
     vaSpread2->setBloqueoTotal(true);
 
-    auto *l1 = etiqueta(*p, "Label1", QStringLiteral("OBSERVACIÓNS"), twips(9240, 360, 1935, 255), sans(8.25, true),
-                        Qt::AlignCenter);
+    auto *l1 = etiqueta(*p, "Label1", QStringLiteral("OBSERVACIÓNS"), twips(9240, 360, 1935, 255),
+                        sans(8.25, true), Qt::AlignCenter);
     colores(*l1, Qt::white, kMarino);
     txtObserv = new QPlainTextEdit(p);
     txtObserv->setObjectName(QStringLiteral("txtObserv"));
@@ -347,8 +322,7 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina)
     picture3->hide();
 }
 
-void frmInteresesProfesionales::construirBotones()
-{
+void frmInteresesProfesionales::construirBotones() {
     auto boton = [this](const char *nombre, const QString &texto, int x, int w) {
         auto *b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nombre));
@@ -366,13 +340,16 @@ void frmInteresesProfesionales::construirBotones()
     connect(cmdImpP, &QPushButton::clicked, this, [this] { protegido([this] { cmdImpP_Click(); }); });
     connect(cmdImpR, &QPushButton::clicked, this, [this] { protegido([this] { cmdImpR_Click(); }); });
     connect(cmdAtras, &QPushButton::clicked, this, [this] { protegido([this] { cmdAtras_Click(); }); });
-    connect(command1, &QPushButton::clicked, this, [] { protegido([] { intereses_traspaso::mostrarAlumno(); }); });
+    connect(command1, &QPushButton::clicked, this, [] { protegido([] { pasos::mostrarAlumno(); }); });
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { protegido([this] { cmdGrabar_Click(); }); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { protegido([this] { cmdCancelar_Click(); }); });
 }
 
-void frmInteresesProfesionales::cargar()
-{
+bool frmInteresesProfesionales::lecturaFallida() const {
+    return SesionCuestionario::instancia().lecturaFallida(Paso::Intereses);
+}
+
+void frmInteresesProfesionales::cargar() {
     ui::CursorEspera espera;
     Centrar_Formulario(*this);
     for (QLineEdit *v : p5V)
@@ -382,28 +359,28 @@ void frmInteresesProfesionales::cargar()
     gral.gResumen.Observ = observacionFija(QString());
     // Nothing of another questionnaire may be shown or saved here.
     gral.gRespuestasIntereses = TRespuestasIntereses{gral.gCodigo, gral.gFecha, {}};
-    mLecturaFallida = false;
+    SesionCuestionario::instancia().lecturaDelPaso(Paso::Intereses, false);
 
     switch (Leer_Puntos_Profesiones(gral.gCodigo, gral.gFecha)) {
     case LecturaBD::Leidas:
         Cargar_Rejilla_Intereses();
         Calcular_Puntos_Intereses();
         if (!Leer_Observaciones_Resumen(gral.gCodigo, gral.gFecha))
-            mLecturaFallida = true;
+            SesionCuestionario::instancia().lecturaDelPaso(Paso::Intereses, true);
         txtObserv->setPlainText(gral.gResumen.Observ.trimmed());
-        intereses_traspaso::pasarAptitudesAreas();
+        Pasar_Aptitudes_Areas();
         if (esESO(gral.gAlumno.Etapa))
-            intereses_traspaso::pasarESOAreas();
+            Pasar_ESO_Areas();
         else if (gral.gConNotasESO)
-            intereses_traspaso::pasarESOBachiAreas();
+            Pasar_ESO_Bachi_Areas();
         else
-            intereses_traspaso::pasarBachiAreas();
+            Pasar_Bachi_Areas();
         Pasar_Intereses_Areas();
         Calcular_Media_Areas();
         Dibujar_Grafico_Integracion();
         break;
     case LecturaBD::Fallo:
-        mLecturaFallida = true;
+        SesionCuestionario::instancia().lecturaDelPaso(Paso::Intereses, true);
         Calcular_Puntos_Intereses();
         break;
     case LecturaBD::SinFilas:
@@ -417,22 +394,19 @@ void frmInteresesProfesionales::cargar()
     mModificado = false;
 }
 
-void frmInteresesProfesionales::changeEvent(QEvent *e)
-{
+void frmInteresesProfesionales::changeEvent(QEvent *e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         ui::restaurarCursor();
     QWidget::changeEvent(e);
 }
 
-void frmInteresesProfesionales::Mostrar_Resultados_Intereses()
-{
+void frmInteresesProfesionales::Mostrar_Resultados_Intereses() {
     for (int k = 1; k <= 12; ++k)
         MaskCP[k]->setText(Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
     Colorear_Resultados_Intereses();
 }
 
-void frmInteresesProfesionales::Colorear_Resultados_Intereses()
-{
+void frmInteresesProfesionales::Colorear_Resultados_Intereses() {
     for (int k = 1; k <= 12; ++k) {
         const QColor c = alMenos7(numeroInicial(MaskCP[k]->text())) ? chart::kAzulOscuro : kGrisPuntos;
         colores(*p5CP[k], c);
@@ -440,16 +414,14 @@ void frmInteresesProfesionales::Colorear_Resultados_Intereses()
     }
 }
 
-void frmInteresesProfesionales::Leer_Rejilla_Intereses()
-{
+void frmInteresesProfesionales::Leer_Rejilla_Intereses() {
     gral.gRespuestasIntereses.Codigo = gral.gCodigo;
     gral.gRespuestasIntereses.Fecha = gral.gFecha;
     for (int q = 1; q <= kNumEnunciados; ++q)
         gral.gRespuestasIntereses.Puntos[q] = respuestaEntera(numeroInicial(vaSpread1->texto(2, q)));
 }
 
-void frmInteresesProfesionales::SSTab1_Click()
-{
+void frmInteresesProfesionales::SSTab1_Click() {
     ui::CursorEspera espera;
     switch (SSTab1->currentIndex()) {
     case 0:
@@ -469,8 +441,7 @@ void frmInteresesProfesionales::SSTab1_Click()
     }
 }
 
-void frmInteresesProfesionales::vaSpread1_Change(int col, int row)
-{
+void frmInteresesProfesionales::vaSpread1_Change(int col, int row) {
     if (col != 2)
         return;
     const double n = numeroInicial(vaSpread1->texto(2, row));
@@ -480,8 +451,7 @@ void frmInteresesProfesionales::vaSpread1_Change(int col, int row)
     mModificado = true;
 }
 
-void frmInteresesProfesionales::vaSpread2_Click(int col, int row)
-{
+void frmInteresesProfesionales::vaSpread2_Click(int col, int row) {
     if (col != 1 || row < 2 || row > 13)
         return;
     if (row == 12)
@@ -490,8 +460,7 @@ void frmInteresesProfesionales::vaSpread2_Click(int col, int row)
         Mostrar_Salidas_Area(row);
 }
 
-void frmInteresesProfesionales::txtObserv_Change()
-{
+void frmInteresesProfesionales::txtObserv_Change() {
     const QString texto = txtObserv->toPlainText();
     if (texto.size() > kLargoObserv) { // the box takes no 256th character
         const QSignalBlocker bloqueo(txtObserv);
@@ -501,28 +470,26 @@ void frmInteresesProfesionales::txtObserv_Change()
     gral.gResumen.Observ = observacionFija(sinControles(txtObserv->toPlainText(), true));
 }
 
-bool frmInteresesProfesionales::Grabar_Paso()
-{
+bool frmInteresesProfesionales::Grabar_Paso() {
     Leer_Rejilla_Intereses();
     Calcular_Media_Areas();
     const QString codigo = gral.gCodigo, fecha = gral.gFecha;
     const TRespuestasIntereses respuestas = gral.gRespuestasIntereses;
-    if (!Grabar_Paso_Con_Resumen(
-            codigo, fecha, [&](db::Database &bd) { grabarRespuestasIntereses(bd, codigo, fecha, respuestas); },
+    if (!SesionCuestionario::instancia().grabarPaso(
+            Paso::Intereses,
+            [&](db::Database &bd) { grabarRespuestasIntereses(bd, codigo, fecha, respuestas); },
             kFraseGrabarProfesiones))
         return false;
     Guardar_Ultimo_Cuestionario();
     return true;
 }
 
-void frmInteresesProfesionales::Guardar_Ultimo_Cuestionario()
-{
-    copiarUltimoCuestionario();
-    intereses_traspaso::escribirEstado(textoEstadoNombre(gral.gUlt.gAlumno), textoEstadoCurso(gral.gUlt.gAlumno));
+void frmInteresesProfesionales::Guardar_Ultimo_Cuestionario() {
+    SesionCuestionario::instancia().copiarParaReimprimir();
+    pasos::escribirEstado(textoEstadoNombre(gral.gUlt.gAlumno), textoEstadoCurso(gral.gUlt.gAlumno));
 }
 
-void frmInteresesProfesionales::cmdGrabar_Click()
-{
+void frmInteresesProfesionales::cmdGrabar_Click() {
     if (ui::MessageBox::pregunta(kPreguntaGrabar) != ui::Respuesta::Aceptar)
         return;
     ui::CursorEspera espera;
@@ -530,8 +497,7 @@ void frmInteresesProfesionales::cmdGrabar_Click()
         mModificado = false;
 }
 
-void frmInteresesProfesionales::cmdAtras_Click()
-{
+void frmInteresesProfesionales::cmdAtras_Click() {
     ui::CursorEspera espera;
     const bool antes = gral.gPaso3Hecho;
     gral.gPaso3Hecho = true;
@@ -539,12 +505,11 @@ void frmInteresesProfesionales::cmdAtras_Click()
         gral.gPaso3Hecho = antes;
         return;
     }
-    ui::Registro<frmInteresesProfesionales>::unload();
-    intereses_traspaso::mostrarAcademico();
+    ui::Carga<frmInteresesProfesionales>::unload();
+    pasos::mostrar(Paso::Academico);
 }
 
-informes::PantallaIntereses frmInteresesProfesionales::pantallaInforme()
-{
+informes::PantallaIntereses frmInteresesProfesionales::pantallaInforme() {
     // The grid's interests column first, so that the chart's "Media" line, the grid and the
     // printed totals come from the same answers.
     Pasar_Intereses_Areas();
@@ -561,27 +526,24 @@ informes::PantallaIntereses frmInteresesProfesionales::pantallaInforme()
             txtObserv->toPlainText(), OLE1->imagen(), OLE2->imagen()};
 }
 
-void frmInteresesProfesionales::cmdImpP_Click()
-{
+void frmInteresesProfesionales::cmdImpP_Click() {
     ui::CursorEspera espera;
     informes::Imprimir_Informe_Intereses(gral, pantallaInforme());
 }
 
-void frmInteresesProfesionales::cmdImpR_Click()
-{
+void frmInteresesProfesionales::cmdImpR_Click() {
     ui::CursorEspera espera;
     informes::Imprimir_Resultado_Global(gral, pantallaInforme());
 }
 
-void frmInteresesProfesionales::cmdCancelar_Click()
-{
+void frmInteresesProfesionales::cmdCancelar_Click() {
     if (mModificado && ui::MessageBox::pregunta(kPreguntaSalir) != ui::Respuesta::Aceptar)
         return;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     Limpiar_Intereses();
-    ui::Registro<frmInteresesProfesionales>::unload();
-    intereses_traspaso::descargarAcademico();
-    intereses_traspaso::descargarAptitudes();
+    ui::Carga<frmInteresesProfesionales>::unload();
+    pasos::descargar(Paso::Academico);
+    pasos::descargar(Paso::Aptitudes);
 }
 
 } // namespace lumven

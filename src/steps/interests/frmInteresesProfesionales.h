@@ -27,7 +27,7 @@ class GraficoLineas;
 
 class frmInteresesProfesionales : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmInteresesProfesionales();
     // Form_Load: refills the window from the open questionnaire's stored answers.
     void cargar();
@@ -41,21 +41,21 @@ public:
 
     // True while the stored answers or observations could not be read: nothing may then be
     // saved over the stored rows.
-    bool lecturaFallida() const { return mLecturaFallida; }
+    bool lecturaFallida() const;
     bool modificado() const { return mModificado; }
 
     // The controls that the shared procedures reach.
-    grid::Rejilla *vaSpread1;  // answers: column 1 the statements, column 2 the answers
-    grid::Rejilla *vaSpread2;  // integration: areas in rows 2..13, columns 2..5
+    grid::Rejilla *vaSpread1;   // answers: column 1 the statements, column 2 the answers
+    grid::Rejilla *vaSpread2;   // integration: areas in rows 2..13, columns 2..5
     chart::GraficoBarras *OLE1; // interests per area
     chart::GraficoLineas *OLE2; // integration of the three steps
     QPlainTextEdit *txtObserv;
     QTabWidget *SSTab1;
 
-protected:
+  protected:
     void changeEvent(QEvent *e) override;
 
-private:
+  private:
     void construirCuestionario(QWidget &pagina);
     void construirResultados(QWidget &pagina);
     void construirIntegracion(QWidget &pagina);
@@ -86,7 +86,6 @@ private:
     QPushButton *cmdImpR = nullptr;
 
     bool mModificado = false;
-    bool mLecturaFallida = false;
 };
 
 } // namespace lumven

@@ -1,15 +1,16 @@
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-using lumven::ui::Registro;
+using lumven::ui::Carga;
 
 namespace {
 
@@ -50,7 +51,7 @@ class VentanaB : public QWidget {
         if (g_fallarCarga)
             throw std::runtime_error("fallo");
         // Touches A, which is loading: it is there, and its load does not run again.
-        VentanaA &a = Registro<VentanaA>::ensureLoaded();
+        VentanaA &a = Carga<VentanaA>::ensureLoaded();
         a.valor = "escrito por B";
         g_registro.push_back("B carga: termina");
     }
@@ -61,7 +62,7 @@ class VentanaB : public QWidget {
 void VentanaA::cargar() {
     ++cargas;
     g_registro.push_back("A carga: empieza");
-    Registro<VentanaB>::ensureLoaded();
+    Carga<VentanaB>::ensureLoaded();
     g_registro.push_back("A carga: sigue");
     valor += " y luego por A";
     g_registro.push_back("A carga: termina");
@@ -73,8 +74,8 @@ class Ciclo : public ::testing::Test {
     void TearDown() override { reiniciar(); }
     static void reiniciar() {
         g_fallarCarga = false;
-        Registro<VentanaA>::unload();
-        Registro<VentanaB>::unload();
+        Carga<VentanaA>::unload();
+        Carga<VentanaB>::unload();
         procesarBorrados();
         g_registro.clear();
         VentanaA::creadas = VentanaB::creadas = 0;
@@ -84,8 +85,8 @@ class Ciclo : public ::testing::Test {
 } // namespace
 
 TEST_F(Ciclo, NestedLoadsRunOnceAndInOrder) {
-    EXPECT_FALSE(Registro<VentanaA>::cargado());
-    VentanaA &a = Registro<VentanaA>::ensureLoaded();
+    EXPECT_FALSE(Carga<VentanaA>::cargado());
+    VentanaA &a = Carga<VentanaA>::ensureLoaded();
 
     const std::vector<std::string> esperado = {"A creada",         "A carga: empieza", "B creada",
                                                "B carga: empieza", "B carga: termina", "A carga: sigue",
@@ -94,34 +95,34 @@ TEST_F(Ciclo, NestedLoadsRunOnceAndInOrder) {
     EXPECT_EQ(VentanaA::creadas, 1);
     EXPECT_EQ(VentanaB::creadas, 1);
     EXPECT_EQ(a.cargas, 1);
-    EXPECT_EQ(Registro<VentanaB>::instancia()->cargas, 1);
+    EXPECT_EQ(Carga<VentanaB>::instancia()->cargas, 1);
     // The interrupted load's later writes come after the nested load's.
     EXPECT_EQ(a.valor, "escrito por B y luego por A");
     // Loaded hidden.
     EXPECT_FALSE(a.isVisible());
-    EXPECT_FALSE(Registro<VentanaB>::instancia()->isVisible());
+    EXPECT_FALSE(Carga<VentanaB>::instancia()->isVisible());
 
     // A further use finds both loaded.
-    EXPECT_EQ(&Registro<VentanaA>::ensureLoaded(), &a);
-    Registro<VentanaB>::ensureLoaded();
+    EXPECT_EQ(&Carga<VentanaA>::ensureLoaded(), &a);
+    Carga<VentanaB>::ensureLoaded();
     EXPECT_EQ(g_registro.size(), esperado.size());
 }
 
 TEST_F(Ciclo, UnloadDestroysTheWindowAndTheNextUseLoadsItAfresh) {
-    VentanaA &a = Registro<VentanaA>::ensureLoaded();
+    VentanaA &a = Carga<VentanaA>::ensureLoaded();
     a.valor = "estado de la primera vida";
     QPointer<VentanaA> primera(&a);
 
-    Registro<VentanaA>::unload();
-    EXPECT_FALSE(Registro<VentanaA>::cargado());
-    EXPECT_EQ(Registro<VentanaA>::instancia(), nullptr);
+    Carga<VentanaA>::unload();
+    EXPECT_FALSE(Carga<VentanaA>::cargado());
+    EXPECT_EQ(Carga<VentanaA>::instancia(), nullptr);
     procesarBorrados();
     EXPECT_TRUE(primera.isNull());
     EXPECT_EQ(g_registro.back(), "A destruida");
 
     // B stayed loaded: A's fresh load runs alone, and touches the B that is there.
     g_registro.clear();
-    VentanaA &otra = Registro<VentanaA>::ensureLoaded();
+    VentanaA &otra = Carga<VentanaA>::ensureLoaded();
     EXPECT_EQ(otra.cargas, 1);
     EXPECT_EQ(otra.valor, " y luego por A");
     EXPECT_EQ(VentanaA::creadas, 2);
@@ -131,34 +132,52 @@ TEST_F(Ciclo, UnloadDestroysTheWindowAndTheNextUseLoadsItAfresh) {
     EXPECT_EQ(g_registro, esperado);
 
     // Unloading a window that is not loaded does nothing.
-    Registro<VentanaA>::unload();
-    Registro<VentanaA>::unload();
-    EXPECT_FALSE(Registro<VentanaA>::cargado());
+    Carga<VentanaA>::unload();
+    Carga<VentanaA>::unload();
+    EXPECT_FALSE(Carga<VentanaA>::cargado());
 }
 
 TEST_F(Ciclo, UnloadingFromInsideItsOwnHandlerIsSafe) {
-    VentanaA &a = Registro<VentanaA>::ensureLoaded();
+    VentanaA &a = Carga<VentanaA>::ensureLoaded();
     a.show();
     // The window's own button handler unloads it and goes on using it until it returns.
-    Registro<VentanaA>::unload();
+    Carga<VentanaA>::unload();
     EXPECT_FALSE(a.isVisible());
     a.valor = "el manejador sigue";
     EXPECT_EQ(a.valor, "el manejador sigue");
     procesarBorrados();
-    EXPECT_FALSE(Registro<VentanaA>::cargado());
+    EXPECT_FALSE(Carga<VentanaA>::cargado());
 }
 
 TEST_F(Ciclo, ALoadThatFailsLeavesNoHalfLoadedWindow) {
     g_fallarCarga = true;
-    EXPECT_THROW(Registro<VentanaA>::ensureLoaded(), std::runtime_error);
-    EXPECT_FALSE(Registro<VentanaA>::cargado());
-    EXPECT_FALSE(Registro<VentanaB>::cargado());
+    EXPECT_THROW(Carga<VentanaA>::ensureLoaded(), std::runtime_error);
+    EXPECT_FALSE(Carga<VentanaA>::cargado());
+    EXPECT_FALSE(Carga<VentanaB>::cargado());
     procesarBorrados();
 
     g_fallarCarga = false;
     g_registro.clear();
-    VentanaA &a = Registro<VentanaA>::ensureLoaded();
+    VentanaA &a = Carga<VentanaA>::ensureLoaded();
     EXPECT_EQ(a.cargas, 1);
-    EXPECT_EQ(Registro<VentanaB>::instancia()->cargas, 1);
+    EXPECT_EQ(Carga<VentanaB>::instancia()->cargas, 1);
     EXPECT_EQ(a.valor, "escrito por B y luego por A");
+}
+
+TEST_F(Ciclo, DescargarTodasUnloadsEveryLoadedWindow) {
+    Carga<VentanaA>::ensureLoaded(); // loads B inside
+    ASSERT_TRUE(Carga<VentanaB>::cargado());
+    g_registro.clear();
+
+    lumven::ui::descargarTodas();
+    EXPECT_FALSE(Carga<VentanaA>::cargado());
+    EXPECT_FALSE(Carga<VentanaB>::cargado());
+    procesarBorrados();
+    std::vector<std::string> destruidas = g_registro;
+    std::sort(destruidas.begin(), destruidas.end());
+    EXPECT_EQ(destruidas, (std::vector<std::string>{"A destruida", "B destruida"}));
+
+    lumven::ui::descargarTodas(); // nothing loaded: nothing to do
+    procesarBorrados();
+    EXPECT_EQ(g_registro.size(), 2u);
 }

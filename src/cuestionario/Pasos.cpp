@@ -1,0 +1,66 @@
+#include "cuestionario/Pasos.h"
+
+#include "platform/chart/Grafico.h"
+#include "platform/ui/Carga.h"
+#include "register/frmAlumno.h"
+#include "shell/frmMain.h"
+#include "steps/academic/frmDatosAcademicos.h"
+#include "steps/aptitudes/frmAptitudes.h"
+#include "steps/interests/frmInteresesProfesionales.h"
+
+namespace lumven::pasos {
+
+void mostrar(Paso paso) {
+    switch (paso) {
+    case Paso::Aptitudes:
+        ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
+        return;
+    case Paso::Academico:
+        ui::mostrarModal(ui::Carga<frmDatosAcademicos>::ensureLoaded());
+        return;
+    case Paso::Intereses:
+        ui::mostrarModal(ui::Carga<frmInteresesProfesionales>::ensureLoaded());
+        return;
+    }
+}
+
+void descargar(Paso paso) {
+    switch (paso) {
+    case Paso::Aptitudes:
+        ui::Carga<frmAptitudes>::unload();
+        return;
+    case Paso::Academico:
+        ui::Carga<frmDatosAcademicos>::unload();
+        return;
+    case Paso::Intereses:
+        ui::Carga<frmInteresesProfesionales>::unload();
+        return;
+    }
+}
+
+void prepararIntereses() {
+    ui::Carga<frmInteresesProfesionales>::ensureLoaded();
+}
+
+grid::Rejilla &rejillaIntegracionAcademica() {
+    return *ui::Carga<frmDatosAcademicos>::ensureLoaded().vaSpread1;
+}
+
+grid::Rejilla &rejillaIntegracionIntereses() {
+    return *ui::Carga<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
+}
+
+chart::GraficoLineas &graficoIntegracion() {
+    return *ui::Carga<frmInteresesProfesionales>::ensureLoaded().OLE2;
+}
+
+void mostrarAlumno() {
+    frmAlumno::mostrar();
+}
+
+void escribirEstado(const QString &panel1, const QString &panel2) {
+    if (frmMain *principal = frmMain::instancia())
+        principal->ponerEstado(panel1, panel2);
+}
+
+} // namespace lumven::pasos
