@@ -6,6 +6,7 @@
 #include "model/Numeros.h"
 #include "model/puntuacion/Integracion.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/RellenosIntereses.h"
 #include "platform/grid/Rejilla.h"
 #include "results/Resumen.h"
 
@@ -16,22 +17,7 @@ const QColor kDestacado{0, 0, 80};
 }
 
 void Dibujar_Grafico_Integracion() {
-    chart::GraficoLineas &g = pasos::graficoIntegracion();
-    g.actualizar();
-    g.borrarContenidoYFormatos();
-    g.setCelda(2, 1, QStringLiteral("Media"));
-    g.setCelda(3, 1, QStringLiteral("Intereses"));
-    g.setCelda(4, 1, QStringLiteral("Rendemento"));
-    g.setCelda(5, 1, QStringLiteral("Aptitudes"));
-    const Integracion filas = integracion(gral);
-    for (int k = 1; k <= 12; ++k) {
-        g.setCelda(5, k + 2, Formatear_Numero(filas[k].aptitudes));
-        g.setCelda(4, k + 2, Formatear_Numero(filas[k].rendemento));
-        g.setCelda(3, k + 2, Formatear_Numero(filas[k].intereses));
-        g.setCelda(2, k + 2, Formatear_Numero(gral.gResumen.Puntos[k]));
-    }
-    for (int k = 1; k <= 12; ++k)
-        g.setCelda(1, k + 2, QString::number(k));
+    llenarGraficoIntegracion(pasos::graficoIntegracion(), gral);
 }
 
 void Colorear_Areas_Academicos() {

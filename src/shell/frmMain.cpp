@@ -14,6 +14,8 @@
 #include "shell/BorrarCuestionarios.h"
 #include "shell/Imagenes.h"
 #include "shell/frmAcercaDe.h"
+#include "shell/frmImpUltCuestionario.h"
+#include "shell/frmImprimir.h"
 #include "shell/frmMantPasswd.h"
 
 #include <QCloseEvent>
@@ -41,14 +43,14 @@ struct VentanaExterna {
     void (*abrir)();
 };
 const VentanaExterna kVentanasExternas[] = {
-    {"mnuCuestionarios", &abrirModal<frmDatosPersona>},     // the register (gModo 1)
-    {"mnuImpCuestionarios", &abrirModal<frmExportar>},      // gModo 7
-    {"mnuImpAlumnos", &abrirModal<frmExportar>},            // gModo 5
-    {"mnuExpTodosCompleto", &abrirModal<frmExportar>},      // gModo 4
-    {"mnuExpTodoAnonimo", &abrirModal<frmExportar>},        // gModo 3
-    {"mnuImprimirCuestionario", nullptr},                   // frmImprimir: the blank questionnaire
-    {"mnuImprimirUltCuest", nullptr},                       // frmImpUltCuestionario: the last questionnaire
-    {"mnuNumAlumnos", &abrirModal<consultas::frmConsulta>}, // the count of questionnaires
+    {"mnuCuestionarios", &abrirModal<frmDatosPersona>},             // the register (gModo 1)
+    {"mnuImpCuestionarios", &abrirModal<frmExportar>},              // gModo 7
+    {"mnuImpAlumnos", &abrirModal<frmExportar>},                    // gModo 5
+    {"mnuExpTodosCompleto", &abrirModal<frmExportar>},              // gModo 4
+    {"mnuExpTodoAnonimo", &abrirModal<frmExportar>},                // gModo 3
+    {"mnuImprimirCuestionario", &abrirModal<frmImprimir>},          // the blank questionnaire
+    {"mnuImprimirUltCuest", &abrirModal<frmImpUltCuestionario>},    // the last questionnaire
+    {"mnuNumAlumnos", &abrirModal<consultas::frmConsulta>},         // the count of questionnaires
     {"mnuConResultados", &abrirModal<consultas::frmConResultados>}, // the average results
 };
 // ======================================================================================

@@ -242,7 +242,7 @@ TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato) {
     }
     EXPECT_FALSE(w.modificado());
     EXPECT_TRUE(w.cmdImpP->isVisible() || !w.isVisible());
-    EXPECT_FALSE(w.cmdImpP->isEnabled());
+    EXPECT_TRUE(w.cmdImpP->isEnabled());
     EXPECT_EQ(w.windowTitle(), "Historial Académico  (Paso 2 de 3)");
 }
 

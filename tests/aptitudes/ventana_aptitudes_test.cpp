@@ -91,7 +91,7 @@ TEST_F(VentanaAptitudes, ANewQuestionnaireOpensEmptyWithItsTextsAndButtons) {
         EXPECT_GT(p->x(), x); // left to right
         x = p->x();
     }
-    EXPECT_FALSE(w.cmdImpP->isEnabled());
+    EXPECT_TRUE(w.cmdImpP->isEnabled());
 
     auto &g = *w.sprAptitudes;
     EXPECT_EQ(g.texto(1, 1), QStringLiteral("     1.- Habilidades manuais ou mecánicas."));

@@ -36,9 +36,8 @@ TEST_F(VentanaIntereses, ContidoFixo) {
         EXPECT_EQ(w.vaSpread2->texto(c, 1), QString::fromUtf8(cabeceras[c - 1]));
     EXPECT_EQ(w.vaSpread2->texto(1, 12), QStringLiteral("11 Militar e de Seguridade"));
     EXPECT_EQ(w.SSTab1->tabText(2), QStringLiteral("Relación Aptitude - Rendemento - Intereses"));
-    // The reports of this step are not there yet.
-    EXPECT_FALSE(boton(w, "cmdImpP")->isEnabled());
-    EXPECT_FALSE(boton(w, "cmdImpR")->isEnabled());
+    EXPECT_TRUE(boton(w, "cmdImpP")->isEnabled());
+    EXPECT_TRUE(boton(w, "cmdImpR")->isEnabled());
     EXPECT_EQ(boton(w, "cmdImpR")->text().replace('\n', ' '), QStringLiteral("Imprimir &Resultado"));
     EXPECT_EQ(boton(w, "cmdGrabar")->text(), QStringLiteral("&Gravar"));
     EXPECT_EQ(boton(w, "cmdCancelar")->text(), QStringLiteral("&Saír"));

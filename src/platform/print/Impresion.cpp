@@ -9,7 +9,10 @@
 namespace lumven {
 
 void Iniciar_Impresora() {
-    print::Printer &p = print::impresora();
+    Iniciar_Impresora(print::impresora());
+}
+
+void Iniciar_Impresora(print::Printer &p) {
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);
     p.setScaleMillimetres();
@@ -18,7 +21,10 @@ void Iniciar_Impresora() {
 }
 
 void Imprimir_En(int x, int &y, int salto, const QString &texto) {
-    print::Printer &p = print::impresora();
+    Imprimir_En(print::impresora(), x, y, salto, texto);
+}
+
+void Imprimir_En(print::Printer &p, int x, int &y, int salto, const QString &texto) {
     p.setCurrentX(x);
     p.setCurrentY(y);
     p.printText(texto);
@@ -51,17 +57,20 @@ QString fechaCabecera(const QString &fecha) {
 }
 
 void Imprimir_Cabecera() {
-    print::Printer &p = print::impresora();
+    Imprimir_Cabecera(print::impresora(), gral.gCentro, gral.gFecha);
+}
+
+void Imprimir_Cabecera(print::Printer &p, const QString &centro, const QString &fecha) {
     p.setFontSize(9);
     p.setItalic(false);
     p.setBold(false);
     p.setUnderline(false);
     int y = 2;
-    Imprimir_En(2, y, 5, gral.gCentro.trimmed().left(39));
+    Imprimir_En(p, 2, y, 5, centro.trimmed().left(39));
     y = 2;
-    Imprimir_En(79, y, 5, QStringLiteral("Departamento de Orientación"));
+    Imprimir_En(p, 79, y, 5, QStringLiteral("Departamento de Orientación"));
     y = 2;
-    Imprimir_En(164, y, 5, QStringLiteral("Confidencial ") + fechaCabecera(gral.gFecha));
+    Imprimir_En(p, 164, y, 5, QStringLiteral("Confidencial ") + fechaCabecera(fecha));
 }
 
 } // namespace lumven

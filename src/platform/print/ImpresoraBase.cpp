@@ -113,6 +113,11 @@ void ImpresoraBase::endDoc() {
     try {
         cerrarDispositivo();
     } catch (...) {
+        // A job that could not be ended is thrown away, not left half open.
+        try {
+            cancelarDispositivo();
+        } catch (...) {
+        }
         reiniciarTrabajo();
         throw;
     }

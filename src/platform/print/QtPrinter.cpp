@@ -55,9 +55,22 @@ void QtPrinter::comprobar() const {
 
 void QtPrinter::abrirDispositivo(Orientacion primeraPagina) {
     printer_->setPageSize(QPageSize(QPageSize::A4));
-    printer_->setFullPage(true); // the origin is the corner of the sheet
+    // Positions are measured from the corner of the printable area. A PDF has no margins, so
+    // there that is the corner of the sheet; a printer's hardware margins move it inwards, so
+    // that nothing placed near the edge is clipped.
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        printer_->setFullPage(true);
+    } else {
+        printer_->setFullPage(false);
+        printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter); // the minimum
+    }
     printer_->setPageOrientation(aQt(primeraPagina));
-    if (!painter_.begin(printer_)) {
+    // No printer installed (or no file chosen): a painter begun on it would leave the printer
+    // stuck as active, so that it could not even be set to a file afterwards.
+    const bool sinDestino = printer_->outputFormat() == QPrinter::PdfFormat
+                                ? printer_->outputFileName().isEmpty()
+                                : printer_->printerName().isEmpty();
+    if (sinDestino || !painter_.begin(printer_)) {
         const QString destino = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName()
                                                                                 : printer_->printerName();
         throw PrintError(ERROR_IMPRESORA, destino.isEmpty()

@@ -87,10 +87,12 @@ void RecordingPrinter::dibujarImagen(const QImage &imagen, const QRectF &mm) {
     op.x2 = mm.right();
     op.y2 = mm.bottom();
     op.imagenPx = imagen.size();
+    op.imagen = imagen;
     ops_.push_back(op);
 }
 
 void RecordingPrinter::cerrarDispositivo() {
+    quizaFallar(); // the end of the job counts as one more operation that can fail
     ops_.push_back(nueva(Operacion::FinDocumento));
 }
 

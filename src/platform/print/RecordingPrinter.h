@@ -3,6 +3,7 @@
 
 #include "platform/print/ImpresoraBase.h"
 
+#include <QImage>
 #include <QSize>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@ struct Operacion {
     bool cursiva = false;
     bool subrayado = false;
     QSize imagenPx; // a picture's size in pixels
+    QImage imagen;  // the picture itself
 };
 
 class RecordingPrinter : public ImpresoraBase {
@@ -48,7 +50,8 @@ class RecordingPrinter : public ImpresoraBase {
     // Forgets everything and starts counting jobs again.
     void reiniciar();
 
-    // The next drawing operation after `n` more of them fails with a printer error.
+    // The next drawing operation after `n` more of them fails with a printer error; the end of
+    // the job counts as one more operation.
     void fallarDespuesDe(int n, PrintError error = PrintError(ERROR_IMPRESORA,
                                                               QStringLiteral("Error de impresora")));
 

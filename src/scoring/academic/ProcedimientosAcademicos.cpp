@@ -126,45 +126,16 @@ void Pasar_ESO_Bachi_Areas() {
     pasarAreas(c);
 }
 
-const std::array<QString, 13> &categoriasRendemento() {
-    static const std::array<QString, 13> nombres = rotulos(&RotulosArea::grafico);
-    return nombres;
-}
-
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {
-    grafico.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true);
-    grafico.actualizar();
-    grafico.borrarContenido();
-    for (int k = 12; k >= 1; --k)
-        grafico.setCelda(1, 15 - k, categoriasRendemento()[k]);
-    const Puntos r = rendementoMostrado(gral);
-    for (int k = 12; k >= 1; --k)
-        grafico.setCelda(3, 15 - k, Formatear_Numero(r[k]));
-    Colorear_Grafico_Rendemento(grafico);
+    Dibujar_Grafico_Rendemento(grafico, gral);
 }
 
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico) {
-    const Puntos r = rendementoMostrado(gral);
-    for (int k = 1; k <= 12; ++k)
-        grafico.colorearPunto(13 - k, r[k]);
+    Colorear_Grafico_Rendemento(grafico, gral);
 }
 
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico) {
-    grafico.actualizar();
-    grafico.borrarContenido();
-    grafico.setCelda(2, 1, QStringLiteral("Media"));
-    grafico.setCelda(3, 1, QStringLiteral("Rendemento"));
-    grafico.setCelda(4, 1, QStringLiteral("Aptitudes"));
-    const Puntos r = rendementoMostrado(gral);
-    const auto &a = gral.gPuntosAptitudes.Puntos;
-    for (int k = 1; k <= 12; ++k)
-        grafico.setCelda(3, k + 2, Formatear_Numero(r[k]));
-    for (int k = 1; k <= 12; ++k)
-        grafico.setCelda(2, k + 2, Formatear_Numero((a[k] + r[k]) / 2));
-    for (int k = 1; k <= 12; ++k)
-        grafico.setCelda(4, k + 2, Formatear_Numero(a[k]));
-    for (int k = 1; k <= 12; ++k)
-        grafico.setCelda(1, k + 2, QString::number(k));
+    Dibujar_Grafico_Aproximacion(grafico, gral);
 }
 
 } // namespace lumven

@@ -5,6 +5,7 @@
 // frmInteresesProfesionales), loading the window, hidden, when it is not loaded.
 
 #include "model/puntuacion/Academico.h"
+#include "platform/chart/Rellenos.h"
 
 namespace lumven {
 namespace grid {
@@ -35,12 +36,10 @@ void Pasar_ESO_Areas();
 void Pasar_Bachi_Areas();
 void Pasar_ESO_Bachi_Areas();
 
-// The academic-performance bar chart and the first-approximation line chart.
+// The academic-performance bar chart and the first-approximation line chart of the window,
+// from the questionnaire open in the program (Rellenos.h draws them from any questionnaire).
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico);
 void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico);
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico);
-
-// The category names of the academic-performance chart, area 1..12.
-const std::array<QString, 13> &categoriasRendemento();
 
 } // namespace lumven

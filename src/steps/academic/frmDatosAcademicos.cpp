@@ -15,6 +15,7 @@
 #include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
+#include "reports/InformeAcademico.h"
 #include "results/Integracion.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/interests/ProcedimientosIntereses.h"
@@ -126,7 +127,6 @@ frmDatosAcademicos::frmDatosAcademicos()
     cmdImpP = boton(this, "cmdImpP", QStringLiteral("&Imprimir"), width() - 272, y);
     cmdGrabar = boton(this, "cmdGrabar", QStringLiteral("&Gravar"), width() - 180, y);
     cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Saír"), width() - 88, y);
-    cmdImpP->setEnabled(false); // the step's report is not there yet
 
     connect(sprDatosAc, &grid::Rejilla::cambio, this,
             [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
@@ -146,6 +146,7 @@ frmDatosAcademicos::frmDatosAcademicos()
     connect(cmdSgte, &QPushButton::clicked, this, [this] { protegido([&] { cmdSgte_Click(); }); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { protegido([&] { cmdCancelar_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { protegido([&] { Command1_Click(); }); });
+    connect(cmdImpP, &QPushButton::clicked, this, [this] { protegido([&] { cmdImpP_Click(); }); });
 }
 
 void frmDatosAcademicos::construirESO(QWidget *tab) {
@@ -575,23 +576,37 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
         Mostrar_Resultados_Rendemento();
         Dibujar_Grafico_Rendemento(*OLE1);
     } else if (tab == 3) {
-        if (esESO(gral.gAlumno.Etapa)) {
-            Pasar_ESO_Areas();
-        } else if (gral.gConNotasESO) {
-            // The interests window loads (when it must) with the student's own stage, not the
-            // stage lent to the ESO hand-over.
-            pasos::graficoIntegracion();
-            {
-                EtapaTemporal eso(QStringLiteral("E"));
-                Pasar_ESO_Areas();
-            }
-            Pasar_ESO_Bachi_Areas();
-        } else {
-            Pasar_Bachi_Areas();
-        }
+        pasarRendementoAreas();
         Dibujar_Grafico_Aproximacion(*OLE2);
         Pasar_Aptitudes_Areas();
     }
+}
+
+// The academic column of both integration grids, by stage. A Bacharelato student with ESO
+// marks gets the ESO hand-over (which also clears and labels the integration chart) and then
+// the mean of the positive ones; neither reads the stage, which stays as it is.
+void frmDatosAcademicos::pasarRendementoAreas() {
+    if (esESO(gral.gAlumno.Etapa)) {
+        Pasar_ESO_Areas();
+    } else if (gral.gConNotasESO) {
+        Pasar_ESO_Areas();
+        Pasar_ESO_Bachi_Areas();
+    } else {
+        Pasar_Bachi_Areas();
+    }
+}
+
+// The step's report: the results tab, the integration grids and both charts refreshed, then
+// one job from the marks on screen (saved or not). Nothing is written; the modified flag stays.
+void frmDatosAcademicos::cmdImpP_Click() {
+    Mostrar_Resultados_Rendemento();
+    Dibujar_Grafico_Rendemento(*OLE1);
+    pasarRendementoAreas();
+    Dibujar_Grafico_Aproximacion(*OLE2);
+    informes::imprimirTrabajo([this](print::Printer &p) {
+        Leer_Rejillas_Notas();
+        informes::Imprimir_Informe_Academico(p, gral);
+    });
 }
 
 // ---- Saving and moving between steps

@@ -84,11 +84,13 @@ class frmDatosAcademicos : public QWidget {
     void sprDatosAc_Change(int col, int row);
     void sprDatosBach_Change(int col, int row);
     void SSTab1_Click(int tab);
+    void pasarRendementoAreas();
     void cmdGrabar_Click();
     void cmdAtras_Click();
     void cmdSgte_Click();
     void cmdCancelar_Click();
     void Command1_Click();
+    void cmdImpP_Click();
 
     bool mModificado = false;
     bool mCargando = false;

@@ -2,10 +2,7 @@
 // The two charts of the aptitudes step: the bar chart of the eight aptitude scores and the
 // line chart of the aptitude score of each area.
 
-#include <QString>
-#include <array>
-
-class QWidget;
+#include "platform/chart/Rellenos.h"
 
 namespace lumven {
 namespace chart {
@@ -14,9 +11,8 @@ class GraficoLineas;
 } // namespace chart
 class frmAptitudes;
 
-// Category label of datasheet column c (3..10): aptitude 11 - c, so aptitude 1 stands at the top.
-QString categoriaGraficoAptitudes(int columna);
-
+// The window's charts from the questionnaire open in the program (Rellenos.h draws them from
+// any questionnaire).
 // Refills the bar chart OLE1 from gPuntuacionAptitud and colours it.
 void Dibujar_Grafico_Aptitudes(frmAptitudes &w);
 // Bars of 7 or more dark blue; lower ones grey, with a grey value label.

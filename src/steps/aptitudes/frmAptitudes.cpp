@@ -13,6 +13,7 @@
 #include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
+#include "reports/InformeAptitudes.h"
 #include "results/Integracion.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
@@ -114,10 +115,10 @@ frmAptitudes::frmAptitudes() {
     cmdImpP = boton(this, "cmdImpP", QStringLiteral("&Imprimir"), 340);
     cmdGrabar = boton(this, "cmdGrabar", QStringLiteral("&Gravar"), 490);
     cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Saír"), 640);
-    cmdImpP->setEnabled(false); // the step's report is not there yet
 
     connect(cmdSgte, &QPushButton::clicked, this, [this] { cmdSgte_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdImpP, &QPushButton::clicked, this, [this] { cmdImpP_Click(); });
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { cmdGrabar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
@@ -459,6 +460,29 @@ void frmAptitudes::cmdGrabar_Click() {
 void frmAptitudes::cmdSgte_Click() {
     ui::CursorEspera espera;
     SesionCuestionario::instancia().moverA(Paso::Aptitudes, Paso::Academico, [this] { return gravar(); });
+}
+
+// The step's report: both charts and the area boxes refreshed, then one job from the grid as
+// it stands (saved or not). Nothing is written; the modified flag stays.
+void frmAptitudes::cmdImpP_Click() {
+    Dibujar_Grafico_Aptitudes(*this);
+    Mostrar_Aptitudes_Areas();
+    Dibujar_Grafico_Aptitudes_Areas(*this);
+    informes::imprimirTrabajo([this](print::Printer &p) {
+        Leer_Rejilla_Aptitudes();
+        informes::Imprimir_Informe_Aptitudes(p, gral, textosRejilla());
+    });
+}
+
+informes::TextosAptitudes frmAptitudes::textosRejilla() const {
+    informes::TextosAptitudes t;
+    for (int k = 1; k <= kNumAptitudes; ++k) {
+        for (int i = 1; i <= kItemsPorAptitud; ++i)
+            t.respuestas[k][i] = sprAptitudes->texto(2, filaRespuesta(k, i));
+        t.totales[k] = sprAptitudes->texto(2, filaTotal(k));
+        t.puntuaciones[k] = sprAptitudes->texto(2, filaPuntuacion(k));
+    }
+    return t;
 }
 
 void frmAptitudes::cmdCancelar_Click() {

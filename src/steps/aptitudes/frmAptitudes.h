@@ -11,6 +11,9 @@ class QPushButton;
 class QFrame;
 
 namespace lumven {
+namespace informes {
+struct TextosAptitudes;
+}
 namespace grid {
 class Rejilla;
 }
@@ -32,6 +35,8 @@ class frmAptitudes : public QWidget {
     void Colorear_Aptitudes_Areas();
 
     bool modificado() const { return mModificado; }
+    // Column 2 of the grid as it stands: answers, Totals and scores.
+    informes::TextosAptitudes textosRejilla() const;
 
     QTabWidget *SSTab1 = nullptr;
     grid::Rejilla *sprAptitudes = nullptr;
@@ -67,6 +72,7 @@ class frmAptitudes : public QWidget {
     void cmdGrabar_Click();
     void cmdSgte_Click();
     void cmdCancelar_Click();
+    void cmdImpP_Click();
     void Command1_Click();
 
     bool mModificado = false;

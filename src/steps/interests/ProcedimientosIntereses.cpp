@@ -6,6 +6,7 @@
 #include "model/puntuacion/Enunciados.h"
 #include "model/puntuacion/Intereses.h"
 #include "platform/chart/Grafico.h"
+#include "platform/chart/RellenosIntereses.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Carga.h"
 #include "results/Integracion.h"
@@ -17,10 +18,6 @@ namespace {
 
 frmInteresesProfesionales &ventana() {
     return ui::Carga<frmInteresesProfesionales>::ensureLoaded();
-}
-
-void fuenteGrafico(chart::Grafico &g) {
-    g.setFuenteArea(8, QStringLiteral("MS Sans Serif"), true);
 }
 
 } // namespace
@@ -61,15 +58,7 @@ void Limpiar_Intereses() {
 }
 
 void Dibujar_Grafico_Intereses() {
-    chart::GraficoBarras &g = *ventana().OLE1;
-    fuenteGrafico(g);
-    g.actualizar();
-    g.borrarContenido();
-    for (int c = 3; c <= 14; ++c)
-        g.setCelda(1, c, QString::fromUtf8(rotulosAreas()[15 - c].grafico));
-    for (int c = 3; c <= 14; ++c)
-        g.setCelda(3, c, Formatear_Numero(gral.gPuntosIntereses.Puntos[15 - c]));
-    Colorear_Grafico_Intereses(g);
+    llenarGraficoIntereses(*ventana().OLE1, gral.gPuntosIntereses);
 }
 
 void Cargar_Grafico_Intereses() {
@@ -83,13 +72,10 @@ void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico) {
 
 void Actualizar_Grafico_Integracion() {
     frmInteresesProfesionales &w = ventana();
-    chart::GraficoLineas &g = *w.OLE2;
-    fuenteGrafico(g);
-    g.actualizar();
+    std::array<QString, 13> medias;
     for (int k = 1; k <= 12; ++k)
-        g.setCelda(3, k + 2, Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
-    for (int k = 1; k <= 12; ++k)
-        g.setCelda(2, k + 2, w.vaSpread2->texto(5, k + 1));
+        medias[k] = w.vaSpread2->texto(5, k + 1);
+    actualizarGraficoIntegracion(*w.OLE2, gral.gPuntosIntereses, medias);
     Colorear_Areas_Intereses();
 }
 

@@ -25,7 +25,4 @@ void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico);
 // integration grid's "Media Total" texts; then the grid's row colours.
 void Actualizar_Grafico_Integracion();
 
-// The chart labels of the areas, area 12 first (columns 3 to 14 of the bar chart).
-const char *etiquetaGraficoIntereses(int area);
-
 } // namespace lumven

@@ -14,6 +14,7 @@
 #include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
+#include "reports/InformeIntereses.h"
 #include "results/Integracion.h"
 #include "results/Resumen.h"
 #include "results/Salidas.h"
@@ -339,9 +340,8 @@ void frmInteresesProfesionales::construirBotones() {
     cmdImpR = boton("cmdImpR", QStringLiteral("Imprimir\n&Resultado"), 7440, 1215);
     auto *cmdGrabar = boton("cmdGrabar", QStringLiteral("&Gravar"), 8880, 1215);
     auto *cmdCancelar = boton("cmdCancelar", QStringLiteral("&Saír"), 10320, 1215);
-    // The reports of this step come later.
-    cmdImpP->setEnabled(false);
-    cmdImpR->setEnabled(false);
+    connect(cmdImpP, &QPushButton::clicked, this, [this] { protegido([this] { cmdImpP_Click(); }); });
+    connect(cmdImpR, &QPushButton::clicked, this, [this] { protegido([this] { cmdImpR_Click(); }); });
     connect(cmdAtras, &QPushButton::clicked, this, [this] { protegido([this] { cmdAtras_Click(); }); });
     connect(command1, &QPushButton::clicked, this,
             [] { protegido([] { SesionCuestionario::instancia().mostrarAlumno(); }); });
@@ -509,6 +509,33 @@ void frmInteresesProfesionales::cmdAtras_Click() {
     ui::CursorEspera espera;
     SesionCuestionario::instancia().moverA(Paso::Intereses, Paso::Academico,
                                            [this] { return Grabar_Paso(); });
+}
+
+informes::PantallaIntereses frmInteresesProfesionales::pantallaInforme() {
+    // The grid's interests column first, so that the chart's "Media" line, the grid and the
+    // printed totals come from the same answers.
+    Pasar_Intereses_Areas();
+    Actualizar_Grafico_Integracion();
+    Dibujar_Grafico_Intereses();
+    bool leidas = false;
+    return {[this, leidas](int k) mutable {
+                if (!leidas) {
+                    Leer_Rejilla_Intereses();
+                    leidas = true;
+                }
+                return QString::number(gral.gRespuestasIntereses.Puntos[k]);
+            },
+            txtObserv->toPlainText(), OLE1->imagen(), OLE2->imagen()};
+}
+
+void frmInteresesProfesionales::cmdImpP_Click() {
+    ui::CursorEspera espera;
+    informes::Imprimir_Informe_Intereses(gral, pantallaInforme());
+}
+
+void frmInteresesProfesionales::cmdImpR_Click() {
+    ui::CursorEspera espera;
+    informes::Imprimir_Resultado_Global(gral, pantallaInforme());
 }
 
 void frmInteresesProfesionales::cmdCancelar_Click() {

@@ -13,6 +13,10 @@ class QTabWidget;
 
 namespace lumven {
 
+namespace informes {
+struct PantallaIntereses;
+}
+
 namespace grid {
 class Rejilla;
 }
@@ -65,6 +69,10 @@ class frmInteresesProfesionales : public QWidget {
     void cmdGrabar_Click();
     void cmdAtras_Click();
     void cmdCancelar_Click();
+    void cmdImpP_Click();
+    void cmdImpR_Click();
+    // What the reports print of the window: the charts refreshed first.
+    informes::PantallaIntereses pantallaInforme();
 
     // The step's save: the answers and the summary row in one transaction, then the copy of
     // the last questionnaire. False (one box shown) when nothing was saved.

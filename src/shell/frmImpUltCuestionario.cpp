@@ -1,0 +1,88 @@
+#include "shell/frmImpUltCuestionario.h"
+
+#include "model/ModuleState.h"
+#include "platform/ui/Carga.h"
+#include "reports/Trabajo.h"
+#include "reports/UltimoCuestionario.h"
+#include "steps/academic/frmDatosAcademicos.h"
+#include "steps/aptitudes/frmAptitudes.h"
+#include "steps/interests/frmInteresesProfesionales.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lumven {
+
+namespace {
+
+// Twips to pixels (15 to a pixel).
+QRect twips(int x, int y, int ancho, int alto) {
+    return {x / 15, y / 15, ancho / 15, alto / 15};
+}
+
+QFont fuenteVentana() {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, QRect geo) {
+    auto *b = new QPushButton(texto, padre);
+    b->setObjectName(QLatin1String(nombre));
+    b->setGeometry(geo);
+    b->setFont(fuenteVentana());
+    return b;
+}
+
+} // namespace
+
+frmImpUltCuestionario::frmImpUltCuestionario()
+    : QWidget(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmImpUltCuestionario"));
+    setWindowTitle(QStringLiteral("Imprimir último cuestionario"));
+    setFixedSize(3555 / 15, 1890 / 15);
+    Label1 =
+        new QLabel(QStringLiteral("¿Está seguro de que desexa imprimi-lo último cuestionario feito?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    // Drawn with a wider font than the one it was laid out for, the question takes three lines:
+    // the label reaches down to the buttons instead of cutting the last one.
+    Label1->setGeometry(twips(120, 240, 3255, 900));
+    Label1->setFont(fuenteVentana());
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    cmdAceptar = boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), twips(240, 1200, 1215, 495));
+    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), twips(2040, 1200, 1215, 495));
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    // Centred on the window that opens it.
+    if (QWidget *principal = QApplication::activeWindow()) {
+        const QRect r = principal->frameGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void frmImpUltCuestionario::cmdAceptar_Click() {
+    gral.gImprimiendoUlt = true;
+    Imprimir_Ultimo_Cuestionario();
+    ui::Carga<frmImpUltCuestionario>::unload();
+}
+
+void frmImpUltCuestionario::cmdCancelar_Click() {
+    ui::Carga<frmImpUltCuestionario>::unload();
+}
+
+bool Imprimir_Ultimo_Cuestionario() {
+    const TCuestionario copia = gral.gUlt;
+    static_cast<TCuestionario &>(gral) = copia;
+    gral.gCodigo = gral.gAlumno.Codigo;
+    const bool impreso = informes::imprimirTrabajo(
+        [&copia](print::Printer &p) { informes::Imprimir_Ultimo_Cuestionario(p, copia); });
+    ui::Carga<frmInteresesProfesionales>::unload();
+    ui::Carga<frmAptitudes>::unload();
+    ui::Carga<frmDatosAcademicos>::unload();
+    return impreso;
+}
+
+} // namespace lumven

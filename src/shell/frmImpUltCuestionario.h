@@ -1,0 +1,31 @@
+#pragma once
+// "Imprimir último cuestionario": asks before printing the last finished questionnaire again.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace lumven {
+
+class frmImpUltCuestionario : public QWidget {
+    Q_OBJECT
+  public:
+    frmImpUltCuestionario();
+    void cargar() {} // the dialog has no load of its own
+
+    QLabel *Label1 = nullptr;
+    QPushButton *cmdAceptar = nullptr;
+    QPushButton *cmdCancelar = nullptr;
+
+  private:
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+};
+
+// The print of the last questionnaire: the working questionnaire becomes its copy again and
+// one job prints the copy whole; afterwards no step window is loaded. The copy itself is not
+// changed. True when the job was ended.
+bool Imprimir_Ultimo_Cuestionario();
+
+} // namespace lumven
