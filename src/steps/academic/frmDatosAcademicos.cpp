@@ -3,7 +3,6 @@
 #include "cuestionario/SesionCuestionario.h"
 #include "model/Areas.h"
 #include "model/Etapa.h"
-#include "model/EtapaTemporal.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
@@ -569,13 +568,8 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
         if (esESO(gral.gAlumno.Etapa)) {
             Pasar_ESO_Areas();
         } else if (gral.gConNotasESO) {
-            // The interests window loads (when it must) with the student's own stage, not the
-            // stage lent to the ESO hand-over.
-            pasos::graficoIntegracion();
-            {
-                EtapaTemporal eso(QStringLiteral("E"));
-                Pasar_ESO_Areas();
-            }
+            // The ESO scores first (the painting reads no stage), then the mean of the two.
+            Pasar_ESO_Areas();
             Pasar_ESO_Bachi_Areas();
         } else {
             Pasar_Bachi_Areas();
