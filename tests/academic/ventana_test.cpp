@@ -1,7 +1,6 @@
 // The academic record step window on a real database: grids, tables, results and moves.
 #include "cuestionario/SesionCuestionario.h"
 #include "model/Etapa.h"
-#include "model/EtapaTemporal.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "model/tablas/PuntosNotas.h"
@@ -564,17 +563,6 @@ TEST_F(Academico, NotasESOVaciadasSeGuardanVacias) {
     TNotasESO leidas;
     EXPECT_FALSE(Leer_Notas_ESO(gral.gBD, kCodigo, kFecha, leidas));
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
-}
-
-TEST_F(Academico, LaEtapaTemporalVuelveAunqueFalle) {
-    gral.gAlumno.Etapa = "B";
-    try {
-        EtapaTemporal eso(QStringLiteral("E"));
-        EXPECT_EQ(gral.gAlumno.Etapa, "E");
-        throw std::runtime_error("fallo");
-    } catch (const std::runtime_error &) {
-    }
-    EXPECT_EQ(gral.gAlumno.Etapa, "B");
 }
 
 TEST_F(Academico, GuardarEsTodoONada) {

@@ -3,7 +3,6 @@
 #include "cuestionario/SesionCuestionario.h"
 #include "model/Areas.h"
 #include "model/Etapa.h"
-#include "model/EtapaTemporal.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
@@ -589,6 +588,7 @@ void frmDatosAcademicos::pasarRendementoAreas() {
     if (esESO(gral.gAlumno.Etapa)) {
         Pasar_ESO_Areas();
     } else if (gral.gConNotasESO) {
+        // The ESO scores first (the painting reads no stage), then the mean of the two.
         Pasar_ESO_Areas();
         Pasar_ESO_Bachi_Areas();
     } else {
