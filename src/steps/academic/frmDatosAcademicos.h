@@ -39,7 +39,7 @@ class frmDatosAcademicos : public QWidget {
 
     bool modificado() const { return mModificado; }
     // The stored marks could not be read: no save may overwrite them until they are.
-    bool lecturaFallida() const { return mLecturaFallida; }
+    bool lecturaFallida() const;
 
     QTabWidget *SSTab1 = nullptr;
     QFrame *pnlESO = nullptr;
@@ -67,6 +67,7 @@ class frmDatosAcademicos : public QWidget {
 
   protected:
     bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
   private:
     void construirESO(QWidget *tab);
@@ -90,7 +91,6 @@ class frmDatosAcademicos : public QWidget {
     void Command1_Click();
 
     bool mModificado = false;
-    bool mLecturaFallida = false;
     bool mCargando = false;
 };
 

@@ -19,6 +19,7 @@
 #include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,15 +61,6 @@ QLabel *titulo(QWidget *padre, const char *nombre, const QString &texto, QRect g
 }
 
 // The text colour of a label or box, also while it is disabled.
-void ponerColorTexto(QWidget *w, const QColor &c) {
-    QPalette p = w->palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(grupo, QPalette::WindowText, c);
-        p.setColor(grupo, QPalette::Text, c);
-    }
-    w->setPalette(p);
-}
-
 void ponerFondo(QWidget *w, const QColor &c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
@@ -146,6 +138,10 @@ void frmAptitudes::construirCuestionario(QWidget *tab) {
             "procurando o máximo    de sinceridade e segundo a seguinte escala."),
         QRect(10, 28, 737, 34));
     instruccion->setWordWrap(true);
+    // The blanks stored after "máximo" end the first line: the box is as wide as that line, so
+    // that the rest wraps there instead of leaving the blanks as a gap inside a line.
+    const QString primeraLinea = instruccion->text().section(QStringLiteral("    "), 0, 0);
+    instruccion->setFixedWidth(QFontMetrics(instruccion->font()).horizontalAdvance(primeraLinea) + 6);
     const QString palabras[] = {QString(),
                                 QStringLiteral("Moi pouco"),
                                 QStringLiteral("Algo"),
@@ -319,6 +315,10 @@ void frmAptitudes::showEvent(QShowEvent *e) {
     ui::restaurarCursor();
 }
 
+void frmAptitudes::closeEvent(QCloseEvent *e) {
+    ui::cerrarComoSalir(*this, e, [this] { cmdCancelar_Click(); });
+}
+
 void frmAptitudes::changeEvent(QEvent *e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
@@ -458,14 +458,7 @@ void frmAptitudes::cmdGrabar_Click() {
 
 void frmAptitudes::cmdSgte_Click() {
     ui::CursorEspera espera;
-    const bool antes = gral.gPaso1Hecho;
-    gral.gPaso1Hecho = true;
-    if (!gravar()) {
-        gral.gPaso1Hecho = antes;
-        return;
-    }
-    ui::Carga<frmAptitudes>::unload();
-    pasos::mostrar(Paso::Academico);
+    SesionCuestionario::instancia().moverA(Paso::Aptitudes, Paso::Academico, [this] { return gravar(); });
 }
 
 void frmAptitudes::cmdCancelar_Click() {
@@ -473,13 +466,8 @@ void frmAptitudes::cmdCancelar_Click() {
         ui::MessageBox::pregunta(QStringLiteral(
             "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) != ui::Respuesta::Aceptar)
         return;
-    gral.gPaso1Hecho = false;
-    gral.gPaso2Hecho = false;
-    gral.gPaso3Hecho = false;
     try {
-        Limpiar_Intereses();
-        pasos::descargar(Paso::Academico);
-        pasos::descargar(Paso::Intereses);
+        SesionCuestionario::instancia().salir(Paso::Aptitudes);
     } catch (const std::exception &e) {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }
@@ -488,7 +476,7 @@ void frmAptitudes::cmdCancelar_Click() {
 
 void frmAptitudes::Command1_Click() {
     try {
-        pasos::mostrarAlumno();
+        SesionCuestionario::instancia().mostrarAlumno();
     } catch (const std::exception &e) {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }

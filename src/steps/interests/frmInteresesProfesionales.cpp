@@ -55,7 +55,7 @@ QRect enPagina(int x, int y, int w, int h) {
 }
 
 QFont sans(double puntos, bool negrita = false, bool subrayado = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(puntos);
     f.setBold(negrita);
     f.setUnderline(subrayado);
@@ -63,9 +63,8 @@ QFont sans(double puntos, bool negrita = false, bool subrayado = false) {
 }
 
 void colores(QWidget &w, const QColor &texto, const QColor &fondo = QColor()) {
+    ponerColorTexto(&w, texto);
     QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, texto);
-    p.setColor(QPalette::Text, texto);
     if (fondo.isValid()) {
         p.setColor(QPalette::Window, fondo);
         p.setColor(QPalette::Base, fondo);
@@ -270,12 +269,16 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina) {
         vaSpread2->setAltoFila(r, alto);
     const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses",
                                "Media Total"};
+    // The headings in one size: the largest at which each fits its column.
+    QFont fuenteCabeceras = sans(9.75, true);
     for (int c = 1; c <= 5; ++c) {
         vaSpread2->setTexto(c, 1, QString::fromUtf8(cabeceras[c - 1]));
-        vaSpread2->setFuente(grid::Rango::celda(c, 1),
-                             salidas::fuenteQueCabe(sans(9.75, true), {QString::fromUtf8(cabeceras[c - 1])},
-                                                    vaSpread2->anchoColumna(c) - 14));
+        const QFont cabe = salidas::fuenteQueCabe(sans(9.75, true), {QString::fromUtf8(cabeceras[c - 1])},
+                                                  vaSpread2->anchoColumna(c) - 14);
+        if (cabe.pointSizeF() < fuenteCabeceras.pointSizeF())
+            fuenteCabeceras = cabe;
     }
+    vaSpread2->setFuente(grid::Rango::fila(1), fuenteCabeceras);
     vaSpread2->setColorTexto(grid::Rango::fila(1), Qt::white);
     vaSpread2->setColorFondo(grid::Rango::fila(1), kAzulTitulo);
     vaSpread2->setAlineacion(grid::Rango::fila(1), Qt::AlignCenter);
@@ -340,7 +343,8 @@ void frmInteresesProfesionales::construirBotones() {
     cmdImpP->setEnabled(false);
     cmdImpR->setEnabled(false);
     connect(cmdAtras, &QPushButton::clicked, this, [this] { protegido([this] { cmdAtras_Click(); }); });
-    connect(command1, &QPushButton::clicked, this, [] { protegido([] { pasos::mostrarAlumno(); }); });
+    connect(command1, &QPushButton::clicked, this,
+            [] { protegido([] { SesionCuestionario::instancia().mostrarAlumno(); }); });
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { protegido([this] { cmdGrabar_Click(); }); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { protegido([this] { cmdCancelar_Click(); }); });
 }
@@ -392,6 +396,10 @@ void frmInteresesProfesionales::cargar() {
         SSTab1->setCurrentIndex(0);
     }
     mModificado = false;
+}
+
+void frmInteresesProfesionales::closeEvent(QCloseEvent *e) {
+    ui::cerrarComoSalir(*this, e, [this] { protegido([this] { cmdCancelar_Click(); }); });
 }
 
 void frmInteresesProfesionales::changeEvent(QEvent *e) {
@@ -499,24 +507,14 @@ void frmInteresesProfesionales::cmdGrabar_Click() {
 
 void frmInteresesProfesionales::cmdAtras_Click() {
     ui::CursorEspera espera;
-    const bool antes = gral.gPaso3Hecho;
-    gral.gPaso3Hecho = true;
-    if (!Grabar_Paso()) {
-        gral.gPaso3Hecho = antes;
-        return;
-    }
-    ui::Carga<frmInteresesProfesionales>::unload();
-    pasos::mostrar(Paso::Academico);
+    SesionCuestionario::instancia().moverA(Paso::Intereses, Paso::Academico,
+                                           [this] { return Grabar_Paso(); });
 }
 
 void frmInteresesProfesionales::cmdCancelar_Click() {
     if (mModificado && ui::MessageBox::pregunta(kPreguntaSalir) != ui::Respuesta::Aceptar)
         return;
-    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    Limpiar_Intereses();
-    ui::Carga<frmInteresesProfesionales>::unload();
-    pasos::descargar(Paso::Academico);
-    pasos::descargar(Paso::Aptitudes);
+    SesionCuestionario::instancia().salir(Paso::Intereses);
 }
 
 } // namespace lumven
