@@ -288,7 +288,7 @@ CarpetaGenerada generarCarpeta(const QString &carpeta, int cuestionarios, std::u
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 QString carpetaBase() {
     const QString d = qEnvironmentVariable("LUMVEN_BENCH_DIR");
@@ -298,7 +298,7 @@ QString carpetaBase() {
 } // namespace
 
 CarpetaGenerada carpetaGenerada(int cuestionarios, std::uint32_t semilla) {
-    // The version in the name makes folders of an older generator again.
+    // The version in the name makes folders of an older generator (or schema) again.
     const QString dir =
         carpetaBase() + QStringLiteral("/q%1-s%2-v%3").arg(cuestionarios).arg(semilla).arg(kVersion);
     const QString hecho = dir + QStringLiteral("/.generado");
