@@ -76,7 +76,7 @@ void BM_Buscar_Apelidos_Suelo(benchmark::State &state) {
 void BM_Buscar_Todos(benchmark::State &state) {
     abrir(int(state.range(0)));
     const CriterioBusqueda c{TipoBusqueda::Apellidos, {}, {}, {}, false};
-    size_t n = 0;
+    size_t n = Buscar_Alumnos(gral.gBD, c).size(); // the pages read once, as after a first search
     for (auto _ : state)
         n = Buscar_Alumnos(gral.gBD, c).size();
     state.counters["filas"] = double(n);
@@ -89,7 +89,7 @@ void BM_Buscar_Todos_Suelo(benchmark::State &state) {
                 (std::string(kColumnas) + "FROM ALUMNOS A LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
                                           "WHERE 1 ORDER BY A.CODIGO")
                     .c_str());
-    size_t n = 0;
+    size_t n = leerAlumnos(s).size(); // the pages read once, as after a first search
     for (auto _ : state)
         n = leerAlumnos(s).size();
     state.counters["filas"] = double(n);
@@ -139,6 +139,7 @@ void BM_Ventana_Todos(benchmark::State &state) {
     auto *buscar = w.findChild<QPushButton *>(QStringLiteral("cmdBuscar"));
     auto *limpiar = w.findChild<QPushButton *>(QStringLiteral("cmdLimpiar"));
     auto *lista = w.findChild<QTreeWidget *>(QStringLiteral("lstPersonas"));
+    Buscar_Alumnos(gral.gBD, {TipoBusqueda::Apellidos, {}, {}, {}, false}); // the pages read once
     for (auto _ : state) {
         state.PauseTiming();
         QTest::mouseClick(limpiar, Qt::LeftButton);

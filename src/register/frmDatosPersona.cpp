@@ -1,5 +1,6 @@
 #include "register/frmDatosPersona.h"
 
+#include "cuestionario/Pasos.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/TextoLimpo.h"
@@ -14,9 +15,6 @@
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
 #include "register/frmLovs.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -786,9 +784,8 @@ void frmDatosPersona::grabar() {
     nuevo.gAlumno.Etapa = cmbCurso->currentIndex() < 2 ? QStringLiteral("E") : QStringLiteral("B");
     static_cast<TCuestionario &>(gral) = nuevo;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    ui::Carga<frmAptitudes>::unload();
-    ui::Carga<frmDatosAcademicos>::unload();
-    ui::Carga<frmInteresesProfesionales>::unload();
+    for (Paso paso : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
+        pasos::descargar(paso);
 
     ui::Carga<frmDatosPersona>::unload();
     abrirPasoAptitudes();
@@ -868,7 +865,7 @@ void frmDatosPersona::desbloquearPanel() {
 // ---------------------------------------------------------------------------------------------
 
 void abrirPasoAptitudes() {
-    ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
+    pasos::mostrar(Paso::Aptitudes);
 }
 
 } // namespace lumven
