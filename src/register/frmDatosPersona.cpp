@@ -784,8 +784,8 @@ void frmDatosPersona::grabar() {
     nuevo.gAlumno.Etapa = cmbCurso->currentIndex() < 2 ? QStringLiteral("E") : QStringLiteral("B");
     static_cast<TCuestionario &>(gral) = nuevo;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    for (Paso paso : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
-        pasos::descargar(paso);
+    for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
+        pasos::descargar(p);
 
     ui::Carga<frmDatosPersona>::unload();
     abrirPasoAptitudes();

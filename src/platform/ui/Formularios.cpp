@@ -86,8 +86,8 @@ void listar(const QWidget &padre, std::vector<QWidget *> &lista) {
     }
 }
 
-// A locked control's text is grey, buttons' too; an unlocked one's is black while it is enabled
-// and grey again whenever its own rules disable it.
+// A locked control's text is grey; an unlocked one's is black while it is enabled and grey
+// again whenever its own rules disable it.
 void pintarTexto(QWidget &w, bool bloquear) {
     const QColor gris(192, 192, 192), negro(0, 0, 0);
     QPalette p = w.palette();
