@@ -19,7 +19,6 @@ const QStringList &indicesConsultas() {
 void Preparar_Indices_Consultas(db::Database &bd) {
     for (const QString &sql : indicesConsultas())
         bd.exec(sql);
-    bd.exec(QStringLiteral("PRAGMA cache_size = -131072")); // 128 MB
 }
 
 } // namespace lumven::consultas

@@ -11,8 +11,7 @@ namespace lumven::consultas {
 // The CREATE INDEX IF NOT EXISTS statements, the same as in data/schema.sql.
 const QStringList &indicesConsultas();
 
-// Creates any of them that the open file lacks and gives the connection a page cache that holds
-// them. Throws db::DbError.
+// Creates any of them that the open file lacks. Throws db::DbError.
 void Preparar_Indices_Consultas(db::Database &bd);
 
 } // namespace lumven::consultas

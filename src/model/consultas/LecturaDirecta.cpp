@@ -1,17 +1,13 @@
 #include "model/consultas/LecturaDirecta.h"
 
-#include <QSqlDriver>
 #include <sqlite3.h>
 
 namespace lumven::consultas {
 
 LecturaDirecta::LecturaDirecta(db::Database &bd, const QString &sql, const QVariantList &params) {
-    if (!bd.isOpen())
+    bd_ = bd.nativo();
+    if (!bd_)
         throw db::DbError(db::kErrNotOpen, QStringLiteral("La base de datos no está abierta."));
-    const QVariant h = bd.handle().driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        throw db::DbError(db::kErrNotOpen, QStringLiteral("La base de datos no está abierta."));
-    bd_ = *static_cast<sqlite3 *const *>(h.constData());
     const QByteArray texto = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(bd_, texto.constData(), int(texto.size()), &st_, nullptr);
     if (rc != SQLITE_OK)
