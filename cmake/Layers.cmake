@@ -17,22 +17,38 @@ function(lumven_layer target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   target_link_libraries(${target} PUBLIC ${ARG_LINK})
   if(ARG_MAY_INCLUDE)
-    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.layer)
-    set(rules ${CMAKE_CURRENT_BINARY_DIR}/${target}.layer.cmake)
-    file(CONFIGURE OUTPUT ${rules} CONTENT [[
-set(LAYER "@target@")
+    lumven_include_rule(${target} ${target} SOURCES ${ARG_SOURCES} MAY_INCLUDE ${ARG_MAY_INCLUDE} NO_QT ${ARG_NO_QT})
+  endif()
+endfunction()
+
+# lumven_include_rule(<target> <name> SOURCES <files...> MAY_INCLUDE <folders...> [NO_QT <modules...>])
+# checks, before <target> compiles, that the listed sources (paths relative to src/ or absolute)
+# include only headers under the folders given: a part of a library held to a narrower rule.
+function(lumven_include_rule target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;MAY_INCLUDE;NO_QT" ${ARGN})
+  set(sources "")
+  foreach(source IN LISTS ARG_SOURCES)
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${CMAKE_SOURCE_DIR}/src/${source})
+    endif()
+    list(APPEND sources ${source})
+  endforeach()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layer)
+  set(rules ${CMAKE_CURRENT_BINARY_DIR}/${name}.layer.cmake)
+  set(ARG_SOURCES ${sources})
+  file(CONFIGURE OUTPUT ${rules} CONTENT [[
+set(LAYER "@name@")
 set(SOURCES "@ARG_SOURCES@")
 set(ALLOWED "@ARG_MAY_INCLUDE@")
 set(QT_FORBIDDEN "@ARG_NO_QT@")
 set(STAMP "@stamp@")
 ]] @ONLY)
-    add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} -DRULES=${rules} -P ${LUMVEN_LAYER_CHECK}
-      DEPENDS ${ARG_SOURCES} ${LUMVEN_LAYER_CHECK}
-      COMMENT "Checking the includes of ${target}" VERBATIM)
-    add_custom_target(${target}_layer DEPENDS ${stamp})
-    add_dependencies(${target} ${target}_layer)
-  endif()
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DRULES=${rules} -P ${LUMVEN_LAYER_CHECK}
+    DEPENDS ${sources} ${LUMVEN_LAYER_CHECK}
+    COMMENT "Checking the includes of ${name}" VERBATIM)
+  add_custom_target(${name}_layer DEPENDS ${stamp})
+  add_dependencies(${target} ${name}_layer)
 endfunction()
 
 # The model library must not reach Qt Gui or Widgets: with its libraries alone, a widget

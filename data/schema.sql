@@ -8,7 +8,10 @@
 --     are per file, not per table, so the index of table T is named PrimaryKey_T.
 --   * Whole numbers are INTEGER, the final means of PUNTOS_RESUMEN are REAL (rounded to
 --     two decimals by their writer).
--- The program never creates a table: lumven-install runs this file once on a new file.
+-- lumven-install runs this file once on a new file. What the program adds beyond these
+-- tables (the folded copy of the register's searched texts, ALUMNOS_PLEGADOS, and the
+-- triggers that keep it) is made by esquema::actualizarEsquema (src/model/Esquema.cpp), run
+-- by the installer after this file and on every open of a data file that lacks it.
 
 -- Accounts with a stored password (the administrator's row). PASSWORD holds an Argon2id
 -- hash of the upper-cased password, never the password itself.

@@ -30,6 +30,9 @@ grid::Rejilla &rejillaIntegracionAcademica();
 grid::Rejilla &rejillaIntegracionIntereses();
 chart::GraficoLineas &graficoIntegracion();
 
+// The interests step's answers cleared (Limpiar_Intereses; its window loaded when it is not).
+void limpiarIntereses();
+
 // The register's read-only student view, modal.
 void mostrarAlumno();
 // The main window's status bar, when there is a main window.

@@ -1,10 +1,10 @@
 #include "cuestionario/SesionCuestionario.h"
 
 #include "model/ModuleState.h"
+#include "model/puntuacion/Integracion.h"
 #include "model/tablas/PuntosResumen.h"
 #include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/MessageBox.h"
-#include "results/Resumen.h"
 
 namespace lumven {
 
@@ -18,6 +18,14 @@ struct FalloEscritura {
 
 } // namespace
 
+void Calcular_Media_Areas() {
+    gral.gResumen.Codigo = gral.gCodigo;
+    gral.gResumen.Fecha = gral.gFecha;
+    const auto medias = mediasFinales(gral);
+    for (int k = 1; k <= 12; ++k)
+        gral.gResumen.Puntos[k] = medias[k];
+}
+
 SesionCuestionario &SesionCuestionario::instancia() {
     static SesionCuestionario sesion;
     return sesion;
@@ -29,6 +37,14 @@ void SesionCuestionario::lecturaDelPaso(Paso paso, bool fallida) {
 
 bool SesionCuestionario::lecturaFallida(Paso paso) const {
     return lecturaFallida_[static_cast<size_t>(paso)];
+}
+
+bool SesionCuestionario::puedeGrabar(Paso paso) const {
+    if (!lecturaFallida(paso))
+        return true;
+    ui::restaurarCursor();
+    ui::MessageBox::aviso(kAvisoLecturaFallida, ui::Icono::Exclamacion);
+    return false;
 }
 
 bool SesionCuestionario::grabarPaso(Paso paso, const std::function<void(db::Database &)> &filasPaso,
@@ -46,11 +62,8 @@ bool SesionCuestionario::grabarResumen(const QString &codigo, const QString &fec
 bool SesionCuestionario::grabar(const QString &codigo, const QString &fecha,
                                 const std::function<void(db::Database &)> &filasPaso, const QString &frase) {
     pasos::prepararIntereses();
-    if (lecturaFallida(Paso::Intereses)) {
-        ui::restaurarCursor();
-        ui::MessageBox::aviso(kAvisoLecturaFallida, ui::Icono::Exclamacion);
+    if (!puedeGrabar(Paso::Intereses))
         return false;
-    }
     try {
         db::enTransaccion(gral.gBD, [&] {
             if (filasPaso) {
@@ -78,6 +91,47 @@ bool SesionCuestionario::grabar(const QString &codigo, const QString &fecha,
 void SesionCuestionario::recalcularIntegracion() {
     Calcular_Media_Areas();
     emit integracionCambiada();
+}
+
+namespace {
+
+bool &hecho(Paso paso) {
+    switch (paso) {
+    case Paso::Aptitudes:
+        return gral.gPaso1Hecho;
+    case Paso::Academico:
+        return gral.gPaso2Hecho;
+    case Paso::Intereses:
+        break;
+    }
+    return gral.gPaso3Hecho;
+}
+
+} // namespace
+
+bool SesionCuestionario::moverA(Paso desde, Paso destino, const std::function<bool()> &grabar) {
+    const bool antes = hecho(desde);
+    hecho(desde) = true;
+    if (!grabar()) {
+        hecho(desde) = antes;
+        return false;
+    }
+    pasos::descargar(desde);
+    pasos::mostrar(destino);
+    return true;
+}
+
+void SesionCuestionario::salir(Paso desde) {
+    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
+    pasos::limpiarIntereses();
+    pasos::descargar(desde);
+    for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
+        if (p != desde)
+            pasos::descargar(p);
+}
+
+void SesionCuestionario::mostrarAlumno() {
+    pasos::mostrarAlumno();
 }
 
 void SesionCuestionario::copiarParaReimprimir() {

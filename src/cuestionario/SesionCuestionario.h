@@ -18,6 +18,10 @@ inline const QString kAvisoLecturaFallida =
     QStringLiteral("Non se gravou nada: os datos gardados deste cuestionario non se puideron ler. "
                    "Saia e volva abri-lo cuestionario.");
 
+// gResumen's key becomes (gCodigo, gFecha) and its twelve means the final means of the
+// working questionnaire (mediasFinales).
+void Calcular_Media_Areas();
+
 class SesionCuestionario : public QObject {
     Q_OBJECT
   public:
@@ -27,6 +31,8 @@ class SesionCuestionario : public QObject {
     // failed, no save writes: the stored answers and observations would be lost.
     void lecturaDelPaso(Paso paso, bool fallida);
     bool lecturaFallida(Paso paso) const;
+    // The one refusal: while the step's read stands failed, one box and false.
+    bool puedeGrabar(Paso paso) const;
 
     // A step's save over the working questionnaire (gral): `filasPaso` writes the step's rows,
     // then the summary row of (gCodigo, gFecha), all or nothing. Before it the interests step is
@@ -40,6 +46,16 @@ class SesionCuestionario : public QObject {
 
     // The final means of the working questionnaire into gResumen; then integracionCambiada.
     void recalcularIntegracion();
+
+    // ">>" and "<<" of step `desde`: `grabar` saves it with the step marked done (the mark goes
+    // back when the save fails); then its window goes and the window of `destino` comes.
+    // False, with nothing moved, when the save failed.
+    bool moverA(Paso desde, Paso destino, const std::function<bool()> &grabar);
+    // "&Saír" of any step: no step is done any more, the interests answers are cleared, and
+    // the three step windows are unloaded, that of `desde` first.
+    void salir(Paso desde);
+    // "&Alumno" of any step: the student view.
+    void mostrarAlumno();
 
     // The working questionnaire, whole, into gUlt (what "print the last questionnaire" prints).
     void copiarParaReimprimir();

@@ -1,5 +1,6 @@
 #include "install/Instalador.h"
 
+#include "model/Esquema.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
 #include "platform/db/Database.h"
@@ -153,6 +154,7 @@ void escribirBaseDatos(const Opciones &o, const QString &fuentes, const QString 
     bd.createNew(ruta);
     db::enTransaccion(bd, [&] {
         bd.execScript(esquema);
+        esquema::actualizarEsquema(bd);
         bd.exec("INSERT INTO PASSWORD (USUARIO, PASSWORD) VALUES (?, ?)",
                 {o.admin.toUpper(), passwords::hashPassword(o.adminPassword)});
         cargarCsv(bd, "CENTROS", centros);

@@ -73,6 +73,7 @@ void hacerListaInforme(QTreeWidget *lista, const QStringList &columnas, const QL
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setUniformRowHeights(true); // one line per row: a long list is laid out without measuring each
     lista->setColumnCount(int(columnas.size()));
     lista->setHeaderLabels(columnas);
     lista->header()->setStretchLastSection(false);

@@ -1,5 +1,6 @@
 #include "register/frmDatosPersona.h"
 
+#include "cuestionario/Pasos.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/TextoLimpo.h"
@@ -14,7 +15,6 @@
 #include "register/Edad.h"
 #include "register/frmBloqueo.h"
 #include "register/frmLovs.h"
-#include "steps/aptitudes/frmAptitudes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -329,11 +329,16 @@ void frmDatosPersona::cmdBuscar_Click() {
             return;
         }
         formaUnAlumno(encontrados.size() == 1);
-        if (encontrados.size() > 1)
+        if (encontrados.size() > 1) {
+            // Added at once: a list of a whole district's students is laid out once.
+            QList<QTreeWidgetItem *> filas;
+            filas.reserve(qsizetype(encontrados.size()));
             for (const TDatosAlumno &a : encontrados)
-                new QTreeWidgetItem(
-                    lstPersonas, {a.Dni, a.Codigo,
-                                  a.Apel1 + QStringLiteral(" ") + a.Apel2 + QStringLiteral(", ") + a.Nombre});
+                filas << new QTreeWidgetItem(
+                    QStringList{a.Dni, a.Codigo,
+                                a.Apel1 + QStringLiteral(" ") + a.Apel2 + QStringLiteral(", ") + a.Nombre});
+            lstPersonas->addTopLevelItems(filas);
+        }
         const TDatosAlumno &ultimo = encontrados.back();
         TDatosAlumno &a = gral.gAlumno;
         a.Dni = ultimo.Dni, a.Codigo = ultimo.Codigo, a.Apel1 = ultimo.Apel1, a.Apel2 = ultimo.Apel2;
@@ -849,7 +854,7 @@ void frmDatosPersona::desbloquearPanel() {
 // ---------------------------------------------------------------------------------------------
 
 void abrirPasoAptitudes() {
-    ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
+    pasos::mostrar(Paso::Aptitudes);
 }
 
 } // namespace lumven

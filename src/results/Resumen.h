@@ -1,6 +1,7 @@
 #pragma once
 // The final mean of each area and the questionnaire's summary row (table PUNTOS_RESUMEN).
 
+#include "cuestionario/SesionCuestionario.h"
 #include "model/Records.h"
 #include "model/tablas/PuntosResumen.h"
 #include "platform/db/Database.h"
@@ -10,13 +11,6 @@
 #include <functional>
 
 namespace lumven {
-
-inline const QString kFraseGrabarResumen = QStringLiteral(" actualizando datos do resumen.");
-inline const QString kFraseLeerResumen = QStringLiteral(" lendo datos do resumen.");
-
-// gResumen's key becomes (gCodigo, gFecha) and its twelve means the final means of the
-// working questionnaire (mediasFinales).
-void Calcular_Media_Areas();
 
 // Stores the summary row alone, in its own transaction, through the questionnaire session;
 // on failure one box and false.

@@ -1,5 +1,6 @@
 #include "shell/Arranque.h"
 
+#include "model/Esquema.h"
 #include "model/ModuleState.h"
 #include "model/Settings.h"
 #include "model/consultas/IndicesConsultas.h"
@@ -62,6 +63,7 @@ bool Abrir_Base_Datos(const QString &ruta) {
     try {
         gral.gBD.open(ruta.trimmed());
         comprobarBaseDatos(gral.gBD);
+        esquema::actualizarEsquema(gral.gBD);
         prepararConsultas();
         return true;
     } catch (const db::DbError &e) {

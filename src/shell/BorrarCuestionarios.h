@@ -11,7 +11,8 @@ enum class ResultadoBorrado { Cancelado, Borrado, Fallido };
 
 // Asks first ("titulo": the caption of the window that asks; empty = the active one), then
 // empties the questionnaire tables in one transaction: on a failure nothing is deleted and one
-// box says so.
+// box says so. The file is then compacted (borrarTodosCuestionarios); a compaction that fails
+// (a full disk) leaves the deletion done, and a box says the file could not be compacted.
 ResultadoBorrado Borrar_Cuestionarios(const QString &titulo = QString());
 
 } // namespace lumven

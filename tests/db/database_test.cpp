@@ -87,9 +87,12 @@ TEST_F(TableLayer, KeyedWriteReadsBackAndSecondWriteEditsTheSameRow) {
 TEST_F(TableLayer, EditOrAddNewWritesTheKeyOnceAndEditsAfterwards) {
     for (int puntos : {4, 2}) {
         KeyedTable t(gral.gBD, "PUNTOS_APTITUDES");
-        EXPECT_EQ(t.editOrAddNew({"O'NEIL", "05/03/2002", "HMM", 1}), puntos == 2);
+        t.editOrAddNew({"O'NEIL", "05/03/2002", "HMM", 1});
+        EXPECT_EQ(t.integer("PUNTOS"), puntos == 2 ? 4 : 0) << "the stored answer, or none yet";
         t.set("PUNTOS", puntos);
         t.update();
+        EXPECT_EQ(t.integer("PUNTOS"), puntos);
+        EXPECT_EQ(t.text("AP_CODIGO"), "HMM");
     }
     EXPECT_EQ(rowCount("PUNTOS_APTITUDES"), 1);
     Selection s(gral.gBD, "SELECT * FROM PUNTOS_APTITUDES");

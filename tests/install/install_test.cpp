@@ -94,6 +94,7 @@ TEST_F(Install, MakesEveryTableWithItsUniquePrimaryKey) {
     QStringList expected;
     for (const auto &[name, k] : keys)
         expected << qPrintable(name);
+    expected << "ALUMNOS_PLEGADOS"; // the folded copy of the register's searched texts
     expected.sort();
     EXPECT_EQ(tables, expected);
 

@@ -186,6 +186,11 @@ TEST_F(Tablas, SearchTable) {
         {"empty second surname matches all", {TipoBusqueda::Apellidos, {}, "castro", "", false}, {"7001"}},
         {"school not in CENTROS is found", {TipoBusqueda::Apellidos, {}, "souto", "", false}, {"2016_02"}},
         {"nobody", {TipoBusqueda::Dni, "000", {}, {}, false}, {}},
+        {"ñ is not n", {TipoBusqueda::Apellidos, {}, "nunez", "", false}, {}},
+        {"DNI prefix ignores case", {TipoBusqueda::Dni, "66666666d", {}, {}, false}, {"2016_02"}},
+        {"an empty DNI lists everyone by code",
+         {TipoBusqueda::Dni, "  ", {}, {}, false},
+         {"2016%01", "2016001", "2016002", "2016_02", "7001"}},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(codigos(Buscar_Alumnos(gral.gBD, c.criterio)), c.esperados) << c.nombre;

@@ -14,43 +14,71 @@ QString textoOBlanco(const QString &texto) {
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
-// The condition and the bound values of one search.
-QString condicion(const CriterioBusqueda &c, QVariantList &params) {
-    auto patron = [&](const QString &col, const QString &typed, bool contiene) {
-        const QString t = typed.trimmed();
-        if (c.exacta) {
-            params << t;
-            return col + QStringLiteral(" = ?");
-        }
-        const QString literal = db::patronLiteral(db::plegar(t), false);
-        params << (contiene ? QStringLiteral("%") + literal + QStringLiteral("%")
-                            : literal + QStringLiteral("%"));
-        return QStringLiteral("LUMVEN_PLEGAR(%1) LIKE ? ESCAPE '\\'").arg(col);
-    };
+// A typed prefix as a range of the folded copy's index: every text that starts with it, and
+// nothing else ('%' and '_' are plain characters here).
+QString rangoPrefijo(const QString &col, const QString &typed, QVariantList &params) {
+    const QString p = db::plegar(typed.trimmed());
+    params << p << p + QString::fromUcs4(U"\U0010FFFF");
+    return QStringLiteral("%1 >= ? AND %1 < ?").arg(col);
+}
+
+QString contiene(const QString &col, const QString &typed, QVariantList &params) {
+    params << QStringLiteral("%") + db::patronLiteral(db::plegar(typed.trimmed()), false) +
+                  QStringLiteral("%");
+    return col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+}
+
+// The condition and the bound values of one search, and whether it reads the folded copy P.
+// A pattern search compares the folded copy, kept beside ALUMNOS, with the folded typed text:
+// no folding per student, and a prefix becomes a range of an index.
+QString condicion(const CriterioBusqueda &c, QVariantList &params, bool &plegada) {
+    plegada = !c.exacta;
     switch (c.tipo) {
     case TipoBusqueda::Dni:
-        return patron(QStringLiteral("A.DNI"), c.texto, false);
+        if (c.exacta)
+            break;
+        return rangoPrefijo(QStringLiteral("P.DNI_P"), c.texto, params);
     case TipoBusqueda::Codigo:
-        return patron(QStringLiteral("A.CODIGO"), c.texto, false);
-    case TipoBusqueda::Apellidos:
-        break;
+        if (c.exacta)
+            break;
+        return rangoPrefijo(QStringLiteral("P.CODIGO_P"), c.texto, params);
+    case TipoBusqueda::Apellidos: {
+        if (c.exacta) {
+            params << c.apel1.trimmed() << c.apel2.trimmed();
+            return QStringLiteral("A.APEL1 = ? AND A.APEL2 = ?");
+        }
+        // A surname left empty matches every student: no condition, and with both empty no
+        // folded copy to walk (the register lists everyone in code order).
+        QStringList partes;
+        if (!c.apel1.trimmed().isEmpty())
+            partes << contiene(QStringLiteral("P.APEL1_P"), c.apel1, params);
+        if (!c.apel2.trimmed().isEmpty())
+            partes << contiene(QStringLiteral("P.APEL2_P"), c.apel2, params);
+        plegada = !partes.isEmpty();
+        return plegada ? partes.join(QStringLiteral(" AND ")) : QStringLiteral("1");
     }
-    const QString primero = patron(QStringLiteral("A.APEL1"), c.apel1, true);
-    return primero + QStringLiteral(" AND ") + patron(QStringLiteral("A.APEL2"), c.apel2, true);
+    }
+    params << c.texto.trimmed();
+    return c.tipo == TipoBusqueda::Dni ? QStringLiteral("A.DNI = ?") : QStringLiteral("A.CODIGO = ?");
 }
 
 } // namespace
 
 std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqueda &criterio) {
     QVariantList params;
-    const QString where = condicion(criterio, params);
-    // A student whose school is missing from CENTROS is still found.
+    bool plegada = false;
+    const QString where = condicion(criterio, params, plegada);
+    // The folded copy is walked first (in code order), each match joined to its student; a
+    // student whose school is missing from CENTROS is still found.
+    const QString desde =
+        plegada ? QStringLiteral("ALUMNOS_PLEGADOS P CROSS JOIN ALUMNOS A ON A.CODIGO = P.CODIGO")
+                : QStringLiteral("ALUMNOS A");
     Selection s(bd,
                 QStringLiteral("SELECT A.DNI, A.CODIGO, A.APEL1, A.APEL2, A.NOMBRE, A.FECHA_NAC, "
                                "A.CENCOD, A.CURSO, A.GRUPO, COALESCE(C.CENNOM, '') AS CENNOM "
-                               "FROM ALUMNOS A LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
-                               "WHERE %1 ORDER BY A.CODIGO")
-                    .arg(where),
+                               "FROM %1 LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
+                               "WHERE %2 ORDER BY A.CODIGO")
+                    .arg(desde, where),
                 params);
     std::vector<TDatosAlumno> alumnos;
     while (s.next()) {
@@ -65,7 +93,7 @@ std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqued
         a.CenNom = s.text(QStringLiteral("CENNOM"));
         a.Curso = s.text(QStringLiteral("CURSO"));
         a.Grupo = s.text(QStringLiteral("GRUPO"));
-        alumnos.push_back(a);
+        alumnos.push_back(std::move(a));
     }
     return alumnos;
 }

@@ -14,11 +14,54 @@ const QStringList &tablasCuestionarios() {
     return tablas;
 }
 
-void borrarTodosCuestionarios(db::Database &bd) {
-    db::enTransaccion(bd, [&] {
-        for (const QString &tabla : tablasCuestionarios())
-            bd.exec(QStringLiteral("DELETE FROM ") + tabla);
-    });
+namespace {
+
+// The connection's secure_delete for the life of the guard, then as it was.
+class BorradoSeguro {
+  public:
+    BorradoSeguro(db::Database &bd, bool activo) : bd_(bd) {
+        db::Selection s(bd, QStringLiteral("PRAGMA secure_delete"));
+        antes_ = s.next() && s.integer(QStringLiteral("secure_delete")) != 0;
+        poner(activo);
+    }
+    ~BorradoSeguro() {
+        try {
+            poner(antes_);
+        } catch (const db::DbError &) { // a closed connection forgets it anyway
+        }
+    }
+
+  private:
+    void poner(bool activo) {
+        bd_.exec(QStringLiteral("PRAGMA secure_delete = ") +
+                 (activo ? QStringLiteral("ON") : QStringLiteral("OFF")));
+    }
+    db::Database &bd_;
+    bool antes_ = true;
+};
+
+} // namespace
+
+std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd) {
+    // No deleted answer may stay readable in the file. Overwriting every freed page writes the
+    // whole file; rewriting the file without them (VACUUM, after the commit) is far quicker. Inside
+    // a caller's transaction there is no compacting, so there the pages are overwritten.
+    const bool compactar = !bd.enTransaccion();
+    {
+        const BorradoSeguro seguro(bd, !compactar);
+        db::enTransaccion(bd, [&] {
+            for (const QString &tabla : tablasCuestionarios())
+                bd.exec(QStringLiteral("DELETE FROM ") + tabla);
+        });
+    }
+    if (compactar) {
+        try {
+            bd.exec(QStringLiteral("VACUUM"));
+        } catch (const db::DbError &e) {
+            return e;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace lumven

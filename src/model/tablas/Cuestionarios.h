@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace lumven {
 
@@ -12,7 +13,9 @@ namespace lumven {
 const QStringList &tablasCuestionarios();
 
 // Empties the six tables in one transaction; the students are kept. Throws db::DbError, and
-// then nothing is deleted.
-void borrarTodosCuestionarios(db::Database &bd);
+// then nothing is deleted. After the commit the file is compacted, so that nothing deleted stays
+// readable in it; a compaction that fails (a full disk) leaves the deletion done and is returned.
+// Called inside a transaction, the freed pages are overwritten instead and nothing is compacted.
+std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd);
 
 } // namespace lumven

@@ -30,20 +30,21 @@ bool leerRespuestasIntereses(db::Database &bd, const QString &codigo, const QStr
                         {codigo, db::fechaParametro(fecha)});
     while (filas.next()) {
         hayFilas = true;
-        const QVariant cod = filas.value(QStringLiteral("CODIGO"));
-        const QVariant fec = filas.value(QStringLiteral("FECHA"));
-        if (cod.isNull() || fec.isNull())
+        if (filas.isNull(QStringLiteral("CODIGO")) || filas.isNull(QStringLiteral("FECHA")))
             throw db::DbError(db::kErrNoCurrentRow, QStringLiteral("Uso non válido de Null"));
-        leido.Codigo = cod.toString();
+        leido.Codigo = filas.text(QStringLiteral("CODIGO"));
         leido.Fecha = filas.date(QStringLiteral("FECHA"));
 
-        const QString pr = filas.value(QStringLiteral("PR_CODIGO")).toString().trimmed();
-        bool esNumero = false;
-        const double numero = pr.toDouble(&esNumero);
-        if (!pr.isEmpty() && !esNumero)
+        // A whole number as stored, or a text that must read as one.
+        const QVariant prCodigo = filas.value(QStringLiteral("PR_CODIGO"));
+        const bool entero = prCodigo.typeId() == QMetaType::LongLong;
+        const QString pr = entero ? QString() : prCodigo.toString().trimmed();
+        bool esNumero = entero;
+        const double numero = entero ? double(prCodigo.toLongLong()) : pr.toDouble(&esNumero);
+        if (!entero && !pr.isEmpty() && !esNumero)
             throw db::DbError(db::kErrTypeMismatch, QStringLiteral("Non coinciden os tipos"));
         const int q = int(numero);
-        if (pr.isEmpty() || numero != q || q < 1 || q > 120) {
+        if ((!entero && pr.isEmpty()) || numero != q || q < 1 || q > 120) {
             if (fueraDeRango)
                 fueraDeRango();
             continue;

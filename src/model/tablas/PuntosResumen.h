@@ -10,6 +10,9 @@
 
 namespace lumven {
 
+inline const QString kFraseGrabarResumen = QStringLiteral(" actualizando datos do resumen.");
+inline const QString kFraseLeerResumen = QStringLiteral(" lendo datos do resumen.");
+
 constexpr int kLargoObserv = 255;
 
 // The observations as the summary record holds them: without blanks at both ends, cut to

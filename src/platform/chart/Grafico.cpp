@@ -32,12 +32,6 @@ const QColor kGrisRejilla{128, 128, 128};
 // Between the grid lines and axes (2, 3) and the series (4) that the chart stacks.
 constexpr double kZSombras = 3.5;
 
-// The general number format: no trailing zeros, at most 15 significant digits.
-QString textoGeneral(double x) {
-    const double r = redondear10(x);
-    return QString::number(r == 0 ? 0.0 : r, 'g', 15);
-}
-
 // The fonts of the original system and the ones that stand for them here.
 QString familiaReal(const QString &nombre) {
     if (nombre.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)

@@ -12,9 +12,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class QSqlQuery;
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace lumven::db {
 
@@ -66,6 +70,12 @@ struct TableInfo {
     QStringList keys;     // the unique PrimaryKey index's columns, in index order
     QStringList dateCols; // columns declared DATE
     QStringList textCols; // columns holding text (never NULL: a null value is stored as "")
+    // By column position: date, text and key columns (a table has at most 64 columns).
+    std::vector<char> isDate, isText;
+    quint64 keyMask = 0;
+    std::vector<int> keyIndex; // the key's columns' positions, in index order
+    // Statement texts of keyed writes, by kind and the set of columns written.
+    mutable std::map<std::pair<int, quint64>, QString> writes;
 };
 
 class Database {
@@ -108,12 +118,44 @@ class Database {
     const TableInfo &tableInfo(const QString &table);
 
   private:
+    friend class Preparada;
     void connect(const QString &path);
+    void finalizarPreparadas();
     QSqlDatabase qdb_;
     QString connName_;
     QString path_;
     int depth_ = 0;
     std::map<QString, TableInfo> tables_;
+    // Statements prepared once per connection: the free ones by their text, and every one made,
+    // finalized when the connection closes (a new connection has a new generation).
+    std::unordered_map<QString, std::vector<sqlite3_stmt *>> libres_;
+    std::unordered_set<sqlite3_stmt *> preparadas_;
+    quint64 generacion_ = 0;
+};
+
+// A statement of the connection's cache, taken for one use and given back (reset, its values
+// unbound) when it goes. Two uses of the same text at once get two statements.
+class Preparada {
+  public:
+    Preparada() = default;
+    Preparada(Database &db, const QString &sql);
+    ~Preparada();
+    Preparada(Preparada &&o) noexcept;
+    Preparada &operator=(Preparada &&o) noexcept;
+    Preparada(const Preparada &) = delete;
+    Preparada &operator=(const Preparada &) = delete;
+
+    void bind(const QVariantList &params); // values as Qt SQL would bind them
+    bool step();                           // true on a row; a failure throws DbError
+    void reset();
+    sqlite3_stmt *st() const; // throws kErrNotOpen once the connection has closed
+
+  private:
+    void devolver();
+    Database *db_ = nullptr;
+    sqlite3_stmt *st_ = nullptr;
+    QString sql_;
+    quint64 generacion_ = 0;
 };
 
 // Runs the body inside a transaction; on any exception rolls back what is still open and
@@ -151,11 +193,14 @@ class Selection {
     int count(); // the number of rows of the selection
 
   private:
+    int columna(const QString &col) const; // the column's index on the current row
     QVariant field(const QString &col) const;
-    std::unique_ptr<QSqlQuery> q_;
+    Preparada q_;
     Database &db_;
     QString sql_;
     QVariantList params_;
+    QStringList nombres_; // the columns' names, read once
+    mutable int siguiente_ = 0;
     bool onRow_ = false;
 };
 
@@ -171,9 +216,9 @@ class KeyedTable {
     bool noMatch() const { return !found_; }
     void addNew();
     void edit();
-    // Seeks the key, then edits the row found or adds a new one with the key's columns set.
-    // Returns whether a row was found.
-    bool editOrAddNew(const QVariantList &key);
+    // Edits the key's row, or adds it with the key's columns set when there is none: update()
+    // writes it in one statement, without reading it first.
+    void editOrAddNew(const QVariantList &key);
     // A text set into a DATE column is read day first ("dd/mm/yyyy"; "" for no date).
     void set(const QString &col, const QVariant &value);
     void setDate(const QString &col, const QString &ddmmyyyy); // throws on an impossible date
@@ -186,14 +231,23 @@ class KeyedTable {
 
   private:
     QVariant field(const QString &col) const;
-    QString column(const QString &col) const;
+    int column(const QString &col) const;                  // its position; throws kErrNoColumn
+    QVariantList keyParams(const QVariantList &key) const; // dates as stored
+    bool load(const QVariantList &params) const;           // reads the key's row into current_
+    const QString &writeSql(int kind, quint64 cols) const;
+    void put(int col, const QVariant &value);
     Database &db_;
     const TableInfo *info_;
-    QVariantMap current_;
-    QVariantMap changes_;
-    qint64 rowid_ = 0;
-    bool found_ = false;
-    enum class Mode { None, Add, Edit } mode_ = Mode::None;
+    // Values by column position; a bit of the mask tells the ones held.
+    mutable std::vector<QVariant> current_;
+    mutable quint64 known_ = 0;
+    std::vector<QVariant> changes_;
+    quint64 changed_ = 0;
+    mutable qint64 rowid_ = 0;    // 0 when the row is known by its key only
+    mutable bool loaded_ = false; // current_ holds the whole stored row
+    QVariantList key_;            // the current row's key, as stored
+    mutable bool found_ = false;
+    enum class Mode { None, Add, Edit, AddOrEdit } mode_ = Mode::None;
 };
 
 } // namespace lumven::db

@@ -51,12 +51,6 @@ QString textoFijo(double x, int decimales) {
     return QString::number(q == 0 ? 0.0 : q, 'f', decimales);
 }
 
-// The general number format: no trailing zeros, at most 15 significant digits.
-QString textoGeneral(double x) {
-    const double r = redondear10(x);
-    return QString::number(r == 0 ? 0.0 : r, 'g', 15);
-}
-
 // The leading number of a text, or none when it does not begin with one.
 bool numeroDelTexto(const QString &t, double &v) {
     static const QRegularExpression inicio(QStringLiteral("^\\s*[-+]?(\\d|\\.\\d)"));

@@ -18,6 +18,15 @@
 
 namespace lumven {
 
+void ponerColorTexto(QWidget *w, const QColor &color) {
+    QPalette p = w->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(grupo, QPalette::WindowText, color);
+        p.setColor(grupo, QPalette::Text, color);
+    }
+    w->setPalette(p);
+}
+
 void Centrar_Formulario(QWidget &frm) {
     QScreen *pantalla = frm.screen();
     if (!pantalla)
@@ -77,13 +86,12 @@ void listar(const QWidget &padre, std::vector<QWidget *> &lista) {
     }
 }
 
+// The lock greys buttons' text too.
 void pintarTexto(QWidget &w, const QColor &color) {
+    ponerColorTexto(&w, color);
     QPalette p = w.palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(grupo, QPalette::WindowText, color);
-        p.setColor(grupo, QPalette::Text, color);
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(grupo, QPalette::ButtonText, color);
-    }
     w.setPalette(p);
 }
 

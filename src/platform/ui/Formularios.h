@@ -6,9 +6,14 @@
 
 #include <vector>
 
+class QColor;
 class QWidget;
 
 namespace lumven {
+
+// The text colour of a control in every state (active, inactive, disabled): labels and
+// boxes alike.
+void ponerColorTexto(QWidget *w, const QColor &color);
 
 // Centres a window on its screen: (screen - window) / 2, whole units, toward zero; a window
 // larger than the screen gets a negative place.

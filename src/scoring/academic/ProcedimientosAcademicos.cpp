@@ -7,19 +7,13 @@
 #include "model/Numeros.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
-#include "platform/ui/Carga.h"
 #include "results/Integracion.h"
-#include "steps/academic/frmDatosAcademicos.h"
 
 namespace lumven {
 
 using namespace academico;
 
 namespace {
-
-frmDatosAcademicos &ventana() {
-    return ui::Carga<frmDatosAcademicos>::ensureLoaded();
-}
 
 double leer(const grid::Rejilla &g, int col, int row) {
     double v = 0;
@@ -99,7 +93,7 @@ void Pasar_ESO_Areas() {
     chart::Grafico &integracion = pasos::graficoIntegracion();
     const Puntos eso = puntosDe(gral.gPuntosESO);
     if (!gral.gImprimiendoUlt) {
-        escribirRendemento(*ventana().vaSpread1, eso);
+        escribirRendemento(pasos::rejillaIntegracionAcademica(), eso);
         Colorear_Areas_Academicos();
     }
     integracion.actualizar();
@@ -113,7 +107,7 @@ void Pasar_ESO_Areas() {
 namespace {
 
 void pasarAreas(const Puntos &p) {
-    escribirRendemento(*ventana().vaSpread1, p);
+    escribirRendemento(pasos::rejillaIntegracionAcademica(), p);
     escribirRendemento(pasos::rejillaIntegracionIntereses(), p);
     Colorear_Areas_Academicos();
     Colorear_Areas_Intereses();

@@ -60,22 +60,10 @@ QColor colorClase(ClaseBachi c) {
 const QString kFraseGrabar = QStringLiteral(" actualizando datos das asignaturas.");
 const QString kFraseLeerESO = QStringLiteral(" lendo datos das asignaturas.");
 const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .");
-const QString kLecturaFallida =
-    QStringLiteral("Non se gravou nada: os datos gardados deste cuestionario non se "
-                   "puideron ler. Saia e volva abri-lo cuestionario.");
 
 // Fixed geometry in twips (15 to a pixel).
 constexpr int px(int twips) {
     return twips / 15;
-}
-
-void ponerColor(QWidget *w, const QColor &c) {
-    QPalette p = w->palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(grupo, QPalette::WindowText, c);
-        p.setColor(grupo, QPalette::Text, c);
-    }
-    w->setPalette(p);
 }
 
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = false,
@@ -326,7 +314,7 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
         etiqueta(Picture1_1, "p5Titulo2", QStringLiteral("Resultados cuestionario : Rendemento Académico"),
                  {0, 6, px(11055), 22}, true, 12);
     titulo->setAlignment(Qt::AlignCenter);
-    ponerColor(titulo, Qt::black);
+    ponerColorTexto(titulo, Qt::black);
 
     for (int k = 1; k <= 12; ++k) {
         const int col = k <= 6 ? 0 : 1;
@@ -335,7 +323,7 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
         p5CP[k] = etiqueta(Picture1_1, QStringLiteral("p5CP%1").arg(k).toLatin1().constData(),
                            QString::fromUtf8(rotulosAreas()[k].resultados), {x, y, 270, 22}, true);
         p5CP[k]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-        ponerColor(p5CP[k], kGris);
+        ponerColorTexto(p5CP[k], kGris);
         auto *m = new QLineEdit(Picture1_1);
         m->setObjectName(QStringLiteral("MaskCP%1").arg(k));
         m->setGeometry(x + 274, y, 60, 22);
@@ -348,7 +336,7 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
         QFont fm = m->font();
         fm.setBold(true);
         m->setFont(fm);
-        ponerColor(m, kGris);
+        ponerColorTexto(m, kGris);
         MaskCP[k] = m;
     }
 
@@ -403,7 +391,7 @@ void frmDatosAcademicos::cargar() {
     ui::CursorEspera espera;
     Centrar_Formulario(*this);
     p4Titulo1->setStyleSheet(QStringLiteral("background-color: rgb(0, 64, 128); color: white;"));
-    ponerColor(lblTitulo1, kAzulTitulo);
+    ponerColorTexto(lblTitulo1, kAzulTitulo);
 
     if (!gral.gImprimiendoUlt && !gral.gPaso2Hecho)
         Limpiar_Historial_Academico();
@@ -433,7 +421,7 @@ void frmDatosAcademicos::cargar() {
 // The questionnaire's stored marks into the records. A Bacharelato questionnaire without ESO
 // marks of its own shows those of the student's newest earlier questionnaire that has any.
 void frmDatosAcademicos::leerNotasGuardadas() {
-    mLecturaFallida = false;
+    SesionCuestionario::instancia().lecturaDelPaso(Paso::Academico, false);
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
     bool propias = false;
     try {
@@ -445,7 +433,7 @@ void frmDatosAcademicos::leerNotasGuardadas() {
                 Leer_Notas_ESO(gral.gBD, codigo, anterior, gral.gNotasESO, sinAsignatura);
         }
     } catch (const db::DbError &e) {
-        mLecturaFallida = true;
+        SesionCuestionario::instancia().lecturaDelPaso(Paso::Academico, true);
         avisarErrorBD(e, kFraseLeerESO);
     }
     if (!esBachillerato(gral.gAlumno.Etapa))
@@ -453,13 +441,13 @@ void frmDatosAcademicos::leerNotasGuardadas() {
     try {
         Leer_Notas_Bachi(gral.gBD, codigo, fecha, gral.gCursoCod == curso::Segundo_Bach, gral.gNotasBachi);
     } catch (const db::DbError &e) {
-        mLecturaFallida = true;
+        SesionCuestionario::instancia().lecturaDelPaso(Paso::Academico, true);
         avisarErrorBD(e, kFraseLeerBachi);
     }
     // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it did
     // when it was saved.
     const bool reabierto = (gral.gModo == modo::Modificar && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
-    if (reabierto && !mLecturaFallida)
+    if (reabierto && !lecturaFallida())
         gral.gConNotasESO = propias;
 }
 
@@ -566,8 +554,8 @@ void frmDatosAcademicos::Mostrar_Resultados_Etapa() {
 void frmDatosAcademicos::Colorear_Resultados_Rendemento() {
     for (int k = 1; k <= 12; ++k) {
         const QColor c = alMenos7(numeroInicial(MaskCP[k]->text())) ? kAzulOscuro : kGris;
-        ponerColor(p5CP[k], c);
-        ponerColor(MaskCP[k], c);
+        ponerColorTexto(p5CP[k], c);
+        ponerColorTexto(MaskCP[k], c);
     }
 }
 
@@ -617,10 +605,12 @@ void frmDatosAcademicos::cmdImpP_Click() {
 // The marks and the summary row in one transaction; on a failure one box, nothing written,
 // the window as it was.
 // Stored marks that could not be read are never written over.
+bool frmDatosAcademicos::lecturaFallida() const {
+    return SesionCuestionario::instancia().lecturaFallida(Paso::Academico);
+}
+
 bool frmDatosAcademicos::puedeGravar() {
-    if (mLecturaFallida)
-        ui::MessageBox::aviso(kLecturaFallida, ui::Icono::Exclamacion);
-    return !mLecturaFallida;
+    return SesionCuestionario::instancia().puedeGrabar(Paso::Academico);
 }
 
 bool frmDatosAcademicos::gravar(Destino destino) {
@@ -677,14 +667,9 @@ void frmDatosAcademicos::cmdSgte_Click() {
 
 // "<<" and ">>": save, then this window goes and the other step comes.
 void frmDatosAcademicos::moverA(Destino destino) {
-    if (!gravar(destino))
-        return;
-    gral.gPaso2Hecho = true;
-    ui::Carga<frmDatosAcademicos>::unload();
-    if (destino == Destino::Atras)
-        pasos::mostrar(Paso::Aptitudes);
-    else
-        pasos::mostrar(Paso::Intereses);
+    SesionCuestionario::instancia().moverA(Paso::Academico,
+                                           destino == Destino::Atras ? Paso::Aptitudes : Paso::Intereses,
+                                           [this, destino] { return gravar(destino); });
 }
 
 void frmDatosAcademicos::cmdCancelar_Click() {
@@ -692,15 +677,11 @@ void frmDatosAcademicos::cmdCancelar_Click() {
         ui::MessageBox::pregunta(QStringLiteral(
             "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) == ui::Respuesta::Cancelar)
         return;
-    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    Limpiar_Intereses();
-    ui::Carga<frmDatosAcademicos>::unload();
-    pasos::descargar(Paso::Intereses);
-    pasos::descargar(Paso::Aptitudes);
+    SesionCuestionario::instancia().salir(Paso::Academico);
 }
 
 void frmDatosAcademicos::Command1_Click() {
-    pasos::mostrarAlumno();
+    SesionCuestionario::instancia().mostrarAlumno();
 }
 
 } // namespace lumven

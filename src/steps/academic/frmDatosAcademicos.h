@@ -39,7 +39,7 @@ class frmDatosAcademicos : public QWidget {
 
     bool modificado() const { return mModificado; }
     // The stored marks could not be read: no save may overwrite them until they are.
-    bool lecturaFallida() const { return mLecturaFallida; }
+    bool lecturaFallida() const;
 
     QTabWidget *SSTab1 = nullptr;
     QFrame *pnlESO = nullptr;
@@ -92,7 +92,6 @@ class frmDatosAcademicos : public QWidget {
     void cmdImpP_Click();
 
     bool mModificado = false;
-    bool mLecturaFallida = false;
     bool mCargando = false;
 };
 

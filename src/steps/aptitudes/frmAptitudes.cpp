@@ -61,15 +61,6 @@ QLabel *titulo(QWidget *padre, const char *nombre, const QString &texto, QRect g
 }
 
 // The text colour of a label or box, also while it is disabled.
-void ponerColorTexto(QWidget *w, const QColor &c) {
-    QPalette p = w->palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(grupo, QPalette::WindowText, c);
-        p.setColor(grupo, QPalette::Text, c);
-    }
-    w->setPalette(p);
-}
-
 void ponerFondo(QWidget *w, const QColor &c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
@@ -459,14 +450,7 @@ void frmAptitudes::cmdGrabar_Click() {
 
 void frmAptitudes::cmdSgte_Click() {
     ui::CursorEspera espera;
-    const bool antes = gral.gPaso1Hecho;
-    gral.gPaso1Hecho = true;
-    if (!gravar()) {
-        gral.gPaso1Hecho = antes;
-        return;
-    }
-    ui::Carga<frmAptitudes>::unload();
-    pasos::mostrar(Paso::Academico);
+    SesionCuestionario::instancia().moverA(Paso::Aptitudes, Paso::Academico, [this] { return gravar(); });
 }
 
 // The step's report: both charts and the area boxes refreshed, then one job from the grid as
@@ -497,13 +481,8 @@ void frmAptitudes::cmdCancelar_Click() {
         ui::MessageBox::pregunta(QStringLiteral(
             "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) != ui::Respuesta::Aceptar)
         return;
-    gral.gPaso1Hecho = false;
-    gral.gPaso2Hecho = false;
-    gral.gPaso3Hecho = false;
     try {
-        Limpiar_Intereses();
-        pasos::descargar(Paso::Academico);
-        pasos::descargar(Paso::Intereses);
+        SesionCuestionario::instancia().salir(Paso::Aptitudes);
     } catch (const std::exception &e) {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }
@@ -512,7 +491,7 @@ void frmAptitudes::cmdCancelar_Click() {
 
 void frmAptitudes::Command1_Click() {
     try {
-        pasos::mostrarAlumno();
+        SesionCuestionario::instancia().mostrarAlumno();
     } catch (const std::exception &e) {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }

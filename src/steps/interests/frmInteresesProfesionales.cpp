@@ -63,9 +63,8 @@ QFont sans(double puntos, bool negrita = false, bool subrayado = false) {
 }
 
 void colores(QWidget &w, const QColor &texto, const QColor &fondo = QColor()) {
+    ponerColorTexto(&w, texto);
     QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, texto);
-    p.setColor(QPalette::Text, texto);
     if (fondo.isValid()) {
         p.setColor(QPalette::Window, fondo);
         p.setColor(QPalette::Base, fondo);
@@ -340,7 +339,8 @@ void frmInteresesProfesionales::construirBotones() {
     cmdImpP->setEnabled(false);
     cmdImpR->setEnabled(false);
     connect(cmdAtras, &QPushButton::clicked, this, [this] { protegido([this] { cmdAtras_Click(); }); });
-    connect(command1, &QPushButton::clicked, this, [] { protegido([] { pasos::mostrarAlumno(); }); });
+    connect(command1, &QPushButton::clicked, this,
+            [] { protegido([] { SesionCuestionario::instancia().mostrarAlumno(); }); });
     connect(cmdGrabar, &QPushButton::clicked, this, [this] { protegido([this] { cmdGrabar_Click(); }); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { protegido([this] { cmdCancelar_Click(); }); });
 }
@@ -499,24 +499,14 @@ void frmInteresesProfesionales::cmdGrabar_Click() {
 
 void frmInteresesProfesionales::cmdAtras_Click() {
     ui::CursorEspera espera;
-    const bool antes = gral.gPaso3Hecho;
-    gral.gPaso3Hecho = true;
-    if (!Grabar_Paso()) {
-        gral.gPaso3Hecho = antes;
-        return;
-    }
-    ui::Carga<frmInteresesProfesionales>::unload();
-    pasos::mostrar(Paso::Academico);
+    SesionCuestionario::instancia().moverA(Paso::Intereses, Paso::Academico,
+                                           [this] { return Grabar_Paso(); });
 }
 
 void frmInteresesProfesionales::cmdCancelar_Click() {
     if (mModificado && ui::MessageBox::pregunta(kPreguntaSalir) != ui::Respuesta::Aceptar)
         return;
-    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    Limpiar_Intereses();
-    ui::Carga<frmInteresesProfesionales>::unload();
-    pasos::descargar(Paso::Academico);
-    pasos::descargar(Paso::Aptitudes);
+    SesionCuestionario::instancia().salir(Paso::Intereses);
 }
 
 } // namespace lumven

@@ -6,6 +6,7 @@
 #include "shell/frmMain.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
+#include "steps/interests/ProcedimientosIntereses.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven::pasos {
@@ -52,6 +53,10 @@ grid::Rejilla &rejillaIntegracionIntereses() {
 
 chart::GraficoLineas &graficoIntegracion() {
     return *ui::Carga<frmInteresesProfesionales>::ensureLoaded().OLE2;
+}
+
+void limpiarIntereses() {
+    Limpiar_Intereses();
 }
 
 void mostrarAlumno() {

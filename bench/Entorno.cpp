@@ -1,0 +1,88 @@
+#include "Entorno.h"
+
+#include "model/Esquema.h"
+#include "model/ModuleState.h"
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace lumven::banco {
+
+void tamanos(benchmark::internal::Benchmark *b) {
+    QString lista = qEnvironmentVariable("LUMVEN_BENCH_CUESTIONARIOS");
+    if (lista.isEmpty())
+        lista = QStringLiteral("10000");
+    for (const QString &t : lista.split(',', Qt::SkipEmptyParts))
+        b->Arg(t.trimmed().toInt());
+    b->Unit(benchmark::kMillisecond);
+}
+
+namespace {
+
+QTemporaryDir &trabajo() {
+    static std::unique_ptr<QTemporaryDir> dir;
+    if (!dir) {
+        const QString base = qEnvironmentVariable("LUMVEN_BENCH_DIR", QDir::tempPath());
+        QDir().mkpath(base);
+        dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/trabajo-XXXXXX"));
+    }
+    return *dir;
+}
+
+int abierta = -1; // the size whose run copy gral.gBD has open
+
+void abrirEn(const QString &ruta) {
+    gral.gBD.open(ruta);
+    esquema::actualizarEsquema(gral.gBD); // as the program opens it
+}
+
+} // namespace
+
+const CarpetaGenerada &abrir(int n) {
+    static std::map<int, CarpetaGenerada> copias;
+    auto it = copias.find(n);
+    if (it == copias.end())
+        it = copias
+                 .emplace(n,
+                          copiarCarpeta(carpetaGenerada(n), trabajo().path() + QStringLiteral("/q%1").arg(n)))
+                 .first;
+    if (abierta != n || !gral.gBD.isOpen()) {
+        abrirEn(it->second.baseDatos);
+        abierta = n;
+    }
+    return it->second;
+}
+
+void abrirCopiaNueva(int n) {
+    gral.gBD.close();
+    abierta = -1;
+    const CarpetaGenerada c =
+        copiarCarpeta(carpetaGenerada(n), trabajo().path() + QStringLiteral("/unha-vez"));
+    abrirEn(c.baseDatos);
+}
+
+Clave claveMedia() {
+    Sentencia s(gral.gBD.nativo(), "SELECT CODIGO, FECHA FROM ALUMNOS_FECHAS ORDER BY CODIGO, FECHA LIMIT 1 "
+                                   "OFFSET (SELECT COUNT(*) / 2 FROM ALUMNOS_FECHAS)");
+    if (!s.fila())
+        throw std::runtime_error("no questionnaire in the file");
+    Clave c;
+    c.codigo = s.columnaTexto(0);
+    c.fechaIso = s.columnaTexto(1);
+    c.fecha = db::fechaDesdeIso(c.fechaIso);
+    return c;
+}
+
+QString fechaNueva() {
+    static QDate d(1900, 1, 1);
+    d = d.addDays(1);
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace lumven::banco

@@ -1,0 +1,63 @@
+// The deletion of all questionnaires, each run on a fresh copy of the generated file: the program
+// (deletion, then compaction) against the floor (the six deletes with secure_delete off) and the
+// way it was (secure_delete on, every freed page overwritten).
+#include "Entorno.h"
+
+#include "model/ModuleState.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/BorrarCuestionarios.h"
+
+#include <QFileInfo>
+
+namespace lumven::banco {
+
+namespace {
+
+void borrarSuelo(bool seguro) {
+    sqlite3 *h = gral.gBD.nativo();
+    ejecutar(h, seguro ? "PRAGMA secure_delete = ON" : "PRAGMA secure_delete = OFF");
+    ejecutar(h, "BEGIN");
+    for (const QString &tabla : tablasCuestionarios())
+        ejecutar(h, ("DELETE FROM " + tabla).toUtf8().constData());
+    ejecutar(h, "COMMIT");
+}
+
+enum class Forma { Programa, Suelo, Seguro };
+
+void BM_Borrar(benchmark::State &state, Forma forma) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        abrirCopiaNueva(int(state.range(0)));
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+        state.ResumeTiming();
+        if (forma == Forma::Programa) {
+            if (Borrar_Cuestionarios(QStringLiteral("LUMVEN")) != ResultadoBorrado::Borrado)
+                state.SkipWithError("the deletion failed");
+        } else {
+            borrarSuelo(forma == Forma::Seguro);
+        }
+        state.PauseTiming();
+        state.counters["MB"] = double(QFileInfo(gral.gBD.path()).size()) / 1e6;
+        gral.gBD.close();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Borrar_Todos(benchmark::State &s) {
+    BM_Borrar(s, Forma::Programa);
+}
+void BM_Borrar_Todos_Suelo(benchmark::State &s) {
+    BM_Borrar(s, Forma::Suelo);
+}
+void BM_Borrar_Todos_Sobrescribindo(benchmark::State &s) {
+    BM_Borrar(s, Forma::Seguro);
+}
+
+BENCHMARK(BM_Borrar_Todos)->Apply(tamanos)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Borrar_Todos_Suelo)->Apply(tamanos)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Borrar_Todos_Sobrescribindo)->Apply(tamanos)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+} // namespace lumven::banco
