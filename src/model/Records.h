@@ -42,8 +42,9 @@ struct TNotasESO {
 
 struct TNotasBachi {
     QString Codigo, Fecha;
-    std::array<Entero, 25> Primero{}; // 1..24: "B11".."B124"
-    std::array<Entero, 37> Segundo{}; // 1..36: "B21".."B236"
+    // Marks as typed, with their one decimal (6.5 stays 6.5).
+    std::array<double, 25> Primero{}; // 1..24: "B11".."B124"
+    std::array<double, 37> Segundo{}; // 1..36: "B21".."B236"
     bool operator==(const TNotasBachi &) const = default;
 };
 

@@ -12,18 +12,26 @@ void colocar(QWidget *w, int izq, int arriba, int ancho, int alto) {
 }
 
 QFont fuenteSansSerif(double puntos, bool negrita) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(puntos);
     f.setBold(negrita);
     return f;
 }
 
 QFont fuenteBoton() {
-    // DejaVu Sans at 9.75 points is far wider than the bitmap font the buttons were laid out
-    // with: "&Borrar Cuestion." would not fit. A narrow face of the same size does.
+    // The buttons were laid out with the bitmap face of "MS Sans Serif" at 9.75 points, narrower
+    // at that size than any installed regular face: "&Borrar Cuestion." fits only a narrow one.
     QFont f(QStringLiteral("Liberation Sans Narrow"));
     f.setPointSizeF(9.75);
     return f;
+}
+
+void mostrarTextosDesdeElPrincipio(QWidget &ventana) {
+    for (QLineEdit *caja : ventana.findChildren<QLineEdit *>())
+        QObject::connect(caja, &QLineEdit::textChanged, caja, [caja] {
+            if (!caja->hasFocus())
+                caja->setCursorPosition(0);
+        });
 }
 
 void hacerCajaFecha(QLineEdit *caja) {

@@ -101,6 +101,7 @@ frmAlumno::frmAlumno() {
     cmdSalir->setText(QStringLiteral("&Saír"));
     cmdSalir->setFont(fuenteBoton());
     connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Carga<frmAlumno>::unload(); });
+    mostrarTextosDesdeElPrincipio(*this);
 }
 
 void frmAlumno::cargar() {
@@ -153,7 +154,7 @@ void frmAlumno::reject() {
 
 // The stored date cannot be edited here: only the age is worked out, or left empty.
 void frmAlumno::txtFechaNac_LostFocus() {
-    const std::optional<QDate> fecha = Leer_Fecha(txtFechaNac->displayText());
+    const std::optional<QDate> fecha = Leer_Fecha_Nacimiento(txtFechaNac->displayText(), ui::Clock::today());
     txtEdad->setText(fecha ? QString::number(Calcular_Edad(*fecha, ui::Clock::today())) : QString());
 }
 

@@ -228,6 +228,7 @@ void frmDatosPersona::construir() {
     connect(cmbModalidad, &QComboBox::activated, this, &frmDatosPersona::cmbModalidad_Click);
     txtCenCodigo->installEventFilter(this);
     txtFechaNac->installEventFilter(this);
+    mostrarTextosDesdeElPrincipio(*this);
 }
 
 void frmDatosPersona::cargar() {
@@ -377,9 +378,10 @@ void frmDatosPersona::mostrarAlumno(const TDatosAlumno &a) {
     txtApel1->setText(a.Apel1);
     txtApel2->setText(a.Apel2);
     txtNombre->setText(a.Nombre);
-    // A stored birth date that is no date shows as the empty box, with no age.
+    // A stored birth date that is no birth date shows as the empty box, with no age.
     txtEdad->clear();
-    txtFechaNac->setText(Leer_Fecha(a.FechaNac) ? a.FechaNac.trimmed() : QString());
+    txtFechaNac->setText(Leer_Fecha_Nacimiento(a.FechaNac, ui::Clock::today()) ? a.FechaNac.trimmed()
+                                                                               : QString());
     txtCodigo->setText(a.Codigo);
     txtCenCodigo->setText(a.CenCod);
     txtFechaNac_LostFocus();
@@ -660,7 +662,7 @@ bool frmDatosPersona::validarDatos() {
         return false;
     }
     // A half-typed birth date would be stored as it stands.
-    if (!Leer_Fecha(txtFechaNac->displayText())) {
+    if (!Leer_Fecha_Nacimiento(txtFechaNac->displayText(), ui::Clock::today())) {
         MessageBox::aviso(QStringLiteral("Introduza unha data válida."), Icono::Exclamacion, kTitulo);
         return false;
     }
@@ -768,19 +770,24 @@ void frmDatosPersona::grabar() {
         return;
     }
 
-    TDatosAlumno &a = gral.gAlumno;
-    const QString cenNom = a.CenNom;
-    a = alumno;
-    a.CenNom = cenNom;
-    a.Password = datos.Password;
-    a.Etapa = cmbCurso->currentIndex() < 2 ? QStringLiteral("E") : QStringLiteral("B");
-    gral.gResumen.Puntos = {};
-    gral.gResumen.Observ.clear();
-    gral.gPuntosIntereses.Puntos = {};
+    // The questionnaire starts from a clean value, whatever an earlier one left in memory or in
+    // windows still loaded: only its key, its student and its school go on.
+    TCuestionario nuevo;
+    nuevo.gCodigo = gral.gCodigo;
+    nuevo.gFecha = gral.gFecha;
+    nuevo.gDNI = gral.gDNI;
+    nuevo.gCursoCod = gral.gCursoCod;
+    nuevo.gCentro = gral.gCentro;
+    nuevo.gAlumno = alumno;
+    nuevo.gAlumno.CenNom = gral.gAlumno.CenNom;
+    nuevo.gAlumno.Password = datos.Password;
+    nuevo.gAlumno.Etapa = cmbCurso->currentIndex() < 2 ? QStringLiteral("E") : QStringLiteral("B");
+    static_cast<TCuestionario &>(gral) = nuevo;
+    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
+    for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
+        pasos::descargar(p);
 
     ui::Carga<frmDatosPersona>::unload();
-    if (modificado)
-        gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     abrirPasoAptitudes();
 }
 
@@ -832,9 +839,13 @@ void frmDatosPersona::txtFechaNac_LostFocus() {
     const QString texto = txtFechaNac->displayText();
     if (texto == kFechaVacia)
         return;
-    const std::optional<QDate> fecha = Leer_Fecha(texto);
+    const std::optional<QDate> fecha = Leer_Fecha_Nacimiento(texto, ui::Clock::today());
     if (!fecha) {
         MessageBox::aviso(QStringLiteral("Introduza unha data válida."), Icono::Exclamacion, kTitulo);
+        // A date after today goes with the age it would give; a date that is no date leaves
+        // the age of the last one.
+        if (Leer_Fecha(texto))
+            txtEdad->clear();
         txtFechaNac->clear();
         return;
     }

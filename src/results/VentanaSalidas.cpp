@@ -8,7 +8,7 @@
 namespace lumven::salidas {
 
 QFont sansSerif(double puntos) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(puntos);
     return f;
 }

@@ -46,8 +46,8 @@ frmAcercaDe::frmAcercaDe()
     Image1->setScaledContents(true);
     Label1 = etiqueta(this, "Label1",
                       QStringLiteral("Sistema de asesoramento para a Orientación Profesional"), 15.75, false);
-    Label1->setWordWrap(true); // our sans-serif is wider than the one it was laid out for
-    Label1->setGeometry(84, 38, ancho - 92, 56);
+    Label1->setWordWrap(true); // a narrow screen font could still need a second line
+    Label1->setGeometry(80, 38, ancho - 82, 56);
     lblVersion = etiqueta(this, "lblVersion", QStringLiteral("LUMVEN versión 1.1.0"), 12, true);
     lblVersion->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     lblVersion->setGeometry(84, 96, ancho - 92, 24);

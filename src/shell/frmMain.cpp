@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "exchange/frmExportar.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "platform/print/QtPrinter.h"
@@ -41,10 +42,10 @@ struct VentanaExterna {
 };
 const VentanaExterna kVentanasExternas[] = {
     {"mnuCuestionarios", &abrirModal<frmDatosPersona>},     // the register (gModo 1)
-    {"mnuImpCuestionarios", nullptr},                       // frmExportar (gModo 7)
-    {"mnuImpAlumnos", nullptr},                             // frmExportar (gModo 5)
-    {"mnuExpTodosCompleto", nullptr},                       // frmExportar (gModo 4)
-    {"mnuExpTodoAnonimo", nullptr},                         // frmExportar (gModo 3)
+    {"mnuImpCuestionarios", &abrirModal<frmExportar>},      // gModo 7
+    {"mnuImpAlumnos", &abrirModal<frmExportar>},            // gModo 5
+    {"mnuExpTodosCompleto", &abrirModal<frmExportar>},      // gModo 4
+    {"mnuExpTodoAnonimo", &abrirModal<frmExportar>},        // gModo 3
     {"mnuImprimirCuestionario", nullptr},                   // frmImprimir: the blank questionnaire
     {"mnuImprimirUltCuest", nullptr},                       // frmImpUltCuestionario: the last questionnaire
     {"mnuNumAlumnos", &abrirModal<consultas::frmConsulta>}, // the count of questionnaires

@@ -27,7 +27,7 @@ frmMantPasswd::frmMantPasswd()
     setWindowTitle(QStringLiteral("Mantemento do Contrasinal"));
     setFixedSize(4200 / 15, 2610 / 15);
 
-    QFont letra(QStringLiteral("DejaVu Sans"));
+    QFont letra(QStringLiteral("MS Sans Serif"));
     letra.setPointSizeF(12);
     auto fila = [&](int y, const char *nomeEtiqueta, const QString &texto, const char *nomeCaixa,
                     QLabel *&etiqueta, QLineEdit *&caixa) {

@@ -20,7 +20,7 @@ namespace lumven {
 namespace {
 
 QFont sansSerif(double puntos, bool negra = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(puntos);
     f.setBold(negra);
     return f;

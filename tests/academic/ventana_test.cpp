@@ -119,7 +119,7 @@ TEST_F(Academico, NotaESO_EnteraDe1a10) {
     // Above 10 the cell takes nothing in the 22 subjects; "Relixión" takes it and it is blanked.
     teclear(g, 3, 9, "8");
     EXPECT_FALSE(g.editarComoUsuario(3, 9, "11"));
-    EXPECT_EQ(g.texto(3, 9), "8");
+    EXPECT_EQ(g.texto(3, 9), " "); // refused whole: the cell is left empty
     teclear(g, 2, 24, "12");
     EXPECT_EQ(g.texto(2, 24), " ");
     EXPECT_TRUE(w.modificado());
@@ -151,7 +151,7 @@ TEST_F(Academico, LaPrimeraNotaESODeUnAlumnoDeBacharelatoActivaElIndicador) {
     EXPECT_FALSE(gral.gConNotasESO);
 }
 
-TEST_F(Academico, NotaBacharelatoConUnDecimalGuardadaRedondeadaAlPar) {
+TEST_F(Academico, NotaBacharelatoConUnDecimalComoSeTeclea) {
     frmDatosAcademicos &w = abrir("B", "2B");
     grid::Rejilla &g = *w.sprDatosBach;
     teclear(g, 2, 3, "7.5");
@@ -162,15 +162,59 @@ TEST_F(Academico, NotaBacharelatoConUnDecimalGuardadaRedondeadaAlPar) {
     EXPECT_EQ(g.texto(5, 3), "10.0");
     EXPECT_EQ(g.texto(5, 4), "");
     EXPECT_FALSE(g.editarComoUsuario(5, 5, "11"));
-    // The scores take the typed decimal; the record the mark rounded half to even.
+    // The scores and the record both take the mark as typed.
     EXPECT_DOUBLE_EQ(gral.gPuntosBachi.Puntos[11], 7.5); // B11 and nothing else in area 11
     w.Leer_Rejillas_Notas();
-    EXPECT_EQ(gral.gNotasBachi.Primero[1], 8);
-    EXPECT_EQ(gral.gNotasBachi.Primero[2], 6);
+    EXPECT_EQ(gral.gNotasBachi.Primero[1], 7.5);
+    EXPECT_EQ(gral.gNotasBachi.Primero[2], 6.5);
     EXPECT_EQ(gral.gNotasBachi.Segundo[1], 10);
     EXPECT_EQ(gral.gNotasBachi.Segundo[2], 0);
     // Editing the Bacharelato grid leaves the ESO grid and its flag alone.
     EXPECT_FALSE(gral.gConNotasESO);
+}
+
+// A questionnaire reopened and saved without an edit stores exactly what it stored before.
+TEST_F(Academico, ReabiertoYGravadoSinCambiosGuardaLoMismo) {
+    const auto medias = [] {
+        db::Selection s(gral.gBD,
+                        QStringLiteral("SELECT * FROM PUNTOS_RESUMEN WHERE CODIGO = ? AND FECHA = ?"),
+                        {kCodigo, db::fechaParametro(kFecha)});
+        std::array<double, 13> m{};
+        EXPECT_TRUE(s.next());
+        for (int k = 1; k <= 12; ++k)
+            m[k] = s.number(QStringLiteral("PUNTOS%1").arg(k));
+        return m;
+    };
+    const auto notaGuardada = [](const char *codigo) {
+        db::Selection s(gral.gBD,
+                        QStringLiteral("SELECT PUNTOS FROM PUNTOS_NOTAS_MEDIAS_BACHI WHERE CODIGO = ? "
+                                       "AND FECHA = ? AND AS_CODIGO = ?"),
+                        {kCodigo, db::fechaParametro(kFecha), QString::fromLatin1(codigo)});
+        return s.next() ? s.number(QStringLiteral("PUNTOS")) : -1.0;
+    };
+    frmDatosAcademicos &w = abrir("B", "2B");
+    teclear(*w.sprDatosBach, 2, 3, "6.5"); // B11
+    teclear(*w.sprDatosBach, 2, 4, "7.5"); // B12
+    teclear(*w.sprDatosBach, 5, 3, "8.4"); // B21
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    w.cmdGrabar->click();
+    const auto antes = medias();
+    EXPECT_DOUBLE_EQ(antes[11], 2.17); // 6.5 / 3
+    EXPECT_EQ(notaGuardada("B11"), 6.5);
+    EXPECT_EQ(notaGuardada("B12"), 7.5);
+    EXPECT_EQ(notaGuardada("B21"), 8.4);
+
+    Ventana::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmDatosAcademicos &otra = abrir("B", "2B", 2);
+    EXPECT_EQ(otra.sprDatosBach->texto(2, 3), "6.5");
+    EXPECT_EQ(otra.sprDatosBach->texto(5, 3), "8.4");
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    otra.cmdGrabar->click();
+    EXPECT_EQ(medias(), antes);
+    EXPECT_EQ(notaGuardada("B11"), 6.5);
+    EXPECT_EQ(notaGuardada("B12"), 7.5);
+    EXPECT_EQ(notaGuardada("B21"), 8.4);
 }
 
 TEST_F(Academico, SegundoCursoBloqueadoParaPrimeroDeBacharelato) {
@@ -200,6 +244,26 @@ TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato) {
     EXPECT_TRUE(w.cmdImpP->isVisible() || !w.isVisible());
     EXPECT_FALSE(w.cmdImpP->isEnabled());
     EXPECT_EQ(w.windowTitle(), "Historial Académico  (Paso 2 de 3)");
+}
+
+// The Bacharelato grid of an ESO student takes no typing and looks it: its mark cells are not
+// white, as they are for a Bacharelato student.
+TEST_F(Academico, LaRejillaDeBacharelatoDeshabilitadaSeVeGris) {
+    const auto fondoDeNota = [](frmDatosAcademicos &w) {
+        w.SSTab1->setCurrentIndex(1);
+        grid::Rejilla &g = *w.sprDatosBach;
+        const QRect celda = g.visualItemRect(g.item(2, 1)); // B11
+        return g.viewport()->grab().toImage().pixelColor(celda.left() + 3, celda.top() + 3);
+    };
+    EXPECT_EQ(fondoDeNota(abrir("B", "2B")), QColor(Qt::white));
+    cerrarYReabrir();
+    gral.gAlumno.Etapa = "E";
+    gral.gCursoCod = "4E";
+    cerrarYReabrir();
+    frmDatosAcademicos &eso = *Ventana::instancia();
+    ASSERT_FALSE(eso.sprDatosBach->isEnabled());
+    EXPECT_NE(fondoDeNota(eso), QColor(Qt::white));
+    EXPECT_EQ(fondoDeNota(eso), eso.sprDatosBach->palette().color(QPalette::Disabled, QPalette::Window));
 }
 
 // ---- Filling the grids from the records

@@ -281,7 +281,7 @@ TEST(GraficoLineasDatos, StylesNamesAndPartialRewrites) {
 TEST(GraficoFuente, ChartAreaFontStandsForTheOriginalFonts) {
     std::unique_ptr<GraficoBarras> g(crearGraficoAptitudes());
     g->setFuenteArea(8, "MS Sans Serif", true);
-    EXPECT_EQ(g->fuenteArea().family(), "DejaVu Sans");
+    EXPECT_EQ(g->fuenteArea().family(), "Liberation Sans");
     EXPECT_EQ(g->fuenteArea().pointSizeF(), 8);
     EXPECT_TRUE(g->fuenteArea().bold());
     EXPECT_FALSE(g->fuenteArea().italic());

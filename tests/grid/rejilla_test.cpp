@@ -30,7 +30,7 @@ std::unique_ptr<Rejilla> rejillaDeTipos() {
 } // namespace
 
 // What a typed text leaves in a cell of each kind: taken (and shown in the cell's format) or
-// refused (the cell keeps what it had).
+// refused, and then the cell is empty: never what it had, never another value.
 TEST(RejillaTipos, TypingIsHeldToTheCellKindAndBounds) {
     struct Caso {
         int fila;
@@ -39,33 +39,15 @@ TEST(RejillaTipos, TypingIsHeldToTheCellKindAndBounds) {
         const char *mostrado;
     };
     const Caso casos[] = {
-        {Texto, "abc 1", true, "abc 1"},
-        {Respuesta, "0", true, "0"},
-        {Respuesta, "3", true, "3"},
-        {Respuesta, "4", false, "previo"},
-        {Respuesta, "-1", false, "previo"},
-        {Respuesta, "1.5", false, "previo"},
-        {Respuesta, "x", false, "previo"},
-        {Respuesta, "", true, ""},
-        {EnteroLibre, "6", true, "6"},
-        {EnteroLibre, "-3", true, "-3"},
-        {EnteroLibre, "007", true, "7"},
-        {EnteroLibre, "2.", false, "previo"},
-        {Nota, "10", true, "10"},
-        {Nota, "11", false, "previo"},
-        {Nota, "0", true, "0"},
-        {NotaBach, "7.5", true, "7.5"},
-        {NotaBach, "7", true, "7.0"},
-        {NotaBach, "0.5", true, "0.5"},
-        {NotaBach, "10", true, "10.0"},
-        {NotaBach, "7.55", false, "previo"},
-        {NotaBach, "10.5", false, "previo"},
-        {NotaBach, "-99.9", true, "-99.9"},
-        {NotaBach, "-100", false, "previo"},
-        {NotaBach, "7,5", false, "previo"},
-        {NotaBach, "-", false, "previo"},
-        {Media, "6.666", false, "previo"},
-        {Media, "6.5", true, "6.50"},
+        {Texto, "abc 1", true, "abc 1"},    {Respuesta, "0", true, "0"},     {Respuesta, "3", true, "3"},
+        {Respuesta, "4", false, ""},        {Respuesta, "-1", false, ""},    {Respuesta, "1.5", false, ""},
+        {Respuesta, "x", false, ""},        {Respuesta, "", true, ""},       {EnteroLibre, "6", true, "6"},
+        {EnteroLibre, "-3", true, "-3"},    {EnteroLibre, "007", true, "7"}, {EnteroLibre, "2.", false, ""},
+        {Nota, "10", true, "10"},           {Nota, "11", false, ""},         {Nota, "0", true, "0"},
+        {NotaBach, "7.5", true, "7.5"},     {NotaBach, "7", true, "7.0"},    {NotaBach, "0.5", true, "0.5"},
+        {NotaBach, "10", true, "10.0"},     {NotaBach, "7.55", false, ""},   {NotaBach, "10.5", false, ""},
+        {NotaBach, "-99.9", true, "-99.9"}, {NotaBach, "-100", false, ""},   {NotaBach, "7,5", false, ""},
+        {NotaBach, "-", false, ""},         {Media, "6.666", false, ""},     {Media, "6.5", true, "6.50"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(::testing::Message() << "row " << c.fila << " typed '" << c.tecleado << "'");
@@ -79,7 +61,8 @@ TEST(RejillaTipos, TypingIsHeldToTheCellKindAndBounds) {
 }
 
 // The editor refuses the keystroke that would put a cell out of its kind, so the text typed
-// on the keyboard never holds it.
+// on the keyboard never holds it; a number out of the bounds is typed whole and refused when
+// entered, which leaves the cell empty.
 TEST(RejillaTipos, KeystrokesOutsideTheKindAreRefusedInTheEditor) {
     Rejilla g(2, 3);
     g.setTipoEntero(Rango::columna(2), 0, 3);
@@ -90,7 +73,7 @@ TEST(RejillaTipos, KeystrokesOutsideTheKindAreRefusedInTheEditor) {
 
     g.setCurrentCell(1, 1); // column 2, row 2
     // The first key opens the editor; the others go to it, as they do for a person.
-    for (char c : std::string("4-2.5x")) {
+    for (char c : std::string("-2.x")) {
         auto *destino = g.findChild<QLineEdit *>("editorCelda");
         QTest::keyClicks(destino ? static_cast<QWidget *>(destino) : &g, QString(QChar(c)));
     }
@@ -114,6 +97,20 @@ TEST(RejillaTipos, KeystrokesOutsideTheKindAreRefusedInTheEditor) {
     QCoreApplication::processEvents();
     EXPECT_EQ(g.texto(2, 2), "1");
     EXPECT_EQ(cambios.count(), 2);
+
+    // "4", then "42": beyond the bound, typed whole; entered, the cell is empty, not "4" or "1".
+    for (const auto salida : {Qt::Key_Return, Qt::Key_Tab}) {
+        g.setTexto(2, 2, "1");
+        g.setCurrentCell(1, 1);
+        QTest::keyClicks(&g, "4");
+        editor = qobject_cast<QLineEdit *>(g.indexWidget(g.model()->index(1, 1)));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "2");
+        EXPECT_EQ(editor->text(), "42");
+        QTest::keyClick(editor, salida);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.texto(2, 2), "") << salida;
+    }
 }
 
 TEST(RejillaContenido, NumbersAreWrittenInTheCellsFormat) {
@@ -175,10 +172,14 @@ TEST(RejillaCambio, FiresOnceForEachUserEditAndNeverForProgramWrites) {
     EXPECT_EQ(g.texto(1, 1), "");
     EXPECT_EQ(g.texto(2, 3), "4");
 
-    // The same text again is no change; a refused text is none either.
+    // The same text again is no change; a refused text empties the cell, which is one, once.
     ASSERT_TRUE(g.editarComoUsuario(1, 2, "4"));
-    EXPECT_FALSE(g.editarComoUsuario(1, 2, "a"));
     EXPECT_EQ(vistos.size(), 2u);
+    EXPECT_FALSE(g.editarComoUsuario(1, 2, "a"));
+    EXPECT_EQ(g.texto(1, 2), "");
+    EXPECT_EQ(vistos.size(), 3u);
+    EXPECT_FALSE(g.editarComoUsuario(1, 2, "a"));
+    EXPECT_EQ(vistos.size(), 3u);
 }
 
 TEST(RejillaCambio, DeleteKeyEmptiesTheCellAsAUserEdit) {

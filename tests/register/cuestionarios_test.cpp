@@ -131,7 +131,7 @@ TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver) {
     EXPECT_EQ(gral.gAlumno.Etapa, "B");
     EXPECT_FALSE(gral.gImprimiendoUlt);
     EXPECT_FALSE(gral.gConNotasESO);
-    EXPECT_TRUE(gral.gPaso1Hecho); // only a modification clears the step flags
+    EXPECT_FALSE(gral.gPaso1Hecho); // every questionnaire starts with no step done
     EXPECT_EQ(gral.gResumen.Puntos, (std::array<double, 13>{}));
     EXPECT_EQ(gral.gResumen.Observ, "");
     EXPECT_EQ(gral.gPuntosIntereses.Puntos, (std::array<double, 13>{}));

@@ -40,6 +40,16 @@ class Registro : public VentanaTest {
         return e.join(' ');
     }
 
+    // The darkest grey level drawn by a control (0 black, 255 white).
+    static int tintaMasOscura(QWidget *c) {
+        const QImage img = c->grab().toImage();
+        int minimo = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                minimo = std::min(minimo, qGray(img.pixel(x, y)));
+        return minimo;
+    }
+
     void buscarCodigo(const QString &codigo) {
         QTest::mouseClick(w->optCodigo, Qt::LeftButton, {}, QPoint(5, 5));
         escribir(w, "txtCodAlumno", codigo);
@@ -251,6 +261,14 @@ TEST_F(Registro, CourseAndModalityRule) {
         EXPECT_EQ(en<QLabel>(w, "lblOpcion")->isEnabled(), p.opcion) << que;
         EXPECT_EQ(w->cmbModalidad->currentText(), QString::fromUtf8(p.modTexto)) << que;
         EXPECT_EQ(w->cmbOpcion->currentText(), QString::fromUtf8(p.opcTexto)) << que;
+        // What a person sees: a disabled label or list is greyed, an enabled one has black.
+        for (const char *control : {"lblModalidad", "cmbModalidad", "lblOpcion", "cmbOpcion"}) {
+            QWidget *c = en<QWidget>(w, control);
+            if (c->isEnabled())
+                EXPECT_LT(tintaMasOscura(c), 128) << que << " " << control;
+            else
+                EXPECT_GE(tintaMasOscura(c), 160) << que << " " << control;
+        }
     }
 }
 
@@ -277,6 +295,65 @@ TEST_F(Registro, BirthDateBox) {
     escribir(w, "txtFechaNac", "21102000");
     salirDe(w, "txtFechaNac");
     EXPECT_EQ(w->txtEdad->text(), "15");
+}
+
+// A birth date after today is no birth date: refused, and the age goes with it; today is one.
+TEST_F(Registro, BirthDateAfterTodayIsRefused) {
+    buscarCodigo("2016002");
+    pulsar(w, "cmdNuevo");
+    escribir(w, "txtFechaNac", "20102000");
+    salirDe(w, "txtFechaNac");
+    ASSERT_EQ(w->txtEdad->text(), "16");
+
+    for (const char *futura : {"21102016", "01012020"}) {
+        ui::MessageBox::clearRecord();
+        escribir(w, "txtFechaNac", futura);
+        salirDe(w, "txtFechaNac");
+        EXPECT_EQ(textosCajas(), QStringList({"Introduza unha data válida."})) << futura;
+        EXPECT_EQ(ultimaCaja()->icono, ui::Icono::Exclamacion);
+        EXPECT_EQ(w->txtFechaNac->displayText(), "__/__/____") << futura;
+        EXPECT_EQ(w->txtEdad->text(), "") << futura;
+    }
+
+    ui::MessageBox::clearRecord();
+    escribir(w, "txtFechaNac", "20102016");
+    salirDe(w, "txtFechaNac");
+    EXPECT_TRUE(textosCajas().isEmpty());
+    EXPECT_EQ(w->txtEdad->text(), "0");
+
+    // Nor is it saved when "&Aceptar" is reached with the focus still in the box.
+    elegir(w, "cmbCurso", "4º ESO");
+    elegir(w, "cmbGrupo", "A");
+    escribir(w, "txtFechaNac", "21102016");
+    ui::MessageBox::clearRecord();
+    w->cmdAceptar->click();
+    EXPECT_EQ(textosCajas(), QStringList({"Introduza unha data válida."}));
+    EXPECT_TRUE(ui::Carga<frmDatosPersona>::cargado());
+}
+
+// A long text put into a box is shown from its start: in the register after a search, in the
+// opened questionnaire and in the student view.
+TEST_F(Registro, LongTextsShowTheirStart) {
+    const QString largo = QStringLiteral("Fernández de la Fuente y Castr"); // 30 characters
+    insertarAlumno({"55555555E", "2016009", largo, largo, QStringLiteral("María del Carmen Esperanza")});
+    insertarCuestionario("2016009", "02/10/2016", "");
+    const char *cajas[] = {"txtApel1", "txtApel2", "txtNombre", "txtCenDesc"};
+    const auto desdeElPrincipio = [&](QWidget *v, const char *donde) {
+        for (const char *caja : cajas) {
+            QLineEdit *c = en<QLineEdit>(v, caja);
+            EXPECT_FALSE(c->text().isEmpty()) << donde << " " << caja;
+            EXPECT_EQ(c->cursorPosition(), 0) << donde << " " << caja;
+        }
+    };
+    buscarCodigo("2016009");
+    desdeElPrincipio(w, "search");
+    clicFila(w->lstAlumnos, 0);
+    pulsar(w, "cmdModificar");
+    desdeElPrincipio(w, "modify");
+
+    gral.gAlumno = *Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016009", {}, {}, true}).begin();
+    frmAlumno &vista = ui::Carga<frmAlumno>::ensureLoaded();
+    desdeElPrincipio(&vista, "view");
 }
 
 TEST_F(Registro, SchoolCodeBox) {

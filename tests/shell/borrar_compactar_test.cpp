@@ -94,7 +94,7 @@ TEST_F(BorradoCompacto, UnhaCompactacionQueFallaDeixaOBorradoEDio) {
 TEST_F(BorradoCompacto, DentroDunhaTransaccionAsPaxinasSobrescribense) {
     db::enTransaccion(gral.gBD, [] {
         ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
+        EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
         EXPECT_TRUE(gral.gBD.enTransaccion());
     });
     EXPECT_EQ(cajas().size(), 1u);

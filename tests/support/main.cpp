@@ -9,7 +9,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    lumven::print::instalarSustitucionesFuentes();
+    lumven::print::instalarFuentesVentanas();
     ::testing::InitGoogleTest(&argc, argv);
     // Boxes are answered only by what a test has scripted: a question nobody scripted fails
     // the test that asked it, and is taken as closed.

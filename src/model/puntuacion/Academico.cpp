@@ -3,6 +3,7 @@
 #include "model/Etapa.h"
 #include "model/Numeros.h"
 
+#include <cmath>
 #include <vector>
 
 namespace lumven::academico {
@@ -74,6 +75,10 @@ Puntos rendementoMedia(const TCuestionario &c) {
 
 Entero notaEntera(double valor) {
     return static_cast<Entero>(redondearPar(valor));
+}
+
+double notaUnDecimal(double valor) {
+    return std::round(valor * 10) / 10;
 }
 
 } // namespace lumven::academico

@@ -37,5 +37,7 @@ Puntos rendementoMedia(const TCuestionario &c);
 
 // A mark as a stored whole number: rounded half to even (7.5 -> 8, 6.5 -> 6).
 Entero notaEntera(double valor);
+// A Bacharelato mark as its cell holds it: one decimal (6.5 stays 6.5, 6.55 -> 6.6).
+double notaUnDecimal(double valor);
 
 } // namespace lumven::academico

@@ -1,5 +1,6 @@
 #include "model/tablas/PuntosNotas.h"
 
+#include "model/puntuacion/Academico.h"
 #include "model/puntuacion/Asignaturas.h"
 #include "platform/db/Database.h"
 
@@ -21,6 +22,13 @@ Entero nota(const db::Selection &s, const QString &columna) {
     return static_cast<Entero>(s.integer(columna));
 }
 
+// A Bacharelato mark, with its decimal.
+double notaDecimal(const db::Selection &s, const QString &columna) {
+    if (s.value(columna).isNull())
+        throw DbError(kErrNulo, QStringLiteral("Invalid use of Null"));
+    return academico::notaUnDecimal(s.number(columna));
+}
+
 } // namespace
 
 void Grabar_Nota_ESO(db::Database &bd, const QString &codigo, const QString &fecha, const QString &asCodigo,
@@ -34,7 +42,7 @@ void Grabar_Nota_ESO(db::Database &bd, const QString &codigo, const QString &fec
 }
 
 void Grabar_Nota_Bachi(db::Database &bd, const QString &codigo, const QString &fecha, const QString &asCodigo,
-                       Entero puntos) {
+                       double puntos) {
     db::KeyedTable t(bd, kTablaBachi);
     t.editOrAddNew({codigo, fecha, asCodigo});
     t.set(QStringLiteral("PUNTOS"), puntos);
@@ -105,9 +113,9 @@ void Leer_Notas_Bachi(db::Database &bd, const QString &codigo, const QString &fe
     while (s.next()) {
         const auto [curso, n] = academico::numeroBachi(s.text(QStringLiteral("AS_CODIGO")));
         if (curso == 1)
-            notas.Primero[n] = nota(s, QStringLiteral("PUNTOS"));
+            notas.Primero[n] = notaDecimal(s, QStringLiteral("PUNTOS"));
         else if (curso == 2 && conSegundo)
-            notas.Segundo[n] = nota(s, QStringLiteral("PUNTOS"));
+            notas.Segundo[n] = notaDecimal(s, QStringLiteral("PUNTOS"));
     }
 }
 

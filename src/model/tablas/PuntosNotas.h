@@ -17,7 +17,7 @@ namespace lumven {
 void Grabar_Nota_ESO(db::Database &bd, const QString &codigo, const QString &fecha, const QString &asCodigo,
                      Entero puntos1, Entero puntos2, Entero puntos3);
 void Grabar_Nota_Bachi(db::Database &bd, const QString &codigo, const QString &fecha, const QString &asCodigo,
-                       Entero puntos);
+                       double puntos);
 // The 23 ESO rows of the questionnaire, subjects "A" to "W" in order, zeros included.
 void Grabar_Notas_ESO_Alumno(db::Database &bd, const QString &codigo, const QString &fecha,
                              const TNotasESO &notas);

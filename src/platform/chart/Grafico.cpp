@@ -35,7 +35,7 @@ constexpr double kZSombras = 3.5;
 // The fonts of the original system and the ones that stand for them here.
 QString familiaReal(const QString &nombre) {
     if (nombre.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("DejaVu Sans");
+        return QStringLiteral("Liberation Sans");
     if (nombre.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
     return nombre;

@@ -81,8 +81,8 @@ class Grafico : public QChartView {
     void borrarContenidoYFormatos();
 
     // ---- Chart-area font: every text of the chart (category labels, axis numbers, value
-    // labels, legend, titles). "MS Sans Serif" is drawn with DejaVu Sans, "Arial" with
-    // Liberation Sans.
+    // labels, legend, titles). "MS Sans Serif" and "Arial" are drawn with Liberation Sans, as
+    // in the windows.
     void setFuenteArea(double puntos, const QString &nombre, bool negrita);
     QFont fuenteArea() const { return m_fuente; }
 

@@ -61,15 +61,21 @@ bool numeroDelTexto(const QString &t, double &v) {
 }
 
 // Holds a typed text to a cell's kind and bounds. A text is Acceptable when the cell can take
-// it as it stands, Intermediate when more typing may make it so, Invalid when no further key
-// can. Appending a digit never brings a number back towards zero, so a text already beyond a
-// bound on its own side of zero is Invalid.
+// it as it stands, Invalid when it is not of the cell's kind (a letter in a number, a second
+// point, a decimal too many), and Intermediate otherwise: a number out of the bounds is typed
+// whole, so that the key that takes it out is never swallowed, and it is refused when it is
+// entered.
 class ValidadorCelda : public QValidator {
   public:
     ValidadorCelda(TipoCelda tipo, double minimo, double maximo, int decimales, QObject *parent)
         : QValidator(parent), m_tipo(tipo), m_min(minimo), m_max(maximo), m_dec(decimales) {}
 
     State validate(QString &s, int &) const override { return comprobar(s); }
+    // Enter on a text that the cell cannot take empties it.
+    void fixup(QString &s) const override {
+        if (comprobar(s) != Acceptable)
+            s.clear();
+    }
 
     State comprobar(const QString &s) const {
         if (m_tipo == TipoCelda::Texto || s.isEmpty())
@@ -86,10 +92,6 @@ class ValidadorCelda : public QValidator {
         const double v = s.toDouble(&ok);
         if (!ok)
             return Intermediate; // "-", ".", "-."
-        if (v > m_max && v >= 0)
-            return Invalid;
-        if (v < m_min && v <= 0 && s.startsWith(QLatin1Char('-')))
-            return Invalid;
         if (v < m_min || v > m_max)
             return Intermediate;
         return Acceptable;
@@ -108,6 +110,17 @@ class ValidadorCelda : public QValidator {
 class DelegadoRejilla : public QStyledItemDelegate {
   public:
     explicit DelegadoRejilla(Rejilla *r) : QStyledItemDelegate(r), m_rejilla(r) {}
+
+    // A disabled grid looks disabled: its cells grey on the window's face, whatever their own
+    // colours.
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
+        QStyledItemDelegate::initStyleOption(o, i);
+        if (m_rejilla->isEnabled())
+            return;
+        o->backgroundBrush = m_rejilla->palette().color(QPalette::Disabled, QPalette::Window);
+        for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            o->palette.setColor(grupo, QPalette::Text, QColor(128, 128, 128));
+    }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &i) const override {
@@ -515,18 +528,18 @@ bool Rejilla::editarComoUsuario(int col, int row, const QString &textoTecleado) 
     const auto &f = formato(col, row);
     ValidadorCelda val(f.tipo, f.minimo, f.maximo, f.decimales, nullptr);
     const QString t = f.tipo == TipoCelda::Texto ? textoTecleado : textoTecleado.trimmed();
-    if (val.comprobar(t) != QValidator::Acceptable) {
+    const bool tomado = val.comprobar(t) == QValidator::Acceptable;
+    if (!tomado)
         emit entradaRechazada(col, row, textoTecleado);
-        return false;
-    }
+    // A refused entry empties the cell: it never leaves another value behind.
     const QString antes = texto(col, row);
-    if (f.tipo == TipoCelda::Texto || t.isEmpty())
-        escribir(col, row, t, false, 0);
+    if (!tomado || f.tipo == TipoCelda::Texto || t.isEmpty())
+        escribir(col, row, tomado ? t : QString(), false, 0);
     else
         setTexto(col, row, t);
     if (texto(col, row) != antes)
         emit cambio(col, row);
-    return true;
+    return tomado;
 }
 
 void Rejilla::keyPressEvent(QKeyEvent *e) {

@@ -125,15 +125,14 @@ class Rejilla : public QTableWidget {
     bool tieneFormula(int col, int row) const;
 
     // ---- The user's edit, as typing it and pressing Enter does: the text is held to the
-    // cell's kind and bounds; a refused text leaves the cell as it was and raises
-    // entradaRechazada. Returns whether the cell took the text. Used by the grid's own editor
-    // and by tests.
+    // cell's kind and bounds; a refused text empties the cell and raises entradaRechazada.
+    // Returns whether the cell took the text. Used by the grid's own editor and by tests.
     bool editarComoUsuario(int col, int row, const QString &texto);
 
   signals:
     void cambio(int col, int row);
     void click(int col, int row);
-    // The user's text did not fit the cell's kind or bounds; the cell was left unchanged.
+    // The user's text did not fit the cell's kind or bounds; the cell was emptied.
     void entradaRechazada(int col, int row, const QString &texto);
 
   protected:

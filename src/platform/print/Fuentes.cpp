@@ -1,6 +1,7 @@
 #include "platform/print/Fuentes.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 
 namespace lumven::print {
@@ -11,7 +12,14 @@ void instalarSustitucionesFuentes() {
         return;
     hecho = true;
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+void instalarFuentesVentanas() {
+    instalarSustitucionesFuentes();
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    QGuiApplication::setFont(f);
 }
 
 QFont fuenteImpresora(const QString &nombre, double puntos, bool negrita, bool cursiva, bool subrayado) {

@@ -6,6 +6,7 @@
 // loading it twice. The next use after unload() builds it afresh; so does the next use after a
 // load that threw. descargarTodas() unloads every window loaded this way.
 
+#include <QCloseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -56,6 +57,19 @@ template <class W> class Carga {
         return p;
     }
 };
+
+// A close request of a window that has no close box (Alt+F4, the window manager, the end of the
+// session) goes through its exit button's handler, question included; the request is taken
+// only when that handler unloaded the window. A window that is hidden or already unloaded just
+// closes.
+template <class W, class Salir> void cerrarComoSalir(W &w, QCloseEvent *e, Salir &&salir) {
+    if (Carga<W>::instancia() != &w || !w.isVisible()) {
+        e->accept();
+        return;
+    }
+    salir();
+    e->setAccepted(Carga<W>::instancia() != &w);
+}
 
 // Unloads every window that is loaded, the last kind loaded first.
 void descargarTodas();

@@ -86,12 +86,17 @@ void listar(const QWidget &padre, std::vector<QWidget *> &lista) {
     }
 }
 
-// The lock greys buttons' text too.
-void pintarTexto(QWidget &w, const QColor &color) {
-    ponerColorTexto(&w, color);
+// A locked control's text is grey; an unlocked one's is black while it is enabled and grey
+// again whenever its own rules disable it.
+void pintarTexto(QWidget &w, bool bloquear) {
+    const QColor gris(192, 192, 192), negro(0, 0, 0);
     QPalette p = w.palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor &color = bloquear || grupo == QPalette::Disabled ? gris : negro;
+        p.setColor(grupo, QPalette::WindowText, color);
+        p.setColor(grupo, QPalette::Text, color);
         p.setColor(grupo, QPalette::ButtonText, color);
+    }
     w.setPalette(p);
 }
 
@@ -113,7 +118,7 @@ void recorrer(QWidget &frm, const std::vector<QWidget *> &lista, const QWidget *
         const Entero codigo = Obtener_Tipo_Control(ctl);
         ctl->setEnabled(!bloquear);
         if (codigo >= 10 && codigo <= 13)
-            pintarTexto(*ctl, bloquear ? QColor(192, 192, 192) : QColor(0, 0, 0));
+            pintarTexto(*ctl, bloquear);
         if (esContenedor(codigo)) {
             Entero posicion = static_cast<Entero>(j);
             recorrer(frm, lista, ctl, posicion, bloquear);

@@ -103,7 +103,7 @@ frmDatosAcademicos::frmDatosAcademicos()
     setObjectName(QStringLiteral("frmDatosAcademicos"));
     setWindowTitle(QStringLiteral("Historial Académico  (Paso 2 de 3)"));
     setFixedSize(px(11865), px(8625));
-    setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setBackgroundRole(QPalette::Window);
 
     SSTab1 = new QTabWidget(this);
@@ -456,6 +456,10 @@ bool frmDatosAcademicos::event(QEvent *e) {
     return QWidget::event(e);
 }
 
+void frmDatosAcademicos::closeEvent(QCloseEvent *e) {
+    ui::cerrarComoSalir(*this, e, [this] { protegido([&] { cmdCancelar_Click(); }); });
+}
+
 // ---- The mark grids
 
 void frmDatosAcademicos::sprDatosAc_Change(int col, int row) {
@@ -505,12 +509,17 @@ void frmDatosAcademicos::Leer_Rejillas_Notas() {
         for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
             for (int k = 1; k <= 3; ++k)
                 gral.gNotasESO.Puntos[n][k] = valor(*sprDatosAc, k + 1, academico::filaESO(n));
+    // Bacharelato marks as typed, so that a questionnaire reopened and saved stores the same.
+    const auto decimal = [](const grid::Rejilla &g, int c, int r) {
+        double v = 0;
+        return academico::notaUnDecimal(g.valor(c, r, v) ? v : 0);
+    };
     if (esBachillerato(etapa)) {
         for (int i = 1; i <= academico::kNumPrimero; ++i)
-            gral.gNotasBachi.Primero[i] = valor(*sprDatosBach, 2, academico::filaPrimero(i));
+            gral.gNotasBachi.Primero[i] = decimal(*sprDatosBach, 2, academico::filaPrimero(i));
         for (int i = 1; i <= academico::kNumSegundo; ++i)
             if (i != academico::kSegundoSinCelda)
-                gral.gNotasBachi.Segundo[i] = valor(*sprDatosBach, 5, academico::filaSegundo(i));
+                gral.gNotasBachi.Segundo[i] = decimal(*sprDatosBach, 5, academico::filaSegundo(i));
     }
 }
 

@@ -67,6 +67,7 @@ class frmDatosAcademicos : public QWidget {
 
   protected:
     bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
   private:
     void construirESO(QWidget *tab);

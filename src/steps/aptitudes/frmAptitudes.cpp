@@ -19,6 +19,7 @@
 #include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +138,10 @@ void frmAptitudes::construirCuestionario(QWidget *tab) {
             "procurando o máximo    de sinceridade e segundo a seguinte escala."),
         QRect(10, 28, 737, 34));
     instruccion->setWordWrap(true);
+    // The blanks stored after "máximo" end the first line: the box is as wide as that line, so
+    // that the rest wraps there instead of leaving the blanks as a gap inside a line.
+    const QString primeraLinea = instruccion->text().section(QStringLiteral("    "), 0, 0);
+    instruccion->setFixedWidth(QFontMetrics(instruccion->font()).horizontalAdvance(primeraLinea) + 6);
     const QString palabras[] = {QString(),
                                 QStringLiteral("Moi pouco"),
                                 QStringLiteral("Algo"),
@@ -308,6 +313,10 @@ void frmAptitudes::cargar() {
 void frmAptitudes::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     ui::restaurarCursor();
+}
+
+void frmAptitudes::closeEvent(QCloseEvent *e) {
+    ui::cerrarComoSalir(*this, e, [this] { cmdCancelar_Click(); });
 }
 
 void frmAptitudes::changeEvent(QEvent *e) {

@@ -51,6 +51,7 @@ class frmAptitudes : public QWidget {
   protected:
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
   private:
     void construirCuestionario(QWidget *tab);

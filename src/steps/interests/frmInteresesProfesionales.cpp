@@ -55,7 +55,7 @@ QRect enPagina(int x, int y, int w, int h) {
 }
 
 QFont sans(double puntos, bool negrita = false, bool subrayado = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(puntos);
     f.setBold(negrita);
     f.setUnderline(subrayado);
@@ -269,12 +269,16 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina) {
         vaSpread2->setAltoFila(r, alto);
     const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses",
                                "Media Total"};
+    // The headings in one size: the largest at which each fits its column.
+    QFont fuenteCabeceras = sans(9.75, true);
     for (int c = 1; c <= 5; ++c) {
         vaSpread2->setTexto(c, 1, QString::fromUtf8(cabeceras[c - 1]));
-        vaSpread2->setFuente(grid::Rango::celda(c, 1),
-                             salidas::fuenteQueCabe(sans(9.75, true), {QString::fromUtf8(cabeceras[c - 1])},
-                                                    vaSpread2->anchoColumna(c) - 14));
+        const QFont cabe = salidas::fuenteQueCabe(sans(9.75, true), {QString::fromUtf8(cabeceras[c - 1])},
+                                                  vaSpread2->anchoColumna(c) - 14);
+        if (cabe.pointSizeF() < fuenteCabeceras.pointSizeF())
+            fuenteCabeceras = cabe;
     }
+    vaSpread2->setFuente(grid::Rango::fila(1), fuenteCabeceras);
     vaSpread2->setColorTexto(grid::Rango::fila(1), Qt::white);
     vaSpread2->setColorFondo(grid::Rango::fila(1), kAzulTitulo);
     vaSpread2->setAlineacion(grid::Rango::fila(1), Qt::AlignCenter);
@@ -392,6 +396,10 @@ void frmInteresesProfesionales::cargar() {
         SSTab1->setCurrentIndex(0);
     }
     mModificado = false;
+}
+
+void frmInteresesProfesionales::closeEvent(QCloseEvent *e) {
+    ui::cerrarComoSalir(*this, e, [this] { protegido([this] { cmdCancelar_Click(); }); });
 }
 
 void frmInteresesProfesionales::changeEvent(QEvent *e) {

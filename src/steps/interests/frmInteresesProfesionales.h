@@ -50,6 +50,7 @@ class frmInteresesProfesionales : public QWidget {
 
   protected:
     void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
   private:
     void construirCuestionario(QWidget &pagina);

@@ -1,0 +1,24 @@
+#pragma once
+// The export of the open database to another file, complete or anonymous.
+
+#include "exchange/Avance.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace lumven::exchange {
+
+// Refuses a target that is the open database's own file (DbError naming it).
+void comprobarDestino(db::Database &db, const QString &destino);
+
+// Writes a copy of every table of the open database to `destino`, replacing a file there.
+// The copy is written under a temporary name in the target's folder, synced and renamed into
+// place; the open database is never closed. Anonymous: the copy's students carry one blank as
+// identity-card number, surnames and name, its questionnaires no password and PASSWORD no
+// row; the blanking is done in a private copy that only the user can read, and no file with
+// the real names ever reaches the target's folder.
+// A failure throws DbError naming the file; then no temporary file is left and an old target
+// is as it was.
+void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, Avance *avance = nullptr);
+
+} // namespace lumven::exchange

@@ -1,0 +1,238 @@
+#include "exchange/FusionCuestionarios.h"
+
+#include "exchange/Rutas.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <optional>
+#include <sqlite3.h>
+
+namespace lumven::exchange {
+
+namespace {
+
+const QString kOutra = QStringLiteral("lumven_outra");
+constexpr int kErrEnUso = 3045;   // the file is the open database itself
+constexpr int kErrUsoNulo = 94;   // a null where a value is needed
+constexpr int kSqliteNotADb = 26; // SQLITE_NOTADB
+
+const QStringList kNomesAlumno = {QStringLiteral("DNI"), QStringLiteral("APEL1"), QStringLiteral("APEL2"),
+                                  QStringLiteral("NOMBRE")};
+
+QString aspas(const QString &identificador) {
+    return QLatin1Char('"') + QString(identificador).replace('"', "\"\"") + QLatin1Char('"');
+}
+
+int primeiroEnteiro(db::Database &db, const QString &sql, const QVariantList &params = {}) {
+    db::Selection s(db, sql, params);
+    return s.next() ? s.integer(QStringLiteral("N")) : 0;
+}
+
+// ATTACHed read-only while it lives; detached on every path.
+class Anexo {
+  public:
+    Anexo(db::Database &db, const QString &ruta) : db_(db) {
+        const QString uri =
+            QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            QStringLiteral("?mode=ro");
+        db_.exec(QStringLiteral("ATTACH DATABASE ? AS ") + kOutra, {uri});
+        sqlite3 *h = db_.nativo();
+        if (!h || sqlite3_db_readonly(h, kOutra.toUtf8().constData()) != 1) {
+            separar();
+            throw db::DbError(
+                db::kErrOpen,
+                QStringLiteral("No se puede abrir el archivo '%1' solo para lectura.").arg(ruta));
+        }
+    }
+    ~Anexo() { separar(); }
+
+  private:
+    void separar() {
+        try {
+            db_.exec(QStringLiteral("DETACH DATABASE ") + kOutra);
+        } catch (const db::DbError &) {
+        }
+    }
+    db::Database &db_;
+};
+
+// Everything the merge reads of the other file, checked before anything changes.
+void comprobar(db::Database &db, const QString &ruta) {
+    if (primeiroEnteiro(db, QStringLiteral("SELECT COUNT(*) AS N FROM %1.sqlite_master WHERE type = 'table'")
+                                .arg(kOutra)) == 0)
+        throw db::DbError(db::kErrNotDatabase, QString()); // an empty file
+    for (const TablaFusion &t : tablasFusion()) {
+        QStringList tem;
+        db::Selection cols(db, QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {t.nome, kOutra});
+        while (cols.next())
+            tem << cols.text(QStringLiteral("name")).toUpper();
+        if (tem.isEmpty())
+            throw db::DbError(db::kErrNoTable,
+                              QStringLiteral("El archivo '%1' no tiene la tabla '%2'.").arg(ruta, t.nome));
+        for (const QString &c : t.columnas)
+            if (!tem.contains(c))
+                throw db::DbError(db::kErrNoColumn, QStringLiteral("El archivo '%1' no tiene la columna '%2' "
+                                                                   "de la tabla '%3'.")
+                                                        .arg(ruta, c, t.nome));
+    }
+    // Dates stored as dates: ISO text that the engine reads back unchanged.
+    for (const TablaFusion &t : tablasFusion()) {
+        const bool alumnos = t.nome == QLatin1String("ALUMNOS");
+        const QString col = alumnos ? QStringLiteral("FECHA_NAC") : QStringLiteral("FECHA");
+        const QString mala =
+            alumnos ? QStringLiteral("%1 IS NOT NULL AND %1 <> '' AND date(julianday(%1)) IS NOT %1")
+                    : QStringLiteral("%1 IS NULL OR date(julianday(%1)) IS NOT %1");
+        db::Selection s(
+            db, QStringLiteral("SELECT COALESCE(CODIGO, '') AS C, COALESCE(%1, 'NULL') AS F FROM %2.%3 "
+                               "WHERE %4 LIMIT 1")
+                    .arg(col, kOutra, t.nome, mala.arg(col)));
+        if (s.next())
+            throw db::DbError(
+                db::kErrBadDate,
+                QStringLiteral("El archivo '%1' tiene en %2.%3 del alumno '%4' el valor '%5', "
+                               "que no es una fecha.")
+                    .arg(ruta, t.nome, col, s.text(QStringLiteral("C")), s.text(QStringLiteral("F"))));
+    }
+}
+
+// A final mean that is no number fails the merge.
+void comprobarMedias(db::Database &db, const QString &ruta) {
+    QStringList condicions;
+    QStringList columnas;
+    for (int k = 1; k <= 12; ++k) {
+        const QString c = QStringLiteral("PUNTOS%1").arg(k);
+        columnas << QStringLiteral("typeof(%1) AS T%2").arg(c).arg(k);
+        condicions << QStringLiteral("typeof(%1) NOT IN ('integer', 'real')").arg(c);
+    }
+    db::Selection s(
+        db, QStringLiteral("SELECT COALESCE(CODIGO, '') AS C, FECHA AS F, %1 FROM %2.PUNTOS_RESUMEN "
+                           "WHERE %3 LIMIT 1")
+                .arg(columnas.join(QStringLiteral(", ")), kOutra, condicions.join(QStringLiteral(" OR "))));
+    if (!s.next())
+        return;
+    for (int k = 1; k <= 12; ++k) {
+        const QString tipo = s.text(QStringLiteral("T%1").arg(k));
+        if (tipo == QLatin1String("integer") || tipo == QLatin1String("real"))
+            continue;
+        const QString onde =
+            QStringLiteral("PUNTOS_RESUMEN.PUNTOS%1 del cuestionario '%2' de %3 en el archivo '%4'")
+                .arg(k)
+                .arg(s.text(QStringLiteral("C")), db::fechaDesdeIso(s.text(QStringLiteral("F"))), ruta);
+        if (tipo == QLatin1String("null"))
+            throw db::DbError(kErrUsoNulo,
+                              QStringLiteral("Uso no válido de Null: ") + onde + QLatin1Char('.'));
+        throw db::DbError(db::kErrTypeMismatch,
+                          QStringLiteral("No coinciden los tipos: ") + onde + QLatin1Char('.'));
+    }
+}
+
+// INSERT ... SELECT ... ON CONFLICT (key) DO UPDATE SET the table's columns.
+QString sentenzaFusion(db::Database &db, const TablaFusion &t) {
+    const db::TableInfo &info = db.tableInfo(t.nome);
+    QStringList destino, orixe, cambios;
+    for (const QString &c : t.columnas) {
+        destino << aspas(c);
+        orixe << (info.textCols.contains(c) ? QStringLiteral("COALESCE(%1, '')").arg(aspas(c)) : aspas(c));
+        if (info.keys.contains(c))
+            continue;
+        if (t.nome == QLatin1String("ALUMNOS") && kNomesAlumno.contains(c))
+            cambios << QStringLiteral("%1 = CASE WHEN trim(excluded.%1) = '' THEN %1 ELSE excluded.%1 END")
+                           .arg(aspas(c));
+        else
+            cambios << QStringLiteral("%1 = excluded.%1").arg(aspas(c));
+    }
+    QStringList clave;
+    for (const QString &k : info.keys)
+        clave << aspas(k);
+    return QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 WHERE true "
+                          "ON CONFLICT (%5) DO UPDATE SET %6")
+        .arg(aspas(info.name), destino.join(QStringLiteral(", ")), orixe.join(QStringLiteral(", ")), kOutra,
+             clave.join(QStringLiteral(", ")), cambios.join(QStringLiteral(", ")));
+}
+
+db::DbError noEsBase(const QString &ruta) {
+    return db::DbError(db::kErrNotDatabase,
+                       QStringLiteral("El archivo '%1' no es una base de datos de LUMVEN.").arg(ruta));
+}
+
+} // namespace
+
+const QList<TablaFusion> &tablasFusion() {
+    static const QList<TablaFusion> tablas = [] {
+        QStringList resumen = {"CODIGO", "FECHA", "CENCOD", "CURSO", "GRUPO", "MODALIDAD", "OPCION"};
+        for (int k = 1; k <= 12; ++k)
+            resumen << QStringLiteral("PUNTOS%1").arg(k);
+        return QList<TablaFusion>{
+            {"ALUMNOS",
+             {"CODIGO", "DNI", "APEL1", "APEL2", "NOMBRE", "FECHA_NAC", "CENCOD", "CURSO", "GRUPO",
+              "MODALIDAD", "OPCION"}},
+            {"ALUMNOS_FECHAS", {"CODIGO", "FECHA", "CURSO", "GRUPO", "MODALIDAD", "OPCION"}},
+            {"PUNTOS_APTITUDES", {"CODIGO", "FECHA", "AP_CODIGO", "PR_ORDEN", "PUNTOS"}},
+            {"PUNTOS_NOTAS_MEDIAS_ESO", {"CODIGO", "FECHA", "AS_CODIGO", "PUNTOS_1", "PUNTOS_2", "PUNTOS_3"}},
+            {"PUNTOS_NOTAS_MEDIAS_BACHI", {"CODIGO", "FECHA", "AS_CODIGO", "PUNTOS"}},
+            {"PUNTOS_PROFESIONES", {"CODIGO", "FECHA", "PR_CODIGO", "PUNTOS"}},
+            {"PUNTOS_RESUMEN", resumen},
+        };
+    }();
+    return tablas;
+}
+
+bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::function<bool()> &antes,
+                           Avance *avance) {
+    if (!QFileInfo(ruta).isFile())
+        throw db::DbError(db::kErrNoFile, QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
+    if (mesmoFicheiro(ruta, db.path()))
+        throw db::DbError(
+            kErrEnUso,
+            QStringLiteral("No se puede usar el archivo '%1': es la base de datos abierta.").arg(ruta));
+    const QList<TablaFusion> &tablas = tablasFusion();
+    const int pasos = int(tablas.size()) + 1;
+
+    LatexoSqlite latexo(db, avance);
+    std::optional<Anexo> anexo;
+    try {
+        anexo.emplace(db, ruta);
+        comprobar(db, ruta);
+    } catch (const db::DbError &e) {
+        if (e.number == db::kErrNotDatabase || e.number == kSqliteNotADb ||
+            (e.number & 0xff) == kSqliteNotADb)
+            throw noEsBase(ruta);
+        if (e.number == db::kErrNoTable || e.number == db::kErrNoColumn || e.number == db::kErrBadDate ||
+            e.description.contains(ruta))
+            throw;
+        throw db::DbError(e.number, QStringLiteral("'%1': %2").arg(ruta, e.description));
+    }
+
+    QString tabla;
+    db.begin();
+    try {
+        if (antes && !antes()) {
+            db.rollback(); // whatever `antes` did goes too
+            return false;
+        }
+        if (avance)
+            avance->paso(0, pasos);
+        for (int i = 0; i < tablas.size(); ++i) {
+            tabla = tablas[i].nome;
+            if (avance)
+                avance->paso(i + 1, pasos);
+            if (tablas[i].nome == QLatin1String("PUNTOS_RESUMEN"))
+                comprobarMedias(db, ruta);
+            db.exec(sentenzaFusion(db, tablas[i]));
+        }
+        db.commit();
+    } catch (const db::DbError &e) {
+        db.rollback();
+        if (e.description.contains(ruta))
+            throw;
+        throw db::DbError(e.number, QStringLiteral("'%1', %2: %3").arg(ruta, tabla, e.description));
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (avance)
+        avance->paso(pasos, pasos);
+    return true;
+}
+
+} // namespace lumven::exchange

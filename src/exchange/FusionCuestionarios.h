@@ -1,0 +1,34 @@
+#pragma once
+// The merge of another database file's students and questionnaires into the open database.
+
+#include "exchange/Avance.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace lumven::exchange {
+
+// The seven tables merged, in order, each with the columns it takes from the other file.
+struct TablaFusion {
+    QString nome;
+    QStringList columnas;
+};
+const QList<TablaFusion> &tablasFusion();
+
+// Merges the file at `ruta` into db, table by table by key: a row whose key db holds is
+// overwritten in the columns the table takes, any other row is added; rows only db holds stay.
+// A blank identity-card number, surname or name never overwrites a stored one. Questionnaire
+// passwords and observations are never taken; an added row has none.
+//
+// First the file is checked, before anything changes: it exists, is not db's own file, opens
+// read-only as a database, holds the seven tables with every column taken, and its dates are
+// dates. Then `antes` runs (when given) and the seven merges follow, all in one transaction
+// with whatever `antes` changed in db: when `antes` returns false, or anything fails, all is
+// rolled back. Returns false when `antes` stopped it. A failure throws DbError naming the file
+// and, where there is one, the row.
+bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::function<bool()> &antes = {},
+                           Avance *avance = nullptr);
+
+} // namespace lumven::exchange

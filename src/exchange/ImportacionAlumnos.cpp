@@ -1,0 +1,134 @@
+#include "exchange/ImportacionAlumnos.h"
+
+#include "platform/files/TextoSistema.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace lumven::exchange {
+
+namespace {
+
+constexpr int kLinasPorPaso = 1000;
+
+db::DbError erroConsulta(const QSqlQuery &q) {
+    const QSqlError e = q.lastError();
+    const int n = e.nativeErrorCode().toInt();
+    return db::DbError(n > 0 ? n : db::kErrStatement,
+                       e.databaseText().isEmpty() ? e.text() : e.databaseText());
+}
+
+} // namespace
+
+void Quitar_Comas(QString &cadena) {
+    if (cadena.size() >= 2 && cadena.startsWith(QLatin1Char('"')) && cadena.endsWith(QLatin1Char('"')))
+        cadena = cadena.mid(1, cadena.size() - 2);
+}
+
+LinaKavi analizarLinaKavi(const QString &lina) {
+    LinaKavi r;
+    QStringList campos;
+    qsizetype inicio = 0;
+    for (int i = 0; i < 6; ++i) {
+        const qsizetype coma = lina.indexOf(QLatin1Char(','), inicio);
+        if (coma < 0) {
+            r.falta = QStringLiteral("ten menos de seis comas");
+            return r;
+        }
+        campos << lina.mid(inicio, coma - inicio);
+        inicio = coma + 1;
+    }
+    campos << lina.mid(inicio); // the school code: the rest of the line, commas included
+    for (QString &c : campos)
+        Quitar_Comas(c);
+
+    TDatosAlumno &a = r.alumno;
+    a.Codigo = campos[0];
+    a.Apel1 = campos[1];
+    a.Apel2 = campos[2];
+    a.Nombre = campos[3];
+    a.Dni = campos[5];
+    a.CenCod = campos[6].trimmed();
+    const QString fecha = campos[4].trimmed();
+    if (a.Codigo.trimmed().isEmpty()) {
+        r.falta = QStringLiteral("o código do alumno está baleiro");
+        return r;
+    }
+    if (!fecha.isEmpty()) {
+        const auto iso = db::fechaAIso(fecha);
+        if (!iso) {
+            r.falta = QStringLiteral("a data de nacemento \"%1\" non é unha data dd/mm/aaaa").arg(fecha);
+            return r;
+        }
+        a.FechaNac = db::fechaDesdeIso(*iso);
+    }
+    return r;
+}
+
+ListaKavi lerListaKavi(const QString &ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        throw db::DbError(db::kErrOpen,
+                          QStringLiteral("No se puede abrir el archivo '%1': %2").arg(ruta, f.errorString()));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw db::DbError(db::kErrOpen,
+                          QStringLiteral("No se puede leer el archivo '%1': %2").arg(ruta, f.errorString()));
+    ListaKavi lista;
+    const QStringList linas = files::linasTexto(files::decodificarTexto(bytes));
+    for (qsizetype i = 0; i < linas.size(); ++i) {
+        if (linas[i].trimmed().isEmpty())
+            continue;
+        LinaKavi l = analizarLinaKavi(linas[i]);
+        if (l.falta.isEmpty())
+            lista.alumnos << l.alumno;
+        else
+            lista.faltas << QStringLiteral("Liña %1: %2.").arg(i + 1).arg(l.falta);
+    }
+    return lista;
+}
+
+int importarAlumnos(db::Database &db, const QList<TDatosAlumno> &alumnos, Avance *avance) {
+    const int total = int((alumnos.size() + kLinasPorPaso - 1) / kLinasPorPaso);
+    int gardados = 0;
+    TDatosAlumno actual;
+    try {
+        db::enTransaccion(db, [&] {
+            QSqlQuery q(db.handle());
+            if (!q.prepare(QStringLiteral(
+                    "INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD, CURSO, "
+                    "GRUPO, "
+                    "MODALIDAD, OPCION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                    "ON CONFLICT (CODIGO) DO UPDATE SET DNI = excluded.DNI, APEL1 = excluded.APEL1, "
+                    "APEL2 = excluded.APEL2, NOMBRE = excluded.NOMBRE, FECHA_NAC = excluded.FECHA_NAC, "
+                    "CENCOD = excluded.CENCOD, CURSO = excluded.CURSO, GRUPO = excluded.GRUPO, "
+                    "MODALIDAD = excluded.MODALIDAD, OPCION = excluded.OPCION")))
+                throw erroConsulta(q);
+            const QString baleiro(QStringLiteral(""));
+            for (const TDatosAlumno &a : alumnos) {
+                if (avance && gardados % kLinasPorPaso == 0)
+                    avance->paso(gardados / kLinasPorPaso, total);
+                actual = a;
+                const QVariantList valores = {
+                    a.Dni,    a.Codigo, a.Apel1,
+                    a.Apel2,  a.Nombre, a.FechaNac.isEmpty() ? baleiro : db::fechaParametro(a.FechaNac),
+                    a.CenCod, baleiro,  baleiro,
+                    baleiro,  baleiro,
+                };
+                for (int i = 0; i < valores.size(); ++i)
+                    q.bindValue(i, valores[i].toString().isNull() ? QVariant(baleiro) : valores[i]);
+                if (!q.exec())
+                    throw erroConsulta(q);
+                ++gardados;
+            }
+        });
+    } catch (const db::DbError &e) {
+        throw ErroImportacion{e, actual};
+    }
+    if (avance)
+        avance->paso(total, total);
+    return gardados;
+}
+
+} // namespace lumven::exchange

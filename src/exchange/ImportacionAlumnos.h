@@ -1,0 +1,49 @@
+#pragma once
+// The student list of the school-management system (KAVI): a text file, one student a line,
+// seven comma-separated fields: code, first surname, second surname, name, birth date,
+// identity-card number, school code.
+
+#include "exchange/Avance.h"
+#include "model/Records.h"
+#include "platform/db/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lumven::exchange {
+
+// Strips one pair of double quotes that encloses a text of two or more characters.
+void Quitar_Comas(QString &cadena);
+
+// One line cut into its fields: Codigo, Apel1, Apel2, Nombre, FechaNac ("dd/mm/yyyy" or ""),
+// Dni and CenCod of `alumno`; or, when it cannot be stored, what is wrong with it.
+struct LinaKavi {
+    TDatosAlumno alumno;
+    QString falta; // empty for a good line
+};
+LinaKavi analizarLinaKavi(const QString &lina);
+
+// A whole list, read and checked: its students in file order, or the faults of its lines
+// ("Liña 3: ..."), numbered as the file counts them. Blank lines are skipped.
+struct ListaKavi {
+    QList<TDatosAlumno> alumnos;
+    QStringList faltas;
+};
+// Reads the file (Windows-1252; UTF-8 when it starts with a byte-order mark). An unreadable
+// file throws DbError naming it.
+ListaKavi lerListaKavi(const QString &ruta);
+
+// A store that failed: the engine's error and the student being stored.
+struct ErroImportacion {
+    db::DbError erro;
+    TDatosAlumno alumno;
+};
+
+// Stores the students in ALUMNOS, in one transaction: a code the table holds is overwritten,
+// any other added; course, group, modality and option are cleared. Returns how many were
+// stored (a repeated code counts each time). On a failure nothing is stored and
+// ErroImportacion is thrown.
+int importarAlumnos(db::Database &db, const QList<TDatosAlumno> &alumnos, Avance *avance = nullptr);
+
+} // namespace lumven::exchange

@@ -1,0 +1,196 @@
+// The student list import through the exchange window: checked whole, stored in one go.
+#include "Intercambio.h"
+
+#include "exchange/ImportacionAlumnos.h"
+
+using namespace lumven;
+using namespace lumven::test;
+
+namespace {
+
+class Importacion : public Intercambio {
+  protected:
+    void SetUp() override {
+        Intercambio::SetUp();
+        // A student the register already gave a course, and one the list does not name.
+        gral.gBD.exec(
+            QStringLiteral("INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD, "
+                           "CURSO, GRUPO, MODALIDAD, OPCION) VALUES ('1X', '100', 'Vello', 'Apelido', "
+                           "'Xan', '2001-01-01', '27000001', '1º Bacharelato', 'C', 'Artes', 'Opción A')"));
+        gral.gBD.exec(
+            QStringLiteral("INSERT INTO ALUMNOS (CODIGO, NOMBRE, CURSO) VALUES ('900', 'Outro', '3º ESO')"));
+        antes = filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO"));
+    }
+    QStringList alumno(const QString &codigo) {
+        db::Selection s(gral.gBD, QStringLiteral("SELECT * FROM ALUMNOS WHERE CODIGO = ?"), {codigo});
+        if (!s.next())
+            return {};
+        QStringList r;
+        for (const char *c :
+             {"DNI", "APEL1", "APEL2", "NOMBRE", "CENCOD", "CURSO", "GRUPO", "MODALIDAD", "OPCION"})
+            r << s.text(QLatin1String(c));
+        r.insert(4, s.date(QStringLiteral("FECHA_NAC")));
+        return r;
+    }
+    void importar(const QString &nome) {
+        frmExportar &v = ventana(5);
+        aceptar(v, nome);
+    }
+    QStringList antes;
+};
+
+const QString kTitulo = QStringLiteral("Importa-los datos de alumnos do KAVI");
+
+} // namespace
+
+TEST_F(Importacion, AGoodFileAddsAndOverwritesAndClearsTheCourse) {
+    // CRLF ends, Windows-1252 bytes, a repeated code (counted twice, the second wins), quotes.
+    escribir(QStringLiteral("alumnos.txt"), "\"100\",\"Mu\xF1oz\",\"\xC1lvarez\",\"Mar\xED"
+                                            "a\",\"05/03/2002\",\"22222222J\",\"15000001\"\r\n"
+                                            "200,Pena,Gil,Iago,,33333333P,36000002\r\n"
+                                            "300,Primeiro,Nome,Vello,1/2/2003,4,15\r\n"
+                                            "300,Segundo,Nome,Novo,01/02/2003,4,15\r\n");
+    importar(QStringLiteral("alumnos"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Foron cargados 4 alumnos de forma correcta."));
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Informacion);
+    EXPECT_EQ(cajas()[0].titulo, kTitulo);
+    EXPECT_FALSE(aberta());
+
+    EXPECT_EQ(alumno("100"), (QStringList{"22222222J", "Muñoz", "Álvarez", "María", "05/03/2002", "15000001",
+                                          "", "", "", ""}));
+    EXPECT_EQ(alumno("200"),
+              (QStringList{"33333333P", "Pena", "Gil", "Iago", "", "36000002", "", "", "", ""}));
+    EXPECT_EQ(alumno("300"),
+              (QStringList{"4", "Segundo", "Nome", "Novo", "01/02/2003", "15", "", "", "", ""}));
+    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS")), 4); // 100, 200, 300 and 900
+    EXPECT_EQ(alumno("900")[6], QStringLiteral("3º ESO"));     // not in the list: untouched
+    // The birth date is stored as a date: 5 March, not 3 May.
+    db::Selection s(gral.gBD, QStringLiteral("SELECT FECHA_NAC FROM ALUMNOS WHERE CODIGO = '100'"));
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.text(QStringLiteral("FECHA_NAC")), QStringLiteral("2002-03-05"));
+    EXPECT_EQ(gral.gAlumnoImp.Nombre, QStringLiteral("Novo"));
+}
+
+TEST_F(Importacion, BadLinesAreNamedAndNothingIsStored) {
+    escribir(QStringLiteral("mal.txt"), "1,A,B,C,,D,E\n"
+                                        "2,A,B,C,,D,E\n"
+                                        "3,A,B,C,,D\n"
+                                        "4,A,B,C,,D,E\n"
+                                        "\n"
+                                        "6,A,B,C,,D,E\n"
+                                        "7,A,B,C,30/02/2001,D,E\n"
+                                        "8,A,B,C,,D,E\n");
+    importar(QStringLiteral("mal"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto,
+              QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n"
+                             "Liña 3: ten menos de seis comas.\n"
+                             "Liña 7: a data de nacemento \"30/02/2001\" non é unha data dd/mm/aaaa.")
+                  .arg(en(QStringLiteral("mal.txt"))));
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
+    EXPECT_EQ(cajas()[0].titulo, kTitulo);
+    EXPECT_TRUE(aberta());
+    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
+    EXPECT_FALSE(ui::cursorEnEspera());
+}
+
+TEST_F(Importacion, ManyBadLinesAreCutShort) {
+    QByteArray texto;
+    for (int i = 0; i < 20; ++i)
+        texto += "x\n";
+    escribir(QStringLiteral("lixo.txt"), texto);
+    importar(QStringLiteral("lixo"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_TRUE(
+        cajas()[0].texto.contains(QStringLiteral("Liña 12: ten menos de seis comas.\n... e 8 liñas máis.")))
+        << cajas()[0].texto.toStdString();
+    EXPECT_FALSE(cajas()[0].texto.contains(QStringLiteral("Liña 13")));
+}
+
+TEST_F(Importacion, BlankLinesAreSkippedAnywhere) {
+    escribir(QStringLiteral("ocos.txt"), "\r\n500,A,B,C,,D,E\r\n   \r\n\r\n501,A,B,C,,D,E\r\n\r\n");
+    importar(QStringLiteral("ocos"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Foron cargados 2 alumnos de forma correcta."));
+    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS")), 4);
+}
+
+TEST_F(Importacion, ReimportingClearsWhatTheRegisterGaveSinceAndKeepsNothingElse) {
+    escribir(QStringLiteral("lista.txt"), "100,Vello,Apelido,Xan,01/01/2001,1X,27000001\n");
+    importar(QStringLiteral("lista"));
+    EXPECT_EQ(alumno("100"),
+              (QStringList{"1X", "Vello", "Apelido", "Xan", "01/01/2001", "27000001", "", "", "", ""}));
+    // The register sets a course again; the same list clears it again.
+    gral.gBD.exec(QStringLiteral("UPDATE ALUMNOS SET CURSO = '4º ESO', GRUPO = 'A' WHERE CODIGO = '100'"));
+    ui::MessageBox::clearRecord();
+    importar(QStringLiteral("lista"));
+    EXPECT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(alumno("100")[6], QString());
+    EXPECT_EQ(alumno("100")[7], QString());
+}
+
+TEST_F(Importacion, MissingAndEmptyFiles) {
+    frmExportar &v = ventana(5);
+    aceptar(v, QStringLiteral("non_hai"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto,
+              QStringLiteral("O ficherio %1 non existe.").arg(en(QStringLiteral("non_hai.txt"))));
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
+    EXPECT_EQ(cajas()[0].titulo, kTitulo);
+    EXPECT_TRUE(aberta());
+    EXPECT_EQ(gral.gRutaCopia, en(QStringLiteral("non_hai")));
+
+    escribir(QStringLiteral("baleiro.txt"), "");
+    ui::MessageBox::clearRecord();
+    aceptar(v, QStringLiteral("baleiro"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Foron cargados 0 alumnos de forma correcta."));
+    EXPECT_FALSE(aberta());
+    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
+}
+
+TEST_F(Importacion, TheExtensionMatchesInAnyCase) {
+    escribir(QStringLiteral("ALUMNOS.TXT"), "700,A,B,C,,D,E\n");
+    importar(QStringLiteral("ALUMNOS"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Foron cargados 1 alumnos de forma correcta."));
+    EXPECT_EQ(alumno("700").size(), 10);
+}
+
+TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesTheStudent) {
+    gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE INSERT ON ALUMNOS WHEN NEW.CODIGO = '3' "
+                                 "BEGIN SELECT RAISE(ABORT, 'rexeitado'); END"));
+    escribir(QStringLiteral("lista.txt"), "1,Un,Uno,Ana,,D,E\n2,Dous,Dos,Bea,,D,E\n3,Tres,Tris,Cris,,D,E\n");
+    importar(QStringLiteral("lista"));
+    ASSERT_EQ(cajas().size(), 1u);
+    const QString t = cajas()[0].texto;
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Error número: "))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("rexeitado lendo datos dos alumnos.\n\n"))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("\n\nALUMNO REPETIDO:  Tres Tris, Cris.\n\n"
+                                          "Foron cargados 0 alumnos de forma correcta.")))
+        << t.toStdString();
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
+    EXPECT_TRUE(aberta());
+    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
+    EXPECT_FALSE(ui::cursorEnEspera());
+    EXPECT_TRUE(sinAvance());
+    EXPECT_FALSE(gral.gBD.enTransaccion());
+}
+
+TEST_F(Importacion, FiveThousandLinesInOneGo) {
+    QList<TDatosAlumno> alumnos;
+    for (int i = 0; i < 5000; ++i) {
+        TDatosAlumno a;
+        a.Codigo = QStringLiteral("K%1").arg(i);
+        a.Nombre = QStringLiteral("N%1").arg(i);
+        alumnos << a;
+    }
+    struct Conta : exchange::Avance {
+        QList<std::pair<int, int>> pasos;
+        void paso(int f, int t) override { pasos << std::pair(f, t); }
+    } conta;
+    EXPECT_EQ(exchange::importarAlumnos(gral.gBD, alumnos, &conta), 5000);
+    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS")), 5002);
+    EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+}

@@ -1,0 +1,118 @@
+// The student list's lines: how each is cut and cleaned, or why it cannot be stored; the
+// file's code page and line ends.
+#include "exchange/ImportacionAlumnos.h"
+#include "platform/files/TextoSistema.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumven;
+using namespace lumven::exchange;
+
+namespace {
+
+struct Caso {
+    const char *nome;
+    QString lina;
+    // Codigo, Apel1, Apel2, Nombre, FechaNac, Dni, CenCod; or the fault
+    QStringList campos;
+    QString falta;
+};
+
+QStringList campos(const TDatosAlumno &a) {
+    return {a.Codigo, a.Apel1, a.Apel2, a.Nombre, a.FechaNac, a.Dni, a.CenCod};
+}
+
+const QString kMenosComas = QStringLiteral("ten menos de seis comas");
+
+} // namespace
+
+TEST(LinaKavi, CutAndCleanedOrRefused) {
+    const Caso casos[] = {
+        {"plain",
+         "123,García,López,Ana,05/03/2002,11111111H,15000001",
+         {"123", "García", "López", "Ana", "05/03/2002", "11111111H", "15000001"}},
+        {"every field quoted",
+         R"("123","García","López","Ana","05/03/2002","11111111H","15000001")",
+         {"123", "García", "López", "Ana", "05/03/2002", "11111111H", "15000001"}},
+        {"inner and doubled quotes stay",
+         R"(1,O"Neill,"Dí""az",An"a,,"X,15)",
+         {"1", "O\"Neill", "Dí\"\"az", "An\"a", "", "\"X", "15"}},
+        {"a lone quote and empty fields stored as they are", R"(7,",,,,,)", {"7", "\"", "", "", "", "", ""}},
+        {"a quoted comma splits the field and shifts the rest",
+         R"(9,"Pérez, Jr",Sanz,,,X,15000002)",
+         {"9", "\"Pérez", " Jr\"", "Sanz", "", "", "X,15000002"}},
+        {"a quoted comma that shifts a name into the birth date",
+         R"(9,"Pérez, Jr",Sanz,Eva,01/01/2001,X,15)",
+         {},
+         "a data de nacemento \"Eva\" non é unha data dd/mm/aaaa"},
+        {"extra commas go to the school code",
+         "5,A,B,C,,D,15000001,,,",
+         {"5", "A", "B", "C", "", "D", "15000001,,,"}},
+        {"blanks kept around fields 1 to 4 and 6, trimmed around 5 and 7",
+         " 12 , Ruiz , Mar , Luz ,  5/3/2002 , 22 ,  15000003  ",
+         {" 12 ", " Ruiz ", " Mar ", " Luz ", "05/03/2002", " 22 ", "15000003"}},
+        {"quoted date and school code trimmed after the quotes",
+         R"(3,A,B,C," 28/02/2000 "," "," 15 ")",
+         {"3", "A", "B", "C", "28/02/2000", " ", "15"}},
+        {"29 February of a leap year",
+         "4,A,B,C,29/02/2000,D,E",
+         {"4", "A", "B", "C", "29/02/2000", "D", "E"}},
+        {"fewer than six commas", "1,A,B,C,05/03/2002,D", {}, kMenosComas},
+        {"no comma at all", "1", {}, kMenosComas},
+        {"empty code", ",A,B,C,,D,E", {}, "o código do alumno está baleiro"},
+        {"code of blanks", R"(" ",A,B,C,,D,E)", {}, "o código do alumno está baleiro"},
+        {"quoted empty code", R"("",A,B,C,,D,E)", {}, "o código do alumno está baleiro"},
+        {"31 February",
+         "1,A,B,C,31/02/2002,D,E",
+         {},
+         "a data de nacemento \"31/02/2002\" non é unha data dd/mm/aaaa"},
+        {"month first is no day",
+         "1,A,B,C,03/25/2002,D,E",
+         {},
+         "a data de nacemento \"03/25/2002\" non é unha data dd/mm/aaaa"},
+        {"two-digit year",
+         "1,A,B,C,05/03/02,D,E",
+         {},
+         "a data de nacemento \"05/03/02\" non é unha data dd/mm/aaaa"},
+        {"ISO form",
+         "1,A,B,C,2002-03-05,D,E",
+         {},
+         "a data de nacemento \"2002-03-05\" non é unha data dd/mm/aaaa"},
+        {"words", "1,A,B,C,mañá,D,E", {}, "a data de nacemento \"mañá\" non é unha data dd/mm/aaaa"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const LinaKavi l = analizarLinaKavi(c.lina);
+        EXPECT_EQ(l.falta, c.falta);
+        if (c.falta.isEmpty())
+            EXPECT_EQ(campos(l.alumno), c.campos);
+    }
+}
+
+TEST(LinaKavi, QuitarComasStripsOneEnclosingPairOnly) {
+    const std::pair<QString, QString> casos[] = {
+        {R"("abc")", "abc"},      {R"("")", ""},      {R"(")", R"(")"}, {R"(""x"")", R"("x")"},
+        {R"( "a" )", R"( "a" )"}, {R"("a)", R"("a)"}, {"", ""},         {R"("a"b")", R"(a"b)"},
+    };
+    for (auto [entrada, saida] : casos) {
+        QString s = entrada;
+        Quitar_Comas(s);
+        EXPECT_EQ(s, saida) << entrada.toStdString();
+    }
+}
+
+TEST(TextoSistema, Windows1252UnlessAUtf8ByteOrderMark) {
+    // "Muñoz,Ávila" in Windows-1252: ñ is F1, Á is C1; 80 is the euro sign.
+    EXPECT_EQ(files::decodificarTexto(QByteArray("Mu\xF1oz,\xC1vila \x80")), QStringLiteral("Muñoz,Ávila €"));
+    EXPECT_EQ(files::decodificarTexto(QByteArray("\xEF\xBB\xBFMu\xC3\xB1oz")), QStringLiteral("Muñoz"));
+    // Without the mark, UTF-8 bytes are read as Windows-1252, as the system's code page reads them.
+    EXPECT_EQ(files::decodificarTexto(QByteArray("\xC3\xB1")), QStringLiteral("Ã±"));
+}
+
+TEST(TextoSistema, LinesWithoutTheirCarriageReturns) {
+    EXPECT_EQ(files::linasTexto(QStringLiteral("a\r\nb\r\n")), (QStringList{"a", "b"}));
+    EXPECT_EQ(files::linasTexto(QStringLiteral("a\nb")), (QStringList{"a", "b"}));
+    EXPECT_EQ(files::linasTexto(QStringLiteral("a\r\n\r\nb\n")), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(files::linasTexto(QString()), QStringList{});
+    EXPECT_EQ(files::linasTexto(QStringLiteral("\n")), QStringList{""});
+}
