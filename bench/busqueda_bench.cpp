@@ -5,7 +5,7 @@
 #include "model/ModuleState.h"
 #include "model/tablas/Alumnos.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Registro.h"
+#include "platform/ui/Carga.h"
 #include "register/frmDatosPersona.h"
 #include "shell/Arranque.h"
 
@@ -134,7 +134,7 @@ void BM_Buscar_Codigo(benchmark::State &state) {
 // The register window: "Buscar" with both surnames empty lists every student.
 void BM_Ventana_Todos(benchmark::State &state) {
     abrir(int(state.range(0)));
-    auto &w = ui::Registro<frmDatosPersona>::ensureLoaded();
+    auto &w = ui::Carga<frmDatosPersona>::ensureLoaded();
     w.show();
     auto *nombre = w.findChild<QRadioButton *>(QStringLiteral("optNombre"));
     auto *buscar = w.findChild<QPushButton *>(QStringLiteral("cmdBuscar"));
@@ -151,7 +151,7 @@ void BM_Ventana_Todos(benchmark::State &state) {
         QCoreApplication::processEvents();
     }
     state.counters["filas"] = double(lista->topLevelItemCount());
-    ui::Registro<frmDatosPersona>::unload();
+    ui::Carga<frmDatosPersona>::unload();
 }
 
 // Opening the data file as the program starts: its checks and the schema's upgrade (nothing to
