@@ -15,6 +15,7 @@
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/PuntosProfesiones.h"
 #include "steps/interests/frmInteresesProfesionales.h"
+#include "support/Filas.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
 
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumven;
+using lumven::test::filasClave;
 using lumven::ui::MessageBox;
 using Ventana = ui::Carga<frmDatosAcademicos>;
 using Intereses = ui::Carga<frmInteresesProfesionales>;
@@ -56,12 +58,7 @@ class Academico : public test::PruebaVentanas {
     }
 
     static int filas(const char *tabla, const QString &fecha = kFecha) {
-        db::Selection s(
-            gral.gBD,
-            QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(tabla),
-            {kCodigo, db::fechaParametro(fecha)});
-        s.next();
-        return s.integer(QStringLiteral("N"));
+        return filasClave(QString::fromLatin1(tabla), kCodigo, db::fechaParametro(fecha));
     }
 
     static int notaBachi(const QString &codigo) {

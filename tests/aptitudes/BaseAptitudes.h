@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
 
+#include "support/Filas.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
 
@@ -14,6 +15,8 @@
 
 namespace lumven::pruebas {
 
+using test::contar;
+
 class BaseAptitudes : public test::PruebaVentanas {
   protected:
     void SetUp() override {
@@ -21,10 +24,6 @@ class BaseAptitudes : public test::PruebaVentanas {
         gral.gModal = 1;
     }
 
-    int contar(const QString &sql, const QVariantList &params = {}) {
-        db::Selection s(gral.gBD, sql, params);
-        return s.next() ? s.integer(QStringLiteral("N")) : -1;
-    }
     int filasAptitudes(const QString &codigo) {
         return contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_APTITUDES WHERE CODIGO = ?"),
                       {codigo});

@@ -1,5 +1,6 @@
 // A save on a file that may not grow: the engine rolls the whole transaction back itself, and
 // the error that reaches the caller is the full disk, never the rollback that follows it.
+#include "support/Filas.h"
 #include "support/FreshDatabase.h"
 
 #include "model/ModuleState.h"
@@ -9,16 +10,11 @@
 
 using namespace lumven;
 using namespace lumven::db;
+using lumven::test::filas;
 
 namespace {
 
 constexpr int kSqliteFull = 13;
-
-int contar(const QString &tabla) {
-    Selection s(gral.gBD, "SELECT COUNT(*) AS N FROM " + tabla);
-    s.next();
-    return s.integer("N");
-}
 
 // A student row large enough to need pages of its own.
 void alumnoGrande(const QString &codigo) {
@@ -70,12 +66,12 @@ TEST_F(DiscoCheo, TheFullDiskIsTheErrorReportedAndNothingIsWritten) {
         EXPECT_EQ(erro.description, QStringLiteral("database or disk is full"));
         EXPECT_FALSE(gral.gBD.enTransaccion());
         EXPECT_FALSE(gral.gBD.transaccionAbierta());
-        EXPECT_EQ(contar("ALUMNOS"), 0);
+        EXPECT_EQ(filas("ALUMNOS"), 0);
     }
     // The connection goes on: with room again the same save is stored.
     gral.gBD.exec("PRAGMA max_page_count = 1073741823");
     enTransaccion(gral.gBD, [] { alumnoGrande("A1"); });
-    EXPECT_EQ(contar("ALUMNOS"), 1);
+    EXPECT_EQ(filas("ALUMNOS"), 1);
 }
 
 TEST_F(DiscoCheo, AnOrdinaryFailureStillRollsBackWhatIsOpen) {
@@ -86,5 +82,5 @@ TEST_F(DiscoCheo, AnOrdinaryFailureStillRollsBackWhatIsOpen) {
                                }),
                  DbError);
     EXPECT_FALSE(gral.gBD.transaccionAbierta());
-    EXPECT_EQ(contar("ALUMNOS"), 0);
+    EXPECT_EQ(filas("ALUMNOS"), 0);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/frmMain.h"
+#include "support/Filas.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
 
@@ -39,11 +40,6 @@ inline QStringList filasTabla(db::Database &db, const QString &tabla,
         r << f.join(QLatin1Char('|'));
     }
     return r;
-}
-
-inline int contar(db::Database &db, const QString &tabla) {
-    db::Selection s(db, QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla);
-    return s.next() ? s.integer(QStringLiteral("N")) : -1;
 }
 
 // A student and one questionnaire with a row in every questionnaire table.

@@ -101,12 +101,12 @@ TEST_F(Exportacion, AnonymousCopyIsBlankedAndTheMainFileUntouched) {
     EXPECT_EQ(filasTabla(copia, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")),
               (QStringList{" |A1| | | |2002-03-05|15000001|4º ESO|B||",
                            " |B2| | | |2002-03-05|15000001|4º ESO|B||"}));
-    EXPECT_EQ(contar(copia, QStringLiteral("PASSWORD")), 0);
+    EXPECT_EQ(filas(copia, QStringLiteral("PASSWORD")), 0);
     db::Selection claves(copia,
                          QStringLiteral("SELECT COUNT(*) AS N FROM ALUMNOS_FECHAS WHERE PASSWORD <> ''"));
     ASSERT_TRUE(claves.next());
     EXPECT_EQ(claves.integer(QStringLiteral("N")), 0);
-    EXPECT_EQ(contar(copia, QStringLiteral("ALUMNOS_FECHAS")), 3);
+    EXPECT_EQ(filas(copia, QStringLiteral("ALUMNOS_FECHAS")), 3);
     for (const QString &t : kTablas)
         if (t != QLatin1String("PASSWORD") && t != QLatin1String("ALUMNOS") &&
             t != QLatin1String("ALUMNOS_FECHAS"))
@@ -165,7 +165,7 @@ TEST_F(Exportacion, AnonymousExportOfADatabaseWithoutStudents) {
     exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("vacia.mdb")), true);
     db::Database copia;
     copia.open(en(QStringLiteral("vacia.mdb")));
-    EXPECT_EQ(contar(copia, QStringLiteral("ALUMNOS")), 0);
+    EXPECT_EQ(filas(copia, QStringLiteral("ALUMNOS")), 0);
     EXPECT_EQ(filasTabla(copia, QStringLiteral("CENTROS")), orixinal["CENTROS"]);
     EXPECT_EQ(filasTabla(copia, QStringLiteral("RESUL_ELEMENTOS")), orixinal["RESUL_ELEMENTOS"]);
 }

@@ -119,8 +119,8 @@ TEST_F(Fusion, RowsByKeyOverwrittenOrAddedPasswordsAndObservationsKept) {
     EXPECT_EQ(valor("SELECT OBSERV AS V FROM PUNTOS_RESUMEN WHERE CODIGO = 'C3'"), QString());
     EXPECT_EQ(valor("SELECT PUNTOS1 AS V FROM PUNTOS_RESUMEN WHERE CODIGO = 'A1'"), QStringLiteral("8.01"));
     EXPECT_EQ(valor("SELECT PUNTOS12 AS V FROM PUNTOS_RESUMEN WHERE CODIGO = 'C3'"), QStringLiteral("3.12"));
-    EXPECT_EQ(contar(gral.gBD, QStringLiteral("PUNTOS_APTITUDES")), 6);
-    EXPECT_EQ(contar(gral.gBD, QStringLiteral("PUNTOS_NOTAS_MEDIAS_BACHI")),
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("PUNTOS_APTITUDES")), 6);
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("PUNTOS_NOTAS_MEDIAS_BACHI")),
               2); // the empty table added nothing
     // 05/03/2002 is 5 March.
     db::Selection s(gral.gBD, QStringLiteral("SELECT FECHA FROM ALUMNOS_FECHAS WHERE CODIGO = 'C3'"));
@@ -137,7 +137,7 @@ TEST_F(Fusion, AFileInAFolderWithAwkwardCharacters) {
     const QString ruta = en(QStringLiteral("Copia ñ #1 ?50%/outra.mdb"));
     ASSERT_TRUE(QFile::copy(outra, ruta));
     ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, ruta));
-    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS_FECHAS")), 3);
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS_FECHAS")), 3);
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).contains(QStringLiteral("outra.mdb")));
     EXPECT_EQ(QDir(en(QStringLiteral("Copia ñ #1 ?50%"))).entryList(QDir::Files), QStringList{"outra.mdb"});
 }
@@ -158,7 +158,7 @@ TEST_F(Fusion, DeletingFirstLeavesTheOtherFilesQuestionnairesAndBothFilesStudent
     EXPECT_EQ(cajas()[1].icono, ui::Icono::Informacion);
     EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS_FECHAS")),
               (QStringList{"A1|2024-03-01|4º ESO|B|||", "C3|2002-03-05|4º ESO|B|||"}));
-    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS")), 3);
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), 3);
     EXPECT_EQ(valor("SELECT COUNT(*) AS V FROM PUNTOS_RESUMEN WHERE CODIGO = 'B2'"), QStringLiteral("0"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(Fusion, CancelToTheDeletionMergesWithoutDeleting) {
     fusionar(QStringLiteral("outra"), true);
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_EQ(cajas()[1].icono, ui::Icono::Informacion);
-    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS_FECHAS")), 3);
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS_FECHAS")), 3);
 }
 
 TEST_F(Fusion, AFailedDeletionStopsTheMerge) {

@@ -63,8 +63,8 @@ TEST_F(Importacion, AGoodFileAddsAndOverwritesAndClearsTheCourse) {
               (QStringList{"33333333P", "Pena", "Gil", "Iago", "", "36000002", "", "", "", ""}));
     EXPECT_EQ(alumno("300"),
               (QStringList{"4", "Segundo", "Nome", "Novo", "01/02/2003", "15", "", "", "", ""}));
-    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS")), 4); // 100, 200, 300 and 900
-    EXPECT_EQ(alumno("900")[6], QStringLiteral("3º ESO"));     // not in the list: untouched
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), 4); // 100, 200, 300 and 900
+    EXPECT_EQ(alumno("900")[6], QStringLiteral("3º ESO"));    // not in the list: untouched
     // The birth date is stored as a date: 5 March, not 3 May.
     db::Selection s(gral.gBD, QStringLiteral("SELECT FECHA_NAC FROM ALUMNOS WHERE CODIGO = '100'"));
     ASSERT_TRUE(s.next());
@@ -113,7 +113,7 @@ TEST_F(Importacion, BlankLinesAreSkippedAnywhere) {
     importar(QStringLiteral("ocos"));
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_EQ(cajas()[0].texto, QStringLiteral("Foron cargados 2 alumnos de forma correcta."));
-    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS")), 4);
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), 4);
 }
 
 TEST_F(Importacion, ReimportingClearsWhatTheRegisterGaveSinceAndKeepsNothingElse) {
@@ -191,6 +191,6 @@ TEST_F(Importacion, FiveThousandLinesInOneGo) {
         void paso(int f, int t) override { pasos << std::pair(f, t); }
     } conta;
     EXPECT_EQ(exchange::importarAlumnos(gral.gBD, alumnos, &conta), 5000);
-    EXPECT_EQ(contar(gral.gBD, QStringLiteral("ALUMNOS")), 5002);
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), 5002);
     EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
 }

@@ -8,6 +8,8 @@
 #include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
 #include "steps/interests/frmInteresesProfesionales.h"
+#include "support/Controles.h"
+#include "support/Filas.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
 
@@ -43,19 +45,8 @@ inline frmInteresesProfesionales &ventanaIntereses() {
     return ui::Carga<frmInteresesProfesionales>::ensureLoaded();
 }
 
-inline QPushButton *boton(QWidget &w, const char *nombre) {
-    return w.findChild<QPushButton *>(nombre);
-}
-
-inline int contar(const QString &sql, const QVariantList &params = {}) {
-    db::Selection s(gral.gBD, sql, params);
-    return s.next() ? s.integer(QStringLiteral("N")) : -1;
-}
-
 inline int filasProfesiones(const QString &codigo, const QString &fechaIso) {
-    return contar(
-        QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_PROFESIONES WHERE CODIGO = ? AND FECHA = ?"),
-        {codigo, fechaIso});
+    return filasClave(QStringLiteral("PUNTOS_PROFESIONES"), codigo, fechaIso);
 }
 
 // The boxes shown since the record was last cleared, as "text|title".

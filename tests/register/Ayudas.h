@@ -3,6 +3,7 @@
 
 #include "model/ModuleState.h"
 #include "platform/db/Database.h"
+#include "support/Filas.h"
 
 #include <QString>
 #include <QVariantList>
@@ -63,16 +64,9 @@ inline void insertarRespuestas(const QString &codigo, const QString &fecha) {
     gral.gBD.exec(QStringLiteral("INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA, OBSERV) VALUES (?, ?, 'x')"), k);
 }
 
-// The number of rows that a SELECT COUNT(*) AS N ... gives.
-inline int contar(const QString &sql, const QVariantList &params = {}) {
-    db::Selection s(gral.gBD, sql, params);
-    return s.next() ? s.integer(QStringLiteral("N")) : -1;
-}
-
 // Rows of `tabla` that carry the questionnaire key.
 inline int filasCuestionario(const QString &tabla, const QString &codigo, const QString &fecha) {
-    return contar(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE CODIGO = ? AND FECHA = ?").arg(tabla),
-                  {codigo, *db::fechaAIso(fecha)});
+    return filasClave(tabla, codigo, *db::fechaAIso(fecha));
 }
 
 inline const QStringList &tablasCuestionario() {

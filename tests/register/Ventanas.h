@@ -1,6 +1,6 @@
 #pragma once
 // A fresh database with the register window open on it, and helpers to drive it as a person
-// would: controls found by name, clicks and typing through QTest, scripted message boxes.
+// would (support/Controles.h), scripted message boxes.
 
 #include "Ayudas.h"
 #include "model/ModuleState.h"
@@ -14,6 +14,7 @@
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
+#include "support/Controles.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
 
@@ -61,38 +62,6 @@ class VentanaTest : public PruebaVentanas {
         return ui::Carga<frmDatosPersona>::instancia();
     }
 
-    template <class T> static T *en(QWidget *w, const char *nombre) {
-        T *c = w->findChild<T *>(QLatin1String(nombre));
-        if (!c)
-            ADD_FAILURE() << "no control " << nombre;
-        return c;
-    }
-
-    static void pulsar(QWidget *w, const char *boton) {
-        QTest::mouseClick(en<QPushButton>(w, boton), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-
-    // Types into a box, as a person would after clicking it (its text replaced).
-    static void escribir(QWidget *w, const char *caja, const QString &texto) {
-        QLineEdit *c = en<QLineEdit>(w, caja);
-        c->setFocus();
-        c->selectAll();
-        QTest::keyClick(c, Qt::Key_Backspace);
-        c->clear();
-        for (const QChar ch : texto) {
-            if (ch.unicode() < 128) {
-                QTest::keyClick(c, ch.toLatin1());
-                continue;
-            }
-            // QTest types ASCII only: a letter such as "ú" goes as a key event of its own.
-            QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(c, &pulsada);
-            QApplication::sendEvent(c, &soltada);
-        }
-    }
-
     // Moves the focus out of a box, so that its lost-focus check runs.
     static void salirDe(QWidget *w, const char *caja) {
         QLineEdit *c = en<QLineEdit>(w, caja);
@@ -109,14 +78,6 @@ class VentanaTest : public PruebaVentanas {
         const QRect r = lista->visualItemRect(item);
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
         QApplication::processEvents();
-    }
-
-    static void elegir(QWidget *w, const char *combo, const QString &texto) {
-        QComboBox *c = en<QComboBox>(w, combo);
-        const int i = c->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        c->setCurrentIndex(i);
-        Q_EMIT c->activated(i);
     }
 
     static QStringList filas(QTreeWidget *lista, int columna = 0) {

@@ -17,11 +17,6 @@ namespace {
 
 class Plegados : public DbTest {};
 
-int contar(const QString &sql) {
-    db::Selection s(gral.gBD, sql);
-    return s.next() ? s.integer("N") : -1;
-}
-
 // Students whose folded row is missing or differs from their texts folded now, and folded rows
 // of nobody.
 int desacordes() {

@@ -14,6 +14,7 @@
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
+#include "support/Filas.h"
 
 #include "support/FreshDatabase.h"
 #include "support/Pdf.h"
@@ -80,12 +81,6 @@ class InformesVentanas : public DbTest {
             return true;
         });
         m.item(QStringLiteral("mnuSelecImpresora"))->trigger();
-    }
-
-    int filas(const char *tabla) {
-        db::Selection s(gral.gBD, QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(tabla)),
-                        {});
-        return s.next() ? s.integer(QStringLiteral("N")) : -1;
     }
 
     // Every page A4 portrait; the number of pages.

@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "shell/BorrarCuestionarios.h"
+#include "support/Filas.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,11 +48,6 @@ class BorradoCompacto : public EntornoShell {
                 return true;
         }
         return false;
-    }
-
-    static int filas(const QString &tabla) {
-        db::Selection s(gral.gBD, QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla);
-        return s.next() ? s.integer(QStringLiteral("N")) : -1;
     }
 
     static bool borradoSeguro() {

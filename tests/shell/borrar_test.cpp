@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "shell/BorrarCuestionarios.h"
+#include "support/Filas.h"
 
 using namespace lumven;
 using namespace lumven::test;
@@ -26,10 +27,6 @@ class Borrado : public EntornoShell {
         }
         centros = filas(QStringLiteral("CENTROS"));
         ASSERT_GT(centros, 0);
-    }
-    static int filas(const QString &tabla) {
-        db::Selection s(gral.gBD, QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla);
-        return s.next() ? s.integer(QStringLiteral("N")) : -1;
     }
     void esperarIntacto() {
         for (const QString &tabla : tablasCuestionarios())
