@@ -1,5 +1,6 @@
 #include "cuestionario/Pasos.h"
 
+#include "cuestionario/SesionCuestionario.h"
 #include "platform/chart/Grafico.h"
 #include "platform/ui/Carga.h"
 #include "register/frmAlumno.h"
@@ -35,12 +36,21 @@ void descargar(Paso paso) {
         return;
     case Paso::Intereses:
         ui::Carga<frmInteresesProfesionales>::unload();
+        SesionCuestionario::instancia().olvidarLecturaIntereses();
         return;
     }
 }
 
-void prepararIntereses() {
-    ui::Carga<frmInteresesProfesionales>::ensureLoaded();
+bool cargado(Paso paso) {
+    switch (paso) {
+    case Paso::Aptitudes:
+        return ui::Carga<frmAptitudes>::cargado();
+    case Paso::Academico:
+        return ui::Carga<frmDatosAcademicos>::cargado();
+    case Paso::Intereses:
+        break;
+    }
+    return ui::Carga<frmInteresesProfesionales>::cargado();
 }
 
 grid::Rejilla &rejillaIntegracionAcademica() {

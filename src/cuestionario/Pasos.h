@@ -21,8 +21,8 @@ namespace pasos {
 void mostrar(Paso paso);
 // The step's window unloaded; the next use loads it afresh.
 void descargar(Paso paso);
-// The interests step window loaded (hidden when it is not shown), so that its load has run.
-void prepararIntereses();
+// Whether the step's window is loaded.
+bool cargado(Paso paso);
 
 // The integration grids and chart of the academic and interests steps, their windows loaded
 // (hidden) when they are not.

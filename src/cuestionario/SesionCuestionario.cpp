@@ -1,10 +1,16 @@
 #include "cuestionario/SesionCuestionario.h"
 
 #include "model/ModuleState.h"
+#include "model/TextoLimpo.h"
 #include "model/puntuacion/Integracion.h"
+#include "model/puntuacion/Intereses.h"
+#include "model/tablas/PuntosProfesiones.h"
 #include "model/tablas/PuntosResumen.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
+
+#include <utility>
 
 namespace lumven {
 
@@ -18,6 +24,31 @@ struct FalloEscritura {
 
 } // namespace
 
+LecturaBD Leer_Puntos_Profesiones(const QString &codigo, const QString &fecha) {
+    try {
+        TRespuestasIntereses leido;
+        if (!leerRespuestasIntereses(gral.gBD, codigo, fecha, leido,
+                                     [] { avisarErrorBD(0, QString(), kFraseLeerProfesiones); }))
+            return LecturaBD::SinFilas;
+        gral.gRespuestasIntereses = leido;
+        return LecturaBD::Leidas;
+    } catch (const db::DbError &e) {
+        avisarErrorBD(e, kFraseLeerProfesiones);
+        return LecturaBD::Fallo;
+    }
+}
+
+bool Leer_Observaciones_Resumen(const QString &codigo, const QString &fecha) {
+    try {
+        if (const auto observ = leerObservacionesResumen(gral.gBD, codigo, fecha))
+            gral.gResumen.Observ = *observ;
+        return true;
+    } catch (const db::DbError &e) {
+        avisarErrorBD(e, kFraseLeerResumen);
+        return false;
+    }
+}
+
 void Calcular_Media_Areas() {
     gral.gResumen.Codigo = gral.gCodigo;
     gral.gResumen.Fecha = gral.gFecha;
@@ -28,7 +59,50 @@ void Calcular_Media_Areas() {
 
 SesionCuestionario &SesionCuestionario::instancia() {
     static SesionCuestionario sesion;
+    // Unloading every window forgets a read that stands for the interests window's load.
+    static const bool anotada =
+        (ui::detalle::anotarDescarga([] { SesionCuestionario::instancia().olvidarLecturaIntereses(); }),
+         true);
+    (void)anotada;
     return sesion;
+}
+
+LecturaBD SesionCuestionario::leerIntereses() {
+    gral.gResumen.Observ = observacionFija(QString());
+    // Nothing of another questionnaire may be shown or saved.
+    gral.gRespuestasIntereses = TRespuestasIntereses{gral.gCodigo, gral.gFecha, {}};
+    lecturaDelPaso(Paso::Intereses, false);
+
+    const LecturaBD leida = Leer_Puntos_Profesiones(gral.gCodigo, gral.gFecha);
+    std::array<double, 121> respuestas{};
+    for (size_t q = 1; q < respuestas.size(); ++q)
+        respuestas[q] = gral.gRespuestasIntereses.Puntos[q];
+    const auto puntos = puntosIntereses(respuestas);
+    for (int k = 1; k <= 12; ++k)
+        gral.gPuntosIntereses.Puntos[k] = puntos[k];
+    switch (leida) {
+    case LecturaBD::Leidas:
+        if (!Leer_Observaciones_Resumen(gral.gCodigo, gral.gFecha))
+            lecturaDelPaso(Paso::Intereses, true);
+        // As the observations box gives them back.
+        gral.gResumen.Observ = observacionFija(sinControles(gral.gResumen.Observ.trimmed(), true));
+        Calcular_Media_Areas();
+        break;
+    case LecturaBD::Fallo:
+        lecturaDelPaso(Paso::Intereses, true);
+        break;
+    case LecturaBD::SinFilas:
+        break;
+    }
+    return leida;
+}
+
+std::optional<LecturaBD> SesionCuestionario::tomarLecturaIntereses() {
+    return std::exchange(lecturaIntereses_, std::nullopt);
+}
+
+void SesionCuestionario::olvidarLecturaIntereses() {
+    lecturaIntereses_.reset();
 }
 
 void SesionCuestionario::lecturaDelPaso(Paso paso, bool fallida) {
@@ -61,7 +135,8 @@ bool SesionCuestionario::grabarResumen(const QString &codigo, const QString &fec
 
 bool SesionCuestionario::grabar(const QString &codigo, const QString &fecha,
                                 const std::function<void(db::Database &)> &filasPaso, const QString &frase) {
-    pasos::prepararIntereses();
+    if (!pasos::cargado(Paso::Intereses) && !lecturaIntereses_)
+        lecturaIntereses_ = leerIntereses();
     if (!puedeGrabar(Paso::Intereses))
         return false;
     try {

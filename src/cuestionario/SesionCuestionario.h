@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace lumven {
 
@@ -17,6 +18,21 @@ namespace lumven {
 inline const QString kAvisoLecturaFallida =
     QStringLiteral("Non se gravou nada: os datos gardados deste cuestionario non se puideron ler. "
                    "Saia e volva abri-lo cuestionario.");
+
+inline const QString kFraseLeerProfesiones = QStringLiteral(" lendo datos das profesións.");
+
+enum class LecturaBD { Leidas, SinFilas, Fallo };
+
+// Reads the stored answers of (codigo, fecha). Leidas: gRespuestasIntereses becomes the record
+// of those rows (answers without a row 0). SinFilas: nothing is touched. Fallo: the box has
+// been shown and nothing is touched. A row whose statement number is empty or outside 1..120
+// shows the box with number 0 and is skipped.
+LecturaBD Leer_Puntos_Profesiones(const QString &codigo, const QString &fecha);
+
+// Reads the stored observations of (codigo, fecha) into gResumen.Observ. True when read or when
+// there is no row (the observations then stay as they were); a row with no observations reads
+// as empty ones. On failure one box, false, and the observations stay as they were.
+bool Leer_Observaciones_Resumen(const QString &codigo, const QString &fecha);
 
 // gResumen's key becomes (gCodigo, gFecha) and its twelve means the final means of the
 // working questionnaire (mediasFinales).
@@ -34,12 +50,22 @@ class SesionCuestionario : public QObject {
     // The one refusal: while the step's read stands failed, one box and false.
     bool puedeGrabar(Paso paso) const;
 
+    // The interests step's read of the working questionnaire: its observations and answers
+    // cleared, then its stored answers, their scores and, when there are answers, its stored
+    // observations and final means; a failed read stands failed (lecturaDelPaso). The outcome
+    // of the answers' read.
+    LecturaBD leerIntereses();
+    // The read a save did while the interests window was not loaded, handed once to that
+    // window's load so that it shows what was read instead of reading again.
+    std::optional<LecturaBD> tomarLecturaIntereses();
+    // That read forgotten (the interests window unloaded): the next save reads afresh.
+    void olvidarLecturaIntereses();
+
     // A step's save over the working questionnaire (gral): `filasPaso` writes the step's rows,
     // then the summary row of (gCodigo, gFecha), all or nothing. Before it the interests step is
-    // made ready (its load refreshes the observations and means of a questionnaire with stored
-    // answers). On a failure nothing is written and one box is shown: `frase` when the step's
-    // rows failed, the summary's when its row did. Refused, with a box, while the interests
-    // read stands failed. True when saved; then pasoGrabado.
+    // read (leerIntereses) unless its window is loaded or that read is already pending. On a failure nothing
+    // is written and one box is shown: `frase` when the step's rows failed, the summary's when its row did.
+    // Refused, with a box, while the interests read stands failed. True when saved; then pasoGrabado.
     bool grabarPaso(Paso paso, const std::function<void(db::Database &)> &filasPaso, const QString &frase);
     // The summary row of (codigo, fecha) alone, the same way.
     bool grabarResumen(const QString &codigo, const QString &fecha);
@@ -69,6 +95,7 @@ class SesionCuestionario : public QObject {
     bool grabar(const QString &codigo, const QString &fecha,
                 const std::function<void(db::Database &)> &filasPaso, const QString &frase);
     std::array<bool, 4> lecturaFallida_{};
+    std::optional<LecturaBD> lecturaIntereses_;
 };
 
 } // namespace lumven

@@ -16,9 +16,4 @@ namespace lumven {
 // on failure one box and false.
 bool Grabar_Puntos_Resumen(const QString &codigo, const QString &fecha);
 
-// Reads the stored observations of (codigo, fecha) into gResumen.Observ. True when read or when
-// there is no row (the observations then stay as they were); a row with no observations reads
-// as empty ones. On failure one box, false, and the observations stay as they were.
-bool Leer_Observaciones_Resumen(const QString &codigo, const QString &fecha);
-
 } // namespace lumven

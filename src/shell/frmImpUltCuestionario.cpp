@@ -1,5 +1,6 @@
 #include "shell/frmImpUltCuestionario.h"
 
+#include "cuestionario/Pasos.h"
 #include "model/ModuleState.h"
 #include "platform/ui/Carga.h"
 #include "reports/Trabajo.h"
@@ -79,7 +80,7 @@ bool Imprimir_Ultimo_Cuestionario() {
     gral.gCodigo = gral.gAlumno.Codigo;
     const bool impreso = informes::imprimirTrabajo(
         [&copia](print::Printer &p) { informes::Imprimir_Ultimo_Cuestionario(p, copia); });
-    ui::Carga<frmInteresesProfesionales>::unload();
+    pasos::descargar(Paso::Intereses);
     ui::Carga<frmAptitudes>::unload();
     ui::Carga<frmDatosAcademicos>::unload();
     return impreso;

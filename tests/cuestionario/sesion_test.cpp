@@ -4,12 +4,16 @@
 
 #include "cuestionario/SesionCuestionario.h"
 #include "model/ModuleState.h"
+#include "model/tablas/PuntosProfesiones.h"
+#include "platform/grid/Rejilla.h"
 #include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace lumven::test {
@@ -79,6 +83,42 @@ TEST_F(Sesion, ConUnaLecturaFallidaNadaSeGrabaYUnaCajaLoDice) {
     EXPECT_FALSE(escrito);
     ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
     EXPECT_EQ(ui::MessageBox::mostradas()[0].texto, kAvisoLecturaFallida);
+}
+
+TEST_F(Sesion, UnGrabadoLeeLosInteresesSinCargarSuVentanaYLaVentanaMuestraEsaLectura) {
+    TRespuestasIntereses guardadas;
+    guardadas.Puntos[1] = 3;
+    guardadas.Puntos[13] = 2;
+    grabarRespuestasIntereses(gral.gBD, gral.gCodigo, gral.gFecha, guardadas);
+    gral.gBD.exec("INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA, OBSERV) VALUES (?, ?, ?)",
+                  {QStringLiteral("S1"), QStringLiteral("2010-02-01"), QStringLiteral("  Bo alumno  ")});
+    const auto observ = [] {
+        db::Selection s(gral.gBD, "SELECT OBSERV FROM PUNTOS_RESUMEN WHERE CODIGO = 'S1'");
+        return s.next() ? s.text("OBSERV") : QStringLiteral("(no row)");
+    };
+
+    ASSERT_TRUE(sesion.grabarPaso(
+        Paso::Aptitudes, [](db::Database &) {}, QString()));
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
+    EXPECT_EQ(observ(), QStringLiteral("Bo alumno"));
+    EXPECT_EQ(gral.gPuntosIntereses.Puntos[1], 5.0 / 3.0);
+    EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+
+    // The window loaded later shows the save's read; it does not read again.
+    gral.gBD.exec("UPDATE PUNTOS_RESUMEN SET OBSERV = 'Outro' WHERE CODIGO = 'S1'");
+    frmInteresesProfesionales &w = ui::Carga<frmInteresesProfesionales>::ensureLoaded();
+    EXPECT_EQ(w.txtObserv->toPlainText(), QStringLiteral("Bo alumno"));
+    EXPECT_EQ(w.vaSpread1->texto(2, 1), QStringLiteral("3"));
+    EXPECT_EQ(w.vaSpread1->texto(2, 13), QStringLiteral("2"));
+    EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+
+    // Once the window is unloaded, the next save reads afresh.
+    sesion.salir(Paso::Intereses);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(sesion.grabarPaso(
+        Paso::Aptitudes, [](db::Database &) {}, QString()));
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
+    EXPECT_EQ(observ(), QStringLiteral("Outro"));
 }
 
 TEST_F(Sesion, LaCopiaParaReimprimirEsElCuestionarioEntero) {

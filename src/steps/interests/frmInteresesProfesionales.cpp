@@ -360,17 +360,14 @@ void frmInteresesProfesionales::cargar() {
         colores(*v, QColor(255, 0, 0));
     colores(*p5Titulo2, palette().color(QPalette::HighlightedText), kAzulTitulo);
 
-    gral.gResumen.Observ = observacionFija(QString());
-    // Nothing of another questionnaire may be shown or saved here.
-    gral.gRespuestasIntereses = TRespuestasIntereses{gral.gCodigo, gral.gFecha, {}};
-    SesionCuestionario::instancia().lecturaDelPaso(Paso::Intereses, false);
-
-    switch (Leer_Puntos_Profesiones(gral.gCodigo, gral.gFecha)) {
-    case LecturaBD::Leidas:
+    // A save made while this window was not loaded has read the step already: show that read.
+    SesionCuestionario &sesion = SesionCuestionario::instancia();
+    const std::optional<LecturaBD> hecha = sesion.tomarLecturaIntereses();
+    const LecturaBD leida = hecha ? *hecha : sesion.leerIntereses();
+    if (leida == LecturaBD::Leidas)
         Cargar_Rejilla_Intereses();
-        Calcular_Puntos_Intereses();
-        if (!Leer_Observaciones_Resumen(gral.gCodigo, gral.gFecha))
-            SesionCuestionario::instancia().lecturaDelPaso(Paso::Intereses, true);
+    Calcular_Puntos_Intereses();
+    if (leida == LecturaBD::Leidas) {
         txtObserv->setPlainText(gral.gResumen.Observ.trimmed());
         Pasar_Aptitudes_Areas();
         if (esESO(gral.gAlumno.Etapa))
@@ -380,16 +377,7 @@ void frmInteresesProfesionales::cargar() {
         else
             Pasar_Bachi_Areas();
         Pasar_Intereses_Areas();
-        Calcular_Media_Areas();
         Dibujar_Grafico_Integracion();
-        break;
-    case LecturaBD::Fallo:
-        SesionCuestionario::instancia().lecturaDelPaso(Paso::Intereses, true);
-        Calcular_Puntos_Intereses();
-        break;
-    case LecturaBD::SinFilas:
-        Calcular_Puntos_Intereses();
-        break;
     }
     {
         const QSignalBlocker bloqueo(SSTab1);
