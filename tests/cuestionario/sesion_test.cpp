@@ -121,6 +121,25 @@ TEST_F(Sesion, UnGrabadoLeeLosInteresesSinCargarSuVentanaYLaVentanaMuestraEsaLec
     EXPECT_EQ(observ(), QStringLiteral("Outro"));
 }
 
+TEST_F(Sesion, UnaLecturaFallidaSinVentanaBloqueaElGrabadoConSusDosCajasUnaVez) {
+    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
+                  {QStringLiteral("S1"), QStringLiteral("2010-02-01"), QStringLiteral("x"), 1});
+    bool escrito = false;
+    EXPECT_FALSE(sesion.grabarPaso(
+        Paso::Aptitudes, [&](db::Database &) { escrito = true; }, QString()));
+    EXPECT_FALSE(escrito);
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
+    ASSERT_EQ(ui::MessageBox::mostradas().size(), 2u);
+    EXPECT_TRUE(
+        ui::MessageBox::mostradas()[0].texto.endsWith(QStringLiteral(" lendo datos das profesións.")));
+    EXPECT_EQ(ui::MessageBox::mostradas()[1].texto, kAvisoLecturaFallida);
+
+    // The window loaded later keeps the failed read and shows no box of its own.
+    ui::Carga<frmInteresesProfesionales>::ensureLoaded();
+    EXPECT_TRUE(sesion.lecturaFallida(Paso::Intereses));
+    EXPECT_EQ(ui::MessageBox::mostradas().size(), 2u);
+}
+
 TEST_F(Sesion, LaCopiaParaReimprimirEsElCuestionarioEntero) {
     gral.gPuntosESO.Puntos[2] = 6.5;
     gral.gResumen.Observ = QStringLiteral("obs");
