@@ -1,9 +1,6 @@
 #include "results/Resumen.h"
 
 #include "cuestionario/SesionCuestionario.h"
-#include "model/ModuleState.h"
-#include "model/Numeros.h"
-#include "platform/ui/AvisoErrorBD.h"
 
 namespace lumven {
 
