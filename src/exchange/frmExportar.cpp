@@ -95,10 +95,10 @@ frmExportar::frmExportar()
     : QDialog(frmMain::instancia(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmExportar"));
-    setFixedSize(7515 / 15, 4230 / 15);
+    setFixedSize(tw(7515), tw(4230));
 
     auto xeometria = [](QWidget *w, int x, int y, int ancho, int alto) {
-        w->setGeometry(x / 15, y / 15, ancho / 15, alto / 15);
+        w->setGeometry(twips(x, y, ancho, alto));
     };
     Unidad = new files::ListaUnidades(this);
     Unidad->setObjectName(QStringLiteral("Unidad"));

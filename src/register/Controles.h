@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers the register's windows share to build their controls as designed (twips).
 
+#include "platform/ui/Formularios.h"
+
 #include <QFont>
 #include <QString>
 
@@ -10,11 +12,6 @@ class QTreeWidget;
 class QWidget;
 
 namespace lumven {
-
-// Twips to pixels (15 twips to a pixel).
-constexpr int tw(int twips) {
-    return (twips + 7) / 15;
-}
 
 // Places a control at left, top, width and height given in twips.
 void colocar(QWidget *w, int izq, int arriba, int ancho, int alto);

@@ -28,7 +28,7 @@ QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho) {
 
 void prepararVentana(QWidget &w, int ancho, int alto) {
     w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    w.setFixedSize(ancho / 15, alto / 15);
+    w.setFixedSize(tw(ancho), tw(alto));
     w.setFont(sansSerif(8.25));
 }
 
@@ -38,7 +38,7 @@ QLabel *etiqueta(QWidget &w, const char *nombre, const QString &texto, int x, in
     l->setObjectName(QLatin1String(nombre));
     l->setTextFormat(Qt::PlainText);
     l->setFont(ancho > 0 ? fuenteQueCabe(sansSerif(puntos), {texto}, ancho) : sansSerif(puntos));
-    l->move(x / 15, y / 15);
+    l->move(tw(x), tw(y));
     l->adjustSize();
     return l;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the two outlet windows share: twips to pixels, their fonts, a tree filled from nodes.
 
+#include "platform/ui/Formularios.h"
 #include "results/Salidas.h"
 
 #include <QFont>
@@ -14,10 +15,6 @@ class QPushButton;
 
 namespace lumven::salidas {
 
-// Twips (15 to a pixel) as a rectangle.
-inline QRect twips(int x, int y, int w, int h) {
-    return QRect(x / 15, y / 15, w / 15, h / 15);
-}
 QFont sansSerif(double puntos);
 // The font at its designed size, made smaller where our wider sans-serif would not show every
 // text whole in `ancho` pixels.

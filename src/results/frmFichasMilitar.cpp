@@ -13,7 +13,7 @@ using namespace salidas;
 
 namespace {
 // The advice lines stand within the window, the same margin on both sides.
-constexpr int kAnchoConsello = (9210 - 2 * 240) / 15;
+constexpr int kAnchoConsello = tw(9210 - 2 * 240);
 } // namespace
 
 frmFichasMilitar::frmFichasMilitar() {

@@ -30,7 +30,7 @@ frmAcercaDe::frmAcercaDe()
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAcercaDe"));
     setWindowTitle(QStringLiteral("Acerca de LUMVEN ..."));
-    setFixedSize(9270 / 15, 2460 / 15);
+    setFixedSize(tw(9270), tw(2460));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
@@ -41,7 +41,7 @@ frmAcercaDe::frmAcercaDe()
     lblTitulo->setGeometry(0, 6, ancho, 34);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(20, 40, 855 / 15, 825 / 15);
+    Image1->setGeometry(20, 40, tw(855), tw(825));
     Image1->setPixmap(dibujarIcono(128));
     Image1->setScaledContents(true);
     Label1 = etiqueta(this, "Label1",

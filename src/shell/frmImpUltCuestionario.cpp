@@ -1,4 +1,5 @@
 #include "shell/frmImpUltCuestionario.h"
+#include "platform/ui/Formularios.h"
 
 #include "cuestionario/Pasos.h"
 #include "model/ModuleState.h"
@@ -16,11 +17,6 @@
 namespace lumven {
 
 namespace {
-
-// Twips to pixels (15 to a pixel).
-QRect twips(int x, int y, int ancho, int alto) {
-    return {x / 15, y / 15, ancho / 15, alto / 15};
-}
 
 QFont fuenteVentana() {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -43,7 +39,7 @@ frmImpUltCuestionario::frmImpUltCuestionario()
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmImpUltCuestionario"));
     setWindowTitle(QStringLiteral("Imprimir último cuestionario"));
-    setFixedSize(3555 / 15, 1890 / 15);
+    setFixedSize(tw(3555), tw(1890));
     Label1 =
         new QLabel(QStringLiteral("¿Está seguro de que desexa imprimi-lo último cuestionario feito?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -12,8 +12,6 @@
 
 namespace lumven {
 
-using salidas::twips;
-
 frmImprimir::frmImprimir() {
     setObjectName(QStringLiteral("frmImprimir"));
     setWindowTitle(QStringLiteral("Impresión dos cuestionarios baleiros"));
@@ -21,7 +19,7 @@ frmImprimir::frmImprimir() {
     // Sized to its text within its designed width, so that it never runs under the box.
     Label1 = salidas::etiqueta(
         *this, "Label1", QStringLiteral("Indique o número de copias do cuestionario que desexa imprimir"),
-        120, 240, 8.25, 4515 / 15);
+        120, 240, 8.25, tw(4515));
     txtNumero = new QLineEdit(this);
     txtNumero->setObjectName(QStringLiteral("txtNumero"));
     txtNumero->setGeometry(twips(5160, 240, 255, 375));

@@ -34,7 +34,7 @@ frmInicio::frmInicio() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     setAttribute(Qt::WA_DeleteOnClose, false);
     pctLumven = new CaixaImagen(this);
     pctLumven->setObjectName(QStringLiteral("pctLumven"));
-    pctLumven->setGeometry(0, 0, 6750 / 15, 5400 / 15);
+    pctLumven->setGeometry(0, 0, tw(6750), tw(5400));
     Timer1 = new QTimer(pctLumven);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &frmInicio::Timer1_Timer);

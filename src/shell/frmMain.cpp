@@ -86,13 +86,13 @@ frmMain::frmMain()
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("LUMVEN - Sistema de asesoramento para a Orientación Profesional"));
     setWindowIcon(iconoLumven());
-    setFixedSize(11880 / 15, 8595 / 15);
+    setFixedSize(tw(11880), tw(8595));
     setCentralWidget(new Fondo(this));
 
     staEstado = new QStatusBar(this);
     staEstado->setObjectName(QStringLiteral("staEstado"));
     staEstado->setSizeGripEnabled(false);
-    staEstado->setFixedHeight(375 / 15);
+    staEstado->setFixedHeight(tw(375));
     mPanel1 = new QLabel(staEstado);
     mPanel1->setObjectName(QStringLiteral("Panel1"));
     mPanel2 = new QLabel(staEstado);

@@ -1,4 +1,5 @@
 #include "shell/frmMantPasswd.h"
+#include "platform/ui/Formularios.h"
 
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
@@ -25,7 +26,7 @@ frmMantPasswd::frmMantPasswd()
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmMantPasswd"));
     setWindowTitle(QStringLiteral("Mantemento do Contrasinal"));
-    setFixedSize(4200 / 15, 2610 / 15);
+    setFixedSize(tw(4200), tw(2610));
 
     QFont letra(QStringLiteral("MS Sans Serif"));
     letra.setPointSizeF(12);

@@ -67,7 +67,7 @@ frmPassword::frmPassword()
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral("LUMVEN"));
-    setFixedSize(3600 / 15, 3135 / 15);
+    setFixedSize(tw(3600), tw(3135));
 
     Label1 = new QLabel(QStringLiteral("Sistema de asesoramento para a Orientación Profesional"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

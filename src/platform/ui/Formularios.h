@@ -4,12 +4,24 @@
 
 #include "model/Records.h"
 
+#include <QRect>
+
 #include <vector>
 
 class QColor;
 class QWidget;
 
 namespace lumven {
+
+// Twips to pixels: 15 twips to a pixel, to the nearest pixel.
+constexpr int tw(int twips) {
+    return (twips + 7) / 15;
+}
+
+// A rectangle given in twips, in pixels.
+constexpr QRect twips(int x, int y, int ancho, int alto) {
+    return QRect(tw(x), tw(y), tw(ancho), tw(alto));
+}
 
 // The text colour of a control in every state (active, inactive, disabled): labels and
 // boxes alike.

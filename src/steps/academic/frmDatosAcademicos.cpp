@@ -60,11 +60,6 @@ const QString kFraseGrabar = QStringLiteral(" actualizando datos das asignaturas
 const QString kFraseLeerESO = QStringLiteral(" lendo datos das asignaturas.");
 const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .");
 
-// Fixed geometry in twips (15 to a pixel).
-constexpr int px(int twips) {
-    return twips / 15;
-}
-
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = false,
                  int puntos = 0) {
     auto *l = new QLabel(texto, padre);
@@ -102,7 +97,7 @@ frmDatosAcademicos::frmDatosAcademicos()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmDatosAcademicos"));
     setWindowTitle(QStringLiteral("Historial Académico  (Paso 2 de 3)"));
-    setFixedSize(px(11865), px(8625));
+    setFixedSize(tw(11865), tw(8625));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setBackgroundRole(QPalette::Window);
 
@@ -306,12 +301,12 @@ void frmDatosAcademicos::construirBachi(QWidget *tab) {
 void frmDatosAcademicos::construirResultados(QWidget *tab) {
     Picture1_1 = new QFrame(tab);
     Picture1_1->setObjectName(QStringLiteral("Picture1(1)"));
-    Picture1_1->setGeometry(px(480), 6, px(11055), 208);
+    Picture1_1->setGeometry(tw(480), 6, tw(11055), 208);
     Picture1_1->setFrameShape(QFrame::Box);
     Picture1_1->setEnabled(false);
     QLabel *titulo =
         etiqueta(Picture1_1, "p5Titulo2", QStringLiteral("Resultados cuestionario : Rendemento Académico"),
-                 {0, 6, px(11055), 22}, true, 12);
+                 {0, 6, tw(11055), 22}, true, 12);
     titulo->setAlignment(Qt::AlignCenter);
     ponerColorTexto(titulo, Qt::black);
 
@@ -341,7 +336,7 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
 
     OLE1 = chart::crearGraficoRendemento(tab);
     OLE1->setObjectName(QStringLiteral("OLE1"));
-    OLE1->setGeometry(px(480), px(3360), px(11055), 268);
+    OLE1->setGeometry(tw(480), tw(3360), tw(11055), 268);
 }
 
 void frmDatosAcademicos::construirRelacion(QWidget *tab) {

@@ -37,11 +37,6 @@ const QColor kVioleta(64, 0, 128);
 const QColor kAzulClaro(128, 128, 255);
 const QColor kAzulEscala(0, 0, 128);
 
-// Twips to pixels (15 to a pixel).
-constexpr int px(int twips) {
-    return twips / 15;
-}
-
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = true) {
     auto *l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
@@ -92,7 +87,7 @@ frmAptitudes::frmAptitudes() {
     setWindowTitle(QStringLiteral("Autoavaliación de Aptitudes (Paso 1 de 3)"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(px(11865), px(8880));
+    setFixedSize(tw(11865), tw(8880));
     ponerFondo(this, kGrisClaro);
 
     SSTab1 = new QTabWidget(this);

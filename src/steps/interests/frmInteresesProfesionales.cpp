@@ -48,9 +48,6 @@ const QColor kGrisPuntos{128, 128, 128};
 // The tab pages start below the row of tabs; the designed places count from the tab control.
 constexpr int kAltoPestanas = 420;
 
-QRect twips(int x, int y, int w, int h) {
-    return QRect(x / 15, y / 15, w / 15, h / 15);
-}
 QRect enPagina(int x, int y, int w, int h) {
     return twips(x, y - kAltoPestanas, w, h);
 }
@@ -113,7 +110,7 @@ frmInteresesProfesionales::frmInteresesProfesionales() {
     setObjectName(QStringLiteral("frmInteresesProfesionales"));
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(11760 / 15, 8595 / 15);
+    setFixedSize(tw(11760), tw(8595));
     setFont(sans(8.25));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(212, 208, 200)); // the active-border colour
@@ -218,7 +215,7 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina) {
     QStringList captions;
     for (int k = 1; k <= 12; ++k)
         captions << QString::fromUtf8(rotulosAreas()[k].intereses);
-    const QFont fuenteAreas = salidas::fuenteQueCabe(sans(9.75, true), captions, 3500 / 15);
+    const QFont fuenteAreas = salidas::fuenteQueCabe(sans(9.75, true), captions, tw(3500));
     const int tops[] = {600, 960, 1320, 1680, 2040, 2400};
     const int topsCaja[] = {570, 930, 1290, 1650, 2010, 2410};
     for (int k = 1; k <= 12; ++k) {
