@@ -13,8 +13,8 @@ void PruebaVentanas::SetUp() {
     ui::MessageBox::clearRecord();
 }
 
+// Every window unloaded; DbTest then fails a test that left scripted answers unused.
 void PruebaVentanas::TearDown() {
-    EXPECT_EQ(ui::MessageBox::pendingAnswers(), 0) << "scripted answers left unused";
     ui::descargarTodas();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DbTest::TearDown();
