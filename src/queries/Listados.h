@@ -1,7 +1,8 @@
 #pragma once
-// The two printed lists of the statistics, drawn on print::impresora(). Each is one print job;
-// a printer failure cancels the job, leaves the printer portrait and is thrown on
-// (print::PrintError).
+// The two printed lists of the statistics, each one print job on print::impresora() in the
+// reports' job frame (informes::ejecutarTrabajo): a printer failure cancels the job, leaves the
+// printer portrait and is thrown on (print::PrintError); a list printed to a PDF file replaces
+// that file only once the job has ended.
 
 #include "model/Records.h"
 #include "model/consultas/Consultas.h"

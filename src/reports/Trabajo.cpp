@@ -21,6 +21,11 @@ namespace lumven::informes {
 
 namespace {
 
+FabricaPdf &fabricaPdf() {
+    static FabricaPdf f;
+    return f;
+}
+
 // A PDF file written under a temporary name beside its final one, renamed at the end.
 class PdfTemporal {
   public:
@@ -33,7 +38,10 @@ class PdfTemporal {
             throw print::PrintError(print::ERROR_IMPRESORA, QStringLiteral("Error de impresora: ") + destino);
         temporal_ = reserva.fileName();
         reserva.close();
-        impresora_ = std::make_unique<print::QtPrinter>(temporal_);
+        if (fabricaPdf())
+            impresora_ = fabricaPdf()(temporal_);
+        else
+            impresora_ = std::make_unique<print::QtPrinter>(temporal_);
     }
     ~PdfTemporal() {
         if (!temporal_.isEmpty())
@@ -57,7 +65,7 @@ class PdfTemporal {
   private:
     QString destino_;
     QString temporal_;
-    std::unique_ptr<print::QtPrinter> impresora_;
+    std::unique_ptr<print::Printer> impresora_;
 };
 
 // The PDF file the system printer was set up to write, if that is where reports go.
@@ -75,26 +83,51 @@ void avisar(int numero, const QString &descripcion) {
     avisarErrorBD(numero, descripcion, fraseErrorImpresion());
 }
 
-// The job itself on `p`; `alFinal` runs once the job is ended.
-bool trabajo(print::Printer &p, const Secciones &secciones, const std::function<void()> &alFinal) {
+// Puts a printer back to portrait when it goes out of scope.
+class VolverVertical {
+  public:
+    explicit VolverVertical(print::Printer &p) : p_(p) {}
+    ~VolverVertical() { p_.setOrientation(print::Orientacion::Vertical); }
+    VolverVertical(const VolverVertical &) = delete;
+    VolverVertical &operator=(const VolverVertical &) = delete;
+
+  private:
+    print::Printer &p_;
+};
+
+// The job itself on `p`, cancelled and thrown on when it fails.
+void trabajo(print::Printer &p, print::Orientacion orientacion, const Secciones &secciones) {
     try {
-        // Every job starts from the same font: an underline left on by the last one would
-        // underline the opening blank and make two prints of one report differ.
-        p.setOrientation(print::Orientacion::Vertical);
+        p.setOrientation(orientacion);
+        secciones(p);
+        p.endDoc();
+    } catch (...) {
+        p.killDoc();
+        throw;
+    }
+}
+
+// A report's start: every job starts from the same font (an underline left on by the last one
+// would underline the opening blank and make two prints of one report differ), then
+// Iniciar_Impresora and the time of the print.
+Secciones informe(const Secciones &secciones) {
+    return [&secciones](print::Printer &p) {
         p.setItalic(false);
         p.setUnderline(false);
         Iniciar_Impresora(p);
         gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
         secciones(p);
-        p.endDoc();
-        if (alFinal)
-            alFinal();
+    };
+}
+
+// Runs `trabajar` and turns what it throws into the report's box. True when nothing failed.
+template <class F> bool conAviso(F &&trabajar) {
+    try {
+        trabajar();
         return true;
     } catch (const print::PrintError &e) {
-        p.killDoc();
         avisar(e.number, e.description);
     } catch (const std::exception &e) {
-        p.killDoc();
         avisar(0, QString::fromUtf8(e.what()));
     }
     return false;
@@ -106,9 +139,32 @@ QString fraseErrorImpresion() {
     return QStringLiteral(" imprimindo o informe.");
 }
 
-bool imprimirTrabajo(print::Printer &impresora, const Secciones &secciones) {
+void ejecutarTrabajo(print::Printer &impresora, print::Orientacion orientacion, const Secciones &secciones) {
     ui::CursorEspera espera;
-    return trabajo(impresora, secciones, {});
+    VolverVertical vertical(impresora);
+    trabajo(impresora, orientacion, secciones);
+}
+
+void ejecutarTrabajo(print::Orientacion orientacion, const Secciones &secciones) {
+    ui::CursorEspera espera;
+    print::Printer &destino = print::impresora();
+    VolverVertical vertical(destino);
+    const std::optional<QString> pdf = destinoPdf(destino);
+    if (!pdf) {
+        trabajo(destino, orientacion, secciones);
+        return;
+    }
+    PdfTemporal temporal(*pdf);
+    trabajo(temporal.impresora(), orientacion, secciones);
+    temporal.colocar();
+}
+
+bool imprimirTrabajo(print::Printer &impresora, const Secciones &secciones) {
+    return conAviso([&] { ejecutarTrabajo(impresora, print::Orientacion::Vertical, informe(secciones)); });
+}
+
+void setFabricaPdf(FabricaPdf fabrica) {
+    fabricaPdf() = std::move(fabrica);
 }
 
 bool imprimeEnPdf() {
@@ -116,28 +172,7 @@ bool imprimeEnPdf() {
 }
 
 bool imprimirTrabajo(const Secciones &secciones) {
-    ui::CursorEspera espera;
-    print::Printer &destino = print::impresora();
-    const std::optional<QString> pdf = destinoPdf(destino);
-    if (!pdf)
-        return trabajo(destino, secciones, {});
-    std::unique_ptr<PdfTemporal> temporal;
-    try {
-        temporal = std::make_unique<PdfTemporal>(*pdf);
-    } catch (const print::PrintError &e) {
-        avisar(e.number, e.description);
-        return false;
-    }
-    bool colocado = true;
-    const bool terminado = trabajo(temporal->impresora(), secciones, [&] {
-        try {
-            temporal->colocar();
-        } catch (const print::PrintError &e) {
-            colocado = false;
-            avisar(e.number, e.description);
-        }
-    });
-    return terminado && colocado;
+    return conAviso([&] { ejecutarTrabajo(print::Orientacion::Vertical, informe(secciones)); });
 }
 
 // ---- Hoja

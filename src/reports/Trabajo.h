@@ -1,27 +1,31 @@
 #pragma once
-// One print job of a report, and the sheet a section draws on.
+// One print job, for the reports and the statistics lists alike, and the sheet a section
+// draws on.
 //
-// A report is one job: imprimirTrabajo() opens it (A4 portrait, Iniciar_Impresora, the time
-// of the print in gHora) under the hourglass, runs the report's sections on the printer and
-// ends the job. When anything fails (a PrintError at the start, at a drawing or at the end,
-// no printer, or any other exception) the job is thrown away (killDoc), the normal pointer
-// comes back and one box says "Error número: N, <description> imprimindo o informe.", with
-// the exclamation icon and the active window's title; nothing reports success.
+// ejecutarTrabajo() is the frame of every job: under the hourglass it turns the printer to the
+// job's orientation, runs the sections and ends the job. When anything fails (a PrintError at
+// the start, at a drawing or at the end, no printer, or any other exception) the job is thrown
+// away (killDoc) and the failure is thrown on. Either way the printer is portrait again
+// afterwards, so that a landscape list leaves no landscape report behind it.
 //
-// When the printer reports draw on is the system printer set up to print to a PDF file, the
-// job is written to a temporary file beside that file and renamed onto it at the end, so that
-// a failed job leaves an earlier file as it was.
+// When the printer jobs draw on is the system printer set up to print to a PDF file, the job
+// is written to a temporary file beside that file and renamed onto it at the end, so that a
+// failed job leaves an earlier file as it was.
+//
+// A report is one such job, A4 portrait: imprimirTrabajo() opens it (Iniciar_Impresora, the
+// time of the print in gHora) and, when it fails, puts the normal pointer back and shows one
+// box "Error número: N, <description> imprimindo o informe.", with the exclamation icon and
+// the active window's title; nothing reports success.
 //
 // A section is a function that draws on a print::Printer& from a questionnaire value; it
 // keeps its page state in a Hoja.
 
+#include "platform/print/Printer.h"
+
 #include <QImage>
 #include <QString>
 #include <functional>
-
-namespace lumven::print {
-class Printer;
-}
+#include <memory>
 
 namespace lumven::informes {
 
@@ -29,11 +33,23 @@ namespace lumven::informes {
 // the print of the last questionnaire, from its copy. Their texts differ in places.
 enum class Relleno { Paso, Ultimo };
 
-// The sections of one job, drawn on the job's printer (already started: first page open,
-// Arial 10, header not printed yet).
+// The sections of one job, drawn on the job's printer.
 using Secciones = std::function<void(print::Printer &)>;
 
-// Runs one job on the printer reports draw on (print::impresora()). True when it was ended.
+// Runs one job in `orientacion` on the printer jobs draw on (print::impresora()), through a
+// temporary file when that printer writes a PDF file. Throws what failed, the job cancelled.
+void ejecutarTrabajo(print::Orientacion orientacion, const Secciones &secciones);
+// The same on a given printer (no PDF redirection).
+void ejecutarTrabajo(print::Printer &impresora, print::Orientacion orientacion, const Secciones &secciones);
+
+// Tests: what makes the printer a PDF job is drawn on, given the temporary file's path
+// (nullptr: a QtPrinter writing that file).
+using FabricaPdf = std::function<std::unique_ptr<print::Printer>(const QString &ruta)>;
+void setFabricaPdf(FabricaPdf fabrica);
+
+// A report: one A4 portrait job on the printer jobs draw on, its sections given the job
+// already started (first page open, Arial 10, header not printed yet). True when it was ended;
+// a failure shows its box.
 bool imprimirTrabajo(const Secciones &secciones);
 // The same on a given printer (no PDF redirection).
 bool imprimirTrabajo(print::Printer &impresora, const Secciones &secciones);

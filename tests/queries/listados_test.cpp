@@ -306,6 +306,27 @@ TEST_F(Listados, PastThirtySixRowsTheAveragesGoOnToANewPage) {
         EXPECT_EQ(o.orientacion, Orientacion::Horizontal);
 }
 
+TEST_F(Listados, TheAveragesLeaveThePrinterPortraitWhetherTheyEndOrFail) {
+    // -1: it ends; else it fails after that many drawings: at the start, in the row, at the end
+    // (21 header texts, 15 of the row, 13 of the key).
+    for (const int tras : {-1, 0, 25, 21 + 15 + 13}) {
+        SCOPED_TRACE(tras);
+        rp.reiniciar();
+        if (tras >= 0) {
+            rp.fallarDespuesDe(tras);
+            EXPECT_THROW(Imprimir_Medias_Resultados({fila("3º ESO", "A", "", "", 6)}, QString()), PrintError);
+            EXPECT_EQ(rp.trabajosCancelados(), 1);
+        } else {
+            Imprimir_Medias_Resultados({fila("3º ESO", "A", "", "", 6)}, QString());
+            EXPECT_EQ(rp.trabajosTerminados(), 1);
+        }
+        for (const Operacion &o : rp.operaciones())
+            if (o.tipo == Operacion::Texto)
+                EXPECT_EQ(o.orientacion, Orientacion::Horizontal);
+        EXPECT_EQ(rp.orientation(), Orientacion::Vertical);
+    }
+}
+
 TEST_F(Listados, APortraitReportAfterTheAveragesIsPortraitAlsoAfterAFailure) {
     Imprimir_Medias_Resultados({fila("3º ESO", "A", "", "", 6)}, QString());
     Imprimir_Cuestionarios_Centro(listaCentro(1));

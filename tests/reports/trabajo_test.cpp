@@ -110,6 +110,58 @@ TEST_F(Trabajo, AnyOtherFailureOfASectionTakesTheSamePath) {
     EXPECT_EQ(ui::MessageBox::mostradas()[0].texto, "Error número: 0, sen gráfico imprimindo o informe.");
 }
 
+// The bare frame, as the statistics lists use it: the job's own orientation on every page, no
+// report start, the failure thrown on without a box, and the printer portrait again after it.
+TEST_F(Trabajo, ALandscapeJobEndsWithThePrinterPortraitAgain) {
+    bool esperaDurante = false;
+    informes::ejecutarTrabajo(Orientacion::Horizontal, [&](Printer &p) {
+        esperaDurante = ui::cursorEnEspera();
+        tresPaginas(p);
+    });
+    EXPECT_TRUE(esperaDurante);
+    EXPECT_FALSE(ui::cursorEnEspera());
+    EXPECT_EQ(rec.trabajosTerminados(), 1);
+    EXPECT_EQ(rec.paginas(), 3);
+    for (const Operacion &o : rec.operaciones())
+        EXPECT_EQ(o.orientacion, Orientacion::Horizontal);
+    EXPECT_EQ(rec.textos().front().texto, "IES Exemplo"); // no opening blank
+    EXPECT_EQ(gral.gHora, "");
+    EXPECT_EQ(rec.orientation(), Orientacion::Vertical);
+    EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+}
+
+TEST_F(Trabajo, AFailedLandscapeJobIsCancelledThrownOnAndPortraitAgain) {
+    rec.fallarDespuesDe(6, PrintError(482, QStringLiteral("Impresora sen papel")));
+    try {
+        informes::ejecutarTrabajo(Orientacion::Horizontal, &Trabajo::tresPaginas);
+        ADD_FAILURE() << "the failure was not thrown on";
+    } catch (const PrintError &e) {
+        EXPECT_EQ(e.number, 482);
+        EXPECT_EQ(e.description, "Impresora sen papel");
+        EXPECT_EQ(rec.orientation(), Orientacion::Vertical); // already when the caller hears of it
+    }
+    EXPECT_EQ(rec.trabajosCancelados(), 1);
+    EXPECT_EQ(rec.trabajosTerminados(), 0);
+    EXPECT_FALSE(ui::cursorEnEspera());
+    EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+
+    // Any other failure of a section takes the same path.
+    EXPECT_THROW(informes::ejecutarTrabajo(Orientacion::Horizontal,
+                                           [](Printer &p) {
+                                               tresPaginas(p);
+                                               throw std::runtime_error("sen datos");
+                                           }),
+                 std::runtime_error);
+    EXPECT_EQ(rec.trabajosCancelados(), 2);
+    EXPECT_EQ(rec.orientation(), Orientacion::Vertical);
+    EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+
+    // A report after it is portrait.
+    EXPECT_TRUE(informes::imprimirTrabajo(&Trabajo::tresPaginas));
+    for (const Operacion &o : rec.textosEnPagina(1))
+        EXPECT_EQ(o.orientacion, Orientacion::Vertical);
+}
+
 // The system printer set up to print to a PDF file, as the setup dialog leaves it.
 class TrabajoPdf : public Trabajo {
   protected:
