@@ -90,7 +90,7 @@ class SistemaEnPdf {
     QString anterior(const QString &nombre) const {
         const QString ruta = dir.filePath(nombre);
         QFile f(ruta);
-        f.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("anterior");
         impresoraSistema().setOutputFileName(ruta);
         return ruta;
