@@ -292,7 +292,7 @@ void frmAptitudes::showEvent(QShowEvent *e) {
 }
 
 void frmAptitudes::closeEvent(QCloseEvent *e) {
-    ui::cerrarComoSalir(*this, e, [this] { cmdCancelar_Click(); });
+    ui::cerrarComoSalir(*this, e, [this] { protegido([this] { cmdCancelar_Click(); }); });
 }
 
 void frmAptitudes::changeEvent(QEvent *e) {
