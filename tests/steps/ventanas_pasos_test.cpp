@@ -3,6 +3,8 @@
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "platform/ui/Carga.h"
+#include "platform/ui/MessageBox.h"
+#include "register/frmAlumno.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
@@ -82,6 +84,7 @@ class VentanasPasos : public test::PruebaVentanas {
         gral.gFecha = QStringLiteral("05/03/2002");
         gral.gModo = modo::Nuevo;
         gral.gAlumno.Etapa = QStringLiteral("E");
+        gral.gAlumno.CenCod = QStringLiteral("15005011");
     }
 };
 
@@ -109,6 +112,21 @@ TEST_F(VentanasPasos, ButtonRowsAndScorePanelsStayWhereTheyWere) {
                 EXPECT_EQ(l->text(), QString::fromUtf8(c.texto));
             EXPECT_FALSE(control->isEnabled()) << c.nombre; // the panel takes no typing
         }
+    }
+}
+
+// "&Alumno" shows the student view from every step, with no box.
+TEST_F(VentanasPasos, AlumnoShowsTheStudentViewFromEveryStep) {
+    for (const Paso &paso : pasos()) {
+        SCOPED_TRACE(paso.ventana);
+        QWidget &w = paso.cargar();
+        w.show();
+        QTest::mouseClick(test::en<QPushButton>(&w, "Command1"), Qt::LeftButton);
+        ASSERT_TRUE(ui::Carga<frmAlumno>::cargado());
+        EXPECT_TRUE(ui::Carga<frmAlumno>::instancia()->isVisible());
+        for (const auto &c : ui::MessageBox::mostradas())
+            ADD_FAILURE() << c.texto.toStdString();
+        ui::Carga<frmAlumno>::unload();
     }
 }
 
