@@ -17,13 +17,12 @@
 #include "reports/InformeAcademico.h"
 #include "results/Integracion.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
+#include "steps/comun/BotonesPaso.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 #include <cmath>
@@ -38,8 +37,6 @@ using grid::Rango;
 namespace {
 
 const QColor kAzulTitulo(0, 64, 128);
-const QColor kAzulOscuro(0, 0, 80);
-const QColor kGris(128, 128, 128);
 const QColor kBlanco(255, 255, 255);
 
 QColor colorClase(ClaseBachi c) {
@@ -75,13 +72,6 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect
     return l;
 }
 
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int x, int y) {
-    auto *b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(x, y, 84, 30);
-    return b;
-}
-
 } // namespace
 
 void Limpiar_Historial_Academico() {
@@ -114,13 +104,20 @@ frmDatosAcademicos::frmDatosAcademicos()
     construirResultados(tab2);
     construirRelacion(tab3);
 
-    const int y = 535;
-    cmdAtras = boton(this, "cmdAtras", QStringLiteral("<<"), 8, y);
-    cmdSgte = boton(this, "cmdSgte", QStringLiteral(">>"), 96, y);
-    Command1 = boton(this, "Command1", QStringLiteral("&Alumno"), 184, y);
-    cmdImpP = boton(this, "cmdImpP", QStringLiteral("&Imprimir"), width() - 272, y);
-    cmdGrabar = boton(this, "cmdGrabar", QStringLiteral("&Gravar"), width() - 180, y);
-    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Saír"), width() - 88, y);
+    const auto sitio = [](int x) { return QRect(x, 535, 84, 30); };
+    const BotonesPaso botones(*this,
+                              {{BotonPaso::Atras, sitio(8), [this] { cmdAtras_Click(); }},
+                               {BotonPaso::Siguiente, sitio(96), [this] { cmdSgte_Click(); }},
+                               {BotonPaso::Alumno, sitio(184)},
+                               {BotonPaso::Imprimir, sitio(width() - 272), [this] { cmdImpP_Click(); }},
+                               {BotonPaso::Grabar, sitio(width() - 180), [this] { cmdGrabar_Click(); }},
+                               {BotonPaso::Salir, sitio(width() - 88), [this] { cmdCancelar_Click(); }}});
+    cmdAtras = botones.boton(BotonPaso::Atras);
+    cmdSgte = botones.boton(BotonPaso::Siguiente);
+    Command1 = botones.boton(BotonPaso::Alumno);
+    cmdImpP = botones.boton(BotonPaso::Imprimir);
+    cmdGrabar = botones.boton(BotonPaso::Grabar);
+    cmdCancelar = botones.boton(BotonPaso::Salir);
 
     connect(sprDatosAc, &grid::Rejilla::cambio, this,
             [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
@@ -135,12 +132,6 @@ frmDatosAcademicos::frmDatosAcademicos()
         if (!mCargando)
             protegido([&] { SSTab1_Click(t); });
     });
-    connect(cmdGrabar, &QPushButton::clicked, this, [this] { protegido([&] { cmdGrabar_Click(); }); });
-    connect(cmdAtras, &QPushButton::clicked, this, [this] { protegido([&] { cmdAtras_Click(); }); });
-    connect(cmdSgte, &QPushButton::clicked, this, [this] { protegido([&] { cmdSgte_Click(); }); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { protegido([&] { cmdCancelar_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { protegido([&] { Command1_Click(); }); });
-    connect(cmdImpP, &QPushButton::clicked, this, [this] { protegido([&] { cmdImpP_Click(); }); });
 }
 
 void frmDatosAcademicos::construirESO(QWidget *tab) {
@@ -310,29 +301,20 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
     titulo->setAlignment(Qt::AlignCenter);
     ponerColorTexto(titulo, Qt::black);
 
-    for (int k = 1; k <= 12; ++k) {
-        const int col = k <= 6 ? 0 : 1;
-        const int y = 38 + ((k - 1) % 6) * 27;
-        const int x = 16 + col * 370;
-        p5CP[k] = etiqueta(Picture1_1, QStringLiteral("p5CP%1").arg(k).toLatin1().constData(),
-                           QString::fromUtf8(rotulosAreas()[k].resultados), {x, y, 270, 22}, true);
-        p5CP[k]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-        ponerColorTexto(p5CP[k], kGris);
-        auto *m = new QLineEdit(Picture1_1);
-        m->setObjectName(QStringLiteral("MaskCP%1").arg(k));
-        m->setGeometry(x + 274, y, 60, 22);
-        m->setFrame(false);
-        QPalette fondo = m->palette();
-        for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            fondo.setColor(grupo, QPalette::Base, fondo.color(QPalette::Active, QPalette::Window));
-        m->setPalette(fondo);
-        m->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont fm = m->font();
-        fm.setBold(true);
-        m->setFont(fm);
-        ponerColorTexto(m, kGris);
-        MaskCP[k] = m;
-    }
+    // Two columns of six.
+    const auto x = [](int k) { return 16 + (k <= 6 ? 0 : 370); };
+    const auto y = [](int k) { return 38 + ((k - 1) % 6) * 27; };
+    DisenoPanelAreas areas;
+    areas.etiqueta = [=](int k) { return QRect(x(k), y(k), 270, 22); };
+    areas.caja = [=](int k) { return QRect(x(k) + 274, y(k), 60, 22); };
+    areas.fondoCajas = [](const QWidget &caja) {
+        return caja.palette().color(QPalette::Active, QPalette::Window);
+    };
+    areas.soloLectura = false;
+    areas.formato = Formatear_Numero;
+    mAreas.emplace(*Picture1_1, areas);
+    p5CP = mAreas->p5CP;
+    MaskCP = mAreas->MaskCP;
 
     OLE1 = chart::crearGraficoRendemento(tab);
     OLE1->setObjectName(QStringLiteral("OLE1"));
@@ -537,29 +519,18 @@ void frmDatosAcademicos::Mostrar_Areas_Bachi() {
 // ---- The results tab
 
 void frmDatosAcademicos::Mostrar_Resultados_Rendemento() {
-    if (esBachillerato(gral.gAlumno.Etapa) && gral.gConNotasESO) {
-        const academico::Puntos m = academico::rendementoMostrado(gral);
-        for (int k = 1; k <= 12; ++k)
-            MaskCP[k]->setText(Formatear_Numero(m[k]));
-    } else {
+    if (esBachillerato(gral.gAlumno.Etapa) && gral.gConNotasESO)
+        mAreas->mostrar(academico::rendementoMostrado(gral));
+    else
         Mostrar_Resultados_Etapa();
-    }
-    Colorear_Resultados_Rendemento();
 }
 
 void frmDatosAcademicos::Mostrar_Resultados_Etapa() {
-    const TPuntosArea &p = esESO(gral.gAlumno.Etapa) ? gral.gPuntosESO : gral.gPuntosBachi;
-    for (int k = 1; k <= 12; ++k)
-        MaskCP[k]->setText(Formatear_Numero(p.Puntos[k]));
-    Colorear_Resultados_Rendemento();
+    mAreas->mostrar(esESO(gral.gAlumno.Etapa) ? gral.gPuntosESO.Puntos : gral.gPuntosBachi.Puntos);
 }
 
 void frmDatosAcademicos::Colorear_Resultados_Rendemento() {
-    for (int k = 1; k <= 12; ++k) {
-        const QColor c = alMenos7(numeroInicial(MaskCP[k]->text())) ? kAzulOscuro : kGris;
-        ponerColorTexto(p5CP[k], c);
-        ponerColorTexto(MaskCP[k], c);
-    }
+    mAreas->colorear();
 }
 
 // ---- Tabs
@@ -682,10 +653,6 @@ void frmDatosAcademicos::cmdCancelar_Click() {
             "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) == ui::Respuesta::Cancelar)
         return;
     SesionCuestionario::instancia().salir(Paso::Academico);
-}
-
-void frmDatosAcademicos::Command1_Click() {
-    SesionCuestionario::instancia().mostrarAlumno();
 }
 
 } // namespace lumven

@@ -2,8 +2,11 @@
 // Step 2 of the questionnaire: the academic record (ESO and Bacharelato marks), the academic
 // score of each area and the first approximation to the professional areas.
 
+#include "steps/comun/PanelAreas.h"
+
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QTabWidget;
 class QLabel;
@@ -89,9 +92,9 @@ class frmDatosAcademicos : public QWidget {
     void cmdAtras_Click();
     void cmdSgte_Click();
     void cmdCancelar_Click();
-    void Command1_Click();
     void cmdImpP_Click();
 
+    std::optional<PanelAreas> mAreas;
     bool mModificado = false;
     bool mCargando = false;
 };

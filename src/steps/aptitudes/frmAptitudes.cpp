@@ -17,14 +17,13 @@
 #include "results/Integracion.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
+#include "steps/comun/BotonesPaso.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace lumven {
@@ -73,13 +72,6 @@ QFrame *panel(QWidget *padre, const char *nombre, QRect geo) {
     return f;
 }
 
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int x) {
-    auto *b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(x, 540, 110, 34);
-    return b;
-}
-
 } // namespace
 
 frmAptitudes::frmAptitudes() {
@@ -105,20 +97,23 @@ frmAptitudes::frmAptitudes() {
     construirResultados(tab1);
     construirRelacion(tab2);
 
-    cmdSgte = boton(this, "cmdSgte", QStringLiteral(">>"), 40);
-    Command1 = boton(this, "Command1", QStringLiteral("&Alumno"), 190);
-    cmdImpP = boton(this, "cmdImpP", QStringLiteral("&Imprimir"), 340);
-    cmdGrabar = boton(this, "cmdGrabar", QStringLiteral("&Gravar"), 490);
-    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Saír"), 640);
+    // The bottom row, with ">>" first.
+    const auto sitio = [](int x) { return QRect(x, 540, 110, 34); };
+    const BotonesPaso botones(*this, {{BotonPaso::Siguiente, sitio(40), [this] { cmdSgte_Click(); }},
+                                      {BotonPaso::Alumno, sitio(190)},
+                                      {BotonPaso::Imprimir, sitio(340), [this] { cmdImpP_Click(); }},
+                                      {BotonPaso::Grabar, sitio(490), [this] { cmdGrabar_Click(); }},
+                                      {BotonPaso::Salir, sitio(640), [this] { cmdCancelar_Click(); }}});
+    cmdSgte = botones.boton(BotonPaso::Siguiente);
+    Command1 = botones.boton(BotonPaso::Alumno);
+    cmdImpP = botones.boton(BotonPaso::Imprimir);
+    cmdGrabar = botones.boton(BotonPaso::Grabar);
+    cmdCancelar = botones.boton(BotonPaso::Salir);
 
-    connect(cmdSgte, &QPushButton::clicked, this, [this] { cmdSgte_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(cmdImpP, &QPushButton::clicked, this, [this] { cmdImpP_Click(); });
-    connect(cmdGrabar, &QPushButton::clicked, this, [this] { cmdGrabar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
+    connect(SSTab1, &QTabWidget::currentChanged, this,
+            [this](int tab) { protegido([&] { SSTab1_Click(tab); }); });
     connect(sprAptitudes, &grid::Rejilla::cambio, this,
-            [this](int col, int row) { sprAptitudes_Change(col, row); });
+            [this](int col, int row) { protegido([&] { sprAptitudes_Change(col, row); }); });
 }
 
 void frmAptitudes::construirCuestionario(QWidget *tab) {
@@ -249,29 +244,14 @@ void frmAptitudes::construirRelacion(QWidget *tab) {
     cabecera->setAlignment(Qt::AlignRight);
     ponerColorTexto(cabecera, Qt::black);
 
-    for (int i = 1; i <= kNumAreas; ++i) {
-        const int y = 50 + (i - 1) * 16;
-        const QByteArray nl = "p5CP" + QByteArray::number(i);
-        const QByteArray nb = "MaskCP" + QByteArray::number(i);
-        p5CP[i] = etiqueta(p, nl.constData(), QString::fromUtf8(rotulosAreas()[i].resultados),
-                           QRect(60, y, 330, 16));
-        ponerColorTexto(p5CP[i], chart::kGris);
-        auto *caja = new QLineEdit(p);
-        caja->setObjectName(QString::fromLatin1(nb));
-        caja->setGeometry(420, y, 100, 16);
-        caja->setReadOnly(true);
-        caja->setFrame(false);
-        caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont f = caja->font();
-        f.setBold(true);
-        caja->setFont(f);
-        QPalette pal = caja->palette();
-        for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            pal.setColor(grupo, QPalette::Base, kGrisClaro);
-        caja->setPalette(pal);
-        ponerColorTexto(caja, chart::kGris);
-        MaskCP[i] = caja;
-    }
+    DisenoPanelAreas areas;
+    areas.etiqueta = [](int i) { return QRect(60, 50 + (i - 1) * 16, 330, 16); };
+    areas.caja = [](int i) { return QRect(420, 50 + (i - 1) * 16, 100, 16); };
+    areas.fondoCajas = [](const QWidget &) { return kGrisClaro; };
+    areas.formato = textoGeneral;
+    mAreas.emplace(*p, areas);
+    p5CP = mAreas->p5CP;
+    MaskCP = mAreas->MaskCP;
     p->setEnabled(false); // the score boxes take no typing
 
     OLE2 = chart::crearGraficoAptitudesAreas(tab);
@@ -312,7 +292,7 @@ void frmAptitudes::showEvent(QShowEvent *e) {
 }
 
 void frmAptitudes::closeEvent(QCloseEvent *e) {
-    ui::cerrarComoSalir(*this, e, [this] { cmdCancelar_Click(); });
+    ui::cerrarComoSalir(*this, e, [this] { protegido([this] { cmdCancelar_Click(); }); });
 }
 
 void frmAptitudes::changeEvent(QEvent *e) {
@@ -364,17 +344,12 @@ void frmAptitudes::sprAptitudes_Change(int col, int row) {
 // ---- Area boxes
 
 void frmAptitudes::Mostrar_Aptitudes_Areas() {
-    for (int i = 1; i <= kNumAreas; ++i)
-        MaskCP[i]->setText(textoGeneral(gral.gPuntosAptitudes.Puntos[i]));
-    Colorear_Aptitudes_Areas();
+    mAreas->mostrar(gral.gPuntosAptitudes.Puntos);
 }
 
+// By the scores shown, which are the area scores in full.
 void frmAptitudes::Colorear_Aptitudes_Areas() {
-    for (int i = 1; i <= kNumAreas; ++i) {
-        const QColor c = alMenos7(gral.gPuntosAptitudes.Puntos[i]) ? chart::kAzulOscuro : chart::kGris;
-        ponerColorTexto(p5CP[i], c);
-        ponerColorTexto(MaskCP[i], c);
-    }
+    mAreas->colorear();
 }
 
 void frmAptitudes::SSTab1_Click(int tab) {
@@ -491,14 +466,6 @@ void frmAptitudes::cmdCancelar_Click() {
         avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
     }
     ui::Carga<frmAptitudes>::unload();
-}
-
-void frmAptitudes::Command1_Click() {
-    try {
-        SesionCuestionario::instancia().mostrarAlumno();
-    } catch (const std::exception &e) {
-        avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
-    }
 }
 
 } // namespace lumven

@@ -1,8 +1,11 @@
 #pragma once
 // Step 1 of the questionnaire: the forty aptitude answers, their scores and charts.
 
+#include "steps/comun/PanelAreas.h"
+
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QTabWidget;
 class QLabel;
@@ -73,8 +76,8 @@ class frmAptitudes : public QWidget {
     void cmdSgte_Click();
     void cmdCancelar_Click();
     void cmdImpP_Click();
-    void Command1_Click();
 
+    std::optional<PanelAreas> mAreas;
     bool mModificado = false;
     // The stored answers could not be read: no save may overwrite them until they are.
     bool mLecturaFallida = false;

@@ -20,6 +20,7 @@
 #include "results/Salidas.h"
 #include "results/VentanaSalidas.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
+#include "steps/comun/BotonesPaso.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 #include "steps/interests/PuntosProfesiones.h"
 #include "steps/interests/UltimoCuestionario.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace lumven {
@@ -43,7 +43,6 @@ const QString kPreguntaSalir =
 
 const QColor kAzulTitulo{0, 64, 128};
 const QColor kMarino{0, 0, 128};
-const QColor kGrisPuntos{128, 128, 128};
 
 // The tab pages start below the row of tabs; the designed places count from the tab control.
 constexpr int kAltoPestanas = 420;
@@ -139,7 +138,8 @@ frmInteresesProfesionales::frmInteresesProfesionales() {
             [this](int c, int r) { protegido([&] { vaSpread1_Change(c, r); }); });
     connect(vaSpread2, &grid::Rejilla::click, this,
             [this](int c, int r) { protegido([&] { vaSpread2_Click(c, r); }); });
-    connect(txtObserv, &QPlainTextEdit::textChanged, this, [this] { txtObserv_Change(); });
+    connect(txtObserv, &QPlainTextEdit::textChanged, this,
+            [this] { protegido([this] { txtObserv_Change(); }); });
 }
 
 void frmInteresesProfesionales::construirCuestionario(QWidget &pagina) {
@@ -216,26 +216,24 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina) {
     for (int k = 1; k <= 12; ++k)
         captions << QString::fromUtf8(rotulosAreas()[k].intereses);
     const QFont fuenteAreas = salidas::fuenteQueCabe(sans(9.75, true), captions, tw(3500));
-    const int tops[] = {600, 960, 1320, 1680, 2040, 2400};
-    const int topsCaja[] = {570, 930, 1290, 1650, 2010, 2410};
-    for (int k = 1; k <= 12; ++k) {
-        const int i = (k - 1) % 6;
-        const int xl = k <= 6 ? 600 : 6000;
-        const int xc = k <= 6 ? 4200 : 9840;
-        const QByteArray nl = "p5CP" + QByteArray::number(k);
-        p5CP[k] = etiqueta(*p, nl.constData(), QString::fromUtf8(rotulosAreas()[k].intereses),
-                           twips(xl, tops[i], 3500, 285), fuenteAreas);
-        auto *caja = new QLineEdit(p);
-        caja->setObjectName(QStringLiteral("MaskCP") + QString::number(k));
-        caja->setFrame(false);
-        caja->setReadOnly(true);
-        caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caja->setFont(sans(8.25, true));
-        caja->setGeometry(twips(xc - 165, topsCaja[i], 660, 285)); // room for "10.00", same right edge
-        MaskCP[k] = caja;
-        colores(*p5CP[k], kGrisPuntos);
-        colores(*caja, kGrisPuntos);
-    }
+    // Two columns of six; each box 165 twips wider to the left than designed, for "10.00".
+    const auto fila = [](int k) { return (k - 1) % 6; };
+    DisenoPanelAreas areas;
+    areas.etiqueta = [=](int k) {
+        const int tops[] = {600, 960, 1320, 1680, 2040, 2400};
+        return twips(k <= 6 ? 600 : 6000, tops[fila(k)], 3500, 285);
+    };
+    areas.caja = [=](int k) {
+        const int tops[] = {570, 930, 1290, 1650, 2010, 2410};
+        return twips((k <= 6 ? 4200 : 9840) - 165, tops[fila(k)], 660, 285);
+    };
+    areas.rotulo = &RotulosArea::intereses;
+    areas.fuenteEtiquetas = fuenteAreas;
+    areas.fuenteCajas = sans(8.25, true);
+    areas.alineacionEtiquetas = Qt::AlignLeft | Qt::AlignTop;
+    areas.formatoEtiquetas = Qt::PlainText;
+    areas.formato = Formatear_Numero;
+    mAreas.emplace(*p, areas);
 
     OLE1 = chart::crearGraficoIntereses(&pagina);
     OLE1->setObjectName(QStringLiteral("OLE1"));
@@ -323,27 +321,15 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina) {
 }
 
 void frmInteresesProfesionales::construirBotones() {
-    auto boton = [this](const char *nombre, const QString &texto, int x, int w) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setFont(sans(9.75));
-        b->setGeometry(twips(x, 8040, w, 495));
-        return b;
-    };
-    auto *cmdAtras = boton("cmdAtras", QStringLiteral("<<"), 240, 615);
-    auto *command1 = boton("Command1", QStringLiteral("&Alumno"), 1920, 1215);
-    cmdImpP = boton("cmdImpP", QStringLiteral("&Imprimir"), 6000, 1215);
-    // A caption too long for its button goes on two lines.
-    cmdImpR = boton("cmdImpR", QStringLiteral("Imprimir\n&Resultado"), 7440, 1215);
-    auto *cmdGrabar = boton("cmdGrabar", QStringLiteral("&Gravar"), 8880, 1215);
-    auto *cmdCancelar = boton("cmdCancelar", QStringLiteral("&Saír"), 10320, 1215);
-    connect(cmdImpP, &QPushButton::clicked, this, [this] { protegido([this] { cmdImpP_Click(); }); });
-    connect(cmdImpR, &QPushButton::clicked, this, [this] { protegido([this] { cmdImpR_Click(); }); });
-    connect(cmdAtras, &QPushButton::clicked, this, [this] { protegido([this] { cmdAtras_Click(); }); });
-    connect(command1, &QPushButton::clicked, this,
-            [] { protegido([] { SesionCuestionario::instancia().mostrarAlumno(); }); });
-    connect(cmdGrabar, &QPushButton::clicked, this, [this] { protegido([this] { cmdGrabar_Click(); }); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { protegido([this] { cmdCancelar_Click(); }); });
+    const auto sitio = [](int x, int w) { return twips(x, 8040, w, 495); };
+    BotonesPaso(*this,
+                {{BotonPaso::Atras, sitio(240, 615), [this] { cmdAtras_Click(); }},
+                 {BotonPaso::Alumno, sitio(1920, 1215)},
+                 {BotonPaso::Imprimir, sitio(6000, 1215), [this] { cmdImpP_Click(); }},
+                 {BotonPaso::ImprimirResultado, sitio(7440, 1215), [this] { cmdImpR_Click(); }},
+                 {BotonPaso::Grabar, sitio(8880, 1215), [this] { cmdGrabar_Click(); }},
+                 {BotonPaso::Salir, sitio(10320, 1215), [this] { cmdCancelar_Click(); }}},
+                sans(9.75));
 }
 
 bool frmInteresesProfesionales::lecturaFallida() const {
@@ -394,17 +380,11 @@ void frmInteresesProfesionales::changeEvent(QEvent *e) {
 }
 
 void frmInteresesProfesionales::Mostrar_Resultados_Intereses() {
-    for (int k = 1; k <= 12; ++k)
-        MaskCP[k]->setText(Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
-    Colorear_Resultados_Intereses();
+    mAreas->mostrar(gral.gPuntosIntereses.Puntos);
 }
 
 void frmInteresesProfesionales::Colorear_Resultados_Intereses() {
-    for (int k = 1; k <= 12; ++k) {
-        const QColor c = alMenos7(numeroInicial(MaskCP[k]->text())) ? chart::kAzulOscuro : kGrisPuntos;
-        colores(*p5CP[k], c);
-        colores(*MaskCP[k], c);
-    }
+    mAreas->colorear();
 }
 
 void frmInteresesProfesionales::Leer_Rejilla_Intereses() {

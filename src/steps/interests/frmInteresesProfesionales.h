@@ -2,13 +2,15 @@
 // The third step of the questionnaire: 120 statements rated 0 to 3, the interests score of
 // each area with its chart, and the integration of the three steps with the observations.
 
+#include "steps/comun/PanelAreas.h"
+
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 
 namespace lumven {
@@ -79,12 +81,9 @@ class frmInteresesProfesionales : public QWidget {
     bool Grabar_Paso();
     void Guardar_Ultimo_Cuestionario();
 
-    std::array<QLabel *, 13> p5CP{};
-    std::array<QLineEdit *, 13> MaskCP{};
+    std::optional<PanelAreas> mAreas; // p5CP1..12, MaskCP1..12
     std::array<QLineEdit *, 4> p5V{};
     QLabel *p5Titulo2 = nullptr;
-    QPushButton *cmdImpP = nullptr;
-    QPushButton *cmdImpR = nullptr;
 
     bool mModificado = false;
 };
