@@ -77,8 +77,8 @@ bool Imprimir_Ultimo_Cuestionario() {
     const bool impreso = informes::imprimirTrabajo(
         [&copia](print::Printer &p) { informes::Imprimir_Ultimo_Cuestionario(p, copia); });
     pasos::descargar(Paso::Intereses);
-    ui::Carga<frmAptitudes>::unload();
-    ui::Carga<frmDatosAcademicos>::unload();
+    pasos::descargar(Paso::Aptitudes);
+    pasos::descargar(Paso::Academico);
     return impreso;
 }
 

@@ -454,11 +454,12 @@ TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep) {
     responderTotales(w, {0, 14, 19, 22, 23, 17, 11, 19, 13}); // area 4 is 7
     pulsar(w.cmdSgte);
     ASSERT_TRUE(ui::Carga<frmDatosAcademicos>::cargado());
-    ASSERT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_TRUE(ui::Carga<frmDatosAcademicos>::instancia()->isVisible());
-    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::instancia()->isVisible());
+    // The interests window is not loaded for it: it paints its own grid when it loads.
+    ASSERT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
     auto &academica = *ui::Carga<frmDatosAcademicos>::instancia()->vaSpread1;
-    auto &intereses = *ui::Carga<frmInteresesProfesionales>::instancia()->vaSpread2;
+    auto &intereses = *ui::Carga<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
+    EXPECT_TRUE(cajas().empty());
     for (int i = 1; i <= kNumAreas; ++i) {
         const QString esperado = Formatear_Numero(gral.gPuntosAptitudes.Puntos[i]);
         EXPECT_EQ(academica.texto(2, i + 1), esperado) << i;

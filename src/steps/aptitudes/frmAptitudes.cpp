@@ -14,10 +14,8 @@
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "reports/InformeAptitudes.h"
-#include "results/Integracion.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
-#include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -427,9 +425,13 @@ bool frmAptitudes::gravar() {
         if (mLecturaFallida && !leerRespuestasGuardadas())
             return false;
         Leer_Rejilla_Aptitudes();
-        Pasar_Aptitudes_Areas();
-        SesionCuestionario::instancia().recalcularIntegracion();
-        return SesionCuestionario::instancia().grabarPaso(
+        // The later steps show the aptitudes: what their windows' loads read is read now.
+        SesionCuestionario &sesion = SesionCuestionario::instancia();
+        if (!gral.gImprimiendoUlt)
+            sesion.leerSinVentana(Paso::Academico);
+        sesion.leerSinVentana(Paso::Intereses);
+        sesion.recalcularIntegracion();
+        return sesion.grabarPaso(
             Paso::Aptitudes,
             [](db::Database &bd) {
                 escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
