@@ -1,5 +1,6 @@
 // The aptitudes step window, offscreen, on a real database.
 #include "BaseAptitudes.h"
+#include "cuestionario/SesionCuestionario.h"
 
 #include "model/Numeros.h"
 #include "model/puntuacion/Aptitudes.h"
@@ -319,6 +320,26 @@ TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers) {
     pulsar(w.cmdGrabar);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HSO"), 1), 1);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HMM"), 2), puntos[1][2]);
+}
+
+// The step's failed read stands in the session, whose one check refuses a save with its box; a
+// read that succeeds again at the save (here with no rows stored) lifts it and the save goes on.
+TEST_F(VentanaAptitudes, AFailedReadStandsInTheSessionUntilTheAnswersAreReadAgain) {
+    gral.gBD.exec(QStringLiteral("ALTER TABLE PUNTOS_APTITUDES RENAME TO OTRA"));
+    frmAptitudes &w = abrir();
+    ASSERT_EQ(cajas().size(), 1u);
+    SesionCuestionario &sesion = SesionCuestionario::instancia();
+    EXPECT_TRUE(sesion.lecturaFallida(Paso::Aptitudes));
+    EXPECT_FALSE(sesion.puedeGrabar(Paso::Aptitudes));
+    ASSERT_EQ(cajas().size(), 2u);
+    EXPECT_EQ(cajas()[1].texto, kAvisoLecturaFallida);
+
+    gral.gBD.exec(QStringLiteral("ALTER TABLE OTRA RENAME TO PUNTOS_APTITUDES"));
+    pulsar(w.cmdSgte);
+    EXPECT_EQ(cajas().size(), 2u);
+    EXPECT_FALSE(sesion.lecturaFallida(Paso::Aptitudes));
+    EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
+    EXPECT_FALSE(Ventana::cargado());
 }
 
 TEST_F(VentanaAptitudes, AreaBoxesAreDarkBlueFromSevenAndGreyJustBelow) {

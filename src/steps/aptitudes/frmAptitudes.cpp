@@ -290,7 +290,9 @@ void frmAptitudes::cargar() {
         ponerColorTexto(p3V[v], QColor(255, 0, 0));
     if (!gral.gImprimiendoUlt)
         Limpiar_Aptitudes();
-    mLecturaFallida = !Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha);
+    // Stored answers that could not be read are never written over (the session's policy).
+    SesionCuestionario::instancia().lecturaDelPaso(Paso::Aptitudes,
+                                                   !Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha));
     if (gral.gModo == modo::Modificar || gral.gPaso1Hecho || gral.gImprimiendoUlt) {
         Cargar_Rejilla_Aptitudes(*sprAptitudes);
         Calcular_Puntos_Aptitudes(*sprAptitudes);
@@ -389,8 +391,9 @@ void frmAptitudes::SSTab1_Click(int tab) {
 
 // ---- Buttons
 
-// Reads the stored answers again after a failed read. When rows are found they go into the
-// grid for the user to see, and this save does not go on.
+// Reads the stored answers again after a failed read; a read that fails again keeps the step
+// unable to save. When rows are found they go into the grid for the user to see, and this save
+// does not go on.
 bool frmAptitudes::leerRespuestasGuardadas() {
     TRespuestasAptitudes leidas = gral.gRespuestasAptitudes;
     for (auto &apt : leidas.Puntos)
@@ -403,7 +406,7 @@ bool frmAptitudes::leerRespuestasGuardadas() {
         avisarErrorBD(e.number, e.description, kFraseLeerAptitudes);
         return false;
     }
-    mLecturaFallida = false;
+    SesionCuestionario::instancia().lecturaDelPaso(Paso::Aptitudes, false);
     if (filas == 0)
         return true;
     gral.gRespuestasAptitudes = leidas;
@@ -422,11 +425,14 @@ bool frmAptitudes::leerRespuestasGuardadas() {
 // row. False, with one box shown, when nothing was saved.
 bool frmAptitudes::gravar() {
     try {
-        if (mLecturaFallida && !leerRespuestasGuardadas())
+        SesionCuestionario &sesion = SesionCuestionario::instancia();
+        // This step reads its stored answers again instead of asking to reopen the questionnaire.
+        if (sesion.lecturaFallida(Paso::Aptitudes) && !leerRespuestasGuardadas())
+            return false;
+        if (!sesion.puedeGrabar(Paso::Aptitudes))
             return false;
         Leer_Rejilla_Aptitudes();
         // The later steps show the aptitudes: what their windows' loads read is read now.
-        SesionCuestionario &sesion = SesionCuestionario::instancia();
         if (!gral.gImprimiendoUlt)
             sesion.leerSinVentana(Paso::Academico);
         sesion.leerSinVentana(Paso::Intereses);
