@@ -1,7 +1,8 @@
 #pragma once
 // The questionnaire being answered: the save of each step (its rows and the summary row in one
-// transaction), the read-failure policy, the integration recomputed from the model, and the copy
-// kept for printing it again. Windows call it and listen to its signals; it includes no window.
+// transaction), the read-failure policy, the reads of steps whose windows are not loaded, the
+// integration recomputed from the model, and the copy kept for printing it again. Windows call
+// it and listen to its signals; it includes no window.
 
 #include "cuestionario/Pasos.h"
 #include "platform/db/Database.h"
@@ -63,13 +64,6 @@ class SesionCuestionario : public QObject {
     // observations and final means; a failed read stands failed (lecturaDelPaso). The outcome
     // of the answers' read.
     LecturaBD leerIntereses();
-    // The academic step's read of the working questionnaire: its records emptied unless the
-    // step is done (or the last questionnaire is reprinted), its stored marks read (a box on a
-    // failure, which then stands: lecturaDelPaso), then, unless step 3 is done, the interests
-    // step read as its window's load would (leerSinVentana); last, for a questionnaire opened
-    // again, the academic scores from the marks read.
-    void leerAcademico();
-
     // The academic or interests step's window is not loaded: what its load would read is read
     // now (the step's rows, with their boxes; the interests load, when it finds answers, also
     // reads the academic step the same way), once, and kept for that window's load, which then
@@ -116,6 +110,12 @@ class SesionCuestionario : public QObject {
 
   private:
     SesionCuestionario() = default;
+    // The academic step's read of the working questionnaire: its records emptied unless the
+    // step is done (or the last questionnaire is reprinted), its stored marks read (a box on a
+    // failure, which then stands: lecturaDelPaso), then, unless step 3 is done, the interests
+    // step read as its window's load would (leerSinVentana); last, for a questionnaire opened
+    // again, the academic scores from the marks read.
+    void leerAcademico();
     bool grabar(const QString &codigo, const QString &fecha,
                 const std::function<void(db::Database &)> &filasPaso, const QString &frase);
     // What the interests load of a read outcome reads of the academic step.
