@@ -100,6 +100,21 @@ TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
     EXPECT_EQ(w.vaSpread1->texto(2, 2), "7.25");
 }
 
+// A window unloaded and not yet destroyed neither reads nor paints when the integration changes.
+TEST_F(Academico, UnaVentanaDescargadaNoAtiendeALaSesion) {
+    gral.gPaso3Hecho = true; // the load reads no interests
+    frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
+    w.SSTab1->setCurrentIndex(3);
+    Ventana::unload();
+    SesionCuestionario::instancia().olvidarLectura(Paso::Intereses);
+    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
+                  {kCodigo, db::fechaParametro(kFecha), QStringLiteral("x"), 1});
+    gral.gPuntosAptitudes.Puntos[1] = 9;
+    SesionCuestionario::instancia().recalcularIntegracion();
+    EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
+    EXPECT_EQ(w.vaSpread1->texto(2, 2), "0.00");
+}
+
 TEST_F(Academico, NotaESO_EnteraDe1a10) {
     frmDatosAcademicos &w = abrir("E", "3E");
     grid::Rejilla &g = *w.sprDatosAc;

@@ -114,8 +114,10 @@ frmDatosAcademicos::frmDatosAcademicos()
             [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
     connect(sprDatosBach, &grid::Rejilla::cambio, this,
             [this](int c, int r) { protegido([&] { sprDatosBach_Change(c, r); }); });
-    // The integration grid shows the model's scores as they are now.
+    // The integration grid shows the model's scores as they are now (not once unloaded).
     connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this, [this] {
+        if (ui::Carga<frmDatosAcademicos>::instancia() != this)
+            return;
         protegido([this] {
             if (SSTab1->currentIndex() == 3)
                 SesionCuestionario::instancia().leerSinVentana(Paso::Intereses);
