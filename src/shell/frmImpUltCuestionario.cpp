@@ -6,9 +6,6 @@
 #include "platform/ui/Carga.h"
 #include "reports/Trabajo.h"
 #include "reports/UltimoCuestionario.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 
 #include <QApplication>
 #include <QLabel>
