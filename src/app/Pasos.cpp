@@ -1,13 +1,11 @@
 #include "cuestionario/Pasos.h"
 
 #include "cuestionario/SesionCuestionario.h"
-#include "platform/chart/Grafico.h"
 #include "platform/ui/Carga.h"
 #include "register/frmAlumno.h"
 #include "shell/frmMain.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/ProcedimientosIntereses.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven::pasos {
@@ -33,10 +31,11 @@ void descargar(Paso paso) {
         return;
     case Paso::Academico:
         ui::Carga<frmDatosAcademicos>::unload();
+        SesionCuestionario::instancia().olvidarLectura(Paso::Academico);
         return;
     case Paso::Intereses:
         ui::Carga<frmInteresesProfesionales>::unload();
-        SesionCuestionario::instancia().olvidarLecturaIntereses();
+        SesionCuestionario::instancia().olvidarLectura(Paso::Intereses);
         return;
     }
 }
@@ -51,22 +50,6 @@ bool cargado(Paso paso) {
         break;
     }
     return ui::Carga<frmInteresesProfesionales>::cargado();
-}
-
-grid::Rejilla &rejillaIntegracionAcademica() {
-    return *ui::Carga<frmDatosAcademicos>::ensureLoaded().vaSpread1;
-}
-
-grid::Rejilla &rejillaIntegracionIntereses() {
-    return *ui::Carga<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
-}
-
-chart::GraficoLineas &graficoIntegracion() {
-    return *ui::Carga<frmInteresesProfesionales>::ensureLoaded().OLE2;
-}
-
-void limpiarIntereses() {
-    Limpiar_Intereses();
 }
 
 void mostrarAlumno() {

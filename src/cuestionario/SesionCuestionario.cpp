@@ -1,9 +1,13 @@
 #include "cuestionario/SesionCuestionario.h"
 
+#include "model/Etapa.h"
+#include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/TextoLimpo.h"
+#include "model/puntuacion/Academico.h"
 #include "model/puntuacion/Integracion.h"
 #include "model/puntuacion/Intereses.h"
+#include "model/tablas/PuntosNotas.h"
 #include "model/tablas/PuntosProfesiones.h"
 #include "model/tablas/PuntosResumen.h"
 #include "platform/ui/AvisoErrorBD.h"
@@ -21,6 +25,13 @@ struct FalloEscritura {
     db::DbError error;
     QString frase;
 };
+
+const QString kFraseLeerESO = QStringLiteral(" lendo datos das asignaturas.");
+const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .");
+
+size_t indice(Paso paso) {
+    return static_cast<size_t>(paso);
+}
 
 } // namespace
 
@@ -57,12 +68,29 @@ void Calcular_Media_Areas() {
         gral.gResumen.Puntos[k] = medias[k];
 }
 
+void Limpiar_Historial_Academico() {
+    for (auto &fila : gral.gNotasESO.Puntos)
+        fila.fill(0);
+    gral.gNotasBachi.Primero.fill(0);
+    gral.gNotasBachi.Segundo.fill(0);
+    gral.gPuntosESO.Puntos.fill(0);
+    gral.gPuntosBachi.Puntos.fill(0);
+}
+
+void Limpiar_Intereses() {
+    for (int k = 1; k <= kNumAreas; ++k)
+        gral.gPuntosIntereses.Puntos[k] = 0;
+    emit SesionCuestionario::instancia().interesesLimpiados();
+}
+
 SesionCuestionario &SesionCuestionario::instancia() {
     static SesionCuestionario sesion;
-    // Unloading every window forgets a read that stands for the interests window's load.
-    static const bool anotada =
-        (ui::detalle::anotarDescarga([] { SesionCuestionario::instancia().olvidarLecturaIntereses(); }),
-         true);
+    // Unloading every window forgets the reads kept for the windows' loads.
+    static const bool anotada = (ui::detalle::anotarDescarga([] {
+                                     SesionCuestionario::instancia().olvidarLectura(Paso::Academico);
+                                     SesionCuestionario::instancia().olvidarLectura(Paso::Intereses);
+                                 }),
+                                 true);
     (void)anotada;
     return sesion;
 }
@@ -97,20 +125,101 @@ LecturaBD SesionCuestionario::leerIntereses() {
     return leida;
 }
 
-std::optional<LecturaBD> SesionCuestionario::tomarLecturaIntereses() {
-    return std::exchange(lecturaIntereses_, std::nullopt);
+void SesionCuestionario::leerAcademico() {
+    if (!gral.gImprimiendoUlt && !gral.gPaso2Hecho)
+        Limpiar_Historial_Academico();
+    lecturaDelPaso(Paso::Academico, false);
+    const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
+    const bool bachi = esBachillerato(gral.gAlumno.Etapa);
+    // A Bacharelato questionnaire without ESO marks of its own shows those of the student's
+    // newest earlier questionnaire that has any.
+    bool propias = false;
+    try {
+        const auto sinAsignatura = [] { avisarErrorBD(0, QString(), kFraseLeerESO); };
+        propias = Leer_Notas_ESO(gral.gBD, codigo, fecha, gral.gNotasESO, sinAsignatura);
+        if (bachi && !propias) {
+            const QString anterior = fechaNotasESOAnteriores(gral.gBD, codigo, fecha);
+            if (!anterior.isEmpty())
+                Leer_Notas_ESO(gral.gBD, codigo, anterior, gral.gNotasESO, sinAsignatura);
+        }
+    } catch (const db::DbError &e) {
+        lecturaDelPaso(Paso::Academico, true);
+        avisarErrorBD(e, kFraseLeerESO);
+    }
+    if (bachi) {
+        try {
+            Leer_Notas_Bachi(gral.gBD, codigo, fecha, gral.gCursoCod == curso::Segundo_Bach,
+                             gral.gNotasBachi);
+        } catch (const db::DbError &e) {
+            lecturaDelPaso(Paso::Academico, true);
+            avisarErrorBD(e, kFraseLeerBachi);
+        }
+        // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it
+        // did when it was saved.
+        const bool reabierto = (gral.gModo == modo::Modificar && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
+        if (reabierto && !lecturaFallida(Paso::Academico))
+            gral.gConNotasESO = propias;
+    }
+    if (!gral.gPaso3Hecho)
+        leerSinVentana(Paso::Intereses);
+    if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
+        const academico::Puntos eso = academico::puntosESO(academico::notasDe(gral.gNotasESO));
+        gral.gPuntosESO.Codigo = gral.gCodigo;
+        gral.gPuntosESO.Fecha = gral.gFecha;
+        for (int k = 1; k <= kNumAreas; ++k)
+            gral.gPuntosESO.Puntos[k] = eso[k];
+        if (bachi) {
+            const academico::Puntos b = academico::puntosBachi(academico::notasDe(gral.gNotasBachi));
+            for (int k = 1; k <= kNumAreas; ++k)
+                gral.gPuntosBachi.Puntos[k] = b[k];
+        }
+    }
 }
 
-void SesionCuestionario::olvidarLecturaIntereses() {
-    lecturaIntereses_.reset();
+void SesionCuestionario::trasLeerIntereses(LecturaBD leida) {
+    // The load writes the aptitude and academic columns of both integration grids, which
+    // reaches the academic step unless the last questionnaire of an ESO student is reprinted.
+    if (leida == LecturaBD::Leidas && !(gral.gImprimiendoUlt && esESO(gral.gAlumno.Etapa)))
+        leerSinVentana(Paso::Academico);
+}
+
+void SesionCuestionario::leerSinVentana(Paso paso) {
+    Lectura &l = lecturas_[indice(paso)];
+    if (paso == Paso::Aptitudes || pasos::cargado(paso) || l.sinVentana)
+        return;
+    l.sinVentana = true;
+    if (paso == Paso::Academico) {
+        leerAcademico();
+        return;
+    }
+    if (!l.hecha)
+        l.hecha = leerIntereses();
+    trasLeerIntereses(*l.hecha);
+}
+
+LecturaBD SesionCuestionario::lecturaParaCargar(Paso paso) {
+    const Lectura l = std::exchange(lecturas_[indice(paso)], Lectura{});
+    if (paso == Paso::Academico) {
+        if (!l.sinVentana)
+            leerAcademico();
+        return LecturaBD::Leidas;
+    }
+    const LecturaBD leida = l.hecha ? *l.hecha : leerIntereses();
+    if (!l.sinVentana)
+        trasLeerIntereses(leida);
+    return leida;
+}
+
+void SesionCuestionario::olvidarLectura(Paso paso) {
+    lecturas_[indice(paso)] = Lectura{};
 }
 
 void SesionCuestionario::lecturaDelPaso(Paso paso, bool fallida) {
-    lecturaFallida_[static_cast<size_t>(paso)] = fallida;
+    lecturaFallida_[indice(paso)] = fallida;
 }
 
 bool SesionCuestionario::lecturaFallida(Paso paso) const {
-    return lecturaFallida_[static_cast<size_t>(paso)];
+    return lecturaFallida_[indice(paso)];
 }
 
 bool SesionCuestionario::puedeGrabar(Paso paso) const {
@@ -135,8 +244,9 @@ bool SesionCuestionario::grabarResumen(const QString &codigo, const QString &fec
 
 bool SesionCuestionario::grabar(const QString &codigo, const QString &fecha,
                                 const std::function<void(db::Database &)> &filasPaso, const QString &frase) {
-    if (!pasos::cargado(Paso::Intereses) && !lecturaIntereses_)
-        lecturaIntereses_ = leerIntereses();
+    Lectura &intereses = lecturas_[indice(Paso::Intereses)];
+    if (!pasos::cargado(Paso::Intereses) && !intereses.hecha)
+        intereses.hecha = leerIntereses();
     if (!puedeGrabar(Paso::Intereses))
         return false;
     try {
@@ -198,7 +308,8 @@ bool SesionCuestionario::moverA(Paso desde, Paso destino, const std::function<bo
 
 void SesionCuestionario::salir(Paso desde) {
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
-    pasos::limpiarIntereses();
+    leerSinVentana(Paso::Intereses);
+    Limpiar_Intereses();
     pasos::descargar(desde);
     for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
         if (p != desde)

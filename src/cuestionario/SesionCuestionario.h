@@ -1,7 +1,8 @@
 #pragma once
 // The questionnaire being answered: the save of each step (its rows and the summary row in one
-// transaction), the read-failure policy, the integration recomputed from the model, and the copy
-// kept for printing it again. Windows call it and listen to its signals; it includes no window.
+// transaction), the read-failure policy, the reads of steps whose windows are not loaded, the
+// integration recomputed from the model, and the copy kept for printing it again. Windows call
+// it and listen to its signals; it includes no window.
 
 #include "cuestionario/Pasos.h"
 #include "platform/db/Database.h"
@@ -38,6 +39,14 @@ bool Leer_Observaciones_Resumen(const QString &codigo, const QString &fecha);
 // working questionnaire (mediasFinales).
 void Calcular_Media_Areas();
 
+// Empties the academic step's records: every mark and both area score records (not the code,
+// the date nor gConNotasESO).
+void Limpiar_Historial_Academico();
+
+// The twelve interests scores 0 (the answers record stays as it is); the interests window
+// shows every answer as 0 when it is told (SesionCuestionario::interesesLimpiados).
+void Limpiar_Intereses();
+
 class SesionCuestionario : public QObject {
     Q_OBJECT
   public:
@@ -55,11 +64,17 @@ class SesionCuestionario : public QObject {
     // observations and final means; a failed read stands failed (lecturaDelPaso). The outcome
     // of the answers' read.
     LecturaBD leerIntereses();
-    // The read a save did while the interests window was not loaded, handed once to that
-    // window's load so that it shows what was read instead of reading again.
-    std::optional<LecturaBD> tomarLecturaIntereses();
-    // That read forgotten (the interests window unloaded): the next save reads afresh.
-    void olvidarLecturaIntereses();
+    // The academic or interests step's window is not loaded: what its load would read is read
+    // now (the step's rows, with their boxes; the interests load, when it finds answers, also
+    // reads the academic step the same way), once, and kept for that window's load, which then
+    // shows it and reads nothing. Nothing when the window is loaded or that read is kept.
+    void leerSinVentana(Paso paso);
+    // The load of the academic or interests step's window: the read kept for it, or that read
+    // done now. The outcome of the interests answers' read (Leidas for the academic step).
+    LecturaBD lecturaParaCargar(Paso paso);
+    // What was read for the step's window forgotten (the window unloaded): the next use reads
+    // afresh.
+    void olvidarLectura(Paso paso);
 
     // A step's save over the working questionnaire (gral): `filasPaso` writes the step's rows,
     // then the summary row of (gCodigo, gFecha), all or nothing. Before it the interests step is
@@ -77,8 +92,9 @@ class SesionCuestionario : public QObject {
     // back when the save fails); then its window goes and the window of `destino` comes.
     // False, with nothing moved, when the save failed.
     bool moverA(Paso desde, Paso destino, const std::function<bool()> &grabar);
-    // "&Saír" of any step: no step is done any more, the interests answers are cleared, and
-    // the three step windows are unloaded, that of `desde` first.
+    // "&Saír" of any step: no step is done any more, the interests step is read as its
+    // window's load would when that window is not loaded, its scores and shown answers are
+    // cleared (Limpiar_Intereses), and the three step windows are unloaded, that of `desde` first.
     void salir(Paso desde);
     // "&Alumno" of any step: the student view.
     void mostrarAlumno();
@@ -89,13 +105,31 @@ class SesionCuestionario : public QObject {
   signals:
     void integracionCambiada();
     void pasoGrabado(lumven::Paso paso);
+    // The interests answers are all 0 now (Limpiar_Intereses).
+    void interesesLimpiados();
 
   private:
     SesionCuestionario() = default;
+    // The academic step's read of the working questionnaire: its records emptied unless the
+    // step is done (or the last questionnaire is reprinted), its stored marks read (a box on a
+    // failure, which then stands: lecturaDelPaso), then, unless step 3 is done, the interests
+    // step read as its window's load would (leerSinVentana); last, for a questionnaire opened
+    // again, the academic scores from the marks read.
+    void leerAcademico();
     bool grabar(const QString &codigo, const QString &fecha,
                 const std::function<void(db::Database &)> &filasPaso, const QString &frase);
+    // What the interests load of a read outcome reads of the academic step.
+    void trasLeerIntereses(LecturaBD leida);
+
+    // A read done for a step window that is not loaded. `hecha`: the interests answers' read
+    // outcome, not yet shown by the window. `sinVentana`: it stands for that window's load, so
+    // the load shows it and reads nothing more.
+    struct Lectura {
+        std::optional<LecturaBD> hecha;
+        bool sinVentana = false;
+    };
     std::array<bool, 4> lecturaFallida_{};
-    std::optional<LecturaBD> lecturaIntereses_;
+    std::array<Lectura, 4> lecturas_{};
 };
 
 } // namespace lumven

@@ -6,9 +6,6 @@
 #include "platform/ui/Carga.h"
 #include "reports/Trabajo.h"
 #include "reports/UltimoCuestionario.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -77,8 +74,8 @@ bool Imprimir_Ultimo_Cuestionario() {
     const bool impreso = informes::imprimirTrabajo(
         [&copia](print::Printer &p) { informes::Imprimir_Ultimo_Cuestionario(p, copia); });
     pasos::descargar(Paso::Intereses);
-    ui::Carga<frmAptitudes>::unload();
-    ui::Carga<frmDatosAcademicos>::unload();
+    pasos::descargar(Paso::Aptitudes);
+    pasos::descargar(Paso::Academico);
     return impreso;
 }
 

@@ -88,9 +88,9 @@ class Academico : public test::PruebaVentanas {
 // final means are recomputed while it is shown.
 TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
     frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
+    EXPECT_EQ(w.vaSpread1->texto(2, 2), "0.00"); // painted by the load
     for (int k = 1; k <= 12; ++k)
         gral.gPuntosAptitudes.Puntos[k] = k / 2.0;
-    EXPECT_EQ(w.vaSpread1->texto(2, 2), "");
     w.SSTab1->setCurrentIndex(3);
     for (int k = 1; k <= 12; ++k)
         EXPECT_EQ(w.vaSpread1->texto(2, k + 1), Formatear_Numero(k / 2.0)) << k;
@@ -98,6 +98,21 @@ TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
     gral.gPuntosAptitudes.Puntos[1] = 7.25;
     SesionCuestionario::instancia().recalcularIntegracion();
     EXPECT_EQ(w.vaSpread1->texto(2, 2), "7.25");
+}
+
+// A window unloaded and not yet destroyed neither reads nor paints when the integration changes.
+TEST_F(Academico, UnaVentanaDescargadaNoAtiendeALaSesion) {
+    gral.gPaso3Hecho = true; // the load reads no interests
+    frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
+    w.SSTab1->setCurrentIndex(3);
+    Ventana::unload();
+    SesionCuestionario::instancia().olvidarLectura(Paso::Intereses);
+    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
+                  {kCodigo, db::fechaParametro(kFecha), QStringLiteral("x"), 1});
+    gral.gPuntosAptitudes.Puntos[1] = 9;
+    SesionCuestionario::instancia().recalcularIntegracion();
+    EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
+    EXPECT_EQ(w.vaSpread1->texto(2, 2), "0.00");
 }
 
 TEST_F(Academico, NotaESO_EnteraDe1a10) {
@@ -655,43 +670,52 @@ TEST_F(Academico, ColumnaRendementoPorEtapa) {
         if (c.etapa == std::string("E"))
             EXPECT_EQ(w.vaSpread1->texto(3, 4), "6.67");
         EXPECT_EQ(w.vaSpread1->texto(3, 13), "0.00");
-        // The interests step's grid gets the same column.
-        ASSERT_TRUE(Intereses::cargado());
-        ASSERT_TRUE(Intereses::instancia()->vaSpread2->valor(3, 2, v));
-        EXPECT_DOUBLE_EQ(v, c.esperado);
         // The first-approximation chart takes the same academic score.
         EXPECT_EQ(w.OLE2->celda(3, 3), QString::number(c.esperado, 'f', 2));
+        // The interests step's grid, painted by its own window, gets the same column.
+        ASSERT_FALSE(Intereses::cargado());
+        ASSERT_TRUE(Intereses::ensureLoaded().vaSpread2->valor(3, 2, v));
+        EXPECT_DOUBLE_EQ(v, c.esperado);
+        Intereses::unload();
         Ventana::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
-TEST_F(Academico, PasarESOAreasDuranteLaReimpresionNoTocaElPaso2) {
+// While the last questionnaire is reprinted, an ESO student's academic integration grid is
+// left as it is; the interests window paints its own and loads no other window.
+TEST_F(Academico, DuranteLaReimpresionLaRejillaDelPaso2NoSePinta) {
     gral.gCodigo = kCodigo;
     gral.gFecha = kFecha;
     gral.gAlumno.Etapa = "E";
     gral.gImprimiendoUlt = true;
     gral.gPuntosESO.Puntos = {0, 7.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
     frmInteresesProfesionales &i = Intereses::ensureLoaded();
-    for (int f = 2; f <= 5; ++f)
-        for (int c = 3; c <= 14; ++c)
-            i.OLE2->setCelda(f, c, QStringLiteral("5"));
-    Pasar_ESO_Areas();
+    SesionCuestionario::instancia().recalcularIntegracion();
     EXPECT_FALSE(Ventana::cargado());
     double v = -1;
     ASSERT_TRUE(i.vaSpread2->valor(3, 2, v));
     EXPECT_DOUBLE_EQ(v, 7.5);
     ASSERT_TRUE(i.vaSpread2->valor(3, 13, v));
     EXPECT_DOUBLE_EQ(v, 2);
-    // The integration chart keeps only its twelve labels until it is drawn again.
-    const auto celdas = i.OLE2->hoja().celdas();
-    EXPECT_EQ(celdas.size(), 12u);
+    // The integration chart drawn whole from the same scores.
     for (int k = 1; k <= 12; ++k)
         EXPECT_EQ(i.OLE2->celda(1, k + 2), QString::number(k));
+    EXPECT_EQ(i.OLE2->celda(4, 3), "7.50");
+    EXPECT_EQ(i.OLE2->celda(4, 14), "2.00");
+
+    frmDatosAcademicos &w = Ventana::ensureLoaded();
+    w.SSTab1->setCurrentIndex(3);
+    SesionCuestionario::instancia().recalcularIntegracion();
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(w.vaSpread1->texto(2, k + 1), "") << k;
+        EXPECT_EQ(w.vaSpread1->texto(3, k + 1), "") << k;
+    }
 }
 
-// A Bacharelato student with ESO marks back from step 3: the interests window loads during the
-// ESO hand-over with the student's own stage, so its final means take the half-sum.
+// A Bacharelato student with ESO marks back from step 3: the integration tab reads the interests
+// step as its window's load would, with the student's own stage, so its final means take the
+// half-sum; that window is not loaded for it.
 TEST_F(Academico, ElPaso3CargaConLaEtapaDelAlumno) {
     TRespuestasIntereses respuestas;
     for (int i = 1; i <= 120; ++i)
@@ -704,7 +728,7 @@ TEST_F(Academico, ElPaso3CargaConLaEtapaDelAlumno) {
     gral.gPuntosESO.Puntos = {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
     gral.gPuntosBachi.Puntos = {0, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
     w.SSTab1->setCurrentIndex(3);
-    ASSERT_TRUE(Intereses::cargado());
+    EXPECT_FALSE(Intereses::cargado());
     EXPECT_EQ(gral.gAlumno.Etapa, "B");
     const double a = gral.gPuntosAptitudes.Puntos[1], i = gral.gPuntosIntereses.Puntos[1];
     EXPECT_DOUBLE_EQ(gral.gResumen.Puntos[1], (a + 7 + i) / 3);

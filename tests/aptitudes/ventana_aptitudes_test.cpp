@@ -1,5 +1,6 @@
 // The aptitudes step window, offscreen, on a real database.
 #include "BaseAptitudes.h"
+#include "cuestionario/SesionCuestionario.h"
 
 #include "model/Numeros.h"
 #include "model/puntuacion/Aptitudes.h"
@@ -321,6 +322,26 @@ TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers) {
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HMM"), 2), puntos[1][2]);
 }
 
+// The step's failed read stands in the session, whose one check refuses a save with its box; a
+// read that succeeds again at the save (here with no rows stored) lifts it and the save goes on.
+TEST_F(VentanaAptitudes, AFailedReadStandsInTheSessionUntilTheAnswersAreReadAgain) {
+    gral.gBD.exec(QStringLiteral("ALTER TABLE PUNTOS_APTITUDES RENAME TO OTRA"));
+    frmAptitudes &w = abrir();
+    ASSERT_EQ(cajas().size(), 1u);
+    SesionCuestionario &sesion = SesionCuestionario::instancia();
+    EXPECT_TRUE(sesion.lecturaFallida(Paso::Aptitudes));
+    EXPECT_FALSE(sesion.puedeGrabar(Paso::Aptitudes));
+    ASSERT_EQ(cajas().size(), 2u);
+    EXPECT_EQ(cajas()[1].texto, kAvisoLecturaFallida);
+
+    gral.gBD.exec(QStringLiteral("ALTER TABLE OTRA RENAME TO PUNTOS_APTITUDES"));
+    pulsar(w.cmdSgte);
+    EXPECT_EQ(cajas().size(), 2u);
+    EXPECT_FALSE(sesion.lecturaFallida(Paso::Aptitudes));
+    EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
+    EXPECT_FALSE(Ventana::cargado());
+}
+
 TEST_F(VentanaAptitudes, AreaBoxesAreDarkBlueFromSevenAndGreyJustBelow) {
     frmAptitudes &w = abrir();
     // Area 4 is 7 in exact arithmetic (6.999999999999998 in doubles).
@@ -454,11 +475,12 @@ TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep) {
     responderTotales(w, {0, 14, 19, 22, 23, 17, 11, 19, 13}); // area 4 is 7
     pulsar(w.cmdSgte);
     ASSERT_TRUE(ui::Carga<frmDatosAcademicos>::cargado());
-    ASSERT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_TRUE(ui::Carga<frmDatosAcademicos>::instancia()->isVisible());
-    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::instancia()->isVisible());
+    // The interests window is not loaded for it: it paints its own grid when it loads.
+    ASSERT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
     auto &academica = *ui::Carga<frmDatosAcademicos>::instancia()->vaSpread1;
-    auto &intereses = *ui::Carga<frmInteresesProfesionales>::instancia()->vaSpread2;
+    auto &intereses = *ui::Carga<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
+    EXPECT_TRUE(cajas().empty());
     for (int i = 1; i <= kNumAreas; ++i) {
         const QString esperado = Formatear_Numero(gral.gPuntosAptitudes.Puntos[i]);
         EXPECT_EQ(academica.texto(2, i + 1), esperado) << i;

@@ -3,7 +3,10 @@
 #include "support/PruebaVentanas.h"
 
 #include "cuestionario/SesionCuestionario.h"
+#include "model/Modo.h"
 #include "model/ModuleState.h"
+#include "model/Numeros.h"
+#include "model/tablas/PuntosNotas.h"
 #include "model/tablas/PuntosProfesiones.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/Carga.h"
@@ -14,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace lumven::test {
@@ -138,6 +142,87 @@ TEST_F(Sesion, UnaLecturaFallidaSinVentanaBloqueaElGrabadoConSusDosCajasUnaVez) 
     ui::Carga<frmInteresesProfesionales>::ensureLoaded();
     EXPECT_TRUE(sesion.lecturaFallida(Paso::Intereses));
     EXPECT_EQ(ui::MessageBox::mostradas().size(), 2u);
+}
+
+// The aptitudes step's save reads the later steps as their windows' loads would, without those
+// windows: the summary row of a reopened questionnaire takes the academic scores of its stored
+// marks, and the academic window shown afterwards shows that read and reads nothing more.
+TEST_F(Sesion, ElGrabadoDelPaso1LeeLasNotasSinCargarSuVentana) {
+    gral.gModo = modo::Modificar;
+    Grabar_Nota_ESO(gral.gBD, gral.gCodigo, gral.gFecha, QStringLiteral("H"), 8, 8, 8); // Matemáticas
+    frmAptitudes &aptitudes = ui::Carga<frmAptitudes>::ensureLoaded();
+    aptitudes.cmdSgte->click();
+
+    EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+    EXPECT_EQ(gral.gPuntosESO.Puntos[4], 8);
+    db::Selection resumen(gral.gBD, "SELECT PUNTOS4 FROM PUNTOS_RESUMEN WHERE CODIGO = 'S1'");
+    ASSERT_TRUE(resumen.next());
+    EXPECT_EQ(resumen.number("PUNTOS4"), 2.67); // (0 + 8 + 0) / 3
+    ASSERT_TRUE(ui::Carga<frmDatosAcademicos>::cargado());
+    frmDatosAcademicos &academico = *ui::Carga<frmDatosAcademicos>::instancia();
+    EXPECT_EQ(academico.sprDatosAc->texto(2, 9), QStringLiteral("8"));
+    EXPECT_EQ(academico.sprDatosAc->texto(2, 30), QStringLiteral("8.00")); // area 4's hidden row
+    EXPECT_EQ(academico.vaSpread1->texto(3, 5), QStringLiteral("8.00"));
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
+}
+
+// The reads of that save come in the order the windows' loads made them: the marks, then the
+// interests (read by the academic load), then the refusal of the save.
+TEST_F(Sesion, LasCajasDeLasLecturasDelGrabadoDelPaso1VanEnSuOrden) {
+    Grabar_Nota_ESO(gral.gBD, gral.gCodigo, gral.gFecha, QStringLiteral("A"), 5, 6, 7);
+    gral.gBD.exec("UPDATE PUNTOS_NOTAS_MEDIAS_ESO SET PUNTOS_2 = NULL WHERE AS_CODIGO = 'A'");
+    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
+                  {QStringLiteral("S1"), QStringLiteral("2010-02-01"), QStringLiteral("x"), 1});
+    frmAptitudes &aptitudes = ui::Carga<frmAptitudes>::ensureLoaded();
+    aptitudes.cmdSgte->click();
+
+    const auto &cajas = ui::MessageBox::mostradas();
+    ASSERT_EQ(cajas.size(), 3u);
+    EXPECT_TRUE(cajas[0].texto.endsWith(QStringLiteral(" lendo datos das asignaturas.")))
+        << cajas[0].texto.toStdString();
+    EXPECT_TRUE(cajas[1].texto.endsWith(QStringLiteral(" lendo datos das profesións.")))
+        << cajas[1].texto.toStdString();
+    EXPECT_EQ(cajas[2].texto, kAvisoLecturaFallida);
+    EXPECT_TRUE(ui::Carga<frmAptitudes>::cargado());
+    EXPECT_FALSE(ui::Carga<frmDatosAcademicos>::cargado());
+    EXPECT_TRUE(sesion.lecturaFallida(Paso::Academico));
+
+    // A second try reads nothing again: its one box is the refusal.
+    ui::MessageBox::clearRecord();
+    aptitudes.cmdSgte->click();
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].texto, kAvisoLecturaFallida);
+}
+
+// Leaving the questionnaire from the aptitudes step reads the interests step as its window's
+// load did, so a read that fails still shows its box; then every window goes.
+TEST_F(Sesion, SairSinLaVentanaDeInteresesLeeComoSuCarga) {
+    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
+                  {QStringLiteral("S1"), QStringLiteral("2010-02-01"), QStringLiteral("x"), 1});
+    ui::Carga<frmAptitudes>::ensureLoaded().cmdCancelar->click();
+    ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
+    EXPECT_TRUE(
+        ui::MessageBox::mostradas()[0].texto.endsWith(QStringLiteral(" lendo datos das profesións.")));
+    EXPECT_FALSE(ui::Carga<frmAptitudes>::cargado());
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
+}
+
+// Limpiar_Intereses clears the scores in the model; the interests window shows every answer 0
+// and the answers record stays as it was.
+TEST_F(Sesion, LimpiarInteresesPoneACeroLosPuntosYLasRespuestasMostradas) {
+    frmInteresesProfesionales &w = ui::Carga<frmInteresesProfesionales>::ensureLoaded();
+    ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 7, QStringLiteral("3")));
+    gral.gRespuestasIntereses.Puntos[7] = 3;
+    double suma = 0;
+    for (int k = 1; k <= 12; ++k)
+        suma += gral.gPuntosIntereses.Puntos[k];
+    ASSERT_GT(suma, 0);
+    Limpiar_Intereses();
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_EQ(gral.gPuntosIntereses.Puntos[k], 0) << k;
+    for (int q = 1; q <= 120; ++q)
+        ASSERT_EQ(w.vaSpread1->texto(2, q), QStringLiteral("0")) << q;
+    EXPECT_EQ(gral.gRespuestasIntereses.Puntos[7], 3);
 }
 
 TEST_F(Sesion, LaCopiaParaReimprimirEsElCuestionarioEntero) {

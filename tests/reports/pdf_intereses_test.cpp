@@ -73,19 +73,15 @@ class PdfIntereses : public VentanaTest {
         fijarCuestionario("X1", "10/10/2010", "B");
         gral.gCentro = QStringLiteral("IES Rosalía de Castro");
         auto &w = ventanaIntereses();
-        Pasar_ESO_Bachi_Areas(); // the academic window loaded with its own scores
         gral.gConNotasESO = true;
         for (int k = 1; k <= 12; ++k) {
             gral.gPuntosAptitudes.Puntos[k] = 3 + k % 6;
             gral.gPuntosBachi.Puntos[k] = 5 + k % 5;
             gral.gPuntosESO.Puntos[k] = k % 3 ? 6 : 0;
         }
-        // The integration as the academic step's ">>" leaves it.
-        Pasar_Aptitudes_Areas();
-        Pasar_ESO_Bachi_Areas();
-        Pasar_Intereses_Areas();
-        Calcular_Media_Areas();
-        Dibujar_Grafico_Integracion();
+        // The integration as the academic step's ">>" leaves it: the window repaints its grid
+        // and chart when the final means are recomputed.
+        SesionCuestionario::instancia().recalcularIntegracion();
         for (int q = 1; q <= 120; ++q)
             ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, q, QString::number((q * 7) % 4)));
         w.txtObserv->setPlainText(

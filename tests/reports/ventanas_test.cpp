@@ -208,10 +208,11 @@ TEST_F(InformesVentanas, AcademicPrintsFourPagesForBacharelatoWithEsoMarks) {
     EXPECT_GT(tinta(pdf, 4, QRectF(1, 127, 190, 57)), 0.02);
 
     // The stage stayed "B"; both integration grids hold the mean of the positive ones of the
-    // ESO and Bacharelato scores (the interests window loaded by the hand-over saw stage "B").
+    // ESO and Bacharelato scores (the interests window, not loaded by the print, paints its own
+    // when it loads).
     EXPECT_EQ(gral.gAlumno.Etapa, "B");
-    frmInteresesProfesionales *intereses = ui::Carga<frmInteresesProfesionales>::instancia();
-    ASSERT_NE(intereses, nullptr);
+    EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
+    frmInteresesProfesionales *intereses = &ui::Carga<frmInteresesProfesionales>::ensureLoaded();
     for (int k = 1; k <= 12; ++k) {
         const double media = Calcular_Media_Positivos(gral.gPuntosESO.Puntos[k], gral.gPuntosBachi.Puntos[k]);
         double academica = -1, integracion = -1;

@@ -26,7 +26,7 @@ TEST_F(Integracion, FollaDeDatosDoGrafico) {
     }
     gral.gPuntosBachi.Puntos[1] = 8; // ESO 0: the chart carries the half-sum, 4
     Calcular_Media_Areas();
-    Dibujar_Grafico_Integracion();
+    Dibujar_Grafico_Integracion(*w.OLE2, gral);
     const auto &hoja = w.OLE2->hoja();
     std::map<std::pair<int, int>, QString> esperado = {
         {{2, 1}, "Media"}, {{3, 1}, "Intereses"}, {{4, 1}, "Rendemento"}, {{5, 1}, "Aptitudes"}};
@@ -51,7 +51,7 @@ TEST_F(Integracion, DestaqueDasFilasEn7) {
         w.vaSpread2->setNumero(3, fila, r);
         w.vaSpread2->setNumero(4, fila, i);
     }
-    Colorear_Areas_Intereses();
+    Colorear_Areas_Intereses(*w.vaSpread2);
     EXPECT_EQ(w.vaSpread2->texto(5, 2), "7.00");
     EXPECT_EQ(w.vaSpread2->texto(5, 3), "6.99");
     for (int c = 1; c <= 5; ++c) {
@@ -69,12 +69,13 @@ TEST_F(Integracion, MediasQueSonSeteEnAritmeticaExacta) {
     w.vaSpread2->setNumero(2, 2, 6.9);
     w.vaSpread2->setNumero(3, 2, 7.2);
     w.vaSpread2->setNumero(4, 2, 6.9);
-    Colorear_Areas_Intereses();
+    Colorear_Areas_Intereses(*w.vaSpread2);
     EXPECT_EQ(w.vaSpread2->colorTexto(1, 2), QColor(0, 0, 80));
 }
 
 // Each grid's "Media" keeps its own formula; the model gives the same numbers: the academic
-// grid's first approximation and the interests grid's total, for every stage and flag.
+// grid's first approximation and the interests grid's total, for every stage and flag. Each
+// window repaints its own grid when the session says the integration changed.
 TEST_F(Integracion, AMediaDeCadaRejillaEAQueDaOModelo) {
     struct Caso {
         const char *nombre, *etapa;
@@ -95,20 +96,17 @@ TEST_F(Integracion, AMediaDeCadaRejillaEAQueDaOModelo) {
             gral.gPuntosBachi.Puntos[k] = k % 4 == 0 ? 0 : 9 - k / 2.0;
             gral.gPuntosIntereses.Puntos[k] = k / 1.5;
         }
-        Pasar_Aptitudes_Areas();
-        if (c.etapa == std::string("E"))
-            Pasar_ESO_Areas();
-        else if (c.conESO)
-            Pasar_ESO_Bachi_Areas();
-        else
-            Pasar_Bachi_Areas();
-        Pasar_Intereses_Areas();
+        SesionCuestionario::instancia().recalcularIntegracion();
         const auto modelo = valoresRejillas(gral);
         for (int k = 1; k <= 12; ++k) {
             SCOPED_TRACE(k);
+            EXPECT_EQ(academico.vaSpread1->texto(2, k + 1),
+                      Formatear_Numero(gral.gPuntosAptitudes.Puntos[k]));
             EXPECT_EQ(academico.vaSpread1->texto(3, k + 1), Formatear_Numero(modelo[k].rendemento));
             EXPECT_EQ(academico.vaSpread1->texto(4, k + 1), Formatear_Numero(modelo[k].aproximacion));
             EXPECT_EQ(intereses.vaSpread2->texto(3, k + 1), Formatear_Numero(modelo[k].rendemento));
+            EXPECT_EQ(intereses.vaSpread2->texto(4, k + 1),
+                      Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
             EXPECT_EQ(intereses.vaSpread2->texto(5, k + 1), Formatear_Numero(modelo[k].mediaTotal));
         }
         ui::Carga<frmDatosAcademicos>::unload();

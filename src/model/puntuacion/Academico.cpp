@@ -32,6 +32,24 @@ Puntos puntosESO(const NotasESO &notas) {
     return p;
 }
 
+NotasESO notasDe(const TNotasESO &notas) {
+    NotasESO n{};
+    for (int s = 1; s <= kNumAsignaturasESO; ++s)
+        for (int k = 1; k <= 3; ++k)
+            n[s][k] = notas.Puntos[s][k];
+    return n;
+}
+
+NotasBachi notasDe(const TNotasBachi &notas) {
+    NotasBachi n;
+    for (int i = 1; i <= kNumPrimero; ++i)
+        n.primero[i] = notas.Primero[i];
+    for (int i = 1; i <= kNumSegundo; ++i)
+        if (i != kSegundoSinCelda)
+            n.segundo[i] = notas.Segundo[i];
+    return n;
+}
+
 Puntos puntosBachi(const NotasBachi &notas) {
     Puntos p{};
     const auto &areas = asignaturasPorArea();

@@ -20,6 +20,11 @@ struct NotasBachi {
     std::array<double, kNumSegundo + 1> segundo{};
 };
 
+// The marks of the records as the grids hold them once filled from them ("B224", which has no
+// cell, reads 0).
+NotasESO notasDe(const TNotasESO &notas);
+NotasBachi notasDe(const TNotasBachi &notas);
+
 // Each ESO subject's mean of its positive marks; each area the mean of its subjects' positive
 // means.
 Puntos puntosESO(const NotasESO &notas);

@@ -1,13 +1,11 @@
 #include "scoring/academic/ProcedimientosAcademicos.h"
 
-#include "cuestionario/Pasos.h"
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "platform/chart/Grafico.h"
 #include "platform/grid/Rejilla.h"
-#include "results/Integracion.h"
 
 namespace lumven {
 
@@ -89,41 +87,28 @@ void Calcular_Puntos_Bachi(const grid::Rejilla &bachi) {
         gral.gPuntosBachi.Puntos[k] = p[k];
 }
 
-void Pasar_ESO_Areas() {
-    chart::Grafico &integracion = pasos::graficoIntegracion();
-    const Puntos eso = puntosDe(gral.gPuntosESO);
-    if (!gral.gImprimiendoUlt) {
-        escribirRendemento(pasos::rejillaIntegracionAcademica(), eso);
-        Colorear_Areas_Academicos();
-    }
-    integracion.actualizar();
-    integracion.borrarContenido();
-    for (int k = 1; k <= 12; ++k)
-        integracion.setCelda(1, k + 2, QString::number(k));
-    escribirRendemento(pasos::rejillaIntegracionIntereses(), eso);
-    Colorear_Areas_Intereses();
+void Pasar_ESO_Areas(grid::Rejilla &rejilla, const TPuntosArea &eso) {
+    escribirRendemento(rejilla, puntosDe(eso));
 }
 
-namespace {
-
-void pasarAreas(const Puntos &p) {
-    escribirRendemento(pasos::rejillaIntegracionAcademica(), p);
-    escribirRendemento(pasos::rejillaIntegracionIntereses(), p);
-    Colorear_Areas_Academicos();
-    Colorear_Areas_Intereses();
+void Pasar_Bachi_Areas(grid::Rejilla &rejilla, const TPuntosArea &bachi) {
+    escribirRendemento(rejilla, puntosDe(bachi));
 }
 
-} // namespace
-
-void Pasar_Bachi_Areas() {
-    pasarAreas(puntosDe(gral.gPuntosBachi));
-}
-
-void Pasar_ESO_Bachi_Areas() {
+void Pasar_ESO_Bachi_Areas(grid::Rejilla &rejilla, const TPuntosArea &eso, const TPuntosArea &bachi) {
     Puntos c{};
     for (int k = 1; k <= 12; ++k)
-        c[k] = Calcular_Media_Positivos(gral.gPuntosESO.Puntos[k], gral.gPuntosBachi.Puntos[k]);
-    pasarAreas(c);
+        c[k] = Calcular_Media_Positivos(eso.Puntos[k], bachi.Puntos[k]);
+    escribirRendemento(rejilla, c);
+}
+
+void pasarRendementoAreas(grid::Rejilla &rejilla, const TCuestionario &c) {
+    if (esESO(c.gAlumno.Etapa))
+        Pasar_ESO_Areas(rejilla, c.gPuntosESO);
+    else if (c.gConNotasESO)
+        Pasar_ESO_Bachi_Areas(rejilla, c.gPuntosESO, c.gPuntosBachi);
+    else
+        Pasar_Bachi_Areas(rejilla, c.gPuntosBachi);
 }
 
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {

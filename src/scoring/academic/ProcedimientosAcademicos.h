@@ -1,8 +1,7 @@
 #pragma once
 // The academic scoring as the academic step window uses it: filling the mark grids from the
-// records, the area scores from the grids, the academic column of the two integration grids,
-// and the two academic charts. The versions without arguments reach frmDatosAcademicos (and
-// frmInteresesProfesionales), loading the window, hidden, when it is not loaded.
+// records, the area scores from the grids, the academic column of an integration grid, and
+// the two academic charts, each on the grid or chart it is given.
 
 #include "model/puntuacion/Academico.h"
 #include "platform/chart/Rellenos.h"
@@ -29,12 +28,15 @@ academico::NotasBachi notasRejillaBachi(const grid::Rejilla &bachi);
 void Calcular_Puntos_ESO(const grid::Rejilla &eso);
 void Calcular_Puntos_Bachi(const grid::Rejilla &bachi);
 
-// The "Rendemento" column (3) of both integration grids: the ESO scores (and the integration
-// chart cleared and labelled "1".."12"), the Bacharelato scores, or the mean of the positive
-// ones of the two.
-void Pasar_ESO_Areas();
-void Pasar_Bachi_Areas();
-void Pasar_ESO_Bachi_Areas();
+// The "Rendemento" column (3, rows 2 to 13) of an integration grid: the ESO scores, the
+// Bacharelato scores, or the mean of the positive ones of the two (shown only, kept nowhere).
+// The caller has the rows coloured.
+void Pasar_ESO_Areas(grid::Rejilla &rejilla, const TPuntosArea &eso);
+void Pasar_Bachi_Areas(grid::Rejilla &rejilla, const TPuntosArea &bachi);
+void Pasar_ESO_Bachi_Areas(grid::Rejilla &rejilla, const TPuntosArea &eso, const TPuntosArea &bachi);
+// That column by the questionnaire's stage: ESO for "E"; for a Bacharelato student the mean
+// of both with ESO marks (gConNotasESO), else the Bacharelato scores.
+void pasarRendementoAreas(grid::Rejilla &rejilla, const TCuestionario &c);
 
 // The academic-performance bar chart and the first-approximation line chart of the window,
 // from the questionnaire open in the program (Rellenos.h draws them from any questionnaire).

@@ -18,7 +18,6 @@
 #include "results/Integracion.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/comun/BotonesPaso.h"
-#include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -54,8 +53,6 @@ QColor colorClase(ClaseBachi c) {
 }
 
 const QString kFraseGrabar = QStringLiteral(" actualizando datos das asignaturas.");
-const QString kFraseLeerESO = QStringLiteral(" lendo datos das asignaturas.");
-const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .");
 
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = false,
                  int puntos = 0) {
@@ -73,15 +70,6 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect
 }
 
 } // namespace
-
-void Limpiar_Historial_Academico() {
-    for (auto &fila : gral.gNotasESO.Puntos)
-        fila.fill(0);
-    gral.gNotasBachi.Primero.fill(0);
-    gral.gNotasBachi.Segundo.fill(0);
-    gral.gPuntosESO.Puntos.fill(0);
-    gral.gPuntosBachi.Puntos.fill(0);
-}
 
 frmDatosAcademicos::frmDatosAcademicos()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -123,10 +111,15 @@ frmDatosAcademicos::frmDatosAcademicos()
             [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
     connect(sprDatosBach, &grid::Rejilla::cambio, this,
             [this](int c, int r) { protegido([&] { sprDatosBach_Change(c, r); }); });
-    // The integration tab shows the aptitude scores of the model as they are now.
+    // The integration grid shows the model's scores as they are now (not once unloaded).
     connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this, [this] {
-        if (SSTab1->currentIndex() == 3)
-            protegido([] { Pasar_Aptitudes_Areas(); });
+        if (ui::Carga<frmDatosAcademicos>::instancia() != this)
+            return;
+        protegido([this] {
+            if (SSTab1->currentIndex() == 3)
+                SesionCuestionario::instancia().leerSinVentana(Paso::Intereses);
+            pintarIntegracion();
+        });
     });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) {
         if (!mCargando)
@@ -369,9 +362,8 @@ void frmDatosAcademicos::cargar() {
     p4Titulo1->setStyleSheet(QStringLiteral("background-color: rgb(0, 64, 128); color: white;"));
     ponerColorTexto(lblTitulo1, kAzulTitulo);
 
-    if (!gral.gImprimiendoUlt && !gral.gPaso2Hecho)
-        Limpiar_Historial_Academico();
-    leerNotasGuardadas();
+    // The stored marks (read already when the aptitudes step saved with this window unloaded).
+    SesionCuestionario::instancia().lecturaParaCargar(Paso::Academico);
     if (esBachillerato(gral.gAlumno.Etapa)) {
         SSTab1->setCurrentIndex(1);
         Bloquear_Segundo_Bachi();
@@ -380,51 +372,14 @@ void frmDatosAcademicos::cargar() {
         SSTab1->setCurrentIndex(0);
     }
     Cargar_Rejillas_Notas(*sprDatosAc, *sprDatosBach);
-    if (!gral.gPaso3Hecho)
-        Cargar_Grafico_Intereses();
     if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
-        Calcular_Puntos_ESO(*sprDatosAc);
         Mostrar_Areas_ESO();
-        if (esBachillerato(gral.gAlumno.Etapa)) {
-            Calcular_Puntos_Bachi(*sprDatosBach);
+        if (esBachillerato(gral.gAlumno.Etapa))
             Mostrar_Areas_Bachi();
-        }
     }
+    pintarIntegracion();
     mModificado = false;
     mCargando = false;
-}
-
-// The questionnaire's stored marks into the records. A Bacharelato questionnaire without ESO
-// marks of its own shows those of the student's newest earlier questionnaire that has any.
-void frmDatosAcademicos::leerNotasGuardadas() {
-    SesionCuestionario::instancia().lecturaDelPaso(Paso::Academico, false);
-    const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
-    bool propias = false;
-    try {
-        const auto sinAsignatura = [] { avisarErrorBD(0, QString(), kFraseLeerESO); };
-        propias = Leer_Notas_ESO(gral.gBD, codigo, fecha, gral.gNotasESO, sinAsignatura);
-        if (esBachillerato(gral.gAlumno.Etapa) && !propias) {
-            const QString anterior = fechaNotasESOAnteriores(gral.gBD, codigo, fecha);
-            if (!anterior.isEmpty())
-                Leer_Notas_ESO(gral.gBD, codigo, anterior, gral.gNotasESO, sinAsignatura);
-        }
-    } catch (const db::DbError &e) {
-        SesionCuestionario::instancia().lecturaDelPaso(Paso::Academico, true);
-        avisarErrorBD(e, kFraseLeerESO);
-    }
-    if (!esBachillerato(gral.gAlumno.Etapa))
-        return;
-    try {
-        Leer_Notas_Bachi(gral.gBD, codigo, fecha, gral.gCursoCod == curso::Segundo_Bach, gral.gNotasBachi);
-    } catch (const db::DbError &e) {
-        SesionCuestionario::instancia().lecturaDelPaso(Paso::Academico, true);
-        avisarErrorBD(e, kFraseLeerBachi);
-    }
-    // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it did
-    // when it was saved.
-    const bool reabierto = (gral.gModo == modo::Modificar && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
-    if (reabierto && !lecturaFallida())
-        gral.gConNotasESO = propias;
 }
 
 bool frmDatosAcademicos::event(QEvent *e) {
@@ -541,25 +496,22 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
         Mostrar_Resultados_Rendemento();
         Dibujar_Grafico_Rendemento(*OLE1);
     } else if (tab == 3) {
-        pasarRendementoAreas();
+        SesionCuestionario::instancia().leerSinVentana(Paso::Intereses);
+        pintarIntegracion();
         Dibujar_Grafico_Aproximacion(*OLE2);
-        Pasar_Aptitudes_Areas();
     }
 }
 
-// The academic column of both integration grids, by stage. A Bacharelato student with ESO
-// marks gets the ESO hand-over (which also clears and labels the integration chart) and then
-// the mean of the positive ones; neither reads the stage, which stays as it is.
-void frmDatosAcademicos::pasarRendementoAreas() {
-    if (esESO(gral.gAlumno.Etapa)) {
-        Pasar_ESO_Areas();
-    } else if (gral.gConNotasESO) {
-        // The ESO scores first (the painting reads no stage), then the mean of the two.
-        Pasar_ESO_Areas();
-        Pasar_ESO_Bachi_Areas();
-    } else {
-        Pasar_Bachi_Areas();
-    }
+// The integration grid from the model: the aptitude scores, the academic score by stage, and
+// the rows coloured by their "Media". While the last questionnaire is reprinted, an ESO
+// student's grid is left as it is, and a Bacharelato student's gets the academic column alone.
+void frmDatosAcademicos::pintarIntegracion() {
+    if (gral.gImprimiendoUlt && esESO(gral.gAlumno.Etapa))
+        return;
+    if (!gral.gImprimiendoUlt)
+        Pasar_Aptitudes_Areas(*vaSpread1, gral.gPuntosAptitudes);
+    pasarRendementoAreas(*vaSpread1, gral);
+    Colorear_Areas_Academicos(*vaSpread1);
 }
 
 // The step's report: the results tab, the integration grids and both charts refreshed, then
@@ -567,7 +519,8 @@ void frmDatosAcademicos::pasarRendementoAreas() {
 void frmDatosAcademicos::cmdImpP_Click() {
     Mostrar_Resultados_Rendemento();
     Dibujar_Grafico_Rendemento(*OLE1);
-    pasarRendementoAreas();
+    SesionCuestionario::instancia().leerSinVentana(Paso::Intereses);
+    pintarIntegracion();
     Dibujar_Grafico_Aproximacion(*OLE2);
     informes::imprimirTrabajo([this](print::Printer &p) {
         Leer_Rejillas_Notas();
@@ -604,14 +557,9 @@ bool frmDatosAcademicos::gravar(Destino destino) {
         }
         if (!bachi || gral.gConNotasESO || borrarESO)
             Grabar_Notas_ESO_Alumno(bd, codigo, fecha, borrarESO ? TNotasESO{} : gral.gNotasESO);
-        if (destino == Destino::Adelante) {
-            if (!bachi)
-                Pasar_ESO_Areas();
-            else if (gral.gConNotasESO)
-                Pasar_ESO_Bachi_Areas();
-            else
-                Pasar_Bachi_Areas();
-        }
+        // Going on, the interests step gets its integration grid: read now, unless it is.
+        if (destino == Destino::Adelante)
+            SesionCuestionario::instancia().leerSinVentana(Paso::Intereses);
         SesionCuestionario::instancia().recalcularIntegracion();
     };
     if (!SesionCuestionario::instancia().grabarPaso(Paso::Academico, filas, kFraseGrabar))

@@ -78,7 +78,6 @@ class frmDatosAcademicos : public QWidget {
     void construirResultados(QWidget *tab);
     void construirRelacion(QWidget *tab);
     void Bloquear_Segundo_Bachi();
-    void leerNotasGuardadas();
     enum class Destino { Quedarse, Atras, Adelante };
     bool puedeGravar();
     bool gravar(Destino destino);
@@ -87,7 +86,7 @@ class frmDatosAcademicos : public QWidget {
     void sprDatosAc_Change(int col, int row);
     void sprDatosBach_Change(int col, int row);
     void SSTab1_Click(int tab);
-    void pasarRendementoAreas();
+    void pintarIntegracion();
     void cmdGrabar_Click();
     void cmdAtras_Click();
     void cmdSgte_Click();
@@ -98,9 +97,5 @@ class frmDatosAcademicos : public QWidget {
     bool mModificado = false;
     bool mCargando = false;
 };
-
-// Empties the step's records: every mark and both area score records (not the code, the date
-// nor gConNotasESO).
-void Limpiar_Historial_Academico();
 
 } // namespace lumven

@@ -14,11 +14,9 @@
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "reports/InformeAptitudes.h"
-#include "results/Integracion.h"
 #include "steps/aptitudes/GraficosAptitudes.h"
 #include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/comun/BotonesPaso.h"
-#include "steps/interests/ProcedimientosIntereses.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -272,7 +270,9 @@ void frmAptitudes::cargar() {
         ponerColorTexto(p3V[v], QColor(255, 0, 0));
     if (!gral.gImprimiendoUlt)
         Limpiar_Aptitudes();
-    mLecturaFallida = !Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha);
+    // Stored answers that could not be read are never written over (the session's policy).
+    SesionCuestionario::instancia().lecturaDelPaso(Paso::Aptitudes,
+                                                   !Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha));
     if (gral.gModo == modo::Modificar || gral.gPaso1Hecho || gral.gImprimiendoUlt) {
         Cargar_Rejilla_Aptitudes(*sprAptitudes);
         Calcular_Puntos_Aptitudes(*sprAptitudes);
@@ -366,8 +366,9 @@ void frmAptitudes::SSTab1_Click(int tab) {
 
 // ---- Buttons
 
-// Reads the stored answers again after a failed read. When rows are found they go into the
-// grid for the user to see, and this save does not go on.
+// Reads the stored answers again after a failed read; a read that fails again keeps the step
+// unable to save. When rows are found they go into the grid for the user to see, and this save
+// does not go on.
 bool frmAptitudes::leerRespuestasGuardadas() {
     TRespuestasAptitudes leidas = gral.gRespuestasAptitudes;
     for (auto &apt : leidas.Puntos)
@@ -380,7 +381,7 @@ bool frmAptitudes::leerRespuestasGuardadas() {
         avisarErrorBD(e.number, e.description, kFraseLeerAptitudes);
         return false;
     }
-    mLecturaFallida = false;
+    SesionCuestionario::instancia().lecturaDelPaso(Paso::Aptitudes, false);
     if (filas == 0)
         return true;
     gral.gRespuestasAptitudes = leidas;
@@ -399,12 +400,19 @@ bool frmAptitudes::leerRespuestasGuardadas() {
 // row. False, with one box shown, when nothing was saved.
 bool frmAptitudes::gravar() {
     try {
-        if (mLecturaFallida && !leerRespuestasGuardadas())
+        SesionCuestionario &sesion = SesionCuestionario::instancia();
+        // This step reads its stored answers again instead of asking to reopen the questionnaire.
+        if (sesion.lecturaFallida(Paso::Aptitudes) && !leerRespuestasGuardadas())
+            return false;
+        if (!sesion.puedeGrabar(Paso::Aptitudes))
             return false;
         Leer_Rejilla_Aptitudes();
-        Pasar_Aptitudes_Areas();
-        SesionCuestionario::instancia().recalcularIntegracion();
-        return SesionCuestionario::instancia().grabarPaso(
+        // The later steps show the aptitudes: what their windows' loads read is read now.
+        if (!gral.gImprimiendoUlt)
+            sesion.leerSinVentana(Paso::Academico);
+        sesion.leerSinVentana(Paso::Intereses);
+        sesion.recalcularIntegracion();
+        return sesion.grabarPaso(
             Paso::Aptitudes,
             [](db::Database &bd) {
                 escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);

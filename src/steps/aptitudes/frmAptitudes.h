@@ -79,8 +79,6 @@ class frmAptitudes : public QWidget {
 
     std::optional<PanelAreas> mAreas;
     bool mModificado = false;
-    // The stored answers could not be read: no save may overwrite them until they are.
-    bool mLecturaFallida = false;
 };
 
 // Fills the answer grid from gRespuestasAptitudes: the answers and each aptitude's Total.

@@ -8,26 +8,15 @@
 #include "platform/chart/Grafico.h"
 #include "platform/chart/RellenosIntereses.h"
 #include "platform/grid/Rejilla.h"
-#include "platform/ui/Carga.h"
 #include "results/Integracion.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 
 namespace lumven {
-
-namespace {
-
-frmInteresesProfesionales &ventana() {
-    return ui::Carga<frmInteresesProfesionales>::ensureLoaded();
-}
-
-} // namespace
 
 const char *etiquetaGraficoIntereses(int area) {
     return rotulosAreas()[area].grafico;
 }
 
-void Calcular_Puntos_Intereses() {
-    grid::Rejilla &rejilla = *ventana().vaSpread1;
+void Calcular_Puntos_Intereses(const grid::Rejilla &rejilla) {
     std::array<double, 121> respuestas{};
     for (int q = 1; q <= kNumEnunciados; ++q)
         respuestas[q] = numeroInicial(rejilla.texto(2, q));
@@ -36,33 +25,23 @@ void Calcular_Puntos_Intereses() {
         gral.gPuntosIntereses.Puntos[k] = puntos[k];
 }
 
-void Cargar_Rejilla_Intereses() {
-    grid::Rejilla &rejilla = *ventana().vaSpread1;
+void Cargar_Rejilla_Intereses(grid::Rejilla &rejilla, const TRespuestasIntereses &leidas) {
     for (int q = 1; q <= kNumEnunciados; ++q)
-        rejilla.setNumero(2, q, gral.gRespuestasIntereses.Puntos[q]);
+        rejilla.setNumero(2, q, leidas.Puntos[q]);
 }
 
-void Pasar_Intereses_Areas() {
-    grid::Rejilla &rejilla = *ventana().vaSpread2;
+void Pasar_Intereses_Areas(grid::Rejilla &rejilla, const TPuntosArea &intereses) {
     for (int k = 1; k <= 12; ++k)
-        rejilla.setNumero(4, k + 1, gral.gPuntosIntereses.Puntos[k]);
-    Colorear_Areas_Intereses();
+        rejilla.setNumero(4, k + 1, intereses.Puntos[k]);
+    Colorear_Areas_Intereses(rejilla);
 }
 
-void Limpiar_Intereses() {
-    grid::Rejilla &rejilla = *ventana().vaSpread1;
-    for (int q = 1; q <= kNumEnunciados; ++q)
-        rejilla.setNumero(2, q, 0);
-    for (int k = 1; k <= 12; ++k)
-        gral.gPuntosIntereses.Puntos[k] = 0;
+void Dibujar_Grafico_Intereses(chart::GraficoBarras &grafico, const TPuntosArea &intereses) {
+    llenarGraficoIntereses(grafico, intereses);
 }
 
-void Dibujar_Grafico_Intereses() {
-    llenarGraficoIntereses(*ventana().OLE1, gral.gPuntosIntereses);
-}
-
-void Cargar_Grafico_Intereses() {
-    Dibujar_Grafico_Intereses();
+void Cargar_Grafico_Intereses(chart::GraficoBarras &grafico, const TPuntosArea &intereses) {
+    Dibujar_Grafico_Intereses(grafico, intereses);
 }
 
 void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico) {
@@ -70,13 +49,13 @@ void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico) {
         grafico.colorearPunto(j, gral.gPuntosIntereses.Puntos[13 - j]);
 }
 
-void Actualizar_Grafico_Integracion() {
-    frmInteresesProfesionales &w = ventana();
+void Actualizar_Grafico_Integracion(chart::GraficoLineas &grafico, grid::Rejilla &integracion,
+                                    const TPuntosArea &intereses) {
     std::array<QString, 13> medias;
     for (int k = 1; k <= 12; ++k)
-        medias[k] = w.vaSpread2->texto(5, k + 1);
-    actualizarGraficoIntegracion(*w.OLE2, gral.gPuntosIntereses, medias);
-    Colorear_Areas_Intereses();
+        medias[k] = integracion.texto(5, k + 1);
+    actualizarGraficoIntegracion(grafico, intereses, medias);
+    Colorear_Areas_Intereses(integracion);
 }
 
 } // namespace lumven

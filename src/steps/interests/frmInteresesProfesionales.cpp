@@ -115,9 +115,14 @@ frmInteresesProfesionales::frmInteresesProfesionales() {
     pal.setColor(QPalette::Window, QColor(212, 208, 200)); // the active-border colour
     setPalette(pal);
     setAutoFillBackground(true);
-    // The integration chart is this window's: it is redrawn whenever the final means change.
+    // The integration grid and chart are this window's: repainted whenever the final means
+    // change. Every answer shows 0 once the interests are cleared.
     connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this,
-            [] { protegido([] { Dibujar_Grafico_Integracion(); }); });
+            [this] { protegido([this] { pintarIntegracion(); }); });
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::interesesLimpiados, this, [this] {
+        for (int q = 1; q <= kNumEnunciados; ++q)
+            vaSpread1->setNumero(2, q, 0);
+    });
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -344,29 +349,27 @@ void frmInteresesProfesionales::cargar() {
     colores(*p5Titulo2, palette().color(QPalette::HighlightedText), kAzulTitulo);
 
     // A save made while this window was not loaded has read the step already: show that read.
-    SesionCuestionario &sesion = SesionCuestionario::instancia();
-    const std::optional<LecturaBD> hecha = sesion.tomarLecturaIntereses();
-    const LecturaBD leida = hecha ? *hecha : sesion.leerIntereses();
+    const LecturaBD leida = SesionCuestionario::instancia().lecturaParaCargar(Paso::Intereses);
     if (leida == LecturaBD::Leidas)
-        Cargar_Rejilla_Intereses();
-    Calcular_Puntos_Intereses();
-    if (leida == LecturaBD::Leidas) {
+        Cargar_Rejilla_Intereses(*vaSpread1, gral.gRespuestasIntereses);
+    Calcular_Puntos_Intereses(*vaSpread1);
+    if (leida == LecturaBD::Leidas)
         txtObserv->setPlainText(gral.gResumen.Observ.trimmed());
-        Pasar_Aptitudes_Areas();
-        if (esESO(gral.gAlumno.Etapa))
-            Pasar_ESO_Areas();
-        else if (gral.gConNotasESO)
-            Pasar_ESO_Bachi_Areas();
-        else
-            Pasar_Bachi_Areas();
-        Pasar_Intereses_Areas();
-        Dibujar_Grafico_Integracion();
-    }
+    pintarIntegracion();
     {
         const QSignalBlocker bloqueo(SSTab1);
         SSTab1->setCurrentIndex(0);
     }
     mModificado = false;
+}
+
+// The integration grid and chart from the model: the three steps' scores by area, the rows
+// coloured by their "Media Total", and the chart drawn whole.
+void frmInteresesProfesionales::pintarIntegracion() {
+    Pasar_Aptitudes_Areas(*vaSpread2, gral.gPuntosAptitudes);
+    pasarRendementoAreas(*vaSpread2, gral);
+    Pasar_Intereses_Areas(*vaSpread2, gral.gPuntosIntereses);
+    Dibujar_Grafico_Integracion(*OLE2, gral);
 }
 
 void frmInteresesProfesionales::closeEvent(QCloseEvent *e) {
@@ -398,16 +401,16 @@ void frmInteresesProfesionales::SSTab1_Click() {
     ui::CursorEspera espera;
     switch (SSTab1->currentIndex()) {
     case 0:
-        Calcular_Puntos_Intereses();
+        Calcular_Puntos_Intereses(*vaSpread1);
         break;
     case 1:
-        Cargar_Grafico_Intereses();
+        Cargar_Grafico_Intereses(*OLE1, gral.gPuntosIntereses);
         Mostrar_Resultados_Intereses();
-        Dibujar_Grafico_Intereses();
+        Dibujar_Grafico_Intereses(*OLE1, gral.gPuntosIntereses);
         break;
     case 2:
-        Pasar_Intereses_Areas();
-        Actualizar_Grafico_Integracion();
+        Pasar_Intereses_Areas(*vaSpread2, gral.gPuntosIntereses);
+        Actualizar_Grafico_Integracion(*OLE2, *vaSpread2, gral.gPuntosIntereses);
         break;
     default:
         break;
@@ -420,7 +423,7 @@ void frmInteresesProfesionales::vaSpread1_Change(int col, int row) {
     const double n = numeroInicial(vaSpread1->texto(2, row));
     if (n < 0 || n > 3)
         vaSpread1->vaciar(2, row);
-    Calcular_Puntos_Intereses();
+    Calcular_Puntos_Intereses(*vaSpread1);
     mModificado = true;
 }
 
@@ -479,9 +482,9 @@ void frmInteresesProfesionales::cmdAtras_Click() {
 informes::PantallaIntereses frmInteresesProfesionales::pantallaInforme() {
     // The grid's interests column first, so that the chart's "Media" line, the grid and the
     // printed totals come from the same answers.
-    Pasar_Intereses_Areas();
-    Actualizar_Grafico_Integracion();
-    Dibujar_Grafico_Intereses();
+    Pasar_Intereses_Areas(*vaSpread2, gral.gPuntosIntereses);
+    Actualizar_Grafico_Integracion(*OLE2, *vaSpread2, gral.gPuntosIntereses);
+    Dibujar_Grafico_Intereses(*OLE1, gral.gPuntosIntereses);
     bool leidas = false;
     return {[this, leidas](int k) mutable {
                 if (!leidas) {

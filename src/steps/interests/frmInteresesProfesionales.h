@@ -63,6 +63,7 @@ class frmInteresesProfesionales : public QWidget {
     void construirResultados(QWidget &pagina);
     void construirIntegracion(QWidget &pagina);
     void construirBotones();
+    void pintarIntegracion();
 
     void SSTab1_Click();
     void vaSpread1_Change(int col, int row);
