@@ -19,7 +19,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,14 +46,6 @@ template <class W> W *crear(QWidget *padre, const char *nombre) {
     return w;
 }
 
-QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, const char *nombre = "") {
-    auto *l = crear<QLabel>(padre, nombre);
-    l->setText(texto);
-    l->move(tw(izq), tw(arriba));
-    l->adjustSize();
-    return l;
-}
-
 QLineEdit *caja(QWidget *padre, const char *nombre, int izq, int arriba, int ancho, int alto, int max = 0) {
     auto *c = crear<QLineEdit>(padre, nombre);
     colocar(c, izq, arriba, ancho, alto);
@@ -70,13 +61,6 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int
     b->setAutoDefault(false);
     colocar(b, izq, arriba, 1215, 495);
     return b;
-}
-
-QComboBox *lista(QWidget *padre, const char *nombre, int izq, int arriba, int ancho) {
-    auto *c = crear<QComboBox>(padre, nombre);
-    colocar(c, izq, arriba, ancho, 315);
-    c->setEditable(false);
-    return c;
 }
 
 } // namespace
@@ -137,61 +121,9 @@ void frmDatosPersona::construir() {
     lstPersonas->hide();
 
     // Data panel
-    pnlpanel = crear<QFrame>(this, "pnlpanel");
-    pnlpanel->setFrameShape(QFrame::Panel);
-    pnlpanel->setFrameShadow(QFrame::Raised);
-    colocar(pnlpanel, 0, 2520, 8415, 4935);
+    construirPanelDatos(
+        this, {.arriba = 2520, .alto = 4935, .arribaAlumno = 960, .izqDerecha = 3480, .editable = true});
     pnlpanel->lower(); // the questionnaire list and "&Modificar" stand over its empty top
-
-    fraAlumno = crear<QGroupBox>(pnlpanel, "fraAlumno");
-    fraAlumno->setTitle(QStringLiteral(" Datos do alumno e data do cuestionario "));
-    colocar(fraAlumno, 120, 960, 8175, 3885);
-    etiqueta(fraAlumno, QStringLiteral("D.N.I."), 360, 360);
-    txtDNI1 = caja(fraAlumno, "txtDNI1", 1920, 360, 1900, 300, 11);
-    lblCodigo = etiqueta(fraAlumno, QStringLiteral("Código do alumno"), 360, 720, "lblCodigo");
-    txtCodigo = caja(fraAlumno, "txtCodigo", 1920, 720, 1900, 300, 15);
-    etiqueta(fraAlumno, QStringLiteral("Apelidos e nome"), 360, 1080);
-    txtApel1 = caja(fraAlumno, "txtApel1", 1920, 1080, 1900, 300, 30);
-    txtApel2 = caja(fraAlumno, "txtApel2", 3960, 1080, 1900, 300, 30);
-    auto *coma = etiqueta(fraAlumno, QStringLiteral(","), 5925, 1095);
-    coma->setFont(fuenteSansSerif(8.25, true));
-    txtNombre = caja(fraAlumno, "txtNombre", 6000, 1080, 1900, 300, 30);
-    etiqueta(fraAlumno, QStringLiteral("Data nacemento"), 360, 1440);
-    txtFechaNac = caja(fraAlumno, "txtFechaNac", 1920, 1440, 1095, 300);
-    hacerCajaFecha(txtFechaNac);
-    etiqueta(fraAlumno, QStringLiteral("Idade actual"), 3480, 1440);
-    txtEdad = caja(fraAlumno, "txtEdad", 4800, 1440, 735, 300);
-    etiqueta(fraAlumno, QStringLiteral("Código do centro"), 360, 1800);
-    txtCenCodigo = caja(fraAlumno, "txtCenCodigo", 1920, 1800, 945, 300, 8);
-    cmdListarCentro = crear<QPushButton>(fraAlumno, "cmdListarCentro");
-    cmdListarCentro->setText(QStringLiteral("..."));
-    cmdListarCentro->setToolTip(QStringLiteral(" Lista de Valores de Solicitantes "));
-    cmdListarCentro->setAutoDefault(false);
-    colocar(cmdListarCentro, 2880, 1800, 345, 300);
-    etiqueta(fraAlumno, QStringLiteral("Nome do centro"), 3480, 1800);
-    txtCenDesc = caja(fraAlumno, "txtCenDesc", 4800, 1800, 3105, 300);
-    txtCenDesc->setReadOnly(true);
-
-    fraCuestionario = crear<QGroupBox>(fraAlumno, "fraCuestionario");
-    fraCuestionario->setTitle(QStringLiteral(" Datos do cuestionario "));
-    colocar(fraCuestionario, 360, 2160, 7500, 1575);
-    lblCurso = etiqueta(fraCuestionario, QStringLiteral("Curso"), 480, 360, "lblCurso");
-    cmbCurso = lista(fraCuestionario, "cmbCurso", 1560, 360, 2535);
-    lblGrupo = etiqueta(fraCuestionario, QStringLiteral("Grupo"), 4440, 360, "lblGrupo");
-    cmbGrupo = lista(fraCuestionario, "cmbGrupo", 5160, 360, 1935);
-    lblModalidad = etiqueta(fraCuestionario, QStringLiteral("Modalidade"), 480, 720, "lblModalidad");
-    cmbModalidad = lista(fraCuestionario, "cmbModalidad", 1560, 720, 2535);
-    lblOpcion = etiqueta(fraCuestionario, QStringLiteral("Opción"), 4440, 720, "lblOpcion");
-    cmbOpcion = lista(fraCuestionario, "cmbOpcion", 5160, 720, 1935);
-    etiqueta(fraCuestionario, QStringLiteral("Data do cuestionario"), 480, 1080);
-    txtFechaAct = caja(fraCuestionario, "txtFechaAct", 3000, 1080, 1095, 300);
-    hacerCajaFecha(txtFechaAct);
-    for (QGroupBox *f : {fraAlumno, fraCuestionario})
-        f->setFont(fuenteSansSerif(8.25, true));
-    for (QWidget *w : fraAlumno->findChildren<QWidget *>())
-        if (w->parent() == fraAlumno || w->parent() == fraCuestionario)
-            if (w != fraCuestionario && w != coma)
-                w->setFont(fuenteSansSerif(8.25));
 
     cmdAceptar = boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), 120, 7440);
     cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), 5760, 7440);
