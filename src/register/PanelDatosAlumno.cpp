@@ -93,4 +93,13 @@ void PanelDatosAlumno::construirPanelDatos(QWidget *ventana, const Disposicion &
     coma->setFont(fuenteSansSerif(8.25, true));
 }
 
+void PanelDatosAlumno::mostrarIdentidad(const TDatosAlumno &a) {
+    txtDNI1->setText(a.Dni);
+    txtApel1->setText(a.Apel1);
+    txtApel2->setText(a.Apel2);
+    txtNombre->setText(a.Nombre);
+    txtCodigo->setText(a.Codigo);
+    txtCenCodigo->setText(a.CenCod);
+}
+
 } // namespace lumven

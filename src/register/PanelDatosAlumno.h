@@ -1,6 +1,8 @@
 #pragma once
 // The student and questionnaire data panel, built alike by the register and by the student view.
 
+#include "model/Records.h"
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -48,6 +50,10 @@ class PanelDatosAlumno {
 
     // Builds the panel on `ventana`, its controls created in the order the tab key follows.
     void construirPanelDatos(QWidget *ventana, const Disposicion &d);
+
+    // Shows the student's identity and school code as stored. The birth date, the age, the
+    // school's name and the lists follow each window's own rules.
+    void mostrarIdentidad(const TDatosAlumno &a);
 };
 
 } // namespace lumven

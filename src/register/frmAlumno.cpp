@@ -47,13 +47,8 @@ void frmAlumno::cargar() {
     llenarListas(cmbCurso, cmbGrupo, cmbModalidad, cmbOpcion);
 
     const TDatosAlumno &a = gral.gAlumno;
-    txtDNI1->setText(a.Dni);
-    txtApel1->setText(a.Apel1);
-    txtApel2->setText(a.Apel2);
-    txtNombre->setText(a.Nombre);
+    mostrarIdentidad(a);
     txtFechaNac->setText(Leer_Fecha(a.FechaNac) ? a.FechaNac.trimmed() : QString());
-    txtCodigo->setText(a.Codigo);
-    txtCenCodigo->setText(a.CenCod);
     txtFechaNac_LostFocus();
     txtCenCodigo_LostFocus();
 

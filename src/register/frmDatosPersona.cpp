@@ -306,16 +306,11 @@ void frmDatosPersona::cmdBuscar_Click() {
 }
 
 void frmDatosPersona::mostrarAlumno(const TDatosAlumno &a) {
-    txtDNI1->setText(a.Dni);
-    txtApel1->setText(a.Apel1);
-    txtApel2->setText(a.Apel2);
-    txtNombre->setText(a.Nombre);
+    mostrarIdentidad(a);
     // A stored birth date that is no birth date shows as the empty box, with no age.
     txtEdad->clear();
     txtFechaNac->setText(Leer_Fecha_Nacimiento(a.FechaNac, ui::Clock::today()) ? a.FechaNac.trimmed()
                                                                                : QString());
-    txtCodigo->setText(a.Codigo);
-    txtCenCodigo->setText(a.CenCod);
     txtFechaNac_LostFocus();
     txtCenCodigo_LostFocus();
 }
