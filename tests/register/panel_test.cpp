@@ -20,29 +20,6 @@ class Panel : public VentanaTest {
         ASSERT_TRUE(registro);
     }
 
-    // The student view over the register, as a step opens it.
-    frmAlumno *abrirVista(const TDatosAlumno &a) {
-        gral.gAlumno = a;
-        gral.gFecha = QStringLiteral("02/10/2016");
-        frmAlumno::mostrar();
-        vista = ui::Carga<frmAlumno>::instancia();
-        return vista;
-    }
-
-    static TDatosAlumno alumno() {
-        TDatosAlumno a;
-        a.Dni = "12345678A";
-        a.Codigo = "2016001";
-        a.Apel1 = "NÚÑEZ";
-        a.Apel2 = "PÉREZ";
-        a.Nombre = "ANA";
-        a.FechaNac = "15/06/2000";
-        a.CenCod = kCentro;
-        a.Curso = "4º ESO";
-        a.Grupo = "H";
-        return a;
-    }
-
     // The label of `panel` with that text.
     static QLabel *rotulo(QWidget *panel, const QString &texto) {
         for (QLabel *l : panel->findChildren<QLabel *>())
@@ -61,7 +38,7 @@ class Panel : public VentanaTest {
 // In pixels on each window; the view has no school list button and its age and school boxes
 // stand further right.
 TEST_F(Panel, EachWindowPlacesItsControls) {
-    ASSERT_TRUE(abrirVista(alumno()));
+    ASSERT_TRUE(vista = abrirVista(alumnoGuardado(QStringLiteral("4º ESO"))));
     struct Caso {
         const char *control;
         QRect enRegistro, enVista; // a null rectangle: not on that window
@@ -133,7 +110,7 @@ TEST_F(Panel, EachWindowPlacesItsControls) {
 }
 
 TEST_F(Panel, TabOrderAndFonts) {
-    ASSERT_TRUE(abrirVista(alumno()));
+    ASSERT_TRUE(vista = abrirVista(alumnoGuardado(QStringLiteral("4º ESO"))));
     const auto orden = [](QWidget *ventana) {
         const QStringList entradas{"txtDNI1",         "txtCodigo",   "txtApel1",   "txtApel2",
                                    "txtNombre",       "txtFechaNac", "txtEdad",    "txtCenCodigo",
@@ -170,7 +147,7 @@ TEST_F(Panel, TabOrderAndFonts) {
 // The register limits what can be typed; the view shows what is stored, whole.
 TEST_F(Panel, LengthLimitsAreTheRegistersOnly) {
     // A student stored with texts longer than the register lets one type.
-    TDatosAlumno a = alumno();
+    TDatosAlumno a = alumnoGuardado(QStringLiteral("4º ESO"));
     a.Dni = "123456789012345";
     a.Codigo = "2016-0001-LUGO-XX";
     a.Apel1 = "FERNÁNDEZ DE LA FUENTE Y CASTRO-VILLAR";
@@ -196,7 +173,7 @@ TEST_F(Panel, LengthLimitsAreTheRegistersOnly) {
     EXPECT_TRUE(registro->txtCenDesc->isReadOnly());
     pulsar(registro, "cmdCancelar");
 
-    ASSERT_TRUE(abrirVista(a));
+    ASSERT_TRUE(vista = abrirVista(a));
     EXPECT_EQ(vista->txtDNI1->text(), a.Dni);
     EXPECT_EQ(vista->txtCodigo->text(), a.Codigo);
     EXPECT_EQ(vista->txtApel1->text(), a.Apel1);
