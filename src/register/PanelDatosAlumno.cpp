@@ -1,5 +1,10 @@
 #include "register/PanelDatosAlumno.h"
 
+#include "model/ModuleState.h"
+#include "model/tablas/Centros.h"
+#include "platform/db/Database.h"
+#include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/MessageBox.h"
 #include "register/Controles.h"
 
 #include <QComboBox>
@@ -100,6 +105,24 @@ void PanelDatosAlumno::mostrarIdentidad(const TDatosAlumno &a) {
     txtNombre->setText(a.Nombre);
     txtCodigo->setText(a.Codigo);
     txtCenCodigo->setText(a.CenCod);
+}
+
+bool PanelDatosAlumno::buscarCentro(const QString &titulo) {
+    std::optional<QString> nombre;
+    try {
+        nombre = Buscar_Centro(gral.gBD, txtCenCodigo->text());
+    } catch (const db::DbError &e) {
+        avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), titulo);
+        return false;
+    }
+    if (nombre) {
+        txtCenDesc->setText(*nombre);
+        return true;
+    }
+    ui::MessageBox::aviso(QStringLiteral("O centro non está dado de alta."), ui::Icono::Exclamacion, titulo);
+    txtCenDesc->clear();
+    txtCenCodigo->clear();
+    return true;
 }
 
 } // namespace lumven

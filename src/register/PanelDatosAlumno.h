@@ -3,6 +3,8 @@
 
 #include "model/Records.h"
 
+#include <QString>
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -54,6 +56,11 @@ class PanelDatosAlumno {
     // Shows the student's identity and school code as stored. The birth date, the age, the
     // school's name and the lists follow each window's own rules.
     void mostrarIdentidad(const TDatosAlumno &a);
+
+    // Seeks the school code in CENTROS and shows the school's name; a code not there is reported
+    // and both school boxes emptied. False when the database failed: its box was shown, titled
+    // `titulo`, and the boxes are as they were.
+    bool buscarCentro(const QString &titulo);
 };
 
 } // namespace lumven

@@ -1,13 +1,9 @@
 #include "register/frmAlumno.h"
 
 #include "model/ModuleState.h"
-#include "model/tablas/Centros.h"
-#include "platform/db/Database.h"
-#include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Carga.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Formularios.h"
-#include "platform/ui/MessageBox.h"
 #include "register/Controles.h"
 #include "register/Edad.h"
 
@@ -19,9 +15,6 @@
 #include <QPushButton>
 
 namespace lumven {
-
-using ui::Icono;
-using ui::MessageBox;
 
 frmAlumno::frmAlumno() {
     setObjectName(QStringLiteral("frmAlumno"));
@@ -92,20 +85,7 @@ void frmAlumno::txtFechaNac_LostFocus() {
 
 // As the register's lookup, but an empty code is sought too and gCentro is left alone.
 void frmAlumno::txtCenCodigo_LostFocus() {
-    std::optional<QString> nombre;
-    try {
-        nombre = Buscar_Centro(gral.gBD, txtCenCodigo->text());
-    } catch (const db::DbError &e) {
-        avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), windowTitle());
-        return;
-    }
-    if (nombre) {
-        txtCenDesc->setText(*nombre);
-        return;
-    }
-    MessageBox::aviso(QStringLiteral("O centro non está dado de alta."), Icono::Exclamacion, windowTitle());
-    txtCenDesc->clear();
-    txtCenCodigo->clear();
+    buscarCentro(windowTitle());
 }
 
 void frmAlumno::cmbCurso_Click() {

@@ -4,7 +4,6 @@
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/TextoLimpo.h"
-#include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Carga.h"
@@ -728,21 +727,8 @@ void frmDatosPersona::cmdSalir_Click() {
 void frmDatosPersona::txtCenCodigo_LostFocus() {
     if (txtCenCodigo->text().isEmpty())
         return;
-    std::optional<QString> nombre;
-    try {
-        nombre = Buscar_Centro(gral.gBD, txtCenCodigo->text());
-    } catch (const db::DbError &e) {
-        avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), kTitulo);
-        return;
-    }
-    if (nombre) {
-        txtCenDesc->setText(*nombre);
-    } else {
-        MessageBox::aviso(QStringLiteral("O centro non está dado de alta."), Icono::Exclamacion, kTitulo);
-        txtCenDesc->clear();
-        txtCenCodigo->clear();
-    }
-    gral.gCentro = txtCenDesc->text();
+    if (buscarCentro(kTitulo))
+        gral.gCentro = txtCenDesc->text();
 }
 
 void frmDatosPersona::cmdListarCentro_Click() {

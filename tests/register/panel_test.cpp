@@ -196,3 +196,51 @@ TEST_F(Panel, LengthLimitsAreTheRegistersOnly) {
         EXPECT_EQ(en<QLineEdit>(vista, c.caja)->maxLength(), 32767) << c.caja;
     }
 }
+
+// A database failure while the school is sought: the box with the window's caption, and the
+// school boxes as they were, in the register and in the view alike.
+TEST_F(Panel, ASchoolLookupThatFailsKeepsTheBoxes) {
+    QTest::mouseClick(registro->optCodigo, Qt::LeftButton, {}, QPoint(5, 5));
+    escribir(registro, "txtCodAlumno", "2099");
+    pulsar(registro, "cmdBuscar");
+    pulsar(registro, "cmdNuevo");
+    escribir(registro, "txtCenCodigo", kCentro);
+    salirDe(registro, "txtCenCodigo");
+    ASSERT_EQ(gral.gCentro, kNombreCentro);
+
+    gral.gBD.exec("DROP TABLE CENTROS");
+    // Every box shown since the last check is that failure's (the test's leaving of a box
+    // may run its check twice).
+    const auto fallo = [](const QString &titulo) {
+        ASSERT_FALSE(ui::MessageBox::mostradas().empty());
+        for (const ui::CajaMostrada &caja : ui::MessageBox::mostradas()) {
+            EXPECT_TRUE(caja.texto.startsWith("Error número: ")) << caja.texto.toStdString();
+            EXPECT_TRUE(caja.texto.endsWith(" buscando datos do centro.")) << caja.texto.toStdString();
+            EXPECT_EQ(caja.icono, ui::Icono::Exclamacion);
+            EXPECT_EQ(caja.titulo, titulo);
+        }
+        EXPECT_FALSE(ui::cursorEnEspera());
+        ui::MessageBox::clearRecord();
+    };
+    ui::MessageBox::clearRecord();
+    gral.gCentro = "sen cambios";
+    escribir(registro, "txtCenCodigo", "27005011");
+    salirDe(registro, "txtCenCodigo");
+    fallo("Alumnos e cuestionarios dos alumnos");
+    EXPECT_EQ(registro->txtCenCodigo->text(), "27005011");
+    EXPECT_EQ(registro->txtCenDesc->text(), kNombreCentro);
+    EXPECT_EQ(gral.gCentro, "sen cambios");
+    pulsar(registro, "cmdCancelar");
+    ui::MessageBox::clearRecord();
+
+    // The view opens with all the rest filled.
+    ASSERT_TRUE(vista = abrirVista(alumnoGuardado(QStringLiteral("4º ESO"))));
+    EXPECT_EQ(ui::MessageBox::mostradas().size(), 1u);
+    fallo("Datos do alumno");
+    EXPECT_EQ(vista->txtCenCodigo->text(), kCentro);
+    EXPECT_EQ(vista->txtCenDesc->text(), "");
+    EXPECT_EQ(vista->txtEdad->text(), "16");
+    EXPECT_EQ(vista->cmbCurso->currentText(), "4º ESO");
+    EXPECT_EQ(vista->txtFechaAct->displayText(), "02/10/2016");
+    EXPECT_EQ(gral.gCentro, "sen cambios");
+}
