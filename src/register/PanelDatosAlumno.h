@@ -38,7 +38,7 @@ class PanelDatosAlumno {
         int alto = 0;         // the panel's height
         int arribaAlumno = 0; // the student frame's top in the panel
         // The left of the labels "Idade actual" and "Nome do centro"; their boxes stand 1320
-        // further right, and the school name box ends where the name box does.
+        // further right, and the school name box always ends 7905 twips from the frame's left.
         int izqDerecha = 0;
         // The register's panel: the boxes' length limits, the school list button, and the
         // school name that is only shown.
