@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -9,6 +10,14 @@ namespace lumven {
 
 void colocar(QWidget *w, int izq, int arriba, int ancho, int alto) {
     w->setGeometry(tw(izq), tw(arriba), tw(ancho), tw(alto));
+}
+
+QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, const char *nombre) {
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QLatin1String(nombre));
+    l->move(tw(izq), tw(arriba));
+    l->adjustSize();
+    return l;
 }
 
 QFont fuenteSansSerif(double puntos, bool negrita) {

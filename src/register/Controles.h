@@ -7,6 +7,7 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QWidget;
@@ -15,6 +16,9 @@ namespace lumven {
 
 // Places a control at left, top, width and height given in twips.
 void colocar(QWidget *w, int izq, int arriba, int ancho, int alto);
+
+// A label at left and top given in twips, as wide and high as its text.
+QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, const char *nombre = "");
 
 // "MS Sans Serif" as the windows were designed with it.
 QFont fuenteSansSerif(double puntos, bool negrita = false);

@@ -1,18 +1,15 @@
 #pragma once
 // The read-only view of the open questionnaire's student (the steps' "&Alumno" button).
 
+#include "register/PanelDatosAlumno.h"
+
 #include <QDialog>
 
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace lumven {
 
-class frmAlumno : public QDialog {
+class frmAlumno : public QDialog, public PanelDatosAlumno {
     Q_OBJECT
   public:
     frmAlumno();
@@ -23,12 +20,6 @@ class frmAlumno : public QDialog {
 
     void reject() override; // Esc acts as "&Saír"
 
-    QFrame *pnlpanel;
-    QGroupBox *fraAlumno, *fraCuestionario;
-    QLineEdit *txtDNI1, *txtCodigo, *txtApel1, *txtApel2, *txtNombre, *txtFechaNac, *txtEdad, *txtCenCodigo,
-        *txtCenDesc, *txtFechaAct;
-    QLabel *lblModalidad, *lblOpcion;
-    QComboBox *cmbCurso, *cmbGrupo, *cmbModalidad, *cmbOpcion;
     QPushButton *cmdSalir;
 
   private:

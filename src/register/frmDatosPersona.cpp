@@ -4,7 +4,6 @@
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/TextoLimpo.h"
-#include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/AvisoErrorBD.h"
 #include "platform/ui/Carga.h"
@@ -19,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,14 +45,6 @@ template <class W> W *crear(QWidget *padre, const char *nombre) {
     return w;
 }
 
-QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, const char *nombre = "") {
-    auto *l = crear<QLabel>(padre, nombre);
-    l->setText(texto);
-    l->move(tw(izq), tw(arriba));
-    l->adjustSize();
-    return l;
-}
-
 QLineEdit *caja(QWidget *padre, const char *nombre, int izq, int arriba, int ancho, int alto, int max = 0) {
     auto *c = crear<QLineEdit>(padre, nombre);
     colocar(c, izq, arriba, ancho, alto);
@@ -70,13 +60,6 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int
     b->setAutoDefault(false);
     colocar(b, izq, arriba, 1215, 495);
     return b;
-}
-
-QComboBox *lista(QWidget *padre, const char *nombre, int izq, int arriba, int ancho) {
-    auto *c = crear<QComboBox>(padre, nombre);
-    colocar(c, izq, arriba, ancho, 315);
-    c->setEditable(false);
-    return c;
 }
 
 } // namespace
@@ -137,61 +120,9 @@ void frmDatosPersona::construir() {
     lstPersonas->hide();
 
     // Data panel
-    pnlpanel = crear<QFrame>(this, "pnlpanel");
-    pnlpanel->setFrameShape(QFrame::Panel);
-    pnlpanel->setFrameShadow(QFrame::Raised);
-    colocar(pnlpanel, 0, 2520, 8415, 4935);
+    construirPanelDatos(
+        this, {.arriba = 2520, .alto = 4935, .arribaAlumno = 960, .izqDerecha = 3480, .editable = true});
     pnlpanel->lower(); // the questionnaire list and "&Modificar" stand over its empty top
-
-    fraAlumno = crear<QGroupBox>(pnlpanel, "fraAlumno");
-    fraAlumno->setTitle(QStringLiteral(" Datos do alumno e data do cuestionario "));
-    colocar(fraAlumno, 120, 960, 8175, 3885);
-    etiqueta(fraAlumno, QStringLiteral("D.N.I."), 360, 360);
-    txtDNI1 = caja(fraAlumno, "txtDNI1", 1920, 360, 1900, 300, 11);
-    lblCodigo = etiqueta(fraAlumno, QStringLiteral("Código do alumno"), 360, 720, "lblCodigo");
-    txtCodigo = caja(fraAlumno, "txtCodigo", 1920, 720, 1900, 300, 15);
-    etiqueta(fraAlumno, QStringLiteral("Apelidos e nome"), 360, 1080);
-    txtApel1 = caja(fraAlumno, "txtApel1", 1920, 1080, 1900, 300, 30);
-    txtApel2 = caja(fraAlumno, "txtApel2", 3960, 1080, 1900, 300, 30);
-    auto *coma = etiqueta(fraAlumno, QStringLiteral(","), 5925, 1095);
-    coma->setFont(fuenteSansSerif(8.25, true));
-    txtNombre = caja(fraAlumno, "txtNombre", 6000, 1080, 1900, 300, 30);
-    etiqueta(fraAlumno, QStringLiteral("Data nacemento"), 360, 1440);
-    txtFechaNac = caja(fraAlumno, "txtFechaNac", 1920, 1440, 1095, 300);
-    hacerCajaFecha(txtFechaNac);
-    etiqueta(fraAlumno, QStringLiteral("Idade actual"), 3480, 1440);
-    txtEdad = caja(fraAlumno, "txtEdad", 4800, 1440, 735, 300);
-    etiqueta(fraAlumno, QStringLiteral("Código do centro"), 360, 1800);
-    txtCenCodigo = caja(fraAlumno, "txtCenCodigo", 1920, 1800, 945, 300, 8);
-    cmdListarCentro = crear<QPushButton>(fraAlumno, "cmdListarCentro");
-    cmdListarCentro->setText(QStringLiteral("..."));
-    cmdListarCentro->setToolTip(QStringLiteral(" Lista de Valores de Solicitantes "));
-    cmdListarCentro->setAutoDefault(false);
-    colocar(cmdListarCentro, 2880, 1800, 345, 300);
-    etiqueta(fraAlumno, QStringLiteral("Nome do centro"), 3480, 1800);
-    txtCenDesc = caja(fraAlumno, "txtCenDesc", 4800, 1800, 3105, 300);
-    txtCenDesc->setReadOnly(true);
-
-    fraCuestionario = crear<QGroupBox>(fraAlumno, "fraCuestionario");
-    fraCuestionario->setTitle(QStringLiteral(" Datos do cuestionario "));
-    colocar(fraCuestionario, 360, 2160, 7500, 1575);
-    lblCurso = etiqueta(fraCuestionario, QStringLiteral("Curso"), 480, 360, "lblCurso");
-    cmbCurso = lista(fraCuestionario, "cmbCurso", 1560, 360, 2535);
-    lblGrupo = etiqueta(fraCuestionario, QStringLiteral("Grupo"), 4440, 360, "lblGrupo");
-    cmbGrupo = lista(fraCuestionario, "cmbGrupo", 5160, 360, 1935);
-    lblModalidad = etiqueta(fraCuestionario, QStringLiteral("Modalidade"), 480, 720, "lblModalidad");
-    cmbModalidad = lista(fraCuestionario, "cmbModalidad", 1560, 720, 2535);
-    lblOpcion = etiqueta(fraCuestionario, QStringLiteral("Opción"), 4440, 720, "lblOpcion");
-    cmbOpcion = lista(fraCuestionario, "cmbOpcion", 5160, 720, 1935);
-    etiqueta(fraCuestionario, QStringLiteral("Data do cuestionario"), 480, 1080);
-    txtFechaAct = caja(fraCuestionario, "txtFechaAct", 3000, 1080, 1095, 300);
-    hacerCajaFecha(txtFechaAct);
-    for (QGroupBox *f : {fraAlumno, fraCuestionario})
-        f->setFont(fuenteSansSerif(8.25, true));
-    for (QWidget *w : fraAlumno->findChildren<QWidget *>())
-        if (w->parent() == fraAlumno || w->parent() == fraCuestionario)
-            if (w != fraCuestionario && w != coma)
-                w->setFont(fuenteSansSerif(8.25));
 
     cmdAceptar = boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), 120, 7440);
     cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), 5760, 7440);
@@ -374,16 +305,11 @@ void frmDatosPersona::cmdBuscar_Click() {
 }
 
 void frmDatosPersona::mostrarAlumno(const TDatosAlumno &a) {
-    txtDNI1->setText(a.Dni);
-    txtApel1->setText(a.Apel1);
-    txtApel2->setText(a.Apel2);
-    txtNombre->setText(a.Nombre);
+    mostrarIdentidad(a);
     // A stored birth date that is no birth date shows as the empty box, with no age.
     txtEdad->clear();
     txtFechaNac->setText(Leer_Fecha_Nacimiento(a.FechaNac, ui::Clock::today()) ? a.FechaNac.trimmed()
                                                                                : QString());
-    txtCodigo->setText(a.Codigo);
-    txtCenCodigo->setText(a.CenCod);
     txtFechaNac_LostFocus();
     txtCenCodigo_LostFocus();
 }
@@ -801,21 +727,8 @@ void frmDatosPersona::cmdSalir_Click() {
 void frmDatosPersona::txtCenCodigo_LostFocus() {
     if (txtCenCodigo->text().isEmpty())
         return;
-    std::optional<QString> nombre;
-    try {
-        nombre = Buscar_Centro(gral.gBD, txtCenCodigo->text());
-    } catch (const db::DbError &e) {
-        avisarErrorBD(e, QStringLiteral(" buscando datos do centro."), kTitulo);
-        return;
-    }
-    if (nombre) {
-        txtCenDesc->setText(*nombre);
-    } else {
-        MessageBox::aviso(QStringLiteral("O centro non está dado de alta."), Icono::Exclamacion, kTitulo);
-        txtCenDesc->clear();
-        txtCenCodigo->clear();
-    }
-    gral.gCentro = txtCenDesc->text();
+    if (buscarCentro(kTitulo))
+        gral.gCentro = txtCenDesc->text();
 }
 
 void frmDatosPersona::cmdListarCentro_Click() {

@@ -4,13 +4,12 @@
 
 #include "model/Records.h"
 #include "model/tablas/Alumnos.h"
+#include "register/PanelDatosAlumno.h"
 
 #include <QWidget>
 #include <functional>
 
-class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +18,7 @@ class QTreeWidget;
 
 namespace lumven {
 
-class frmDatosPersona : public QWidget {
+class frmDatosPersona : public QWidget, public PanelDatosAlumno {
     Q_OBJECT
   public:
     frmDatosPersona();
@@ -86,14 +85,7 @@ class frmDatosPersona : public QWidget {
     QLabel *lblRepetidos, *lblTituloLista;
     QTreeWidget *lstAlumnos, *lstPersonas;
 
-    // Data panel
-    QFrame *pnlpanel;
-    QGroupBox *fraAlumno, *fraCuestionario;
-    QLineEdit *txtDNI1, *txtCodigo, *txtApel1, *txtApel2, *txtNombre, *txtFechaNac, *txtEdad, *txtCenCodigo,
-        *txtCenDesc, *txtFechaAct;
-    QPushButton *cmdListarCentro;
-    QLabel *lblCodigo, *lblCurso, *lblGrupo, *lblModalidad, *lblOpcion;
-    QComboBox *cmbCurso, *cmbGrupo, *cmbModalidad, *cmbOpcion;
+    // The data panel's controls are PanelDatosAlumno's.
 
     QPushButton *cmdAceptar, *cmdCancelar, *cmdSalir;
 

@@ -35,6 +35,26 @@ inline void insertarAlumno(const Alumno &a) {
                    db::fechaAIso(a.fechaNac).value_or(a.fechaNac), a.cencod, a.curso, a.grupo});
 }
 
+// A student as a questionnaire of the register left him in gral.gAlumno.
+inline TDatosAlumno alumnoGuardado(const QString &curso, const QString &modalidad = " ",
+                                   const QString &opcion = " ") {
+    TDatosAlumno a;
+    a.Dni = "12345678A";
+    a.Codigo = "2016001";
+    a.Apel1 = "NÚÑEZ";
+    a.Apel2 = "PÉREZ";
+    a.Nombre = "ANA";
+    a.FechaNac = "15/06/2000";
+    a.CenCod = kCentro;
+    a.CenNom = "outro nome";
+    a.Curso = curso;
+    a.Grupo = "H";
+    a.Modalidad = modalidad;
+    a.Opcion = opcion;
+    a.Etapa = "E";
+    return a;
+}
+
 // A questionnaire row; `fecha` as "dd/mm/yyyy", `password` the stored value (a hash or "").
 inline void insertarCuestionario(const QString &codigo, const QString &fecha, const QString &password,
                                  const QString &curso = QStringLiteral("4º ESO"),

@@ -62,6 +62,14 @@ class VentanaTest : public PruebaVentanas {
         return ui::Carga<frmDatosPersona>::instancia();
     }
 
+    // The student view as a step's "&Alumno" opens it, on that student and questionnaire date.
+    static frmAlumno *abrirVista(const TDatosAlumno &a, const QString &fecha = QStringLiteral("02/10/2016")) {
+        gral.gAlumno = a;
+        gral.gFecha = fecha;
+        frmAlumno::mostrar();
+        return ui::Carga<frmAlumno>::instancia();
+    }
+
     // Moves the focus out of a box, so that its lost-focus check runs.
     static void salirDe(QWidget *w, const char *caja) {
         QLineEdit *c = en<QLineEdit>(w, caja);

@@ -10,39 +10,12 @@ using namespace lumven::test;
 
 namespace {
 
-class Vista : public VentanaTest {
-  protected:
-    frmAlumno *abrirVista(const TDatosAlumno &a, const QString &fecha = QStringLiteral("02/10/2016")) {
-        gral.gAlumno = a;
-        gral.gFecha = fecha;
-        frmAlumno::mostrar();
-        return ui::Carga<frmAlumno>::instancia();
-    }
-
-    static TDatosAlumno alumno(const QString &curso, const QString &modalidad = " ",
-                               const QString &opcion = " ") {
-        TDatosAlumno a;
-        a.Dni = "12345678A";
-        a.Codigo = "2016001";
-        a.Apel1 = "NÚÑEZ";
-        a.Apel2 = "PÉREZ";
-        a.Nombre = "ANA";
-        a.FechaNac = "15/06/2000";
-        a.CenCod = kCentro;
-        a.CenNom = "outro nome";
-        a.Curso = curso;
-        a.Grupo = "H";
-        a.Modalidad = modalidad;
-        a.Opcion = opcion;
-        a.Etapa = "E";
-        return a;
-    }
-};
+using Vista = VentanaTest;
 
 } // namespace
 
 TEST_F(Vista, ShowsTheStudentReadOnly) {
-    frmAlumno *v = abrirVista(alumno("4º ESO"));
+    frmAlumno *v = abrirVista(alumnoGuardado("4º ESO"));
     ASSERT_TRUE(v);
     EXPECT_EQ(v->windowTitle(), "Datos do alumno");
     EXPECT_EQ(v->size(), QSize(562, 311));
@@ -90,8 +63,8 @@ TEST_F(Vista, CourseRuleOfTheView) {
         {"", " ", " ", false, false, "", ""},
     };
     for (const Caso &c : casos) {
-        frmAlumno *v = abrirVista(
-            alumno(QString::fromUtf8(c.curso), QString::fromUtf8(c.modalidad), QString::fromUtf8(c.opcion)));
+        frmAlumno *v = abrirVista(alumnoGuardado(QString::fromUtf8(c.curso), QString::fromUtf8(c.modalidad),
+                                                 QString::fromUtf8(c.opcion)));
         const std::string que = std::string(c.curso) + "/" + c.modalidad;
         EXPECT_EQ(v->cmbModalidad->isEnabledTo(v->pnlpanel), c.modActiva) << que;
         EXPECT_EQ(v->cmbOpcion->isEnabledTo(v->pnlpanel), c.opcActiva) << que;
@@ -102,7 +75,7 @@ TEST_F(Vista, CourseRuleOfTheView) {
 }
 
 TEST_F(Vista, UnknownSchoolAndBadBirthDate) {
-    TDatosAlumno a = alumno("4º ESO");
+    TDatosAlumno a = alumnoGuardado("4º ESO");
     a.CenCod = "99999999";
     a.FechaNac = "";
     frmAlumno *v = abrirVista(a);
