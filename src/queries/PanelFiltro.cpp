@@ -2,6 +2,7 @@
 
 #include "model/ModuleState.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "register/Controles.h"
 #include "register/frmLovs.h"
@@ -29,23 +30,18 @@ const DisposicionPanel kPanelResultados{
 namespace {
 
 template <class W> W *crear(QWidget *padre, const char *nombre, const DisposicionPanel::Lugar &l) {
-    auto *w = new W(padre);
-    w->setObjectName(QLatin1String(nombre));
-    colocar(w, l.izq, l.arriba, l.ancho, l.alto);
-    return w;
+    return ui::control<W>(padre, nombre, twips(l.izq, l.arriba, l.ancho, l.alto));
 }
 
 // A label at left 120, or ending just left of its control.
-QLabel *etiqueta(QWidget *padre, const QString &texto, const DisposicionPanel::Lugar &control,
-                 bool aLaIzquierda) {
-    auto *l = new QLabel(texto, padre);
+QLabel *etiquetaDe(QWidget *padre, const char *nombre, const QString &texto,
+                   const DisposicionPanel::Lugar &control, bool aLaIzquierda) {
     const int ancho = 1260;
-    if (aLaIzquierda) {
-        colocar(l, 120, control.arriba, ancho, control.alto);
-    } else {
-        colocar(l, control.izq - ancho - 60, control.arriba, ancho, control.alto);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    QLabel *l = aLaIzquierda
+                    ? ui::etiqueta(padre, nombre, texto, twips(120, control.arriba, ancho, control.alto))
+                    : ui::etiqueta(padre, nombre, texto,
+                                   twips(control.izq - ancho - 60, control.arriba, ancho, control.alto),
+                                   QFont(), Qt::AlignRight | Qt::AlignVCenter);
     ajustarEtiqueta(l);
     return l;
 }
@@ -62,26 +58,7 @@ void limpiarActivar(QLineEdit *caja) {
 void ajustarEtiqueta(QLabel *l) {
     if (QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width())
         return;
-    QFont estrecha(QStringLiteral("Liberation Sans Narrow"));
-    estrecha.setPointSizeF(l->font().pointSizeF());
-    estrecha.setBold(l->font().bold());
-    l->setFont(estrecha);
-}
-
-QPushButton *botonConsulta(QWidget *ventana, const char *nombre, const QString &texto, int izq, int arriba) {
-    auto *b = new QPushButton(texto, ventana);
-    b->setObjectName(QLatin1String(nombre));
-    b->setFont(fuenteBoton());
-    b->setAutoDefault(false);
-    colocar(b, izq, arriba, 1215, 495);
-    return b;
-}
-
-QLabel *etiquetaConsulta(QWidget *padre, const QString &texto, int izq, int arriba, int ancho, int alto) {
-    auto *l = new QLabel(texto, padre);
-    colocar(l, izq, arriba, ancho, alto);
-    ajustarEtiqueta(l);
-    return l;
+    l->setFont(ui::fuenteEstrecha(l->font().pointSizeF(), l->font().bold()));
 }
 
 void avisarErrorConsulta(int numero, const QString &descripcion, const QString &titulo) {
@@ -114,20 +91,18 @@ PanelFiltro::PanelFiltro(QWidget *ventana, const DisposicionPanel &d,
     hacerCajaFecha(txtFecha1);
     hacerCajaFecha(txtFecha2);
 
-    etiqueta(ventana, QStringLiteral("Código do centro"), d.cenCodigo, true);
-    etiqueta(ventana, QStringLiteral("Nome do centro"), d.cenDesc, false);
-    etiqueta(ventana, QStringLiteral("Curso"), d.curso, true);
-    etiqueta(ventana, QStringLiteral("Grupo"), d.grupo, false);
-    lblModalidad = etiqueta(ventana, QStringLiteral("Modalidade"), d.modalidad, true);
-    lblModalidad->setObjectName(QStringLiteral("lblModalidad"));
-    lblOpcion = etiqueta(ventana, QStringLiteral("Opción"), d.opcion, true);
-    lblOpcion->setObjectName(QStringLiteral("lblOpcion"));
-    etiqueta(ventana, QStringLiteral("Provincia"), d.prov, false);
-    etiqueta(ventana, QStringLiteral("Concello"), d.concello, false);
-    etiqueta(ventana, QStringLiteral("Dende"), d.fecha1, true);
-    QLabel *ata = etiqueta(ventana, QStringLiteral("ata"), d.fecha2, false);
-    colocar(ata, d.fecha1.izq + d.fecha1.ancho + 60, d.fecha2.arriba,
-            d.fecha2.izq - d.fecha1.izq - d.fecha1.ancho - 120, d.fecha2.alto);
+    etiquetaDe(ventana, "", QStringLiteral("Código do centro"), d.cenCodigo, true);
+    etiquetaDe(ventana, "", QStringLiteral("Nome do centro"), d.cenDesc, false);
+    etiquetaDe(ventana, "", QStringLiteral("Curso"), d.curso, true);
+    etiquetaDe(ventana, "", QStringLiteral("Grupo"), d.grupo, false);
+    lblModalidad = etiquetaDe(ventana, "lblModalidad", QStringLiteral("Modalidade"), d.modalidad, true);
+    lblOpcion = etiquetaDe(ventana, "lblOpcion", QStringLiteral("Opción"), d.opcion, true);
+    etiquetaDe(ventana, "", QStringLiteral("Provincia"), d.prov, false);
+    etiquetaDe(ventana, "", QStringLiteral("Concello"), d.concello, false);
+    etiquetaDe(ventana, "", QStringLiteral("Dende"), d.fecha1, true);
+    QLabel *ata = etiquetaDe(ventana, "", QStringLiteral("ata"), d.fecha2, false);
+    ui::colocar(ata, d.fecha1.izq + d.fecha1.ancho + 60, d.fecha2.arriba,
+                d.fecha2.izq - d.fecha1.izq - d.fecha1.ancho - 120, d.fecha2.alto);
 
     txtCenCodigo->installEventFilter(this);
     connect(cmdListarCentro, &QPushButton::clicked, this, &PanelFiltro::cmdListarCentro_Click);

@@ -27,9 +27,6 @@ struct DisposicionPanel {
 extern const DisposicionPanel kPanelConsulta;   // frmConsulta
 extern const DisposicionPanel kPanelResultados; // frmConResultados
 
-// A push button of the query windows (1215 by 495 twips) and a label, placed in twips.
-QPushButton *botonConsulta(QWidget *ventana, const char *nombre, const QString &texto, int izq, int arriba);
-QLabel *etiquetaConsulta(QWidget *padre, const QString &texto, int izq, int arriba, int ancho, int alto);
 // A label that does not fit its width in the window's face takes the narrow face.
 void ajustarEtiqueta(QLabel *l);
 // "Error número: N, description lendo datos da consulta." and the pointer back.

@@ -41,32 +41,34 @@ frmConResultados::frmConResultados() {
     setWindowTitle(QStringLiteral("Consulta dos resultados obtidos dos cuestionarios"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(8145), tw(6810));
-    setFont(fuenteSansSerif(8.25));
+    setFont(ui::fuenteSansSerif(8.25));
 
     panel = new PanelFiltro(this, kPanelResultados, [this](const QString &v, std::function<void(Entero)> f) {
         mnLov_Valor(v, std::move(f));
     });
-    cmdBuscar = botonConsulta(this, "cmdBuscar", QStringLiteral("&Buscar"), 6720, 2160);
-    etiquetaConsulta(this, QStringLiteral("Cuestionarios realizados ós alumnos"), 120, 2520, 2775, 255);
+    cmdBuscar = ui::botonComando(this, "cmdBuscar", QStringLiteral("&Buscar"), 6720, 2160);
+    ajustarEtiqueta(ui::etiqueta(this, "", QStringLiteral("Cuestionarios realizados ós alumnos"),
+                                 twips(120, 2520, 2775, 255)));
     lstAlumnos = new QTreeWidget(this);
     lstAlumnos->setObjectName(QStringLiteral("lstAlumnos"));
-    colocar(lstAlumnos, 120, 2880, 7815, 2055);
+    ui::colocar(lstAlumnos, 120, 2880, 7815, 2055);
 
     fraMedias = new QGroupBox(QStringLiteral(" Medias "), this);
     fraMedias->setObjectName(QStringLiteral("fraMedias"));
-    fraMedias->setFont(fuenteSansSerif(8.25, true));
-    colocar(fraMedias, 120, 5040, 7935, 1095);
+    fraMedias->setFont(ui::fuenteSansSerif(8.25, true));
+    ui::colocar(fraMedias, 120, 5040, 7935, 1095);
     const int izquierdas[4] = {240, 2040, 3960, 5640};
     for (int i = 0; i < 12; ++i) {
-        QLabel *l = etiquetaConsulta(fraMedias, QString::fromUtf16(kClaves[i]), izquierdas[i / 3],
-                                     240 + 240 * (i % 3), i == 11 ? 2085 : 1725, 195);
-        l->setFont(fuenteSansSerif(8.25));
-        ajustarEtiqueta(l);
+        // Regular within the bold frame.
+        ajustarEtiqueta(
+            ui::etiqueta(fraMedias, "", QString::fromUtf16(kClaves[i]),
+                         twips(izquierdas[i / 3], 240 + 240 * (i % 3), i == 11 ? 2085 : 1725, 195),
+                         ui::fuenteSansSerif(8.25)));
     }
 
-    cmdImprimir = botonConsulta(this, "cmdImprimir", QStringLiteral("&Imprimir"), 120, 6240);
-    cmdLimpiar = botonConsulta(this, "cmdLimpiar", QStringLiteral("&Limpar"), 5400, 6240);
-    cmdSalir = botonConsulta(this, "cmdSalir", QStringLiteral("&Saír"), 6840, 6240);
+    cmdImprimir = ui::botonComando(this, "cmdImprimir", QStringLiteral("&Imprimir"), 120, 6240);
+    cmdLimpiar = ui::botonComando(this, "cmdLimpiar", QStringLiteral("&Limpar"), 5400, 6240);
+    cmdSalir = ui::botonComando(this, "cmdSalir", QStringLiteral("&Saír"), 6840, 6240);
 
     connect(cmdBuscar, &QPushButton::clicked, this, &frmConResultados::cmdBuscar_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmConResultados::cmdImprimir_Click);

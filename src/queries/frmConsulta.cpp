@@ -21,25 +21,27 @@ frmConsulta::frmConsulta() {
     setWindowTitle(QStringLiteral("Consulta dos cuestionarios realizados"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(8145), tw(7215));
-    setFont(fuenteSansSerif(8.25));
+    setFont(ui::fuenteSansSerif(8.25));
 
     panel = new PanelFiltro(this, kPanelConsulta, [this](const QString &v, std::function<void(Entero)> f) {
         mnLov_Valor(v, std::move(f));
     });
-    cmdDetalle = botonConsulta(this, "cmdDetalle", QStringLiteral("&Ver detalle"), 5280, 2040);
-    cmdBuscar = botonConsulta(this, "cmdBuscar", QStringLiteral("&Buscar"), 6720, 2040);
-    etiquetaConsulta(this, QStringLiteral("Cuestionarios realizados ós alumnos"), 240, 2280, 3255, 255);
+    cmdDetalle = ui::botonComando(this, "cmdDetalle", QStringLiteral("&Ver detalle"), 5280, 2040);
+    cmdBuscar = ui::botonComando(this, "cmdBuscar", QStringLiteral("&Buscar"), 6720, 2040);
+    ajustarEtiqueta(ui::etiqueta(this, "", QStringLiteral("Cuestionarios realizados ós alumnos"),
+                                 twips(240, 2280, 3255, 255)));
     lstAlumnos = new QTreeWidget(this);
     lstAlumnos->setObjectName(QStringLiteral("lstAlumnos"));
-    colocar(lstAlumnos, 240, 2640, 7815, 2055);
-    etiquetaConsulta(this, QStringLiteral("Detalle dos alumnos ós que se lles realizou o cuestionario"), 240,
-                     4800, 5775, 255);
+    ui::colocar(lstAlumnos, 240, 2640, 7815, 2055);
+    ajustarEtiqueta(ui::etiqueta(this, "",
+                                 QStringLiteral("Detalle dos alumnos ós que se lles realizou o cuestionario"),
+                                 twips(240, 4800, 5775, 255)));
     lstDetalle = new QTreeWidget(this);
     lstDetalle->setObjectName(QStringLiteral("lstDetalle"));
-    colocar(lstDetalle, 240, 5040, 6375, 2055);
-    cmdImprimir = botonConsulta(this, "cmdImprimir", QStringLiteral("&Imprimir"), 6840, 5160);
-    cmdLimpiar = botonConsulta(this, "cmdLimpiar", QStringLiteral("&Limpar"), 6840, 5760);
-    cmdSalir = botonConsulta(this, "cmdSalir", QStringLiteral("&Saír"), 6840, 6600);
+    ui::colocar(lstDetalle, 240, 5040, 6375, 2055);
+    cmdImprimir = ui::botonComando(this, "cmdImprimir", QStringLiteral("&Imprimir"), 6840, 5160);
+    cmdLimpiar = ui::botonComando(this, "cmdLimpiar", QStringLiteral("&Limpar"), 6840, 5760);
+    cmdSalir = ui::botonComando(this, "cmdSalir", QStringLiteral("&Saír"), 6840, 6600);
     cmdDetalle->setEnabled(false);
     cmdImprimir->setEnabled(false);
 

@@ -2,38 +2,10 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 namespace lumven {
-
-void colocar(QWidget *w, int izq, int arriba, int ancho, int alto) {
-    w->setGeometry(tw(izq), tw(arriba), tw(ancho), tw(alto));
-}
-
-QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, const char *nombre) {
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(QLatin1String(nombre));
-    l->move(tw(izq), tw(arriba));
-    l->adjustSize();
-    return l;
-}
-
-QFont fuenteSansSerif(double puntos, bool negrita) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
-
-QFont fuenteBoton() {
-    // The buttons were laid out with the bitmap face of "MS Sans Serif" at 9.75 points, narrower
-    // at that size than any installed regular face: "&Borrar Cuestion." fits only a narrow one.
-    QFont f(QStringLiteral("Liberation Sans Narrow"));
-    f.setPointSizeF(9.75);
-    return f;
-}
 
 void mostrarTextosDesdeElPrincipio(QWidget &ventana) {
     for (QLineEdit *caja : ventana.findChildren<QLineEdit *>())

@@ -1,29 +1,17 @@
 #pragma once
-// Small helpers the register's windows share to build their controls as designed (twips).
+// What the register's windows share beyond the common controls: the date box, the value lists
+// and the list views.
 
 #include "platform/ui/Formularios.h"
 
-#include <QFont>
 #include <QString>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QWidget;
 
 namespace lumven {
-
-// Places a control at left, top, width and height given in twips.
-void colocar(QWidget *w, int izq, int arriba, int ancho, int alto);
-
-// A label at left and top given in twips, as wide and high as its text.
-QLabel *etiqueta(QWidget *padre, const QString &texto, int izq, int arriba, const char *nombre = "");
-
-// "MS Sans Serif" as the windows were designed with it.
-QFont fuenteSansSerif(double puntos, bool negrita = false);
-// The buttons' "MS Sans Serif" 9.75.
-QFont fuenteBoton();
 
 // A masked date box "##/##/####" that reads "__/__/____" when empty.
 void hacerCajaFecha(QLineEdit *caja);

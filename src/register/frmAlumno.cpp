@@ -21,15 +21,12 @@ frmAlumno::frmAlumno() {
     setWindowTitle(QStringLiteral("Datos do alumno"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(8430), tw(4665));
-    setFont(fuenteSansSerif(8.25));
+    setFont(ui::fuenteSansSerif(8.25));
 
     construirPanelDatos(this, {.arriba = 0, .alto = 4005, .arribaAlumno = 60, .izqDerecha = 3720});
 
-    cmdSalir = new QPushButton(this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    colocar(cmdSalir, 7080, 4110, 1215, 495);
-    cmdSalir->setText(QStringLiteral("&Saír"));
-    cmdSalir->setFont(fuenteBoton());
+    cmdSalir =
+        ui::boton(this, "cmdSalir", QStringLiteral("&Saír"), twips(7080, 4110, 1215, 495), ui::fuenteBoton());
     connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Carga<frmAlumno>::unload(); });
     mostrarTextosDesdeElPrincipio(*this);
 }

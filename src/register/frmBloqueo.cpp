@@ -6,7 +6,6 @@
 #include "platform/ui/Carga.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
-#include "register/Controles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,26 +21,19 @@ frmBloqueo::frmBloqueo() {
     setWindowTitle(QStringLiteral("Desbloqueo do cuestionario"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(4950), tw(1320));
-    setFont(fuenteSansSerif(8.25));
+    setFont(ui::fuenteSansSerif(8.25));
 
-    lblContra = new QLabel(QStringLiteral("Indique o contrasinal persoal do cuestionario:"), this);
-    lblContra->setObjectName(QStringLiteral("lblContra"));
+    lblContra =
+        ui::etiqueta(this, "lblContra", QStringLiteral("Indique o contrasinal persoal do cuestionario:"),
+                     twips(240, 180, 3360, 480));
     // Two lines where the designed width does not hold the text in one.
     lblContra->setWordWrap(true);
-    lblContra->setGeometry(tw(240), tw(180), tw(3360), tw(480));
-    txtBloqueo = new QLineEdit(this);
-    txtBloqueo->setObjectName(QStringLiteral("txtBloqueo"));
+    txtBloqueo = ui::caja(this, "txtBloqueo", twips(3720, 240, 975, 300), 8);
     txtBloqueo->setEchoMode(QLineEdit::Password);
-    txtBloqueo->setMaxLength(8);
-    colocar(txtBloqueo, 3720, 240, 975, 300);
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    colocar(cmdAceptar, 240, 720, 1215, 495);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    colocar(cmdCancelar, 3480, 720, 1215, 495);
-    for (QPushButton *b : {cmdAceptar, cmdCancelar})
-        b->setFont(fuenteBoton());
+    cmdAceptar = ui::boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), twips(240, 720, 1215, 495),
+                           ui::fuenteBoton());
+    cmdCancelar = ui::boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), twips(3480, 720, 1215, 495),
+                            ui::fuenteBoton());
     cmdAceptar->setDefault(true);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmBloqueo::cmdAceptar_Click);

@@ -39,29 +39,6 @@ QString tomado(const QLineEdit *c) {
     return sinControles(c->text()).trimmed();
 }
 
-template <class W> W *crear(QWidget *padre, const char *nombre) {
-    auto *w = new W(padre);
-    w->setObjectName(QLatin1String(nombre));
-    return w;
-}
-
-QLineEdit *caja(QWidget *padre, const char *nombre, int izq, int arriba, int ancho, int alto, int max = 0) {
-    auto *c = crear<QLineEdit>(padre, nombre);
-    colocar(c, izq, arriba, ancho, alto);
-    if (max > 0)
-        c->setMaxLength(max);
-    return c;
-}
-
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba) {
-    auto *b = crear<QPushButton>(padre, nombre);
-    b->setText(texto);
-    b->setFont(fuenteBoton());
-    b->setAutoDefault(false);
-    colocar(b, izq, arriba, 1215, 495);
-    return b;
-}
-
 } // namespace
 
 frmDatosPersona::frmDatosPersona() {
@@ -73,50 +50,47 @@ void frmDatosPersona::construir() {
     setWindowTitle(kTitulo);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(8430), tw(8070));
-    setFont(fuenteSansSerif(8.25));
+    setFont(ui::fuenteSansSerif(8.25));
 
     // Search panel
-    pnlDatosBusq = crear<QFrame>(this, "pnlDatosBusq");
+    pnlDatosBusq = ui::control<QFrame>(this, "pnlDatosBusq", twips(120, 0, 5655, 1500));
     pnlDatosBusq->setFrameShape(QFrame::Panel);
     pnlDatosBusq->setFrameShadow(QFrame::Raised);
-    colocar(pnlDatosBusq, 120, 0, 5655, 1500);
     auto opcion = [&](const char *nombre, const QString &texto, int arriba) {
-        auto *o = crear<QRadioButton>(pnlDatosBusq, nombre);
+        auto *o = ui::control<QRadioButton>(pnlDatosBusq, nombre, twips(120, arriba, 3000, 375));
         o->setText(texto);
-        colocar(o, 120, arriba, 3000, 375);
         return o;
     };
     optDNI = opcion("optDNI", QStringLiteral("Busca polo D.N.I. do alumno"), 120);
-    txtDNI = caja(pnlDatosBusq, "txtDNI", 3255, 120, 2300, 285, 11);
+    txtDNI = ui::caja(pnlDatosBusq, "txtDNI", twips(3255, 120, 2300, 285), 11);
     optCodigo = opcion("optCodigo", QStringLiteral("Busca polo código do alumno"), 480);
-    txtCodAlumno = caja(pnlDatosBusq, "txtCodAlumno", 3255, 480, 2300, 285, 15);
+    txtCodAlumno = ui::caja(pnlDatosBusq, "txtCodAlumno", twips(3255, 480, 2300, 285), 15);
     optNombre = opcion("optNombre", QStringLiteral("Busca polos apelidos do alumno"), 840);
-    txtBApel1 = caja(pnlDatosBusq, "txtBApel1", 3255, 840, 2300, 300, 30);
-    txtBApel2 = caja(pnlDatosBusq, "txtBApel2", 3255, 1200, 2300, 300, 30);
+    txtBApel1 = ui::caja(pnlDatosBusq, "txtBApel1", twips(3255, 840, 2300, 300), 30);
+    txtBApel2 = ui::caja(pnlDatosBusq, "txtBApel2", twips(3255, 1200, 2300, 300), 30);
 
-    cmdBuscar = boton(this, "cmdBuscar", QStringLiteral("&Buscar"), 7080, 240);
-    cmdLimpiar = boton(this, "cmdLimpiar", QStringLiteral("&Limpar"), 7080, 840);
-    cmdBorrar = boton(this, "cmdBorrar", QStringLiteral("&Borrar Cuestion."), 7080, 1440);
-    cmdNuevo = boton(this, "cmdNuevo", QStringLiteral("&Novo"), 7080, 2040);
-    cmdElegir = boton(this, "cmdElegir", QStringLiteral("&Elixir"), 7080, 2640);
-    cmdModificar = boton(this, "cmdModificar", QStringLiteral("&Modificar"), 6840, 3720);
+    cmdBuscar = ui::botonComando(this, "cmdBuscar", QStringLiteral("&Buscar"), 7080, 240);
+    cmdLimpiar = ui::botonComando(this, "cmdLimpiar", QStringLiteral("&Limpar"), 7080, 840);
+    cmdBorrar = ui::botonComando(this, "cmdBorrar", QStringLiteral("&Borrar Cuestion."), 7080, 1440);
+    cmdNuevo = ui::botonComando(this, "cmdNuevo", QStringLiteral("&Novo"), 7080, 2040);
+    cmdElegir = ui::botonComando(this, "cmdElegir", QStringLiteral("&Elixir"), 7080, 2640);
+    cmdModificar = ui::botonComando(this, "cmdModificar", QStringLiteral("&Modificar"), 6840, 3720);
     cmdBorrar->setEnabled(false);
     cmdNuevo->setEnabled(false);
     cmdModificar->setEnabled(false);
     cmdElegir->setEnabled(false);
     cmdElegir->hide();
 
-    lblRepetidos = etiqueta(this, QStringLiteral("Alumnos cos mesmos apelidos"), 240, 1560, "lblRepetidos");
+    lblRepetidos =
+        ui::etiqueta(this, "lblRepetidos", QStringLiteral("Alumnos cos mesmos apelidos"), 240, 1560);
     lblRepetidos->hide();
     lblTituloLista =
-        etiqueta(this, QStringLiteral("Cuestionarios realizados ó alumno"), 360, 2040, "lblTituloLista");
-    lblTituloLista->setFont(fuenteSansSerif(8.25, true));
+        ui::etiqueta(this, "lblTituloLista", QStringLiteral("Cuestionarios realizados ó alumno"), 360, 2040);
+    lblTituloLista->setFont(ui::fuenteSansSerif(8.25, true));
     lblTituloLista->adjustSize();
 
-    lstAlumnos = crear<QTreeWidget>(this, "lstAlumnos");
-    colocar(lstAlumnos, 3600, 1800, 2055, 1575);
-    lstPersonas = crear<QTreeWidget>(this, "lstPersonas");
-    colocar(lstPersonas, 120, 1800, 5535, 1575);
+    lstAlumnos = ui::control<QTreeWidget>(this, "lstAlumnos", twips(3600, 1800, 2055, 1575));
+    lstPersonas = ui::control<QTreeWidget>(this, "lstPersonas", twips(120, 1800, 5535, 1575));
     lstPersonas->hide();
 
     // Data panel
@@ -124,9 +98,9 @@ void frmDatosPersona::construir() {
         this, {.arriba = 2520, .alto = 4935, .arribaAlumno = 960, .izqDerecha = 3480, .editable = true});
     pnlpanel->lower(); // the questionnaire list and "&Modificar" stand over its empty top
 
-    cmdAceptar = boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), 120, 7440);
-    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), 5760, 7440);
-    cmdSalir = boton(this, "cmdSalir", QStringLiteral("&Saír"), 7080, 7440);
+    cmdAceptar = ui::botonComando(this, "cmdAceptar", QStringLiteral("&Aceptar"), 120, 7440);
+    cmdCancelar = ui::botonComando(this, "cmdCancelar", QStringLiteral("&Cancelar"), 5760, 7440);
+    cmdSalir = ui::botonComando(this, "cmdSalir", QStringLiteral("&Saír"), 7080, 7440);
 
     connect(optDNI, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

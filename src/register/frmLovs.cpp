@@ -4,6 +4,7 @@
 #include "model/tablas/Centros.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Carga.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "register/Controles.h"
 
@@ -26,7 +27,7 @@ frmLovs::frmLovs() {
     setWindowTitle(QStringLiteral(" Listas de valores"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(7065), tw(6870));
-    setFont(fuenteSansSerif(8.25));
+    setFont(ui::fuenteSansSerif(8.25));
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
@@ -58,7 +59,7 @@ frmLovs::frmLovs() {
     Salir_cmd->setAutoDefault(false);
     for (QPushButton *b : {cmdSelec, Salir_cmd}) {
         b->setFixedSize(tw(1215), tw(495));
-        b->setFont(fuenteBoton());
+        b->setFont(ui::fuenteBoton());
     }
     capaBotones->addStretch();
     capaBotones->addWidget(cmdSelec);

@@ -4,6 +4,7 @@
 #include "platform/ui/Formularios.h"
 #include "results/VentanaSalidas.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -13,13 +14,16 @@ using namespace salidas;
 
 frmFichas::frmFichas() {
     setObjectName(QStringLiteral("frmFichas"));
-    prepararVentana(*this, 9465, 7845);
-    etiqueta(*this, "Label1", QStringLiteral("Formación Profesional"), 240, 120, 12);
+    ui::prepararVentana(*this, 9465, 7845);
+    ui::etiqueta(this, "Label1", QStringLiteral("Formación Profesional"), 240, 120, ui::fuenteSansSerif(12))
+        ->setTextFormat(Qt::PlainText);
     trFP = arbol(*this, "trFP", twips(240, 480, 9015, 3000));
-    etiqueta(*this, "Label2", QStringLiteral("Ensino Universitario"), 240, 3720, 12);
+    ui::etiqueta(this, "Label2", QStringLiteral("Ensino Universitario"), 240, 3720, ui::fuenteSansSerif(12))
+        ->setTextFormat(Qt::PlainText);
     trUNIV = arbol(*this, "trUNIV", twips(240, 4080, 9015, 3000));
-    connect(botonSalir(*this, 8040, 7200), &QPushButton::clicked, this,
-            [] { ui::Carga<frmFichas>::unload(); });
+    connect(ui::boton(this, "cmdSalir", QStringLiteral("&Saír"), twips(8040, 7200, 1215, 495),
+                      ui::fuenteSansSerif(9.75)),
+            &QPushButton::clicked, this, [] { ui::Carga<frmFichas>::unload(); });
 }
 
 void frmFichas::cargar() {

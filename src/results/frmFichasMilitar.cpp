@@ -4,6 +4,7 @@
 #include "platform/ui/Formularios.h"
 #include "results/VentanaSalidas.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -18,8 +19,10 @@ constexpr int kAnchoConsello = tw(9210 - 2 * 240);
 
 frmFichasMilitar::frmFichasMilitar() {
     setObjectName(QStringLiteral("frmFichasMilitar"));
-    prepararVentana(*this, 9210, 7260);
-    etiqueta(*this, "Label1", QStringLiteral("Escalas de carreira militar"), 360, 240, 12);
+    ui::prepararVentana(*this, 9210, 7260);
+    ui::etiqueta(this, "Label1", QStringLiteral("Escalas de carreira militar"), 360, 240,
+                 ui::fuenteSansSerif(12))
+        ->setTextFormat(Qt::PlainText);
     trFP = arbol(*this, "trFP", twips(240, 720, 8775, 3960));
     const QStringList consellos = {
         QStringLiteral("- Consulta-las páxinas web do Ministerio de Defensa, do Ministerio de Interior e das "
@@ -30,13 +33,14 @@ frmFichasMilitar::frmFichasMilitar() {
         QStringLiteral("  civil, etc."),
     };
     // One size for the four lines, so that each item reads as one text.
-    const double puntos = fuenteQueCabe(sansSerif(9.75), consellos, kAnchoConsello).pointSizeF();
+    const QFont letra = ui::fuenteQueCabe(ui::fuenteSansSerif(9.75), consellos, kAnchoConsello);
     const char *nombres[] = {"Label2", "Label3", "Label4", "Label5"};
     const int tops[] = {5160, 5400, 5760, 6000};
     for (int i = 0; i < 4; ++i)
-        etiqueta(*this, nombres[i], consellos[i], 240, tops[i], puntos);
-    connect(botonSalir(*this, 7800, 6600), &QPushButton::clicked, this,
-            [] { ui::Carga<frmFichasMilitar>::unload(); });
+        ui::etiqueta(this, nombres[i], consellos[i], 240, tops[i], letra)->setTextFormat(Qt::PlainText);
+    connect(ui::boton(this, "cmdSalir", QStringLiteral("&Saír"), twips(7800, 6600, 1215, 495),
+                      ui::fuenteSansSerif(9.75)),
+            &QPushButton::clicked, this, [] { ui::Carga<frmFichasMilitar>::unload(); });
 }
 
 void frmFichasMilitar::cargar() {

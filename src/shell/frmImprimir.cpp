@@ -4,7 +4,6 @@
 #include "platform/ui/Formularios.h"
 #include "platform/ui/MessageBox.h"
 #include "reports/CuestionarioVacio.h"
-#include "results/VentanaSalidas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,25 +14,20 @@ namespace lumven {
 frmImprimir::frmImprimir() {
     setObjectName(QStringLiteral("frmImprimir"));
     setWindowTitle(QStringLiteral("Impresión dos cuestionarios baleiros"));
-    salidas::prepararVentana(*this, 5595, 1470);
+    ui::prepararVentana(*this, 5595, 1470);
     // Sized to its text within its designed width, so that it never runs under the box.
-    Label1 = salidas::etiqueta(
-        *this, "Label1", QStringLiteral("Indique o número de copias do cuestionario que desexa imprimir"),
-        120, 240, 8.25, tw(4515));
-    txtNumero = new QLineEdit(this);
-    txtNumero->setObjectName(QStringLiteral("txtNumero"));
-    txtNumero->setGeometry(twips(5160, 240, 255, 375));
+    const QString texto = QStringLiteral("Indique o número de copias do cuestionario que desexa imprimir");
+    Label1 = ui::etiqueta(this, "Label1", texto, 120, 240,
+                          ui::fuenteQueCabe(ui::fuenteSansSerif(8.25), {texto}, tw(4515)));
+    Label1->setTextFormat(Qt::PlainText);
+    txtNumero = ui::caja(this, "txtNumero", twips(5160, 240, 255, 375));
     txtNumero->setInputMask(QStringLiteral("9;_"));
     txtNumero->setAlignment(Qt::AlignCenter);
-    const QFont botones = salidas::sansSerif(9.75);
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setGeometry(twips(120, 840, 1215, 495));
-    cmdAceptar->setFont(botones);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(twips(4200, 840, 1215, 495));
-    cmdCancelar->setFont(botones);
+    const QFont botones = ui::fuenteSansSerif(9.75);
+    cmdAceptar =
+        ui::boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), twips(120, 840, 1215, 495), botones);
+    cmdCancelar =
+        ui::boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), twips(4200, 840, 1215, 495), botones);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 }

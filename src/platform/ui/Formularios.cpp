@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,116 @@ void ponerColorTexto(QWidget *w, const QColor &color) {
     }
     w->setPalette(p);
 }
+
+namespace ui {
+
+namespace {
+
+QFont fuente(const QString &familia, double puntos, bool negrita, bool subrayado) {
+    QFont f(familia);
+    f.setPointSizeF(puntos);
+    f.setBold(negrita);
+    if (subrayado)
+        f.setUnderline(true);
+    return f;
+}
+
+// A font built here carries at least its family; a default QFont() stands for none.
+bool dada(const QFont &f) {
+    return f.resolveMask() != 0;
+}
+
+} // namespace
+
+QFont fuenteSansSerif(double puntos, bool negrita, bool subrayado) {
+    return fuente(QStringLiteral("MS Sans Serif"), puntos, negrita, subrayado);
+}
+
+QFont fuenteEstrecha(double puntos, bool negrita) {
+    return fuente(QStringLiteral("Liberation Sans Narrow"), puntos, negrita, false);
+}
+
+QFont fuenteBoton() {
+    // "&Borrar Cuestion." fits its button only in a narrow face.
+    return fuenteEstrecha(9.75);
+}
+
+QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho) {
+    while (f.pointSizeF() > 6) {
+        const QFontMetrics m(f);
+        bool cabe = true;
+        for (const QString &t : textos)
+            cabe = cabe && m.horizontalAdvance(t) <= ancho;
+        if (cabe)
+            break;
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    return f;
+}
+
+void prepararVentana(QWidget &w, int ancho, int alto) {
+    w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    w.setFixedSize(tw(ancho), tw(alto));
+    w.setFont(fuenteSansSerif(8.25));
+}
+
+void colocar(QWidget *w, int izq, int arriba, int ancho, int alto) {
+    w->setGeometry(twips(izq, arriba, ancho, alto));
+}
+
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, const QRect &r,
+                 const QFont &fuente, Qt::Alignment alineacion) {
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QLatin1String(nombre));
+    if (dada(fuente))
+        l->setFont(fuente);
+    if (alineacion)
+        l->setAlignment(alineacion);
+    l->setGeometry(r);
+    return l;
+}
+
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba,
+                 const QFont &fuente) {
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QLatin1String(nombre));
+    if (dada(fuente))
+        l->setFont(fuente);
+    l->move(tw(izq), tw(arriba));
+    l->adjustSize();
+    return l;
+}
+
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, const QRect &r,
+                   const QFont &fuente) {
+    auto *b = new QPushButton(texto, padre);
+    b->setObjectName(QLatin1String(nombre));
+    if (dada(fuente))
+        b->setFont(fuente);
+    b->setGeometry(r);
+    return b;
+}
+
+QPushButton *botonComando(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba) {
+    auto *b = boton(padre, nombre, texto, twips(izq, arriba, 1215, 495), fuenteBoton());
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *caja(QWidget *padre, const char *nombre, const QRect &r, int maximo) {
+    auto *c = control<QLineEdit>(padre, nombre, r);
+    if (maximo > 0)
+        c->setMaxLength(maximo);
+    return c;
+}
+
+void ponerColorFondo(QWidget *w, const QColor &color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+}
+
+} // namespace ui
 
 void Centrar_Formulario(QWidget &frm) {
     QScreen *pantalla = frm.screen();

@@ -1,15 +1,22 @@
 #pragma once
-// Services on a window's controls: centring a window, the kind code of a control, and
+// Services on a window's controls: twips, the designed fonts, building labels, buttons and
+// boxes, text and background colours, centring a window, the kind code of a control, and
 // locking or unlocking the controls of a container.
 
 #include "model/Records.h"
 
+#include <QFont>
 #include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 #include <vector>
 
 class QColor;
-class QWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace lumven {
 
@@ -26,6 +33,56 @@ constexpr QRect twips(int x, int y, int ancho, int alto) {
 // The text colour of a control in every state (active, inactive, disabled): labels and
 // boxes alike.
 void ponerColorTexto(QWidget *w, const QColor &color);
+
+namespace ui {
+
+// "MS Sans Serif" of `puntos` points, as the windows were designed with it. The program draws
+// that name with Liberation Sans, the installed face whose widths come closest
+// (print::instalarFuentesVentanas).
+QFont fuenteSansSerif(double puntos, bool negrita = false, bool subrayado = false);
+// Liberation Sans Narrow of `puntos`: the buttons laid out with the narrow bitmap face of
+// "MS Sans Serif" 9.75 (fuenteBoton), and captions that do not fit in the regular face.
+QFont fuenteEstrecha(double puntos, bool negrita = false);
+QFont fuenteBoton();
+// The font at its designed size, made smaller by quarter points (down to 6) until every text
+// fits whole in `ancho` pixels.
+QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho);
+
+// A fixed-border window without maximise, minimise or close box, `ancho` x `alto` twips, in
+// "MS Sans Serif" 8.25.
+void prepararVentana(QWidget &w, int ancho, int alto);
+
+// Places a control at left, top, width and height given in twips.
+void colocar(QWidget *w, int izq, int arriba, int ancho, int alto);
+
+// A control of kind W named `nombre` at `r` (pixels).
+template <class W> W *control(QWidget *padre, const char *nombre, const QRect &r) {
+    auto *w = new W(padre);
+    w->setObjectName(QLatin1String(nombre));
+    w->setGeometry(r);
+    return w;
+}
+
+// A label named `nombre` at `r` (pixels). A font or an alignment, when given, is the label's
+// own; otherwise it keeps the window's font and a label's usual alignment.
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, const QRect &r,
+                 const QFont &fuente = QFont(), Qt::Alignment alineacion = {});
+// A label at left and top given in twips, as wide and high as its text in its font.
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba,
+                 const QFont &fuente = QFont());
+// A command button named `nombre` at `r` (pixels), with its own font when one is given.
+QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, const QRect &r,
+                   const QFont &fuente = QFont());
+// A command button as the register and the query windows have it: 1215 x 495 twips at left
+// and top in twips, the narrow button face, not pressed by Enter.
+QPushButton *botonComando(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba);
+// A text box named `nombre` at `r` (pixels), limited to `maximo` characters when it is above 0.
+QLineEdit *caja(QWidget *padre, const char *nombre, const QRect &r, int maximo = 0);
+
+// The background colour of a window or control in every state.
+void ponerColorFondo(QWidget *w, const QColor &color);
+
+} // namespace ui
 
 // Centres a window on its screen: (screen - window) / 2, whole units, toward zero; a window
 // larger than the screen gets a negative place.
