@@ -12,15 +12,9 @@ namespace lumven {
 
 namespace {
 
-QLabel *etiqueta(QWidget *pai, const char *nome, const QString &texto, double puntos, bool negra) {
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(puntos);
-    f.setBold(negra);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
+// The about box's captions, centred, in Liberation Sans.
+QFont letra(double puntos, bool negrita) {
+    return ui::fuente(QStringLiteral("Liberation Sans"), puntos, negrita);
 }
 
 } // namespace
@@ -31,30 +25,27 @@ frmAcercaDe::frmAcercaDe()
     setObjectName(QStringLiteral("frmAcercaDe"));
     setWindowTitle(QStringLiteral("Acerca de LUMVEN ..."));
     setFixedSize(tw(9270), tw(2460));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
+    ui::ponerColorFondo(this, QColor(192, 192, 192));
     setAutoFillBackground(true);
 
     const int ancho = width();
-    lblTitulo = etiqueta(this, "lblTitulo", QStringLiteral("LUMVEN"), 18, true);
-    lblTitulo->setGeometry(0, 6, ancho, 34);
+    lblTitulo = ui::etiqueta(this, "lblTitulo", QStringLiteral("LUMVEN"), QRect(0, 6, ancho, 34),
+                             letra(18, true), Qt::AlignCenter);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(20, 40, tw(855), tw(825));
     Image1->setPixmap(dibujarIcono(128));
     Image1->setScaledContents(true);
-    Label1 = etiqueta(this, "Label1",
-                      QStringLiteral("Sistema de asesoramento para a Orientación Profesional"), 15.75, false);
+    Label1 =
+        ui::etiqueta(this, "Label1", QStringLiteral("Sistema de asesoramento para a Orientación Profesional"),
+                     QRect(80, 38, ancho - 82, 56), letra(15.75, false), Qt::AlignCenter);
     Label1->setWordWrap(true); // a narrow screen font could still need a second line
-    Label1->setGeometry(80, 38, ancho - 82, 56);
-    lblVersion = etiqueta(this, "lblVersion", QStringLiteral("LUMVEN versión 1.1.0"), 12, true);
-    lblVersion->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    lblVersion->setGeometry(84, 96, ancho - 92, 24);
+    lblVersion = ui::etiqueta(this, "lblVersion", QStringLiteral("LUMVEN versión 1.1.0"),
+                              QRect(84, 96, ancho - 92, 24), letra(12, true), Qt::AlignCenter);
+    ponerColorTexto(lblVersion, QColor(0, 0, 128));
 
-    Botones_cmd0 = new QPushButton(QStringLiteral("&Volver"), this);
-    Botones_cmd0->setObjectName(QStringLiteral("Botones_cmd(0)"));
-    Botones_cmd0->setGeometry(ancho - 112, height() - 40, 100, 30);
+    Botones_cmd0 = ui::boton(this, "Botones_cmd(0)", QStringLiteral("&Volver"),
+                             QRect(ancho - 112, height() - 40, 100, 30));
     Botones_cmd0->setAutoDefault(false);
     connect(Botones_cmd0, &QPushButton::clicked, this, &frmAcercaDe::Botones_cmd_Click);
 }

@@ -13,41 +13,23 @@
 
 namespace lumven {
 
-namespace {
-
-QFont fuenteVentana() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(9.75);
-    return f;
-}
-
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, QRect geo) {
-    auto *b = new QPushButton(texto, padre);
-    b->setObjectName(QLatin1String(nombre));
-    b->setGeometry(geo);
-    b->setFont(fuenteVentana());
-    return b;
-}
-
-} // namespace
-
 frmImpUltCuestionario::frmImpUltCuestionario()
     : QWidget(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmImpUltCuestionario"));
     setWindowTitle(QStringLiteral("Imprimir último cuestionario"));
     setFixedSize(tw(3555), tw(1890));
-    Label1 =
-        new QLabel(QStringLiteral("¿Está seguro de que desexa imprimi-lo último cuestionario feito?"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    const QFont letra = ui::fuenteSansSerif(9.75);
     // Drawn with a wider font than the one it was laid out for, the question takes three lines:
     // the label reaches down to the buttons instead of cutting the last one.
-    Label1->setGeometry(twips(120, 240, 3255, 900));
-    Label1->setFont(fuenteVentana());
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = ui::etiqueta(this, "Label1",
+                          QStringLiteral("¿Está seguro de que desexa imprimi-lo último cuestionario feito?"),
+                          twips(120, 240, 3255, 900), letra, Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    cmdAceptar = boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), twips(240, 1200, 1215, 495));
-    cmdCancelar = boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), twips(2040, 1200, 1215, 495));
+    cmdAceptar =
+        ui::boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), twips(240, 1200, 1215, 495), letra);
+    cmdCancelar =
+        ui::boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), twips(2040, 1200, 1215, 495), letra);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
     // Centred on the window that opens it.

@@ -168,10 +168,8 @@ void frmMain::crearMenus() {
 
 void frmMain::cargar() {
     Centrar_Formulario(*this);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(239, 239, 239));
-    setPalette(pal);
-    centralWidget()->setPalette(pal);
+    for (QWidget *w : {static_cast<QWidget *>(this), centralWidget()})
+        ui::ponerColorFondo(w, QColor(239, 239, 239));
 }
 
 frmMain *frmMain::instancia() {

@@ -28,20 +28,13 @@ frmMantPasswd::frmMantPasswd()
     setWindowTitle(QStringLiteral("Mantemento do Contrasinal"));
     setFixedSize(tw(4200), tw(2610));
 
-    QFont letra(QStringLiteral("MS Sans Serif"));
-    letra.setPointSizeF(12);
+    const QFont letra = ui::fuenteSansSerif(12);
     auto fila = [&](int y, const char *nomeEtiqueta, const QString &texto, const char *nomeCaixa,
                     QLabel *&etiqueta, QLineEdit *&caixa) {
-        etiqueta = new QLabel(texto, this);
-        etiqueta->setObjectName(QLatin1String(nomeEtiqueta));
-        etiqueta->setFont(letra);
-        etiqueta->setGeometry(8, y, 170, 24);
-        caixa = new QLineEdit(this);
-        caixa->setObjectName(QLatin1String(nomeCaixa));
-        caixa->setMaxLength(7);
+        etiqueta = ui::etiqueta(this, nomeEtiqueta, texto, QRect(8, y, 170, 24), letra);
+        caixa = ui::caja(this, nomeCaixa, QRect(182, y, 90, 24), 7);
         caixa->setEchoMode(QLineEdit::Password);
         caixa->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-        caixa->setGeometry(182, y, 90, 24);
     };
     fila(12, "lblVelloContras", QStringLiteral("Vello Contrasinal"), "txtVelloContras", lblVelloContras,
          txtVelloContras);
@@ -50,14 +43,11 @@ frmMantPasswd::frmMantPasswd()
     fila(80, "lblNovoContras2", QStringLiteral("Repita o Contrasinal"), "txtNovoContras2", lblNovoContras2,
          txtNovoContras2);
 
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setGeometry(8, height() - 42, 95, 30);
+    cmdAceptar = ui::boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), QRect(8, height() - 42, 95, 30));
     cmdAceptar->setAutoDefault(false);
     cmdAceptar->setDefault(true);
-    cmdCancelar = new QPushButton(QStringLiteral("&Saír"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(width() - 103, height() - 42, 95, 30);
+    cmdCancelar =
+        ui::boton(this, "cmdCancelar", QStringLiteral("&Saír"), QRect(width() - 103, height() - 42, 95, 30));
     cmdCancelar->setAutoDefault(false);
 
     connect(txtVelloContras, &QLineEdit::textChanged, this, &frmMantPasswd::txtVelloContras_Change);

@@ -17,24 +17,6 @@
 
 namespace lumven {
 
-namespace {
-
-QFont sansSerif(double puntos, bool negra = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(puntos);
-    f.setBold(negra);
-    return f;
-}
-
-QLineEdit *caixaContrasinal(QWidget *pai, const char *nome) {
-    auto *t = new QLineEdit(pai);
-    t->setObjectName(QLatin1String(nome));
-    t->setMaxLength(7);
-    return t;
-}
-
-} // namespace
-
 Acceso Comprobar_Acceso(const QString &usuario, const QString &password) {
     gral.gUsuario = usuario.toUpper();
     const QString invitado = gral.gCuentaInvitado.toUpper();
@@ -69,40 +51,28 @@ frmPassword::frmPassword()
     setWindowTitle(QStringLiteral("LUMVEN"));
     setFixedSize(tw(3600), tw(3135));
 
-    Label1 = new QLabel(QStringLiteral("Sistema de asesoramento para a Orientación Profesional"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(sansSerif(13.5, true));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 =
+        ui::etiqueta(this, "Label1", QStringLiteral("Sistema de asesoramento para a Orientación Profesional"),
+                     QRect(4, 4, width() - 8, 84), ui::fuenteSansSerif(13.5, true), Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    Label1->setGeometry(4, 4, width() - 8, 84);
+    ponerColorTexto(Label1, QColor(0, 0, 128));
 
-    Label2 = new QLabel(QStringLiteral("Usuario"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(sansSerif(12));
-    Label2->setGeometry(12, 98, 104, 24);
-    txtUsuario = caixaContrasinal(this, "txtUsuario");
-    txtUsuario->setGeometry(124, 98, 100, 24);
+    Label2 = ui::etiqueta(this, "Label2", QStringLiteral("Usuario"), QRect(12, 98, 104, 24),
+                          ui::fuenteSansSerif(12));
+    txtUsuario = ui::caja(this, "txtUsuario", QRect(124, 98, 100, 24), 7);
 
-    lblPassword = new QLabel(QStringLiteral("Contrasinal"), this);
-    lblPassword->setObjectName(QStringLiteral("lblPassword"));
-    lblPassword->setFont(sansSerif(12));
-    lblPassword->setGeometry(12, 132, 110, 24);
-    txtPassword = caixaContrasinal(this, "txtPassword");
+    lblPassword = ui::etiqueta(this, "lblPassword", QStringLiteral("Contrasinal"), QRect(12, 132, 110, 24),
+                               ui::fuenteSansSerif(12));
+    txtPassword = ui::caja(this, "txtPassword", QRect(124, 132, 100, 24), 7);
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    txtPassword->setGeometry(124, 132, 100, 24);
 
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdCancelar = new QPushButton(QStringLiteral("&Saír"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton *b : {cmdAceptar, cmdCancelar}) {
-        b->setFont(sansSerif(9.75));
+    const QFont botones = ui::fuenteSansSerif(9.75);
+    cmdAceptar = ui::boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), QRect(12, 172, 90, 28), botones);
+    cmdCancelar =
+        ui::boton(this, "cmdCancelar", QStringLiteral("&Saír"), QRect(width() - 102, 172, 90, 28), botones);
+    for (QPushButton *b : {cmdAceptar, cmdCancelar})
         b->setAutoDefault(false);
-    }
-    cmdAceptar->setGeometry(12, 172, 90, 28);
-    cmdCancelar->setGeometry(width() - 102, 172, 90, 28);
     cmdAceptar->setEnabled(false);
 
     connect(txtUsuario, &QLineEdit::textChanged, this, [this] { cmdAceptar->setEnabled(ambosCheos()); });

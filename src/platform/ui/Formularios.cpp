@@ -32,6 +32,13 @@ namespace ui {
 
 namespace {
 
+// A font built here carries at least its family; a default QFont() stands for none.
+bool dada(const QFont &f) {
+    return f.resolveMask() != 0;
+}
+
+} // namespace
+
 QFont fuente(const QString &familia, double puntos, bool negrita, bool subrayado) {
     QFont f(familia);
     f.setPointSizeF(puntos);
@@ -40,13 +47,6 @@ QFont fuente(const QString &familia, double puntos, bool negrita, bool subrayado
         f.setUnderline(true);
     return f;
 }
-
-// A font built here carries at least its family; a default QFont() stands for none.
-bool dada(const QFont &f) {
-    return f.resolveMask() != 0;
-}
-
-} // namespace
 
 QFont fuenteSansSerif(double puntos, bool negrita, bool subrayado) {
     return fuente(QStringLiteral("MS Sans Serif"), puntos, negrita, subrayado);

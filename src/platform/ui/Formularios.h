@@ -36,6 +36,8 @@ void ponerColorTexto(QWidget *w, const QColor &color);
 
 namespace ui {
 
+// The face `familia` of `puntos` points, bold or underlined as asked.
+QFont fuente(const QString &familia, double puntos, bool negrita = false, bool subrayado = false);
 // "MS Sans Serif" of `puntos` points, as the windows were designed with it. The program draws
 // that name with Liberation Sans, the installed face whose widths come closest
 // (print::instalarFuentesVentanas).
