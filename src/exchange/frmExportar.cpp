@@ -97,46 +97,33 @@ frmExportar::frmExportar()
     setObjectName(QStringLiteral("frmExportar"));
     setFixedSize(tw(7515), tw(4230));
 
-    auto xeometria = [](QWidget *w, int x, int y, int ancho, int alto) {
-        w->setGeometry(twips(x, y, ancho, alto));
-    };
     Unidad = new files::ListaUnidades(this);
     Unidad->setObjectName(QStringLiteral("Unidad"));
-    xeometria(Unidad, 360, 240, 3735, 315);
+    ui::colocar(Unidad, 360, 240, 3735, 315);
     Directorio = new files::ListaDirectorios(this);
     Directorio->setObjectName(QStringLiteral("Directorio"));
-    xeometria(Directorio, 360, 720, 3735, 1890);
+    ui::colocar(Directorio, 360, 720, 3735, 1890);
     Ficheros = new files::ListaFicheros(this);
     Ficheros->setObjectName(QStringLiteral("Ficheros"));
-    xeometria(Ficheros, 4200, 240, 3015, 2430);
+    ui::colocar(Ficheros, 4200, 240, 3015, 2430);
 
-    lblBD = new QLabel(QStringLiteral("Indique o nome da base de datos da copia"), this);
-    lblBD->setObjectName(QStringLiteral("lblBD"));
+    lblBD = ui::etiqueta(this, "lblBD", QStringLiteral("Indique o nome da base de datos da copia"),
+                         twips(360, 2880, 4095, 255));
     lblBD->setForegroundRole(QPalette::WindowText);
-    xeometria(lblBD, 360, 2880, 4095, 255);
-    txtBDCopia = new QLineEdit(this);
-    txtBDCopia->setObjectName(QStringLiteral("txtBDCopia"));
-    xeometria(txtBDCopia, 4200, 2760, 2415, 375);
-    lbltipo = new QLabel(QStringLiteral(".mdb"), this);
-    lbltipo->setObjectName(QStringLiteral("lbltipo"));
+    txtBDCopia = ui::caja(this, "txtBDCopia", twips(4200, 2760, 2415, 375));
+    lbltipo = ui::etiqueta(this, "lbltipo", QStringLiteral(".mdb"), twips(6720, 2880, 615, 255));
     lbltipo->setForegroundRole(QPalette::WindowText);
-    xeometria(lbltipo, 6720, 2880, 615, 255);
     chkBorrar = new QCheckBox(QStringLiteral("Borrar tódolos datos antes da importación"), this);
     chkBorrar->setObjectName(QStringLiteral("chkBorrar"));
-    xeometria(chkBorrar, 360, 3360, 4215, 255);
+    ui::colocar(chkBorrar, 360, 3360, 4215, 255);
 
-    QFont letraBotons(QStringLiteral("MS Sans Serif"));
-    letraBotons.setPointSizeF(9.75);
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setFont(letraBotons);
-    cmdAceptar->setAutoDefault(false);
-    xeometria(cmdAceptar, 4680, 3480, 1215, 495);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setFont(letraBotons);
-    cmdCancelar->setAutoDefault(false);
-    xeometria(cmdCancelar, 6000, 3480, 1215, 495);
+    const QFont letraBotons = ui::fuenteSansSerif(9.75);
+    cmdAceptar =
+        ui::boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), twips(4680, 3480, 1215, 495), letraBotons);
+    cmdCancelar = ui::boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), twips(6000, 3480, 1215, 495),
+                            letraBotons);
+    for (QPushButton *b : {cmdAceptar, cmdCancelar})
+        b->setAutoDefault(false);
 
     connect(Unidad, &files::ListaUnidades::unidadCambiada, this, &frmExportar::Unidad_Change);
     connect(Directorio, &files::ListaDirectorios::pathCambiado, this, &frmExportar::Directorio_Change);

@@ -39,9 +39,7 @@ const char16_t *const kClaves[12] = {u"1. Med.Ambiente-Agrop.",
 frmConResultados::frmConResultados() {
     setObjectName(QStringLiteral("frmConResultados"));
     setWindowTitle(QStringLiteral("Consulta dos resultados obtidos dos cuestionarios"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(8145), tw(6810));
-    setFont(ui::fuenteSansSerif(8.25));
+    ui::prepararVentana(*this, 8145, 6810);
 
     panel = new PanelFiltro(this, kPanelResultados, [this](const QString &v, std::function<void(Entero)> f) {
         mnLov_Valor(v, std::move(f));

@@ -19,9 +19,7 @@ namespace lumven::consultas {
 frmConsulta::frmConsulta() {
     setObjectName(QStringLiteral("frmConsulta"));
     setWindowTitle(QStringLiteral("Consulta dos cuestionarios realizados"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(8145), tw(7215));
-    setFont(ui::fuenteSansSerif(8.25));
+    ui::prepararVentana(*this, 8145, 7215);
 
     panel = new PanelFiltro(this, kPanelConsulta, [this](const QString &v, std::function<void(Entero)> f) {
         mnLov_Valor(v, std::move(f));

@@ -19,9 +19,7 @@ namespace lumven {
 frmAlumno::frmAlumno() {
     setObjectName(QStringLiteral("frmAlumno"));
     setWindowTitle(QStringLiteral("Datos do alumno"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(8430), tw(4665));
-    setFont(ui::fuenteSansSerif(8.25));
+    ui::prepararVentana(*this, 8430, 4665);
 
     construirPanelDatos(this, {.arriba = 0, .alto = 4005, .arribaAlumno = 60, .izqDerecha = 3720});
 

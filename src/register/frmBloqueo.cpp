@@ -19,9 +19,7 @@ using ui::MessageBox;
 frmBloqueo::frmBloqueo() {
     setObjectName(QStringLiteral("frmBloqueo"));
     setWindowTitle(QStringLiteral("Desbloqueo do cuestionario"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(4950), tw(1320));
-    setFont(ui::fuenteSansSerif(8.25));
+    ui::prepararVentana(*this, 4950, 1320);
 
     lblContra =
         ui::etiqueta(this, "lblContra", QStringLiteral("Indique o contrasinal persoal do cuestionario:"),

@@ -48,9 +48,7 @@ frmDatosPersona::frmDatosPersona() {
 void frmDatosPersona::construir() {
     setObjectName(QStringLiteral("frmDatosPersona"));
     setWindowTitle(kTitulo);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(8430), tw(8070));
-    setFont(ui::fuenteSansSerif(8.25));
+    ui::prepararVentana(*this, 8430, 8070);
 
     // Search panel
     pnlDatosBusq = ui::control<QFrame>(this, "pnlDatosBusq", twips(120, 0, 5655, 1500));
