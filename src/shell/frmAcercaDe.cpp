@@ -26,7 +26,6 @@ frmAcercaDe::frmAcercaDe()
     setWindowTitle(QStringLiteral("Acerca de LUMVEN ..."));
     setFixedSize(tw(9270), tw(2460));
     ui::ponerColorFondo(this, QColor(192, 192, 192));
-    setAutoFillBackground(true);
 
     const int ancho = width();
     lblTitulo = ui::etiqueta(this, "lblTitulo", QStringLiteral("LUMVEN"), QRect(0, 6, ancho, 34),

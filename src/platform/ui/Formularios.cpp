@@ -85,9 +85,11 @@ void colocar(QWidget *w, int izq, int arriba, int ancho, int alto) {
 }
 
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, const QRect &r,
-                 const QFont &fuente, Qt::Alignment alineacion) {
+                 const QFont &fuente, Qt::Alignment alineacion, Qt::TextFormat formato) {
     auto *l = new QLabel(texto, padre);
     l->setObjectName(QLatin1String(nombre));
+    if (formato != Qt::AutoText)
+        l->setTextFormat(formato);
     if (dada(fuente))
         l->setFont(fuente);
     if (alineacion)
@@ -133,6 +135,13 @@ QLineEdit *caja(QWidget *padre, const char *nombre, const QRect &r, int maximo) 
 void ponerColorFondo(QWidget *w, const QColor &color) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void ponerColorFondoCaja(QWidget *w, const QColor &color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, color);
     w->setPalette(p);
 }
 

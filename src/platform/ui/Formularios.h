@@ -65,10 +65,12 @@ template <class W> W *control(QWidget *padre, const char *nombre, const QRect &r
     return w;
 }
 
-// A label named `nombre` at `r` (pixels). A font or an alignment, when given, is the label's
-// own; otherwise it keeps the window's font and a label's usual alignment.
+// A label named `nombre` at `r` (pixels). A font, an alignment or a text format, when given, is
+// the label's own; otherwise it keeps the window's font, a label's usual alignment and reads
+// its text as rich text when it looks like it.
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, const QRect &r,
-                 const QFont &fuente = QFont(), Qt::Alignment alineacion = {});
+                 const QFont &fuente = QFont(), Qt::Alignment alineacion = {},
+                 Qt::TextFormat formato = Qt::AutoText);
 // A label at left and top given in twips, as wide and high as its text in its font.
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba,
                  const QFont &fuente = QFont());
@@ -81,8 +83,11 @@ QPushButton *botonComando(QWidget *padre, const char *nombre, const QString &tex
 // A text box named `nombre` at `r` (pixels), limited to `maximo` characters when it is above 0.
 QLineEdit *caja(QWidget *padre, const char *nombre, const QRect &r, int maximo = 0);
 
-// The background colour of a window or control in every state.
+// The background colour of a window, panel or label in every state, painted by the control
+// itself.
 void ponerColorFondo(QWidget *w, const QColor &color);
+// The background colour of a text box in every state.
+void ponerColorFondoCaja(QWidget *w, const QColor &color);
 
 } // namespace ui
 
