@@ -111,6 +111,10 @@ TEST(Controles, LabelsButtonsAndBoxesCarryTheirNamePlaceAndFont) {
                                     ui::fuenteSansSerif(18, true), Qt::AlignCenter);
     EXPECT_EQ(centrada->alignment(), Qt::AlignCenter);
     EXPECT_TRUE(centrada->font().bold());
+    EXPECT_EQ(centrada->textFormat(), Qt::AutoText);
+    const QString marcado = QStringLiteral("<b>//</b>");
+    EXPECT_EQ(ui::etiqueta(&ventana, "p5Texto4", marcado, QRect(), QFont(), {}, Qt::PlainText)->textFormat(),
+              Qt::PlainText);
 
     QPushButton *b = ui::boton(&ventana, "cmdAceptar", QStringLiteral("&Aceptar"), twips(240, 720, 1215, 495),
                                ui::fuenteSansSerif(9.75));
@@ -136,11 +140,28 @@ TEST(Controles, TextAndBackgroundColoursHoldInEveryState) {
     QLabel *l = ui::etiqueta(&ventana, "lblVersion", QStringLiteral("LUMVEN"), QRect(0, 0, 50, 20));
     ponerColorTexto(l, QColor(0, 0, 128));
     ui::ponerColorFondo(&ventana, QColor(192, 192, 192));
+    QLabel *titulo = ui::etiqueta(&ventana, "p4Titulo1", QStringLiteral("HISTORIAL"), QRect(0, 20, 50, 20));
+    ui::ponerColores(titulo, Qt::white, QColor(0, 64, 128));
+    QLineEdit *caja = ui::caja(&ventana, "MaskCP1", QRect(0, 40, 50, 20));
+    ui::ponerColorFondoCaja(caja, QColor(192, 192, 192));
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         EXPECT_EQ(l->palette().color(grupo, QPalette::WindowText), QColor(0, 0, 128)) << grupo;
         EXPECT_EQ(l->palette().color(grupo, QPalette::Text), QColor(0, 0, 128)) << grupo;
         EXPECT_EQ(ventana.palette().color(grupo, QPalette::Window), QColor(192, 192, 192)) << grupo;
+        EXPECT_EQ(titulo->palette().color(grupo, QPalette::WindowText), QColor(Qt::white)) << grupo;
+        EXPECT_EQ(titulo->palette().color(grupo, QPalette::Window), QColor(0, 64, 128)) << grupo;
+        EXPECT_EQ(titulo->palette().color(grupo, QPalette::Base), QColor(0, 64, 128)) << grupo;
+        EXPECT_EQ(caja->palette().color(grupo, QPalette::Base), QColor(192, 192, 192)) << grupo;
     }
+    // A background is painted by the control itself; a box's is painted as a box's.
+    EXPECT_TRUE(ventana.autoFillBackground());
+    EXPECT_TRUE(titulo->autoFillBackground());
+    EXPECT_FALSE(l->autoFillBackground());
+    EXPECT_FALSE(caja->autoFillBackground());
+    // The window's background reaches its controls; a box's own background stays its own.
+    EXPECT_EQ(l->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(ui::caja(&ventana, "txtLibre", QRect())->palette().color(QPalette::Base),
+              QLineEdit().palette().color(QPalette::Base));
 }
 
 } // namespace

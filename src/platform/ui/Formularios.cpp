@@ -145,6 +145,12 @@ void ponerColorFondoCaja(QWidget *w, const QColor &color) {
     w->setPalette(p);
 }
 
+void ponerColores(QWidget *w, const QColor &texto, const QColor &fondo) {
+    ponerColorTexto(w, texto);
+    ponerColorFondoCaja(w, fondo);
+    ponerColorFondo(w, fondo);
+}
+
 } // namespace ui
 
 void Centrar_Formulario(QWidget &frm) {

@@ -88,6 +88,9 @@ QLineEdit *caja(QWidget *padre, const char *nombre, const QRect &r, int maximo =
 void ponerColorFondo(QWidget *w, const QColor &color);
 // The background colour of a text box in every state.
 void ponerColorFondoCaja(QWidget *w, const QColor &color);
+// A label's or a box's text and background colours in every state, the background painted by
+// the control itself.
+void ponerColores(QWidget *w, const QColor &texto, const QColor &fondo);
 
 } // namespace ui
 
