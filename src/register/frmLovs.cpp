@@ -49,18 +49,14 @@ frmLovs::frmLovs() {
     pnlBotones->setFrameShape(QFrame::Panel);
     pnlBotones->setFrameShadow(QFrame::Raised);
     auto *capaBotones = new QHBoxLayout(pnlBotones);
-    cmdSelec = new QPushButton(QStringLiteral("&Aceptar"), pnlBotones);
-    cmdSelec->setObjectName(QStringLiteral("cmdSelec"));
+    cmdSelec = ui::boton(pnlBotones, "cmdSelec", QStringLiteral("&Aceptar"), QRect(), ui::fuenteBoton());
     cmdSelec->setToolTip(QStringLiteral(" Seleccionar un valor "));
     cmdSelec->setDefault(true);
-    Salir_cmd = new QPushButton(QStringLiteral("&Saír"), pnlBotones);
-    Salir_cmd->setObjectName(QStringLiteral("Salir_cmd"));
+    Salir_cmd = ui::boton(pnlBotones, "Salir_cmd", QStringLiteral("&Saír"), QRect(), ui::fuenteBoton());
     Salir_cmd->setToolTip(QStringLiteral(" Volver á ventá anterior "));
     Salir_cmd->setAutoDefault(false);
-    for (QPushButton *b : {cmdSelec, Salir_cmd}) {
+    for (QPushButton *b : {cmdSelec, Salir_cmd})
         b->setFixedSize(tw(1215), tw(495));
-        b->setFont(ui::fuenteBoton());
-    }
     capaBotones->addStretch();
     capaBotones->addWidget(cmdSelec);
     capaBotones->addSpacing(tw(600));

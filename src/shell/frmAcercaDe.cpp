@@ -10,15 +10,6 @@
 
 namespace lumven {
 
-namespace {
-
-// The about box's captions, centred, in Liberation Sans.
-QFont letra(double puntos, bool negrita) {
-    return ui::fuente(QStringLiteral("Liberation Sans"), puntos, negrita);
-}
-
-} // namespace
-
 frmAcercaDe::frmAcercaDe()
     : QDialog(frmMain::instancia(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -27,20 +18,21 @@ frmAcercaDe::frmAcercaDe()
     setFixedSize(tw(9270), tw(2460));
     ui::ponerColorFondo(this, QColor(192, 192, 192));
 
+    // The captions are drawn with Liberation Sans, centred.
     const int ancho = width();
     lblTitulo = ui::etiqueta(this, "lblTitulo", QStringLiteral("LUMVEN"), QRect(0, 6, ancho, 34),
-                             letra(18, true), Qt::AlignCenter);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(20, 40, tw(855), tw(825));
+                             ui::fuente(QStringLiteral("Liberation Sans"), 18, true), Qt::AlignCenter);
+    Image1 = ui::control<QLabel>(this, "Image1", QRect(20, 40, tw(855), tw(825)));
     Image1->setPixmap(dibujarIcono(128));
     Image1->setScaledContents(true);
     Label1 =
         ui::etiqueta(this, "Label1", QStringLiteral("Sistema de asesoramento para a Orientación Profesional"),
-                     QRect(80, 38, ancho - 82, 56), letra(15.75, false), Qt::AlignCenter);
+                     QRect(80, 38, ancho - 82, 56),
+                     ui::fuente(QStringLiteral("Liberation Sans"), 15.75, false), Qt::AlignCenter);
     Label1->setWordWrap(true); // a narrow screen font could still need a second line
     lblVersion = ui::etiqueta(this, "lblVersion", QStringLiteral("LUMVEN versión 1.1.0"),
-                              QRect(84, 96, ancho - 92, 24), letra(12, true), Qt::AlignCenter);
+                              QRect(84, 96, ancho - 92, 24),
+                              ui::fuente(QStringLiteral("Liberation Sans"), 12, true), Qt::AlignCenter);
     ponerColorTexto(lblVersion, QColor(0, 0, 128));
 
     Botones_cmd0 = ui::boton(this, "Botones_cmd(0)", QStringLiteral("&Volver"),
