@@ -15,6 +15,7 @@
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/PuntosProfesiones.h"
 #include "steps/interests/frmInteresesProfesionales.h"
+#include "support/ControlesPasos.h"
 #include "support/Filas.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumven;
+using lumven::test::controles;
 using lumven::test::filasClave;
 using lumven::ui::MessageBox;
 using Ventana = ui::Carga<frmDatosAcademicos>;
@@ -88,23 +90,23 @@ class Academico : public test::PruebaVentanas {
 // final means are recomputed while it is shown.
 TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
     frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
-    EXPECT_EQ(w.vaSpread1->texto(2, 2), "0.00"); // painted by the load
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "0.00"); // painted by the load
     for (int k = 1; k <= 12; ++k)
         gral.gPuntosAptitudes.Puntos[k] = k / 2.0;
-    w.SSTab1->setCurrentIndex(3);
+    controles(w).SSTab1->setCurrentIndex(3);
     for (int k = 1; k <= 12; ++k)
-        EXPECT_EQ(w.vaSpread1->texto(2, k + 1), Formatear_Numero(k / 2.0)) << k;
+        EXPECT_EQ(controles(w).vaSpread1->texto(2, k + 1), Formatear_Numero(k / 2.0)) << k;
 
     gral.gPuntosAptitudes.Puntos[1] = 7.25;
     SesionCuestionario::instancia().recalcularIntegracion();
-    EXPECT_EQ(w.vaSpread1->texto(2, 2), "7.25");
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "7.25");
 }
 
 // A window unloaded and not yet destroyed neither reads nor paints when the integration changes.
 TEST_F(Academico, UnaVentanaDescargadaNoAtiendeALaSesion) {
     gral.gPaso3Hecho = true; // the load reads no interests
     frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
-    w.SSTab1->setCurrentIndex(3);
+    controles(w).SSTab1->setCurrentIndex(3);
     Ventana::unload();
     SesionCuestionario::instancia().olvidarLectura(Paso::Intereses);
     gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
@@ -112,12 +114,12 @@ TEST_F(Academico, UnaVentanaDescargadaNoAtiendeALaSesion) {
     gral.gPuntosAptitudes.Puntos[1] = 9;
     SesionCuestionario::instancia().recalcularIntegracion();
     EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
-    EXPECT_EQ(w.vaSpread1->texto(2, 2), "0.00");
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "0.00");
 }
 
 TEST_F(Academico, NotaESO_EnteraDe1a10) {
     frmDatosAcademicos &w = abrir("E", "3E");
-    grid::Rejilla &g = *w.sprDatosAc;
+    grid::Rejilla &g = *controles(w).sprDatosAc;
     struct Caso {
         const char *tecleado;
         const char *queda;
@@ -138,7 +140,7 @@ TEST_F(Academico, NotaESO_EnteraDe1a10) {
 
 TEST_F(Academico, NotaMediaDeLaFilaYPuntosAlMomento) {
     frmDatosAcademicos &w = abrir("E", "4E");
-    grid::Rejilla &g = *w.sprDatosAc;
+    grid::Rejilla &g = *controles(w).sprDatosAc;
     teclear(g, 2, 5, "6"); // D: Educación Plástica e Visual
     teclear(g, 3, 5, "8");
     EXPECT_EQ(g.texto(5, 5), "7.00");
@@ -156,15 +158,15 @@ TEST_F(Academico, NotaMediaDeLaFilaYPuntosAlMomento) {
 
 TEST_F(Academico, LaPrimeraNotaESODeUnAlumnoDeBacharelatoActivaElIndicador) {
     frmDatosAcademicos &w = abrir("B", "1B");
-    teclear(*w.sprDatosAc, 4, 2, "9");
+    teclear(*controles(w).sprDatosAc, 4, 2, "9");
     EXPECT_TRUE(gral.gConNotasESO);
-    teclear(*w.sprDatosAc, 4, 2, "");
+    teclear(*controles(w).sprDatosAc, 4, 2, "");
     EXPECT_FALSE(gral.gConNotasESO);
 }
 
 TEST_F(Academico, NotaBacharelatoConUnDecimalComoSeTeclea) {
     frmDatosAcademicos &w = abrir("B", "2B");
-    grid::Rejilla &g = *w.sprDatosBach;
+    grid::Rejilla &g = *controles(w).sprDatosBach;
     teclear(g, 2, 3, "7.5");
     teclear(g, 2, 4, "6.5");
     teclear(g, 5, 3, "10");
@@ -204,11 +206,11 @@ TEST_F(Academico, ReabiertoYGravadoSinCambiosGuardaLoMismo) {
         return s.next() ? s.number(QStringLiteral("PUNTOS")) : -1.0;
     };
     frmDatosAcademicos &w = abrir("B", "2B");
-    teclear(*w.sprDatosBach, 2, 3, "6.5"); // B11
-    teclear(*w.sprDatosBach, 2, 4, "7.5"); // B12
-    teclear(*w.sprDatosBach, 5, 3, "8.4"); // B21
+    teclear(*controles(w).sprDatosBach, 2, 3, "6.5"); // B11
+    teclear(*controles(w).sprDatosBach, 2, 4, "7.5"); // B12
+    teclear(*controles(w).sprDatosBach, 5, 3, "8.4"); // B21
     MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    w.cmdGrabar->click();
+    controles(w).cmdGrabar->click();
     const auto antes = medias();
     EXPECT_DOUBLE_EQ(antes[11], 2.17); // 6.5 / 3
     EXPECT_EQ(notaGuardada("B11"), 6.5);
@@ -218,10 +220,10 @@ TEST_F(Academico, ReabiertoYGravadoSinCambiosGuardaLoMismo) {
     Ventana::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmDatosAcademicos &otra = abrir("B", "2B", 2);
-    EXPECT_EQ(otra.sprDatosBach->texto(2, 3), "6.5");
-    EXPECT_EQ(otra.sprDatosBach->texto(5, 3), "8.4");
+    EXPECT_EQ(controles(otra).sprDatosBach->texto(2, 3), "6.5");
+    EXPECT_EQ(controles(otra).sprDatosBach->texto(5, 3), "8.4");
     MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    otra.cmdGrabar->click();
+    controles(otra).cmdGrabar->click();
     EXPECT_EQ(medias(), antes);
     EXPECT_EQ(notaGuardada("B11"), 6.5);
     EXPECT_EQ(notaGuardada("B12"), 7.5);
@@ -233,10 +235,10 @@ TEST_F(Academico, SegundoCursoBloqueadoParaPrimeroDeBacharelato) {
         frmDatosAcademicos &w = abrir("B", curso);
         int editables = 0;
         for (int r = 3; r <= 37; ++r)
-            editables += w.sprDatosBach->editable(5, r);
+            editables += controles(w).sprDatosBach->editable(5, r);
         EXPECT_EQ(editables, QString(curso) == "1B" ? 0 : 35) << curso;
-        EXPECT_TRUE(w.sprDatosBach->editable(2, 26));
-        EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+        EXPECT_TRUE(controles(w).sprDatosBach->editable(2, 26));
+        EXPECT_EQ(controles(w).SSTab1->currentIndex(), 1);
         Ventana::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -244,16 +246,16 @@ TEST_F(Academico, SegundoCursoBloqueadoParaPrimeroDeBacharelato) {
 
 TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato) {
     frmDatosAcademicos &w = abrir("E", "3E");
-    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
-    EXPECT_FALSE(w.sprDatosBach->isEnabled());
+    EXPECT_EQ(controles(w).SSTab1->currentIndex(), 0);
+    EXPECT_FALSE(controles(w).sprDatosBach->isEnabled());
     for (int r = 2; r <= 24; ++r) {
         for (int c = 2; c <= 4; ++c)
-            EXPECT_EQ(w.sprDatosAc->texto(c, r), "0") << c << "," << r;
-        EXPECT_EQ(w.sprDatosAc->texto(5, r), " ");
+            EXPECT_EQ(controles(w).sprDatosAc->texto(c, r), "0") << c << "," << r;
+        EXPECT_EQ(controles(w).sprDatosAc->texto(5, r), " ");
     }
     EXPECT_FALSE(w.modificado());
-    EXPECT_TRUE(w.cmdImpP->isVisible() || !w.isVisible());
-    EXPECT_TRUE(w.cmdImpP->isEnabled());
+    EXPECT_TRUE(controles(w).cmdImpP->isVisible() || !w.isVisible());
+    EXPECT_TRUE(controles(w).cmdImpP->isEnabled());
     EXPECT_EQ(w.windowTitle(), "Historial Académico  (Paso 2 de 3)");
 }
 
@@ -261,8 +263,8 @@ TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato) {
 // white, as they are for a Bacharelato student.
 TEST_F(Academico, LaRejillaDeBacharelatoDeshabilitadaSeVeGris) {
     const auto fondoDeNota = [](frmDatosAcademicos &w) {
-        w.SSTab1->setCurrentIndex(1);
-        grid::Rejilla &g = *w.sprDatosBach;
+        controles(w).SSTab1->setCurrentIndex(1);
+        grid::Rejilla &g = *controles(w).sprDatosBach;
         const QRect celda = g.visualItemRect(g.item(2, 1)); // B11
         return g.viewport()->grab().toImage().pixelColor(celda.left() + 3, celda.top() + 3);
     };
@@ -272,9 +274,10 @@ TEST_F(Academico, LaRejillaDeBacharelatoDeshabilitadaSeVeGris) {
     gral.gCursoCod = "4E";
     cerrarYReabrir();
     frmDatosAcademicos &eso = *Ventana::instancia();
-    ASSERT_FALSE(eso.sprDatosBach->isEnabled());
+    ASSERT_FALSE(controles(eso).sprDatosBach->isEnabled());
     EXPECT_NE(fondoDeNota(eso), QColor(Qt::white));
-    EXPECT_EQ(fondoDeNota(eso), eso.sprDatosBach->palette().color(QPalette::Disabled, QPalette::Window));
+    EXPECT_EQ(fondoDeNota(eso),
+              controles(eso).sprDatosBach->palette().color(QPalette::Disabled, QPalette::Window));
 }
 
 // ---- Filling the grids from the records
@@ -290,7 +293,7 @@ TEST_F(Academico, RellenoDeLasRejillasDesdeLosRegistros) {
     gral.gNotasBachi.Segundo[24] = 7;
     gral.gNotasBachi.Segundo[25] = 5;
     frmDatosAcademicos &w = abrir("B", "2B");
-    grid::Rejilla &e = *w.sprDatosAc, &b = *w.sprDatosBach;
+    grid::Rejilla &e = *controles(w).sprDatosAc, &b = *controles(w).sprDatosBach;
     EXPECT_EQ(e.texto(2, 2), "7");
     EXPECT_EQ(e.texto(3, 2), "0");
     EXPECT_EQ(e.texto(5, 2), "7.50");
@@ -340,8 +343,8 @@ TEST_F(Academico, AdelanteGuardaLasFilasDeCadaEtapa) {
         gral.gConNotasESO = false;
         frmDatosAcademicos &w = abrir(c.etapa, c.etapa == std::string("E") ? "4E" : "2B");
         if (c.conESO)
-            teclear(*w.sprDatosAc, 2, 2, "6");
-        w.cmdSgte->click();
+            teclear(*controles(w).sprDatosAc, 2, 2, "6");
+        controles(w).cmdSgte->click();
         EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), c.eso);
         EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), c.bachi);
         EXPECT_TRUE(gral.gPaso2Hecho);
@@ -350,7 +353,7 @@ TEST_F(Academico, AdelanteGuardaLasFilasDeCadaEtapa) {
         EXPECT_TRUE(Intereses::instancia()->isVisible());
         // The academic column of the interests step's integration grid.
         double r = -1;
-        ASSERT_TRUE(Intereses::instancia()->vaSpread2->valor(3, 2, r));
+        ASSERT_TRUE(controles(*Intereses::instancia()).vaSpread2->valor(3, 2, r));
         EXPECT_DOUBLE_EQ(r, c.conESO ? 6 : 0);
         Intereses::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -360,21 +363,21 @@ TEST_F(Academico, AdelanteGuardaLasFilasDeCadaEtapa) {
 
 TEST_F(Academico, AdelanteYAtrasMuestraLasNotasComoSeGuardaron) {
     frmDatosAcademicos &w = abrir("E", "3E");
-    teclear(*w.sprDatosAc, 2, 9, "9");
-    teclear(*w.sprDatosAc, 4, 9, "7");
-    teclear(*w.sprDatosAc, 3, 9, "0");
-    w.cmdSgte->click();
+    teclear(*controles(w).sprDatosAc, 2, 9, "9");
+    teclear(*controles(w).sprDatosAc, 4, 9, "7");
+    teclear(*controles(w).sprDatosAc, 3, 9, "0");
+    controles(w).cmdSgte->click();
     ASSERT_FALSE(Ventana::cargado());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Back from step 3: the window loads again with the records kept.
     frmDatosAcademicos &v = Ventana::ensureLoaded();
-    EXPECT_EQ(v.sprDatosAc->texto(2, 9), "9");
-    EXPECT_EQ(v.sprDatosAc->texto(3, 9), "0");
-    EXPECT_EQ(v.sprDatosAc->texto(4, 9), "7");
-    EXPECT_EQ(v.sprDatosAc->texto(5, 9), "8.00");
+    EXPECT_EQ(controles(v).sprDatosAc->texto(2, 9), "9");
+    EXPECT_EQ(controles(v).sprDatosAc->texto(3, 9), "0");
+    EXPECT_EQ(controles(v).sprDatosAc->texto(4, 9), "7");
+    EXPECT_EQ(controles(v).sprDatosAc->texto(5, 9), "8.00");
     EXPECT_DOUBLE_EQ(gral.gPuntosESO.Puntos[4], 8); // the scores of the last edit stay
     // The same twice: still 23 rows, the second save edits the first.
-    v.cmdAtras->click();
+    controles(v).cmdAtras->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
     EXPECT_FALSE(Ventana::cargado());
     ASSERT_TRUE(Aptitudes::cargado());
@@ -389,13 +392,13 @@ TEST_F(Academico, DelPaso1AlPaso2YVueltaGuardando) {
     gral.gCursoCod = "3E";
     gral.gModo = 1;
     frmAptitudes &paso1 = Aptitudes::ensureLoaded();
-    paso1.cmdSgte->click();
+    controles(paso1).cmdSgte->click();
     ASSERT_TRUE(Ventana::cargado());
     frmDatosAcademicos &w = *Ventana::instancia();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(Aptitudes::cargado());
-    teclear(*w.sprDatosAc, 2, 9, "9");
-    w.cmdAtras->click();
+    teclear(*controles(w).sprDatosAc, 2, 9, "9");
+    controles(w).cmdAtras->click();
     EXPECT_FALSE(Ventana::cargado());
     ASSERT_TRUE(Aptitudes::cargado());
     EXPECT_TRUE(Aptitudes::instancia()->isVisible());
@@ -404,22 +407,22 @@ TEST_F(Academico, DelPaso1AlPaso2YVueltaGuardando) {
     EXPECT_TRUE(gral.gPaso1Hecho && gral.gPaso2Hecho);
     // Forward again: the marks come back as "<<" saved them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Aptitudes::instancia()->cmdSgte->click();
+    controles(*Aptitudes::instancia()).cmdSgte->click();
     ASSERT_TRUE(Ventana::cargado());
-    EXPECT_EQ(Ventana::instancia()->sprDatosAc->texto(2, 9), "9");
+    EXPECT_EQ(controles(*Ventana::instancia()).sprDatosAc->texto(2, 9), "9");
     EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
 }
 
 TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada) {
     frmDatosAcademicos &w = abrir("E", "3E");
-    teclear(*w.sprDatosAc, 2, 2, "5");
+    teclear(*controles(w).sprDatosAc, 2, 2, "5");
     MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
-    w.cmdGrabar->click();
+    controles(w).cmdGrabar->click();
     EXPECT_EQ(ultimaCaja(), "¿Desexa actualiza-los datos académicos do alumno?");
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 0);
     EXPECT_TRUE(w.modificado());
     MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    w.cmdGrabar->click();
+    controles(w).cmdGrabar->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
     EXPECT_FALSE(w.modificado());
     EXPECT_TRUE(Ventana::cargado());
@@ -429,15 +432,15 @@ TEST_F(Academico, GravarPreguntaYCancelarNoEscribeNada) {
 TEST_F(Academico, SairPreguntaSoloTrasUnCambio) {
     gral.gPaso1Hecho = gral.gPaso3Hecho = true;
     frmDatosAcademicos &w = abrir("E", "3E");
-    teclear(*w.sprDatosAc, 2, 2, "5");
+    teclear(*controles(w).sprDatosAc, 2, 2, "5");
     MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
-    w.cmdCancelar->click();
+    controles(w).cmdCancelar->click();
     EXPECT_EQ(ultimaCaja(), "¿Desexa realmente saír desta pantalla sen actualiza-los datos?");
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_TRUE(gral.gPaso1Hecho);
-    EXPECT_EQ(w.sprDatosAc->texto(2, 2), "5");
+    EXPECT_EQ(controles(w).sprDatosAc->texto(2, 2), "5");
     MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    w.cmdCancelar->click();
+    controles(w).cmdCancelar->click();
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 0);
@@ -445,14 +448,14 @@ TEST_F(Academico, SairPreguntaSoloTrasUnCambio) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MessageBox::clearRecord();
     frmDatosAcademicos &v = Ventana::ensureLoaded();
-    v.cmdCancelar->click();
+    controles(v).cmdCancelar->click();
     EXPECT_TRUE(MessageBox::mostradas().empty());
     EXPECT_FALSE(Ventana::cargado());
 }
 
 TEST_F(Academico, AlumnoMuestraLosDatosDelAlumno) {
     frmDatosAcademicos &w = abrir("E", "3E");
-    w.Command1->click();
+    controles(w).Command1->click();
     ASSERT_TRUE(ui::Carga<frmAlumno>::cargado());
     EXPECT_TRUE(ui::Carga<frmAlumno>::instancia()->isVisible());
     ui::Carga<frmAlumno>::unload();
@@ -465,10 +468,10 @@ TEST_F(Academico, B224YLosDemasCodigosIdaYVueltaEnSegundo) {
         Grabar_Nota_Bachi(gral.gBD, kCodigo, kFecha, QStringLiteral("B2%1").arg(i), Entero(1 + (i + 3) % 10));
     frmDatosAcademicos &w = abrir("B", "2B");
     EXPECT_EQ(gral.gNotasBachi.Segundo[24], 1 + 27 % 10);
-    EXPECT_EQ(w.sprDatosBach->texto(2, 12), QString::number(1 + 10 % 10) + ".0"); // B110
-    EXPECT_EQ(w.sprDatosBach->texto(5, 37), QString::number(1 + 39 % 10) + ".0"); // B236
+    EXPECT_EQ(controles(w).sprDatosBach->texto(2, 12), QString::number(1 + 10 % 10) + ".0"); // B110
+    EXPECT_EQ(controles(w).sprDatosBach->texto(5, 37), QString::number(1 + 39 % 10) + ".0"); // B236
     MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    w.cmdGrabar->click();
+    controles(w).cmdGrabar->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), 60);
     for (int i = 1; i <= 24; ++i)
         EXPECT_EQ(notaBachi(QStringLiteral("B1%1").arg(i)), 1 + i % 10) << i;
@@ -492,7 +495,7 @@ TEST_F(Academico, UnCodigoESOQueNoEsAsignaturaAvisaYSigue) {
     ASSERT_EQ(MessageBox::mostradas().size(), 1u);
     EXPECT_EQ(ultimaCaja(), "Error número: 0,  lendo datos das asignaturas.");
     EXPECT_EQ(MessageBox::mostradas().back().icono, ui::Icono::Exclamacion);
-    EXPECT_EQ(w.sprDatosAc->texto(4, 2), "7");
+    EXPECT_EQ(controles(w).sprDatosAc->texto(4, 2), "7");
     EXPECT_FALSE(w.lecturaFallida());
 }
 
@@ -506,16 +509,16 @@ TEST_F(Academico, NotasESODeUnBacharelatoPropiasOLaMasRecienteAnterior) {
     guardarESO("01/02/2023", "A", 0, 0, 0); // rows without a mark do not count
     guardarESO("10/10/2025", "A", 2, 2, 2); // later than the questionnaire
     frmDatosAcademicos &w = abrir("B", "1B");
-    EXPECT_EQ(w.sprDatosAc->texto(2, 2), "8");
-    EXPECT_EQ(w.sprDatosAc->texto(2, 3), "0"); // not mixed with the 2021 rows
+    EXPECT_EQ(controles(w).sprDatosAc->texto(2, 2), "8");
+    EXPECT_EQ(controles(w).sprDatosAc->texto(2, 3), "0"); // not mixed with the 2021 rows
     EXPECT_FALSE(gral.gConNotasESO);
 
     Ventana::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     guardarESO(kFecha, "C", 6, 0, 0); // the questionnaire's own marks win
     frmDatosAcademicos &v = abrir("B", "1B");
-    EXPECT_EQ(v.sprDatosAc->texto(2, 4), "6");
-    EXPECT_EQ(v.sprDatosAc->texto(2, 2), "0");
+    EXPECT_EQ(controles(v).sprDatosAc->texto(2, 4), "6");
+    EXPECT_EQ(controles(v).sprDatosAc->texto(2, 2), "0");
 }
 
 // Reopened for modification, a Bacharelato questionnaire with ESO marks counts them again, and
@@ -532,7 +535,7 @@ TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO) {
     EXPECT_DOUBLE_EQ(academico::rendementoMostrado(gral)[4], 7);
     EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[4], 7);
     EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[2], 0);
-    w.cmdSgte->click();
+    controles(w).cmdSgte->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
     TNotasESO leidas;
     Leer_Notas_ESO(gral.gBD, kCodigo, kFecha, leidas);
@@ -568,10 +571,10 @@ TEST_F(Academico, NotasESOVaciadasSeGuardanVacias) {
     frmDatosAcademicos &w = abrir("B", "2B", 2);
     ASSERT_TRUE(gral.gConNotasESO);
     for (int c = 2; c <= 4; ++c)
-        teclear(*w.sprDatosAc, c, 9, "");
+        teclear(*controles(w).sprDatosAc, c, 9, "");
     EXPECT_FALSE(gral.gConNotasESO);
     MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    w.cmdGrabar->click();
+    controles(w).cmdGrabar->click();
     TNotasESO leidas;
     EXPECT_FALSE(Leer_Notas_ESO(gral.gBD, kCodigo, kFecha, leidas));
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
@@ -579,20 +582,20 @@ TEST_F(Academico, NotasESOVaciadasSeGuardanVacias) {
 
 TEST_F(Academico, GuardarEsTodoONada) {
     frmDatosAcademicos &w = abrir("B", "2B");
-    teclear(*w.sprDatosBach, 2, 3, "7");
-    teclear(*w.sprDatosAc, 2, 2, "6");
+    teclear(*controles(w).sprDatosBach, 2, 3, "7");
+    teclear(*controles(w).sprDatosAc, 2, 2, "6");
     // The ESO table fails after the 60 Bacharelato rows went in.
     gral.gBD.exec(QStringLiteral("ALTER TABLE PUNTOS_NOTAS_MEDIAS_ESO RENAME TO OUTRA"));
-    w.cmdSgte->click();
+    controles(w).cmdSgte->click();
     ASSERT_EQ(MessageBox::mostradas().size(), 1u);
     EXPECT_TRUE(ultimaCaja().startsWith("Error número: "));
     EXPECT_TRUE(ultimaCaja().endsWith(" actualizando datos das asignaturas.")) << ultimaCaja().toStdString();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), 0);
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso2Hecho);
-    EXPECT_EQ(w.sprDatosBach->texto(2, 3), "7.0");
+    EXPECT_EQ(controles(w).sprDatosBach->texto(2, 3), "7.0");
     gral.gBD.exec(QStringLiteral("ALTER TABLE OUTRA RENAME TO PUNTOS_NOTAS_MEDIAS_ESO"));
-    w.cmdSgte->click();
+    controles(w).cmdSgte->click();
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_BACHI"), 60);
     EXPECT_EQ(filas("PUNTOS_NOTAS_MEDIAS_ESO"), 23);
 }
@@ -606,7 +609,7 @@ TEST_F(Academico, UnaLecturaFallidaImpideGuardarEncima) {
     EXPECT_TRUE(ultimaCaja().endsWith(" lendo datos das asignaturas.")) << ultimaCaja().toStdString();
     EXPECT_TRUE(w.lecturaFallida());
     MessageBox::clearRecord();
-    for (QPushButton *b : {w.cmdGrabar, w.cmdSgte, w.cmdAtras})
+    for (QPushButton *b : {controles(w).cmdGrabar, controles(w).cmdSgte, controles(w).cmdAtras})
         b->click();
     ASSERT_EQ(MessageBox::mostradas().size(), 3u); // no question before the refusal
     EXPECT_EQ(ultimaCaja(), "Non se gravou nada: os datos gardados deste cuestionario non se puideron ler. "
@@ -632,18 +635,19 @@ TEST_F(Academico, ResultadosConDosDecimalesYColorPorLoMostrado) {
     const std::pair<const char *, QColor> esperado[] = {{"7.00", azul}, {"6.00", gris}, {"0.00", gris},
                                                         {"7.00", azul}, {"6.99", gris}, {"10.00", azul}};
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(w.MaskCP[k]->text(), esperado[k - 1].first) << k;
-        EXPECT_EQ(w.MaskCP[k]->palette().color(QPalette::Disabled, QPalette::Text), esperado[k - 1].second)
+        EXPECT_EQ(controles(w).MaskCP[k]->text(), esperado[k - 1].first) << k;
+        EXPECT_EQ(controles(w).MaskCP[k]->palette().color(QPalette::Disabled, QPalette::Text),
+                  esperado[k - 1].second)
             << k;
-        EXPECT_EQ(w.p5CP[k]->palette().color(QPalette::Disabled, QPalette::WindowText),
+        EXPECT_EQ(controles(w).p5CP[k]->palette().color(QPalette::Disabled, QPalette::WindowText),
                   esperado[k - 1].second);
     }
     gral.gConNotasESO = false; // the Bacharelato scores alone
     w.Mostrar_Resultados_Rendemento();
-    EXPECT_EQ(w.MaskCP[1]->text(), "6.00");
+    EXPECT_EQ(controles(w).MaskCP[1]->text(), "6.00");
     gral.gAlumno.Etapa = "E";
     w.Mostrar_Resultados_Rendemento();
-    EXPECT_EQ(w.MaskCP[1]->text(), "8.00");
+    EXPECT_EQ(controles(w).MaskCP[1]->text(), "8.00");
 }
 
 TEST_F(Academico, ColumnaRendementoPorEtapa) {
@@ -660,21 +664,21 @@ TEST_F(Academico, ColumnaRendementoPorEtapa) {
         gral.gConNotasESO = c.conESO;
         gral.gPuntosESO.Puntos = {0, 6, 6.5, 20.0 / 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         gral.gPuntosBachi.Puntos = {0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        w.SSTab1->setCurrentIndex(3);
+        controles(w).SSTab1->setCurrentIndex(3);
         EXPECT_EQ(gral.gAlumno.Etapa, c.etapa);
         double v = -1;
-        ASSERT_TRUE(w.vaSpread1->valor(3, 2, v));
+        ASSERT_TRUE(controles(w).vaSpread1->valor(3, 2, v));
         EXPECT_DOUBLE_EQ(v, c.esperado);
-        ASSERT_TRUE(w.vaSpread1->valor(3, 3, v));
+        ASSERT_TRUE(controles(w).vaSpread1->valor(3, 3, v));
         EXPECT_DOUBLE_EQ(v, c.area2);
         if (c.etapa == std::string("E"))
-            EXPECT_EQ(w.vaSpread1->texto(3, 4), "6.67");
-        EXPECT_EQ(w.vaSpread1->texto(3, 13), "0.00");
+            EXPECT_EQ(controles(w).vaSpread1->texto(3, 4), "6.67");
+        EXPECT_EQ(controles(w).vaSpread1->texto(3, 13), "0.00");
         // The first-approximation chart takes the same academic score.
-        EXPECT_EQ(w.OLE2->celda(3, 3), QString::number(c.esperado, 'f', 2));
+        EXPECT_EQ(controles(w).OLE2->celda(3, 3), QString::number(c.esperado, 'f', 2));
         // The interests step's grid, painted by its own window, gets the same column.
         ASSERT_FALSE(Intereses::cargado());
-        ASSERT_TRUE(Intereses::ensureLoaded().vaSpread2->valor(3, 2, v));
+        ASSERT_TRUE(controles(Intereses::ensureLoaded()).vaSpread2->valor(3, 2, v));
         EXPECT_DOUBLE_EQ(v, c.esperado);
         Intereses::unload();
         Ventana::unload();
@@ -694,22 +698,22 @@ TEST_F(Academico, DuranteLaReimpresionLaRejillaDelPaso2NoSePinta) {
     SesionCuestionario::instancia().recalcularIntegracion();
     EXPECT_FALSE(Ventana::cargado());
     double v = -1;
-    ASSERT_TRUE(i.vaSpread2->valor(3, 2, v));
+    ASSERT_TRUE(controles(i).vaSpread2->valor(3, 2, v));
     EXPECT_DOUBLE_EQ(v, 7.5);
-    ASSERT_TRUE(i.vaSpread2->valor(3, 13, v));
+    ASSERT_TRUE(controles(i).vaSpread2->valor(3, 13, v));
     EXPECT_DOUBLE_EQ(v, 2);
     // The integration chart drawn whole from the same scores.
     for (int k = 1; k <= 12; ++k)
-        EXPECT_EQ(i.OLE2->celda(1, k + 2), QString::number(k));
-    EXPECT_EQ(i.OLE2->celda(4, 3), "7.50");
-    EXPECT_EQ(i.OLE2->celda(4, 14), "2.00");
+        EXPECT_EQ(controles(i).OLE2->celda(1, k + 2), QString::number(k));
+    EXPECT_EQ(controles(i).OLE2->celda(4, 3), "7.50");
+    EXPECT_EQ(controles(i).OLE2->celda(4, 14), "2.00");
 
     frmDatosAcademicos &w = Ventana::ensureLoaded();
-    w.SSTab1->setCurrentIndex(3);
+    controles(w).SSTab1->setCurrentIndex(3);
     SesionCuestionario::instancia().recalcularIntegracion();
     for (int k = 1; k <= 12; ++k) {
-        EXPECT_EQ(w.vaSpread1->texto(2, k + 1), "") << k;
-        EXPECT_EQ(w.vaSpread1->texto(3, k + 1), "") << k;
+        EXPECT_EQ(controles(w).vaSpread1->texto(2, k + 1), "") << k;
+        EXPECT_EQ(controles(w).vaSpread1->texto(3, k + 1), "") << k;
     }
 }
 
@@ -727,7 +731,7 @@ TEST_F(Academico, ElPaso3CargaConLaEtapaDelAlumno) {
     gral.gConNotasESO = true;
     gral.gPuntosESO.Puntos = {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
     gral.gPuntosBachi.Puntos = {0, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
-    w.SSTab1->setCurrentIndex(3);
+    controles(w).SSTab1->setCurrentIndex(3);
     EXPECT_FALSE(Intereses::cargado());
     EXPECT_EQ(gral.gAlumno.Etapa, "B");
     const double a = gral.gPuntosAptitudes.Puntos[1], i = gral.gPuntosIntereses.Puntos[1];
@@ -737,8 +741,8 @@ TEST_F(Academico, ElPaso3CargaConLaEtapaDelAlumno) {
 TEST_F(Academico, GraficoRendementoHojaDeDatosYColores) {
     frmDatosAcademicos &w = abrir("E", "3E");
     gral.gPuntosESO.Puntos = {0, 7, 6.996, 8, 5, 0, 0, 0, 0, 0, 0, 0, 9.5};
-    w.SSTab1->setCurrentIndex(2);
-    chart::GraficoBarras &g = *w.OLE1;
+    controles(w).SSTab1->setCurrentIndex(2);
+    chart::GraficoBarras &g = *controles(w).OLE1;
     EXPECT_EQ(g.celda(1, 14), "Medio Ambiente e agropecuario"); // area 1 at the top
     EXPECT_EQ(g.celda(1, 3), "Informática e novas tecnoloxías");
     EXPECT_EQ(g.celda(1, 4), "Militar e seguridade");
@@ -785,7 +789,7 @@ TEST_F(Academico, GraficoAproximacionHojaDeDatos) {
     gral.gPuntosAptitudes.Puntos = {0, 8, 8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     gral.gPuntosESO.Puntos = {0, 6, 6, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     gral.gPuntosBachi.Puntos = {0, 0, 8, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    chart::GraficoLineas &g = *w.OLE2;
+    chart::GraficoLineas &g = *controles(w).OLE2;
     g.setCelda(7, 20, "resto");
     Dibujar_Grafico_Aproximacion(g);
     EXPECT_EQ(g.celda(2, 1), "Media");

@@ -11,6 +11,7 @@
 #include "steps/aptitudes/TablaAptitudes.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
+#include "support/ControlesPasos.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 using namespace lumven;
+using lumven::test::controles;
 using namespace lumven::pruebas;
 
 namespace {
@@ -49,7 +51,7 @@ class VentanaAptitudes : public BaseAptitudes {
     }
     // Types a text into an answer cell as the user does, and ends the edit.
     static void teclear(frmAptitudes &w, int fila, const QString &texto) {
-        w.sprAptitudes->editarComoUsuario(2, fila, texto);
+        controles(w).sprAptitudes->editarComoUsuario(2, fila, texto);
     }
     static void responderTotales(frmAptitudes &w, const std::array<int, 9> &totales) {
         for (int k = 1; k <= kNumAptitudes; ++k) {
@@ -77,8 +79,8 @@ TEST_F(VentanaAptitudes, ANewQuestionnaireOpensEmptyWithItsTextsAndButtons) {
     frmAptitudes &w = abrir();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Autoavaliación de Aptitudes (Paso 1 de 3)"));
     EXPECT_EQ(w.size(), QSize(791, 592));
-    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
-    EXPECT_EQ(w.SSTab1->tabText(2), QStringLiteral("Relación Aptitudes - Áreas"));
+    EXPECT_EQ(controles(w).SSTab1->currentIndex(), 0);
+    EXPECT_EQ(controles(w).SSTab1->tabText(2), QStringLiteral("Relación Aptitudes - Áreas"));
     const char *botones[][2] = {{"cmdSgte", ">>"},
                                 {"Command1", "&Alumno"},
                                 {"cmdImpP", "&Imprimir"},
@@ -92,9 +94,9 @@ TEST_F(VentanaAptitudes, ANewQuestionnaireOpensEmptyWithItsTextsAndButtons) {
         EXPECT_GT(p->x(), x); // left to right
         x = p->x();
     }
-    EXPECT_TRUE(w.cmdImpP->isEnabled());
+    EXPECT_TRUE(controles(w).cmdImpP->isEnabled());
 
-    auto &g = *w.sprAptitudes;
+    auto &g = *controles(w).sprAptitudes;
     EXPECT_EQ(g.texto(1, 1), QStringLiteral("     1.- Habilidades manuais ou mecánicas."));
     EXPECT_EQ(g.texto(1, 2), QStringLiteral("           a. Amaño electrodomésticos ou xoguetes"));
     EXPECT_EQ(g.texto(1, 7), QStringLiteral("   Total   "));
@@ -108,8 +110,8 @@ TEST_F(VentanaAptitudes, ANewQuestionnaireOpensEmptyWithItsTextsAndButtons) {
             EXPECT_EQ(g.texto(2, fila), QString()) << fila;
     }
     for (int i = 1; i <= kNumAreas; ++i) {
-        EXPECT_EQ(w.MaskCP[i]->text(), QStringLiteral("0"));
-        EXPECT_EQ(colorTexto(w.MaskCP[i]), kGris);
+        EXPECT_EQ(controles(w).MaskCP[i]->text(), QStringLiteral("0"));
+        EXPECT_EQ(colorTexto(controles(w).MaskCP[i]), kGris);
     }
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("p3V1"))->palette().color(QPalette::WindowText),
               QColor(255, 0, 0));
@@ -119,7 +121,7 @@ TEST_F(VentanaAptitudes, ANewQuestionnaireOpensEmptyWithItsTextsAndButtons) {
 
 TEST_F(VentanaAptitudes, AnAnswerOutOfOneToFiveEmptiesItsCell) {
     frmAptitudes &w = abrir();
-    auto &g = *w.sprAptitudes;
+    auto &g = *controles(w).sprAptitudes;
     const int fila = filaRespuesta(3, 2);
     struct Caso {
         const char *tecleado, *queda;
@@ -163,7 +165,7 @@ TEST_F(VentanaAptitudes, AnAnswerOutOfOneToFiveEmptiesItsCell) {
 TEST_F(VentanaAptitudes, TheModifiedFlagAgainstSair) {
     {
         frmAptitudes &w = abrir();
-        pulsar(w.cmdCancelar); // nothing changed: nothing asked
+        pulsar(controles(w).cmdCancelar); // nothing changed: nothing asked
         EXPECT_TRUE(cajas().empty());
         EXPECT_FALSE(Ventana::cargado());
     }
@@ -173,30 +175,30 @@ TEST_F(VentanaAptitudes, TheModifiedFlagAgainstSair) {
     gral.gPaso2Hecho = true;
     teclear(w, filaRespuesta(1, 1), QStringLiteral("4"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
-    pulsar(w.cmdCancelar);
+    pulsar(controles(w).cmdCancelar);
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_EQ(cajas()[0].texto,
               QStringLiteral("¿Desexa realmente saír desta pantalla sen actualiza-los datos?"));
     EXPECT_EQ(cajas()[0].icono, ui::Icono::Pregunta);
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_TRUE(gral.gPaso2Hecho);
-    EXPECT_EQ(w.sprAptitudes->texto(2, filaRespuesta(1, 1)), QStringLiteral("4"));
+    EXPECT_EQ(controles(w).sprAptitudes->texto(2, filaRespuesta(1, 1)), QStringLiteral("4"));
 
     // Cancel on "&Gravar"'s question writes nothing and keeps the flag.
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
-    pulsar(w.cmdGrabar);
+    pulsar(controles(w).cmdGrabar);
     EXPECT_EQ(cajas().back().texto, QStringLiteral("¿Desexa actualiza-los datos das aptitudes do alumno?"));
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 0);
     EXPECT_TRUE(w.modificado());
 
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    pulsar(w.cmdGrabar);
+    pulsar(controles(w).cmdGrabar);
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HMM"), 1), 4);
     EXPECT_FALSE(w.modificado());
     EXPECT_TRUE(Ventana::cargado());
     const auto antes = cajas().size();
-    pulsar(w.cmdCancelar); // saved: nothing asked
+    pulsar(controles(w).cmdCancelar); // saved: nothing asked
     EXPECT_EQ(cajas().size(), antes);
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
@@ -208,7 +210,7 @@ TEST_F(VentanaAptitudes, ForwardThenBackShowsTheAnswersAsSaved) {
         teclear(w, filaRespuesta(1, 1), QStringLiteral("5"));
         teclear(w, filaRespuesta(8, 5), QStringLiteral("2"));
         teclear(w, filaRespuesta(4, 3), QStringLiteral("3"));
-        pulsar(w.cmdSgte);
+        pulsar(controles(w).cmdSgte);
         EXPECT_TRUE(cajas().empty()); // ">>" asks nothing
     }
     EXPECT_FALSE(Ventana::cargado());
@@ -218,7 +220,7 @@ TEST_F(VentanaAptitudes, ForwardThenBackShowsTheAnswersAsSaved) {
 
     // "<<" of step 2 shows the window again.
     frmAptitudes &w = abrir();
-    auto &g = *w.sprAptitudes;
+    auto &g = *controles(w).sprAptitudes;
     EXPECT_EQ(g.texto(2, filaRespuesta(1, 1)), QStringLiteral("5"));
     EXPECT_EQ(g.texto(2, filaRespuesta(8, 5)), QStringLiteral("2"));
     EXPECT_EQ(g.texto(2, filaRespuesta(4, 3)), QStringLiteral("3"));
@@ -240,7 +242,7 @@ TEST_F(VentanaAptitudes, AModifiedQuestionnaireShowsItsStoredAnswers) {
     guardarEstas(puntos);
     gral.gModo = 2;
     frmAptitudes &w = abrir();
-    auto &g = *w.sprAptitudes;
+    auto &g = *controles(w).sprAptitudes;
     for (int k = 1; k <= kNumAptitudes; ++k) {
         int total = 0;
         for (int i = 1; i <= kItemsPorAptitud; ++i) {
@@ -250,7 +252,7 @@ TEST_F(VentanaAptitudes, AModifiedQuestionnaireShowsItsStoredAnswers) {
         EXPECT_EQ(g.texto(2, filaTotal(k)), QString::number(total));
         EXPECT_DOUBLE_EQ(gral.gPuntuacionAptitud[k], total / 5.0 * 2);
     }
-    EXPECT_EQ(w.MaskCP[1]->text(), QString::number(gral.gPuntosAptitudes.Puntos[1], 'g', 15));
+    EXPECT_EQ(controles(w).MaskCP[1]->text(), QString::number(gral.gPuntosAptitudes.Puntos[1], 'g', 15));
     EXPECT_FALSE(w.modificado());
 }
 
@@ -260,24 +262,24 @@ TEST_F(VentanaAptitudes, ADatabaseFailureKeepsTheWindowAndItsEdits) {
     gral.gBD.exec(QStringLiteral("ALTER TABLE PUNTOS_APTITUDES RENAME TO OTRA"));
 
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    pulsar(w.cmdGrabar);
+    pulsar(controles(w).cmdGrabar);
     ASSERT_EQ(cajas().size(), 2u); // the question, then one box for the failure
     EXPECT_TRUE(cajas()[1].texto.startsWith(QStringLiteral("Error número: ")));
     EXPECT_TRUE(cajas()[1].texto.endsWith(QStringLiteral(" actualizando datos das aptitudes.")));
     EXPECT_EQ(cajas()[1].icono, ui::Icono::Exclamacion);
     EXPECT_TRUE(w.modificado());
 
-    pulsar(w.cmdSgte);
+    pulsar(controles(w).cmdSgte);
     ASSERT_EQ(cajas().size(), 3u);
     EXPECT_TRUE(cajas()[2].texto.endsWith(QStringLiteral(" actualizando datos das aptitudes.")));
     EXPECT_TRUE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho);
-    EXPECT_EQ(w.sprAptitudes->texto(2, filaRespuesta(5, 5)), QStringLiteral("4"));
+    EXPECT_EQ(controles(w).sprAptitudes->texto(2, filaRespuesta(5, 5)), QStringLiteral("4"));
 
     // Once the database answers again, the same edits are saved.
     gral.gBD.exec(QStringLiteral("ALTER TABLE OTRA RENAME TO PUNTOS_APTITUDES"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    pulsar(w.cmdGrabar);
+    pulsar(controles(w).cmdGrabar);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("RAZ"), 5), 4);
     EXPECT_FALSE(w.modificado());
 }
@@ -292,10 +294,10 @@ TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers) {
     frmAptitudes &w = abrir();
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" lendo datos das aptitudes.")));
-    EXPECT_EQ(w.sprAptitudes->texto(2, filaRespuesta(1, 1)), QStringLiteral("0"));
+    EXPECT_EQ(controles(w).sprAptitudes->texto(2, filaRespuesta(1, 1)), QStringLiteral("0"));
 
     // Still unreadable: the save is refused with the reader's box.
-    pulsar(w.cmdSgte);
+    pulsar(controles(w).cmdSgte);
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_TRUE(cajas()[1].texto.endsWith(QStringLiteral(" lendo datos das aptitudes.")));
     EXPECT_TRUE(Ventana::cargado());
@@ -303,7 +305,7 @@ TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers) {
     // Readable again: the stored answers come into the grid instead of being overwritten.
     gral.gBD.exec(QStringLiteral("ALTER TABLE OTRA RENAME TO PUNTOS_APTITUDES"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    pulsar(w.cmdGrabar);
+    pulsar(controles(w).cmdGrabar);
     ASSERT_EQ(cajas().size(), 4u);
     EXPECT_EQ(
         cajas()[3].texto,
@@ -311,13 +313,13 @@ TEST_F(VentanaAptitudes, AFailedReadNeverLetsZerosOverwriteTheStoredAnswers) {
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
             EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), aptitudes()[k].codigo, i), puntos[k][i]);
-    EXPECT_EQ(w.sprAptitudes->texto(2, filaRespuesta(1, 1)), QString::number(puntos[1][1]));
-    EXPECT_EQ(w.sprAptitudes->texto(2, filaTotal(8)), QStringLiteral("20"));
+    EXPECT_EQ(controles(w).sprAptitudes->texto(2, filaRespuesta(1, 1)), QString::number(puntos[1][1]));
+    EXPECT_EQ(controles(w).sprAptitudes->texto(2, filaTotal(8)), QStringLiteral("20"));
 
     // The next save stores what the grid shows.
     teclear(w, filaRespuesta(8, 1), QStringLiteral("1"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    pulsar(w.cmdGrabar);
+    pulsar(controles(w).cmdGrabar);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HSO"), 1), 1);
     EXPECT_EQ(puntosGuardados(QStringLiteral("C0001"), QStringLiteral("HMM"), 2), puntos[1][2]);
 }
@@ -335,7 +337,7 @@ TEST_F(VentanaAptitudes, AFailedReadStandsInTheSessionUntilTheAnswersAreReadAgai
     EXPECT_EQ(cajas()[1].texto, kAvisoLecturaFallida);
 
     gral.gBD.exec(QStringLiteral("ALTER TABLE OTRA RENAME TO PUNTOS_APTITUDES"));
-    pulsar(w.cmdSgte);
+    pulsar(controles(w).cmdSgte);
     EXPECT_EQ(cajas().size(), 2u);
     EXPECT_FALSE(sesion.lecturaFallida(Paso::Aptitudes));
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
@@ -347,37 +349,37 @@ TEST_F(VentanaAptitudes, AreaBoxesAreDarkBlueFromSevenAndGreyJustBelow) {
     // Area 4 is 7 in exact arithmetic (6.999999999999998 in doubles).
     responderTotales(w, {0, 14, 19, 22, 23, 17, 11, 19, 13});
     // The boxes follow only when their tab is chosen.
-    EXPECT_EQ(w.MaskCP[4]->text(), QStringLiteral("0"));
-    w.SSTab1->setCurrentIndex(2);
-    EXPECT_EQ(w.MaskCP[4]->text(), QStringLiteral("7"));
-    EXPECT_EQ(colorTexto(w.MaskCP[4]), kAzulOscuro);
-    EXPECT_EQ(colorTexto(w.p5CP[4]), kAzulOscuro);
-    EXPECT_EQ(w.p5CP[4]->text(), QStringLiteral("4 Científico - Experimental"));
+    EXPECT_EQ(controles(w).MaskCP[4]->text(), QStringLiteral("0"));
+    controles(w).SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(controles(w).MaskCP[4]->text(), QStringLiteral("7"));
+    EXPECT_EQ(colorTexto(controles(w).MaskCP[4]), kAzulOscuro);
+    EXPECT_EQ(colorTexto(controles(w).p5CP[4]), kAzulOscuro);
+    EXPECT_EQ(controles(w).p5CP[4]->text(), QStringLiteral("4 Científico - Experimental"));
 
     // Area 1 is 6.98.
     responderTotales(w, {0, 21, 11, 6, 21, 25, 19, 8, 23});
-    w.SSTab1->setCurrentIndex(0);
-    EXPECT_EQ(w.MaskCP[1]->text(), QStringLiteral("6.98"));
-    EXPECT_EQ(colorTexto(w.MaskCP[1]), kGris);
-    EXPECT_EQ(colorTexto(w.p5CP[1]), kGris);
+    controles(w).SSTab1->setCurrentIndex(0);
+    EXPECT_EQ(controles(w).MaskCP[1]->text(), QStringLiteral("6.98"));
+    EXPECT_EQ(colorTexto(controles(w).MaskCP[1]), kGris);
+    EXPECT_EQ(colorTexto(controles(w).p5CP[1]), kGris);
 
     // The line chart: the scores through the number format, over "1" to "12".
-    w.SSTab1->setCurrentIndex(2);
-    const auto &hoja = w.OLE2->hoja();
+    controles(w).SSTab1->setCurrentIndex(2);
+    const auto &hoja = controles(w).OLE2->hoja();
     EXPECT_EQ(hoja.texto(2, 1), QStringLiteral("Aptitudes"));
     for (int i = 1; i <= kNumAreas; ++i)
         EXPECT_EQ(hoja.texto(1, i + 2), QString::number(i));
     EXPECT_EQ(hoja.texto(2, 3), QStringLiteral("6.98"));
-    EXPECT_EQ(w.OLE2->nombreSerie(1), QStringLiteral("Aptitudes"));
-    EXPECT_EQ(w.OLE2->valoresSerie(1)[0].value_or(-1), 6.98);
+    EXPECT_EQ(controles(w).OLE2->nombreSerie(1), QStringLiteral("Aptitudes"));
+    EXPECT_EQ(controles(w).OLE2->valoresSerie(1)[0].value_or(-1), 6.98);
 }
 
 TEST_F(VentanaAptitudes, TheBarChartPutsAptitudeOneOnTopAndColoursFromSeven) {
     frmAptitudes &w = abrir();
     // Aptitude 1 scores 7.2 (total 18), aptitude 2 6.8 (17), aptitude 8 10.
     responderTotales(w, {0, 18, 17, 5, 5, 5, 5, 5, 25});
-    w.SSTab1->setCurrentIndex(1);
-    auto &g = *w.OLE1;
+    controles(w).SSTab1->setCurrentIndex(1);
+    auto &g = *controles(w).OLE1;
     const auto &hoja = g.hoja();
     EXPECT_EQ(hoja.texto(1, 10), QStringLiteral("Habilidades Manuais e/ou Mecánicas"));
     EXPECT_EQ(hoja.texto(1, 3), QStringLiteral("Habilidades sociais"));
@@ -399,8 +401,8 @@ TEST_F(VentanaAptitudes, TheBarChartPutsAptitudeOneOnTopAndColoursFromSeven) {
 
     // Redrawn after the top aptitude drops below 7: its bar and label turn grey.
     teclear(w, filaRespuesta(1, 1), QStringLiteral("1"));
-    w.SSTab1->setCurrentIndex(0);
-    w.SSTab1->setCurrentIndex(1);
+    controles(w).SSTab1->setCurrentIndex(0);
+    controles(w).SSTab1->setCurrentIndex(1);
     EXPECT_EQ(g.colorPunto(8), kGris);
     EXPECT_EQ(g.colorEtiqueta(8), kGris);
 }
@@ -410,7 +412,7 @@ TEST_F(VentanaAptitudes, SairAfterAnEditLeavesWithoutSaving) {
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = true;
     teclear(w, filaRespuesta(2, 2), QStringLiteral("3"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    pulsar(w.cmdCancelar);
+    pulsar(controles(w).cmdCancelar);
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
@@ -426,11 +428,11 @@ TEST_F(VentanaAptitudes, TheReprintKeepsTheRestoredAnswersWhereNoRowIsStored) {
     gral.gImprimiendoUlt = true;
     frmAptitudes &w = Ventana::ensureLoaded(); // loaded, not shown
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.sprAptitudes->texto(2, filaTotal(1)), QStringLiteral("25"));
-    EXPECT_EQ(w.sprAptitudes->texto(2, filaTotal(2)), QStringLiteral("15"));
+    EXPECT_EQ(controles(w).sprAptitudes->texto(2, filaTotal(1)), QStringLiteral("25"));
+    EXPECT_EQ(controles(w).sprAptitudes->texto(2, filaTotal(2)), QStringLiteral("15"));
     EXPECT_EQ(gral.gPuntuacionAptitud[1], 10);
     EXPECT_EQ(gral.gPuntuacionAptitud[2], 6);
-    EXPECT_EQ(w.MaskCP[10]->text(), textoGeneral(gral.gPuntosAptitudes.Puntos[10]));
+    EXPECT_EQ(controles(w).MaskCP[10]->text(), textoGeneral(gral.gPuntosAptitudes.Puntos[10]));
 }
 
 TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither) {
@@ -447,7 +449,7 @@ TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither) {
     // The summary row cannot be written: neither are the answers.
     gral.gBD.exec(QStringLiteral(
         "CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    pulsar(w.cmdSgte);
+    pulsar(controles(w).cmdSgte);
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" actualizando datos do resumen.")))
         << cajas()[0].texto.toStdString();
@@ -457,14 +459,14 @@ TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither) {
 
     gral.gBD.exec(QStringLiteral("DROP TRIGGER falla"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    pulsar(w.cmdGrabar);
+    pulsar(controles(w).cmdGrabar);
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 40);
     // Area 8: (1*10 + 2*10 + 4*10 + 1*10 + 2*10 + 4*10 + 1*10 + 5*4) / 20 = 8.5; no academic or
     // interest scores yet, so the final mean is 8.5 / 3.
     EXPECT_EQ(resumen().first, 2.83);
     const auto trasGravar = resumen();
 
-    pulsar(w.cmdSgte);
+    pulsar(controles(w).cmdSgte);
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_EQ(resumen(), trasGravar); // ">>" without further edits stores it unchanged
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN")), 1);
@@ -473,13 +475,13 @@ TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither) {
 TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep) {
     frmAptitudes &w = abrir();
     responderTotales(w, {0, 14, 19, 22, 23, 17, 11, 19, 13}); // area 4 is 7
-    pulsar(w.cmdSgte);
+    pulsar(controles(w).cmdSgte);
     ASSERT_TRUE(ui::Carga<frmDatosAcademicos>::cargado());
     EXPECT_TRUE(ui::Carga<frmDatosAcademicos>::instancia()->isVisible());
     // The interests window is not loaded for it: it paints its own grid when it loads.
     ASSERT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
-    auto &academica = *ui::Carga<frmDatosAcademicos>::instancia()->vaSpread1;
-    auto &intereses = *ui::Carga<frmInteresesProfesionales>::ensureLoaded().vaSpread2;
+    auto &academica = *controles(*ui::Carga<frmDatosAcademicos>::instancia()).vaSpread1;
+    auto &intereses = *controles(ui::Carga<frmInteresesProfesionales>::ensureLoaded()).vaSpread2;
     EXPECT_TRUE(cajas().empty());
     for (int i = 1; i <= kNumAreas; ++i) {
         const QString esperado = Formatear_Numero(gral.gPuntosAptitudes.Puntos[i]);
@@ -492,7 +494,7 @@ TEST_F(VentanaAptitudes, ForwardHandsTheAreaScoresOnAndOpensTheAcademicStep) {
     ui::Carga<frmDatosAcademicos>::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmAptitudes &otra = abrir(); // no edits: nothing asked
-    pulsar(otra.cmdCancelar);
+    pulsar(controles(otra).cmdCancelar);
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_FALSE(ui::Carga<frmDatosAcademicos>::cargado());
     EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());

@@ -1,5 +1,6 @@
 // The questionnaire session: the moves between steps, the leaving of the questionnaire, and the
 // save refused while a step's stored rows could not be read.
+#include "support/ControlesPasos.h"
 #include "support/PruebaVentanas.h"
 
 #include "cuestionario/SesionCuestionario.h"
@@ -111,9 +112,9 @@ TEST_F(Sesion, UnGrabadoLeeLosInteresesSinCargarSuVentanaYLaVentanaMuestraEsaLec
     // The window loaded later shows the save's read; it does not read again.
     gral.gBD.exec("UPDATE PUNTOS_RESUMEN SET OBSERV = 'Outro' WHERE CODIGO = 'S1'");
     frmInteresesProfesionales &w = ui::Carga<frmInteresesProfesionales>::ensureLoaded();
-    EXPECT_EQ(w.txtObserv->toPlainText(), QStringLiteral("Bo alumno"));
-    EXPECT_EQ(w.vaSpread1->texto(2, 1), QStringLiteral("3"));
-    EXPECT_EQ(w.vaSpread1->texto(2, 13), QStringLiteral("2"));
+    EXPECT_EQ(controles(w).txtObserv->toPlainText(), QStringLiteral("Bo alumno"));
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 1), QStringLiteral("3"));
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 13), QStringLiteral("2"));
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
 
     // Once the window is unloaded, the next save reads afresh.
@@ -151,7 +152,7 @@ TEST_F(Sesion, ElGrabadoDelPaso1LeeLasNotasSinCargarSuVentana) {
     gral.gModo = modo::Modificar;
     Grabar_Nota_ESO(gral.gBD, gral.gCodigo, gral.gFecha, QStringLiteral("H"), 8, 8, 8); // Matemáticas
     frmAptitudes &aptitudes = ui::Carga<frmAptitudes>::ensureLoaded();
-    aptitudes.cmdSgte->click();
+    controles(aptitudes).cmdSgte->click();
 
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
     EXPECT_EQ(gral.gPuntosESO.Puntos[4], 8);
@@ -160,9 +161,9 @@ TEST_F(Sesion, ElGrabadoDelPaso1LeeLasNotasSinCargarSuVentana) {
     EXPECT_EQ(resumen.number("PUNTOS4"), 2.67); // (0 + 8 + 0) / 3
     ASSERT_TRUE(ui::Carga<frmDatosAcademicos>::cargado());
     frmDatosAcademicos &academico = *ui::Carga<frmDatosAcademicos>::instancia();
-    EXPECT_EQ(academico.sprDatosAc->texto(2, 9), QStringLiteral("8"));
-    EXPECT_EQ(academico.sprDatosAc->texto(2, 30), QStringLiteral("8.00")); // area 4's hidden row
-    EXPECT_EQ(academico.vaSpread1->texto(3, 5), QStringLiteral("8.00"));
+    EXPECT_EQ(controles(academico).sprDatosAc->texto(2, 9), QStringLiteral("8"));
+    EXPECT_EQ(controles(academico).sprDatosAc->texto(2, 30), QStringLiteral("8.00")); // area 4's hidden row
+    EXPECT_EQ(controles(academico).vaSpread1->texto(3, 5), QStringLiteral("8.00"));
     EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
 }
 
@@ -174,7 +175,7 @@ TEST_F(Sesion, LasCajasDeLasLecturasDelGrabadoDelPaso1VanEnSuOrden) {
     gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
                   {QStringLiteral("S1"), QStringLiteral("2010-02-01"), QStringLiteral("x"), 1});
     frmAptitudes &aptitudes = ui::Carga<frmAptitudes>::ensureLoaded();
-    aptitudes.cmdSgte->click();
+    controles(aptitudes).cmdSgte->click();
 
     const auto &cajas = ui::MessageBox::mostradas();
     ASSERT_EQ(cajas.size(), 3u);
@@ -189,7 +190,7 @@ TEST_F(Sesion, LasCajasDeLasLecturasDelGrabadoDelPaso1VanEnSuOrden) {
 
     // A second try reads nothing again: its one box is the refusal.
     ui::MessageBox::clearRecord();
-    aptitudes.cmdSgte->click();
+    controles(aptitudes).cmdSgte->click();
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].texto, kAvisoLecturaFallida);
 }
@@ -199,7 +200,7 @@ TEST_F(Sesion, LasCajasDeLasLecturasDelGrabadoDelPaso1VanEnSuOrden) {
 TEST_F(Sesion, SairSinLaVentanaDeInteresesLeeComoSuCarga) {
     gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
                   {QStringLiteral("S1"), QStringLiteral("2010-02-01"), QStringLiteral("x"), 1});
-    ui::Carga<frmAptitudes>::ensureLoaded().cmdCancelar->click();
+    controles(ui::Carga<frmAptitudes>::ensureLoaded()).cmdCancelar->click();
     ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
     EXPECT_TRUE(
         ui::MessageBox::mostradas()[0].texto.endsWith(QStringLiteral(" lendo datos das profesións.")));
@@ -211,7 +212,7 @@ TEST_F(Sesion, SairSinLaVentanaDeInteresesLeeComoSuCarga) {
 // and the answers record stays as it was.
 TEST_F(Sesion, LimpiarInteresesPoneACeroLosPuntosYLasRespuestasMostradas) {
     frmInteresesProfesionales &w = ui::Carga<frmInteresesProfesionales>::ensureLoaded();
-    ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 7, QStringLiteral("3")));
+    ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 7, QStringLiteral("3")));
     gral.gRespuestasIntereses.Puntos[7] = 3;
     double suma = 0;
     for (int k = 1; k <= 12; ++k)
@@ -221,7 +222,7 @@ TEST_F(Sesion, LimpiarInteresesPoneACeroLosPuntosYLasRespuestasMostradas) {
     for (int k = 1; k <= 12; ++k)
         EXPECT_EQ(gral.gPuntosIntereses.Puntos[k], 0) << k;
     for (int q = 1; q <= 120; ++q)
-        ASSERT_EQ(w.vaSpread1->texto(2, q), QStringLiteral("0")) << q;
+        ASSERT_EQ(controles(w).vaSpread1->texto(2, q), QStringLiteral("0")) << q;
     EXPECT_EQ(gral.gRespuestasIntereses.Puntos[7], 3);
 }
 

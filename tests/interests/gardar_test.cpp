@@ -3,6 +3,7 @@
 #include "interests/ApoyoIntereses.h"
 #include "shell/frmMain.h"
 #include "steps/interests/PuntosProfesiones.h"
+#include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>
 
@@ -28,8 +29,8 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas) {
     gral.gPuntosESO.Puntos[1] = 9;
     auto &w = ventanaIntereses();
     for (int q : {1, 13, 25})
-        ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, q, "3")); // area 1: 3 points -> 3.00
-    w.txtObserv->setPlainText(QStringLiteral("  Observación  "));
+        ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, q, "3")); // area 1: 3 points -> 3.00
+    controles(w).txtObserv->setPlainText(QStringLiteral("  Observación  "));
 
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
@@ -58,7 +59,7 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas) {
     EXPECT_EQ(gral.gUlt.gResumen.Observ.trimmed(), "Observación");
 
     // A second save rewrites the same rows.
-    ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 13, "0"));
+    ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 13, "0"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_EQ(filasProfesiones("G1", "2005-04-03"), 120);
@@ -86,7 +87,7 @@ TEST_F(GardarIntereses, ABarraDeEstadoMostraOAlumnoGardado) {
 TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado) {
     fijarCuestionario("G2", "03/04/2005");
     auto &w = ventanaIntereses();
-    ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 7, "2"));
+    ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 7, "2"));
     gral.gBD.exec(
         "CREATE TRIGGER falla BEFORE INSERT ON PUNTOS_RESUMEN BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
 
@@ -98,7 +99,7 @@ TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado) {
     EXPECT_TRUE(v[1].endsWith(QStringLiteral(" actualizando datos do resumen."))) << v[1].toStdString();
     EXPECT_EQ(filasProfesiones("G2", "2005-04-03"), 0); // the 120 answers went back too
     EXPECT_TRUE(w.modificado());
-    EXPECT_EQ(w.vaSpread1->texto(2, 7), "2");
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 7), "2");
     EXPECT_TRUE(gral.gUlt.gAlumno.Codigo.isEmpty()); // no copy of a questionnaire not saved
     EXPECT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
 }
@@ -125,7 +126,7 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaImpideGravarEnriba) {
                   "'2005-04-03', 'x', 1)");
     auto &w = ventanaIntereses();
     EXPECT_TRUE(w.lecturaFallida());
-    EXPECT_EQ(w.vaSpread1->texto(2, 1), QString()); // nothing half-read is shown
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 1), QString()); // nothing half-read is shown
     ui::MessageBox::clearRecord();
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
@@ -173,7 +174,7 @@ TEST_F(GardarIntereses, SairSenEdicionsNonPregunta) {
     fijarCuestionario("G8", "03/04/2005");
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = true;
     auto &w = ventanaIntereses();
-    w.txtObserv->setPlainText("nada"); // observations are no edit
+    controles(w).txtObserv->setPlainText("nada"); // observations are no edit
     gral.gPuntosIntereses.Puntos[3] = 4;
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
     EXPECT_TRUE(cajas().empty());
@@ -186,13 +187,13 @@ TEST_F(GardarIntereses, SairSenEdicionsNonPregunta) {
 TEST_F(GardarIntereses, SairTrasUnhaEdicionPregunta) {
     fijarCuestionario("G9", "03/04/2005");
     auto &w = ventanaIntereses();
-    ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 1, "1"));
+    ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 1, "1"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
     ASSERT_EQ(cajas(), (std::vector<QString>{QStringLiteral(
                            "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")}));
     EXPECT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
-    EXPECT_EQ(w.vaSpread1->texto(2, 1), "1");
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 1), "1");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
     EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());

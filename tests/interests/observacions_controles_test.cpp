@@ -1,5 +1,6 @@
 // Control characters pasted into the observations are not stored; line breaks are.
 #include "ApoyoIntereses.h"
+#include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>
 
@@ -11,9 +12,9 @@ using ObservacionsControles = VentanaTest;
 TEST_F(ObservacionsControles, OnlyTheLineBreaksReachTheSummaryRow) {
     fijarCuestionario("G1", "03/04/2005");
     auto &w = ventanaIntereses();
-    w.txtObserv->clear();
-    w.txtObserv->insertPlainText(QString("Bo") + QChar(9) + "alumno" + QChar(0) + "\r\nQuere" + QChar(27) +
-                                 " ser" + QChar(0x7f) + "\nveterinaria");
+    controles(w).txtObserv->clear();
+    controles(w).txtObserv->insertPlainText(QString("Bo") + QChar(9) + "alumno" + QChar(0) + "\r\nQuere" +
+                                            QChar(27) + " ser" + QChar(0x7f) + "\nveterinaria");
     EXPECT_EQ(gral.gResumen.Observ.trimmed(), QStringLiteral("Boalumno\nQuere ser\nveterinaria"));
 
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);

@@ -3,6 +3,7 @@
 #include "platform/chart/Grafico.h"
 #include "register/frmAlumno.h"
 #include "steps/interests/PuntosProfesiones.h"
+#include "support/ControlesPasos.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,16 +27,16 @@ TEST_F(VentanaIntereses, ContidoFixo) {
     fijarCuestionario("X1", "10/10/2010");
     auto &w = ventanaIntereses();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Cuestionario de Intereses Profesionais (paso 3 de 3)"));
-    EXPECT_EQ(w.vaSpread1->texto(1, 3),
+    EXPECT_EQ(controles(w).vaSpread1->texto(1, 3),
               QStringLiteral("3.- Traballar nun laboratorio de análises clínicas "));
-    EXPECT_EQ(w.vaSpread1->texto(1, 120),
+    EXPECT_EQ(controles(w).vaSpread1->texto(1, 120),
               QStringLiteral("120.- Traballar nunha empresa de telecomunicacións  "));
     const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses",
                                "Media Total"};
     for (int c = 1; c <= 5; ++c)
-        EXPECT_EQ(w.vaSpread2->texto(c, 1), QString::fromUtf8(cabeceras[c - 1]));
-    EXPECT_EQ(w.vaSpread2->texto(1, 12), QStringLiteral("11 Militar e de Seguridade"));
-    EXPECT_EQ(w.SSTab1->tabText(2), QStringLiteral("Relación Aptitude - Rendemento - Intereses"));
+        EXPECT_EQ(controles(w).vaSpread2->texto(c, 1), QString::fromUtf8(cabeceras[c - 1]));
+    EXPECT_EQ(controles(w).vaSpread2->texto(1, 12), QStringLiteral("11 Militar e de Seguridade"));
+    EXPECT_EQ(controles(w).SSTab1->tabText(2), QStringLiteral("Relación Aptitude - Rendemento - Intereses"));
     EXPECT_TRUE(boton(w, "cmdImpP")->isEnabled());
     EXPECT_TRUE(boton(w, "cmdImpR")->isEnabled());
     EXPECT_EQ(boton(w, "cmdImpR")->text().replace('\n', ' '), QStringLiteral("Imprimir &Resultado"));
@@ -46,20 +47,20 @@ TEST_F(VentanaIntereses, ContidoFixo) {
 TEST_F(VentanaIntereses, RegrasDeEdicion) {
     fijarCuestionario("X1", "10/10/2010");
     auto &w = ventanaIntereses();
-    EXPECT_FALSE(w.vaSpread1->editarComoUsuario(1, 5, "2")); // the statements are locked
+    EXPECT_FALSE(controles(w).vaSpread1->editarComoUsuario(1, 5, "2")); // the statements are locked
     EXPECT_FALSE(w.modificado());
 
     // A cell takes only 0 to 3.
     for (const char *malo : {"4", "-1", "1.5", "a"}) {
-        EXPECT_FALSE(w.vaSpread1->editarComoUsuario(2, 13, malo)) << malo;
-        EXPECT_EQ(w.vaSpread1->texto(2, 13), QString()) << malo;
+        EXPECT_FALSE(controles(w).vaSpread1->editarComoUsuario(2, 13, malo)) << malo;
+        EXPECT_EQ(controles(w).vaSpread1->texto(2, 13), QString()) << malo;
     }
-    EXPECT_TRUE(w.vaSpread1->editarComoUsuario(2, 13, "3"));
+    EXPECT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 13, "3"));
     EXPECT_EQ(gral.gPuntosIntereses.Puntos[1], 1.0);
     EXPECT_TRUE(w.modificado());
 
     // Emptying a cell counts 0.
-    EXPECT_TRUE(w.vaSpread1->editarComoUsuario(2, 13, ""));
+    EXPECT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 13, ""));
     EXPECT_EQ(gral.gPuntosIntereses.Puntos[1], 0.0);
 }
 
@@ -71,14 +72,14 @@ TEST_F(VentanaIntereses, CargaSenRespostasGardadas) {
     fijarCuestionario("X2", "11/11/2011");
     auto &w = ventanaIntereses();
     for (int q = 1; q <= 120; ++q)
-        ASSERT_EQ(w.vaSpread1->texto(2, q), QString()) << q;
+        ASSERT_EQ(controles(w).vaSpread1->texto(2, q), QString()) << q;
     for (int k = 1; k <= 12; ++k)
         EXPECT_EQ(gral.gPuntosIntereses.Puntos[k], 0.0);
     EXPECT_EQ(gral.gResumen.Observ, QString(255, QLatin1Char(' ')));
     EXPECT_EQ(gral.gRespuestasIntereses.Puntos[30], 0);
     EXPECT_EQ(gral.gRespuestasIntereses.Codigo, "X2");
-    EXPECT_EQ(w.txtObserv->toPlainText(), QString());
-    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(controles(w).txtObserv->toPlainText(), QString());
+    EXPECT_EQ(controles(w).SSTab1->currentIndex(), 0);
     EXPECT_FALSE(w.modificado());
     EXPECT_FALSE(w.lecturaFallida());
 }
@@ -89,15 +90,15 @@ TEST_F(VentanaIntereses, CargaConRespostasEObservacions) {
     gral.gBD.exec(
         "INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA, OBSERV) VALUES ('X3', '2012-12-12', '  Bo alumno  ')");
     auto &w = ventanaIntereses();
-    EXPECT_EQ(w.vaSpread1->texto(2, 1), "3");
-    EXPECT_EQ(w.vaSpread1->texto(2, 2), "0");
-    EXPECT_EQ(w.vaSpread1->texto(2, 13), "2");
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 1), "3");
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "0");
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 13), "2");
     EXPECT_EQ(gral.gPuntosIntereses.Puntos[1], 5.0 / 3.0);
     EXPECT_EQ(gral.gPuntosIntereses.Puntos[12], 1.0 / 3.0);
-    EXPECT_EQ(w.txtObserv->toPlainText(), QStringLiteral("Bo alumno"));
+    EXPECT_EQ(controles(w).txtObserv->toPlainText(), QStringLiteral("Bo alumno"));
     EXPECT_EQ(gral.gResumen.Observ.trimmed(), QStringLiteral("Bo alumno"));
-    EXPECT_EQ(w.vaSpread2->texto(4, 2), QStringLiteral("1.67"));
-    EXPECT_EQ(w.OLE2->celda(3, 3), QStringLiteral("1.67"));
+    EXPECT_EQ(controles(w).vaSpread2->texto(4, 2), QStringLiteral("1.67"));
+    EXPECT_EQ(controles(w).OLE2->celda(3, 3), QStringLiteral("1.67"));
     EXPECT_FALSE(w.modificado());
 }
 
@@ -106,15 +107,15 @@ TEST_F(VentanaIntereses, PestanaDeResultadosDestacaDesde7) {
     auto &w = ventanaIntereses();
     // Area 2: 21 points (7.00); area 3: 20 points (6.67).
     for (int q : {2, 14, 26, 38, 50, 62, 74})
-        ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, q, "3"));
+        ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, q, "3"));
     for (int q : {3, 15, 27, 39, 51, 63})
-        ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, q, "3"));
-    ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 75, "2"));
+        ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, q, "3"));
+    ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 75, "2"));
     auto caja = [&](int k) {
         return w.findChild<QLineEdit *>(QStringLiteral("MaskCP") + QString::number(k));
     };
     EXPECT_EQ(caja(2)->text(), QString()); // the boxes wait for the tab
-    w.SSTab1->setCurrentIndex(1);
+    controles(w).SSTab1->setCurrentIndex(1);
     EXPECT_EQ(caja(2)->text(), QStringLiteral("7.00"));
     EXPECT_EQ(caja(3)->text(), QStringLiteral("6.67"));
     EXPECT_EQ(caja(1)->text(), QStringLiteral("0.00"));
@@ -124,26 +125,26 @@ TEST_F(VentanaIntereses, PestanaDeResultadosDestacaDesde7) {
     EXPECT_EQ(color(caja(3)), QColor(128, 128, 128));
     EXPECT_EQ(color(w.findChild<QLabel *>("p5CP3")), QColor(128, 128, 128));
     // The bar chart: area 1 at the top (column 14), area 12 at the foot (column 3).
-    EXPECT_EQ(w.OLE1->celda(1, 3), QStringLiteral("Informática e novas tecnoloxías"));
-    EXPECT_EQ(w.OLE1->celda(1, 14), QStringLiteral("Medio Ambiente e agropecuario"));
-    EXPECT_EQ(w.OLE1->celda(3, 13), QStringLiteral("7.00"));
-    EXPECT_EQ(w.OLE1->colorPunto(11), QColor(0, 0, 80));      // area 2
-    EXPECT_EQ(w.OLE1->colorPunto(10), QColor(128, 128, 128)); // area 3
-    EXPECT_EQ(w.OLE1->colorEtiqueta(10), QColor(128, 128, 128));
+    EXPECT_EQ(controles(w).OLE1->celda(1, 3), QStringLiteral("Informática e novas tecnoloxías"));
+    EXPECT_EQ(controles(w).OLE1->celda(1, 14), QStringLiteral("Medio Ambiente e agropecuario"));
+    EXPECT_EQ(controles(w).OLE1->celda(3, 13), QStringLiteral("7.00"));
+    EXPECT_EQ(controles(w).OLE1->colorPunto(11), QColor(0, 0, 80));      // area 2
+    EXPECT_EQ(controles(w).OLE1->colorPunto(10), QColor(128, 128, 128)); // area 3
+    EXPECT_EQ(controles(w).OLE1->colorEtiqueta(10), QColor(128, 128, 128));
 }
 
 TEST_F(VentanaIntereses, PestanaDeIntegracionLevaOsInteresesEAMedia) {
     fijarCuestionario("X5", "01/01/2015");
     auto &w = ventanaIntereses();
-    w.vaSpread2->setNumero(2, 2, 6);
-    w.vaSpread2->setNumero(3, 2, 9);
+    controles(w).vaSpread2->setNumero(2, 2, 6);
+    controles(w).vaSpread2->setNumero(3, 2, 9);
     for (int q : {1, 13, 25})
-        ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, q, "3"));
-    w.SSTab1->setCurrentIndex(2);
-    EXPECT_EQ(w.vaSpread2->texto(4, 2), QStringLiteral("3.00"));
-    EXPECT_EQ(w.vaSpread2->texto(5, 2), QStringLiteral("6.00"));
-    EXPECT_EQ(w.OLE2->celda(3, 3), QStringLiteral("3.00"));
-    EXPECT_EQ(w.OLE2->celda(2, 3), QStringLiteral("6.00"));
+        ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, q, "3"));
+    controles(w).SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(controles(w).vaSpread2->texto(4, 2), QStringLiteral("3.00"));
+    EXPECT_EQ(controles(w).vaSpread2->texto(5, 2), QStringLiteral("6.00"));
+    EXPECT_EQ(controles(w).OLE2->celda(3, 3), QStringLiteral("3.00"));
+    EXPECT_EQ(controles(w).OLE2->celda(2, 3), QStringLiteral("6.00"));
 }
 
 TEST_F(VentanaIntereses, AlumnoAbreAVistaDoAlumno) {
@@ -159,12 +160,12 @@ TEST_F(VentanaIntereses, AlumnoAbreAVistaDoAlumno) {
 TEST_F(VentanaIntereses, ObservacionsSenEspazosAtaOs255) {
     fijarCuestionario("X6", "01/01/2016");
     auto &w = ventanaIntereses();
-    w.txtObserv->setPlainText(QStringLiteral("  Quere ser veterinaria  "));
+    controles(w).txtObserv->setPlainText(QStringLiteral("  Quere ser veterinaria  "));
     EXPECT_EQ(gral.gResumen.Observ, QStringLiteral("Quere ser veterinaria").leftJustified(255, ' '));
-    w.txtObserv->setPlainText(QString(300, QLatin1Char('x')));
-    EXPECT_EQ(w.txtObserv->toPlainText().size(), 255);
+    controles(w).txtObserv->setPlainText(QString(300, QLatin1Char('x')));
+    EXPECT_EQ(controles(w).txtObserv->toPlainText().size(), 255);
     EXPECT_EQ(gral.gResumen.Observ, QString(255, QLatin1Char('x')));
-    w.txtObserv->setPlainText(QString());
+    controles(w).txtObserv->setPlainText(QString());
     EXPECT_EQ(gral.gResumen.Observ, QString(255, QLatin1Char(' ')));
     EXPECT_FALSE(w.modificado()); // observations do not mark the step edited
 }

@@ -3,6 +3,7 @@
 
 #include "Ventanas.h"
 #include "platform/grid/Rejilla.h"
+#include "support/ControlesPasos.h"
 
 using namespace lumven;
 using namespace lumven::test;
@@ -45,7 +46,8 @@ class CierrePasos : public VentanaTest, public ::testing::WithParamInterface<int
         frmAptitudes *apt = nuevoCuestionario("2016001");
         for (int k = 1; k <= 8; ++k)
             for (int i = 1; i <= 5; ++i)
-                EXPECT_TRUE(apt->sprAptitudes->editarComoUsuario(2, 7 * k - 6 + i, QString::number(i)));
+                EXPECT_TRUE(
+                    controles(*apt).sprAptitudes->editarComoUsuario(2, 7 * k - 6 + i, QString::number(i)));
         if (paso == 0)
             return apt;
         pulsar(apt, "cmdSgte");
@@ -53,14 +55,14 @@ class CierrePasos : public VentanaTest, public ::testing::WithParamInterface<int
         frmDatosAcademicos *aca = ui::Carga<frmDatosAcademicos>::instancia();
         for (int fila = 2; fila <= 24; ++fila)
             for (int col = 2; col <= 4; ++col)
-                EXPECT_TRUE(aca->sprDatosAc->editarComoUsuario(col, fila, "8"));
+                EXPECT_TRUE(controles(*aca).sprDatosAc->editarComoUsuario(col, fila, "8"));
         if (paso == 1)
             return aca;
         pulsar(aca, "cmdSgte");
         asentar();
         frmInteresesProfesionales *ip = ui::Carga<frmInteresesProfesionales>::instancia();
         for (int q = 1; q <= 120; ++q)
-            EXPECT_TRUE(ip->vaSpread1->editarComoUsuario(2, q, "3"));
+            EXPECT_TRUE(controles(*ip).vaSpread1->editarComoUsuario(2, q, "3"));
         return ip;
     }
 
@@ -102,7 +104,7 @@ TEST_P(CierrePasos, ACloseRequestIsSairAndTheNextQuestionnaireStartsClean) {
     ASSERT_TRUE(apt);
     for (int k = 1; k <= 8; ++k)
         for (int i = 1; i <= 5; ++i)
-            EXPECT_EQ(apt->sprAptitudes->texto(2, 7 * k - 6 + i).trimmed(), "") << k << " " << i;
+            EXPECT_EQ(controles(*apt).sprAptitudes->texto(2, 7 * k - 6 + i).trimmed(), "") << k << " " << i;
     pulsar(apt, "cmdSgte");
     asentar();
     frmDatosAcademicos *aca = ui::Carga<frmDatosAcademicos>::instancia();
@@ -111,14 +113,15 @@ TEST_P(CierrePasos, ACloseRequestIsSairAndTheNextQuestionnaireStartsClean) {
     for (int fila = 2; fila <= 24; ++fila)
         for (int col = 2; col <= 4; ++col) {
             double nota = 0;
-            EXPECT_TRUE(!aca->sprDatosAc->valor(col, fila, nota) || nota == 0) << col << " " << fila;
+            EXPECT_TRUE(!controles(*aca).sprDatosAc->valor(col, fila, nota) || nota == 0)
+                << col << " " << fila;
         }
     pulsar(aca, "cmdSgte");
     asentar();
     frmInteresesProfesionales *ip = ui::Carga<frmInteresesProfesionales>::instancia();
     ASSERT_TRUE(ip && ip->isVisible());
     for (int q = 1; q <= 120; ++q)
-        EXPECT_EQ(ip->vaSpread1->texto(2, q).trimmed(), "") << q;
+        EXPECT_EQ(controles(*ip).vaSpread1->texto(2, q).trimmed(), "") << q;
 
     db::Selection s(gral.gBD, "SELECT * FROM PUNTOS_RESUMEN WHERE CODIGO = ? AND FECHA = ?",
                     {"2017009", "2016-10-20"});
@@ -145,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Pasos, CierrePasos, ::testing::Values(0, 1, 2), nombreP
 TEST_F(CierrePasos, ANewQuestionnaireForgetsWindowsAndValuesLeftBehind) {
     frmAptitudes *apt = nuevoCuestionario("2016001");
     ASSERT_TRUE(apt);
-    EXPECT_TRUE(apt->sprAptitudes->editarComoUsuario(2, 2, "4"));
+    EXPECT_TRUE(controles(*apt).sprAptitudes->editarComoUsuario(2, 2, "4"));
     // Left loaded and hidden, with the step flags set, as no exit of the windows leaves them.
     apt->hide();
     ui::Carga<frmDatosAcademicos>::ensureLoaded();
@@ -161,7 +164,7 @@ TEST_F(CierrePasos, ANewQuestionnaireForgetsWindowsAndValuesLeftBehind) {
     frmAptitudes *nueva = nuevoCuestionario("2017009");
     ASSERT_TRUE(nueva);
     EXPECT_NE(nueva, apt);
-    EXPECT_EQ(nueva->sprAptitudes->texto(2, 2).trimmed(), "");
+    EXPECT_EQ(controles(*nueva).sprAptitudes->texto(2, 2).trimmed(), "");
     EXPECT_FALSE(ui::Carga<frmDatosAcademicos>::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
     EXPECT_FALSE(gral.gConNotasESO);

@@ -8,6 +8,7 @@
 #include "reports/InformeIntereses.h"
 #include "reports/TextosIntereses.h"
 #include "reports/Trabajo.h"
+#include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>
 
@@ -49,7 +50,7 @@ TEST_F(InformeIntereses, EmptyGridPrintsSixPagesOfZeros) {
     EXPECT_EQ(rec.de(Operacion::FinDocumento).size(), 1u);
     EXPECT_EQ(respuestasImpresas(), std::vector<QString>(120, QStringLiteral("0")));
     for (int q = 1; q <= 120; ++q)
-        ASSERT_EQ(w.vaSpread1->texto(2, q), QString()) << q;
+        ASSERT_EQ(controles(w).vaSpread1->texto(2, q), QString()) << q;
     // Pages 5 and 6: the results and the global results, each with its header.
     EXPECT_EQ(rec.buscar(QStringLiteral("Resultados cuestionario Intereses Profesionais"))->pagina, 5);
     EXPECT_EQ(rec.buscar(QStringLiteral("RESULTADOS GLOBAIS DO LUMVEN"))->pagina, 6);
@@ -66,8 +67,8 @@ TEST_F(InformeIntereses, EmptyGridPrintsSixPagesOfZeros) {
 TEST_F(InformeIntereses, AnswersComeFromTheGridAtTheClick) {
     fijarCuestionario("X1", "10/10/2010");
     auto &w = ventanaIntereses();
-    ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 1, "3"));
-    ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 120, "1"));
+    ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 1, "3"));
+    ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 120, "1"));
     pulsar("cmdImpP");
     const auto r = respuestasImpresas();
     ASSERT_EQ(r.size(), 120u);
@@ -77,7 +78,7 @@ TEST_F(InformeIntereses, AnswersComeFromTheGridAtTheClick) {
     EXPECT_EQ(gral.gRespuestasIntereses.Puntos[1], 3);
     EXPECT_EQ(gral.gRespuestasIntereses.Codigo, QStringLiteral("X1"));
     // A second click reads the grid again.
-    ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, 1, "0"));
+    ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 1, "0"));
     rec.reiniciar();
     pulsar("cmdImpP");
     EXPECT_EQ(respuestasImpresas()[0], QStringLiteral("0"));
@@ -86,7 +87,7 @@ TEST_F(InformeIntereses, AnswersComeFromTheGridAtTheClick) {
 TEST_F(InformeIntereses, ResultButtonPrintsTheGlobalPageAlone) {
     fijarCuestionario("X1", "10/10/2010");
     auto &w = ventanaIntereses();
-    w.txtObserv->setPlainText(QStringLiteral("  Typed, not saved"));
+    controles(w).txtObserv->setPlainText(QStringLiteral("  Typed, not saved"));
     pulsar("cmdImpR");
     EXPECT_EQ(rec.trabajosTerminados(), 1);
     EXPECT_EQ(rec.paginas(), 1);
@@ -102,20 +103,20 @@ TEST_F(InformeIntereses, EditedAnswersReachTheChartsMediaLineTheGridAndTheTable)
     for (int k = 1; k <= 12; ++k) {
         gral.gPuntosAptitudes.Puntos[k] = 6;
         gral.gPuntosESO.Puntos[k] = 3;
-        w.vaSpread2->setNumero(2, k + 1, 6);
-        w.vaSpread2->setNumero(3, k + 1, 3);
+        controles(w).vaSpread2->setNumero(2, k + 1, 6);
+        controles(w).vaSpread2->setNumero(3, k + 1, 3);
     }
     // Answers edited on the first tab; the integration tab is never visited.
     for (int q = 1; q <= 120; q += 2)
-        ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, q, "3"));
+        ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, q, "3"));
     pulsar("cmdImpR");
     for (int k = 1; k <= 12; ++k) {
         SCOPED_TRACE(k);
         const QString media = Formatear_Numero((6 + 3 + gral.gPuntosIntereses.Puntos[k]) / 3);
-        EXPECT_EQ(w.vaSpread2->texto(4, k + 1), Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
-        EXPECT_EQ(w.vaSpread2->texto(5, k + 1), media);
-        EXPECT_EQ(w.OLE2->celda(2, k + 2), media);
-        EXPECT_EQ(w.OLE2->celda(3, k + 2), Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
+        EXPECT_EQ(controles(w).vaSpread2->texto(4, k + 1), Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
+        EXPECT_EQ(controles(w).vaSpread2->texto(5, k + 1), media);
+        EXPECT_EQ(controles(w).OLE2->celda(2, k + 2), media);
+        EXPECT_EQ(controles(w).OLE2->celda(3, k + 2), Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
         EXPECT_EQ(rec.en(1, 180, 31 + 7 * (k - 1))->texto, media);
     }
     EXPECT_GT(gral.gPuntosIntereses.Puntos[1] + gral.gPuntosIntereses.Puntos[12], 0);

@@ -7,6 +7,7 @@
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "shell/frmImprimir.h"
 #include "steps/interests/ProcedimientosIntereses.h"
+#include "support/ControlesPasos.h"
 #include "support/Pdf.h"
 
 #include <QDir>
@@ -83,8 +84,8 @@ class PdfIntereses : public VentanaTest {
         // and chart when the final means are recomputed.
         SesionCuestionario::instancia().recalcularIntegracion();
         for (int q = 1; q <= 120; ++q)
-            ASSERT_TRUE(w.vaSpread1->editarComoUsuario(2, q, QString::number((q * 7) % 4)));
-        w.txtObserv->setPlainText(
+            ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, q, QString::number((q * 7) % 4)));
+        controles(w).txtObserv->setPlainText(
             QStringLiteral("Interésalle a rama sanitaria; falar coa familia sobre "
                            "os ciclos de grao superior e as probas de acceso á universidade. "
                            "Revisar as notas de matemáticas no segundo trimestre."));

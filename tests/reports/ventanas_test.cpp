@@ -14,6 +14,7 @@
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
+#include "support/ControlesPasos.h"
 #include "support/Filas.h"
 
 #include "support/FreshDatabase.h"
@@ -147,11 +148,12 @@ TEST_F(InformesVentanas, AptitudesPrintsWhatIsOnScreenToTheChosenPdf) {
     ui::mostrarModal(w);
     for (int k = 1; k <= kNumAptitudes; ++k)
         for (int i = 1; i <= kItemsPorAptitud; ++i)
-            w.sprAptitudes->editarComoUsuario(2, filaRespuesta(k, i), QString::number(1 + (k + i) % 5));
-    w.sprAptitudes->editarComoUsuario(2, filaRespuesta(8, 5), QString()); // left empty
+            controles(w).sprAptitudes->editarComoUsuario(2, filaRespuesta(k, i),
+                                                         QString::number(1 + (k + i) % 5));
+    controles(w).sprAptitudes->editarComoUsuario(2, filaRespuesta(8, 5), QString()); // left empty
     ASSERT_TRUE(w.modificado());
 
-    QTest::mouseClick(w.cmdImpP, Qt::LeftButton);
+    QTest::mouseClick(controles(w).cmdImpP, Qt::LeftButton);
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
     EXPECT_FALSE(ui::cursorEnEspera());
     gardarCopia(pdf, "aptitudes.pdf");
@@ -184,14 +186,14 @@ TEST_F(InformesVentanas, AcademicPrintsFourPagesForBacharelatoWithEsoMarks) {
     ui::mostrarModal(w);
     for (int fila = 2; fila <= 24; ++fila)
         for (int col = 2; col <= 4; ++col)
-            w.sprDatosAc->editarComoUsuario(col, fila, QString::number(5 + (fila + col) % 6));
+            controles(w).sprDatosAc->editarComoUsuario(col, fila, QString::number(5 + (fila + col) % 6));
     for (int fila = 3; fila <= 26; ++fila)
-        w.sprDatosBach->editarComoUsuario(2, fila, QString::number(4 + fila % 7));
+        controles(w).sprDatosBach->editarComoUsuario(2, fila, QString::number(4 + fila % 7));
     for (int fila = 3; fila <= 37; ++fila)
-        w.sprDatosBach->editarComoUsuario(5, fila, QString::number(3 + fila % 8));
+        controles(w).sprDatosBach->editarComoUsuario(5, fila, QString::number(3 + fila % 8));
     ASSERT_TRUE(gral.gConNotasESO);
 
-    QTest::mouseClick(w.cmdImpP, Qt::LeftButton);
+    QTest::mouseClick(controles(w).cmdImpP, Qt::LeftButton);
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
     EXPECT_FALSE(ui::cursorEnEspera());
     gardarCopia(pdf, "academico.pdf");
@@ -216,8 +218,8 @@ TEST_F(InformesVentanas, AcademicPrintsFourPagesForBacharelatoWithEsoMarks) {
     for (int k = 1; k <= 12; ++k) {
         const double media = Calcular_Media_Positivos(gral.gPuntosESO.Puntos[k], gral.gPuntosBachi.Puntos[k]);
         double academica = -1, integracion = -1;
-        ASSERT_TRUE(w.vaSpread1->valor(3, k + 1, academica));
-        ASSERT_TRUE(intereses->vaSpread2->valor(3, k + 1, integracion));
+        ASSERT_TRUE(controles(w).vaSpread1->valor(3, k + 1, academica));
+        ASSERT_TRUE(controles(*intereses).vaSpread2->valor(3, k + 1, integracion));
         EXPECT_DOUBLE_EQ(academica, media) << "area " << k;
         EXPECT_DOUBLE_EQ(integracion, media) << "area " << k;
     }
@@ -236,7 +238,7 @@ TEST_F(InformesVentanas, APdfThatCannotBeWrittenGivesOneBoxAndKeepsTheWindow) {
     elegirPdf(bloqueo + "/aptitudes.pdf");
     frmAptitudes &w = ui::Carga<frmAptitudes>::ensureLoaded();
     ui::mostrarModal(w);
-    QTest::mouseClick(w.cmdImpP, Qt::LeftButton);
+    QTest::mouseClick(controles(w).cmdImpP, Qt::LeftButton);
     ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
     const ui::CajaMostrada &caja = ui::MessageBox::mostradas()[0];
     EXPECT_EQ(caja.texto,

@@ -7,6 +7,7 @@
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"
+#include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>
 
@@ -55,8 +56,8 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo) {
     ASSERT_TRUE(apt && apt->isVisible());
     for (int k = 1; k <= 8; ++k)
         for (int i = 1; i <= 5; ++i)
-            ASSERT_TRUE(
-                apt->sprAptitudes->editarComoUsuario(2, 7 * k - 6 + i, QString::number((k + i) % 5 + 1)));
+            ASSERT_TRUE(controles(*apt).sprAptitudes->editarComoUsuario(2, 7 * k - 6 + i,
+                                                                        QString::number((k + i) % 5 + 1)));
     pulsar(apt, "cmdSgte");
 
     // Step 2: ESO marks, then ">>".
@@ -65,17 +66,18 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo) {
     ASSERT_TRUE(aca && aca->isVisible());
     for (int fila = 2; fila <= 24; ++fila)
         for (int col = 2; col <= 4; ++col)
-            ASSERT_TRUE(aca->sprDatosAc->editarComoUsuario(col, fila, QString::number((fila + col) % 6 + 5)));
+            ASSERT_TRUE(controles(*aca).sprDatosAc->editarComoUsuario(col, fila,
+                                                                      QString::number((fila + col) % 6 + 5)));
     pulsar(aca, "cmdSgte");
 
     // Step 3: the 120 answers and the observations, then "&Gravar".
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmInteresesProfesionales *ip = ui::Carga<frmInteresesProfesionales>::instancia();
     ASSERT_TRUE(ip && ip->isVisible());
-    EXPECT_EQ(ip->txtObserv->toPlainText(), QString()); // nothing of the earlier questionnaire
+    EXPECT_EQ(controles(*ip).txtObserv->toPlainText(), QString()); // nothing of the earlier questionnaire
     for (int q = 1; q <= 120; ++q)
-        ASSERT_TRUE(ip->vaSpread1->editarComoUsuario(2, q, QString::number((q + q / 12) % 4)));
-    ip->txtObserv->setPlainText("  Boa en ciencias  ");
+        ASSERT_TRUE(controles(*ip).vaSpread1->editarComoUsuario(2, q, QString::number((q + q / 12) % 4)));
+    controles(*ip).txtObserv->setPlainText("  Boa en ciencias  ");
     ui::MessageBox::clearRecord();
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(ip, "cmdGrabar");
@@ -108,9 +110,9 @@ TEST_F(CuestionarioCompleto, DoRexistroAoResumo) {
         EXPECT_DOUBLE_EQ(s.number(QStringLiteral("PUNTOS%1").arg(k)), redondear2((a + e + i) / 3)) << k;
         // For an ESO student the grid's "Media Total" after a visit to the tab shows the same.
     }
-    ip->SSTab1->setCurrentIndex(2);
+    controles(*ip).SSTab1->setCurrentIndex(2);
     for (int k = 1; k <= 12; ++k)
-        EXPECT_EQ(ip->vaSpread2->texto(5, k + 1),
+        EXPECT_EQ(controles(*ip).vaSpread2->texto(5, k + 1),
                   Formatear_Numero(s.number(QStringLiteral("PUNTOS%1").arg(k))))
             << k;
 

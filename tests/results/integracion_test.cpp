@@ -10,6 +10,7 @@
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/interests/ProcedimientosIntereses.h"
+#include "support/ControlesPasos.h"
 
 namespace lumven::test {
 namespace {
@@ -26,8 +27,8 @@ TEST_F(Integracion, FollaDeDatosDoGrafico) {
     }
     gral.gPuntosBachi.Puntos[1] = 8; // ESO 0: the chart carries the half-sum, 4
     Calcular_Media_Areas();
-    Dibujar_Grafico_Integracion(*w.OLE2, gral);
-    const auto &hoja = w.OLE2->hoja();
+    Dibujar_Grafico_Integracion(*controles(w).OLE2, gral);
+    const auto &hoja = controles(w).OLE2->hoja();
     std::map<std::pair<int, int>, QString> esperado = {
         {{2, 1}, "Media"}, {{3, 1}, "Intereses"}, {{4, 1}, "Rendemento"}, {{5, 1}, "Aptitudes"}};
     for (int k = 1; k <= 12; ++k) {
@@ -47,30 +48,30 @@ TEST_F(Integracion, DestaqueDasFilasEn7) {
     auto &w = ventanaIntereses();
     // Area 1: mean exactly 7.00; area 2: 6.99; area 3: nothing written.
     for (auto [fila, a, r, i] : {std::tuple{2, 7.0, 7.0, 7.0}, std::tuple{3, 6.99, 6.99, 6.99}}) {
-        w.vaSpread2->setNumero(2, fila, a);
-        w.vaSpread2->setNumero(3, fila, r);
-        w.vaSpread2->setNumero(4, fila, i);
+        controles(w).vaSpread2->setNumero(2, fila, a);
+        controles(w).vaSpread2->setNumero(3, fila, r);
+        controles(w).vaSpread2->setNumero(4, fila, i);
     }
-    Colorear_Areas_Intereses(*w.vaSpread2);
-    EXPECT_EQ(w.vaSpread2->texto(5, 2), "7.00");
-    EXPECT_EQ(w.vaSpread2->texto(5, 3), "6.99");
+    Colorear_Areas_Intereses(*controles(w).vaSpread2);
+    EXPECT_EQ(controles(w).vaSpread2->texto(5, 2), "7.00");
+    EXPECT_EQ(controles(w).vaSpread2->texto(5, 3), "6.99");
     for (int c = 1; c <= 5; ++c) {
-        EXPECT_EQ(w.vaSpread2->colorTexto(c, 2), QColor(0, 0, 80)) << c;
-        EXPECT_EQ(w.vaSpread2->colorTexto(c, 3), QColor(102, 102, 102)) << c;
-        EXPECT_EQ(w.vaSpread2->colorTexto(c, 4), QColor(102, 102, 102)) << c;
+        EXPECT_EQ(controles(w).vaSpread2->colorTexto(c, 2), QColor(0, 0, 80)) << c;
+        EXPECT_EQ(controles(w).vaSpread2->colorTexto(c, 3), QColor(102, 102, 102)) << c;
+        EXPECT_EQ(controles(w).vaSpread2->colorTexto(c, 4), QColor(102, 102, 102)) << c;
     }
-    EXPECT_EQ(w.vaSpread2->colorTexto(1, 1), QColor(Qt::white)); // headings untouched
+    EXPECT_EQ(controles(w).vaSpread2->colorTexto(1, 1), QColor(Qt::white)); // headings untouched
 }
 
 TEST_F(Integracion, MediasQueSonSeteEnAritmeticaExacta) {
     // 6.9 + 7.2 + 6.9 is 21 in exact arithmetic; its double mean lies just below 7.
     fijarCuestionario("I3", "01/01/2007");
     auto &w = ventanaIntereses();
-    w.vaSpread2->setNumero(2, 2, 6.9);
-    w.vaSpread2->setNumero(3, 2, 7.2);
-    w.vaSpread2->setNumero(4, 2, 6.9);
-    Colorear_Areas_Intereses(*w.vaSpread2);
-    EXPECT_EQ(w.vaSpread2->colorTexto(1, 2), QColor(0, 0, 80));
+    controles(w).vaSpread2->setNumero(2, 2, 6.9);
+    controles(w).vaSpread2->setNumero(3, 2, 7.2);
+    controles(w).vaSpread2->setNumero(4, 2, 6.9);
+    Colorear_Areas_Intereses(*controles(w).vaSpread2);
+    EXPECT_EQ(controles(w).vaSpread2->colorTexto(1, 2), QColor(0, 0, 80));
 }
 
 // Each grid's "Media" keeps its own formula; the model gives the same numbers: the academic
@@ -100,14 +101,18 @@ TEST_F(Integracion, AMediaDeCadaRejillaEAQueDaOModelo) {
         const auto modelo = valoresRejillas(gral);
         for (int k = 1; k <= 12; ++k) {
             SCOPED_TRACE(k);
-            EXPECT_EQ(academico.vaSpread1->texto(2, k + 1),
+            EXPECT_EQ(controles(academico).vaSpread1->texto(2, k + 1),
                       Formatear_Numero(gral.gPuntosAptitudes.Puntos[k]));
-            EXPECT_EQ(academico.vaSpread1->texto(3, k + 1), Formatear_Numero(modelo[k].rendemento));
-            EXPECT_EQ(academico.vaSpread1->texto(4, k + 1), Formatear_Numero(modelo[k].aproximacion));
-            EXPECT_EQ(intereses.vaSpread2->texto(3, k + 1), Formatear_Numero(modelo[k].rendemento));
-            EXPECT_EQ(intereses.vaSpread2->texto(4, k + 1),
+            EXPECT_EQ(controles(academico).vaSpread1->texto(3, k + 1),
+                      Formatear_Numero(modelo[k].rendemento));
+            EXPECT_EQ(controles(academico).vaSpread1->texto(4, k + 1),
+                      Formatear_Numero(modelo[k].aproximacion));
+            EXPECT_EQ(controles(intereses).vaSpread2->texto(3, k + 1),
+                      Formatear_Numero(modelo[k].rendemento));
+            EXPECT_EQ(controles(intereses).vaSpread2->texto(4, k + 1),
                       Formatear_Numero(gral.gPuntosIntereses.Puntos[k]));
-            EXPECT_EQ(intereses.vaSpread2->texto(5, k + 1), Formatear_Numero(modelo[k].mediaTotal));
+            EXPECT_EQ(controles(intereses).vaSpread2->texto(5, k + 1),
+                      Formatear_Numero(modelo[k].mediaTotal));
         }
         ui::Carga<frmDatosAcademicos>::unload();
         descargarVentanas();

@@ -1,6 +1,7 @@
 // The final means and the summary row of PUNTOS_RESUMEN.
 #include "interests/ApoyoIntereses.h"
 #include "results/Resumen.h"
+#include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>
 
@@ -136,7 +137,7 @@ TEST_F(Resumen, UnhaLecturaQueFallaAvisaEDeixaAsObservacions) {
 TEST_F(Resumen, AsObservacionsNonPasanAoSeguinteCuestionario) {
     fijarCuestionario("R6", "01/06/2006");
     auto &w = ventanaIntereses();
-    w.txtObserv->setPlainText("Só deste alumno");
+    controles(w).txtObserv->setPlainText("Só deste alumno");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_EQ(observacionsGardadas("R6"), "Só deste alumno");

@@ -3,6 +3,7 @@
 #include "results/Salidas.h"
 #include "results/frmFichas.h"
 #include "results/frmFichasMilitar.h"
+#include "support/ControlesPasos.h"
 
 #include <QLabel>
 #include <QTreeWidget>
@@ -76,7 +77,7 @@ TEST_F(Salidas, AreaOrdinaria) {
 
 TEST_F(Salidas, AreaMilitarSoFamiliasFPorCodigo) {
     auto &w = ventanaIntereses();
-    emit w.vaSpread2->click(1, 12);
+    emit controles(w).vaSpread2->click(1, 12);
     frmFichasMilitar *m = ui::Carga<frmFichasMilitar>::instancia();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Área 11: Militar e de seguridade"));
@@ -88,12 +89,12 @@ TEST_F(Salidas, AreaMilitarSoFamiliasFPorCodigo) {
 
 TEST_F(Salidas, SoAColumnaDasAreasAbreFichas) {
     auto &w = ventanaIntereses();
-    emit w.vaSpread2->click(1, 1);
-    emit w.vaSpread2->click(2, 4);
-    emit w.vaSpread2->click(5, 12);
+    emit controles(w).vaSpread2->click(1, 1);
+    emit controles(w).vaSpread2->click(2, 4);
+    emit controles(w).vaSpread2->click(5, 12);
     EXPECT_EQ(ui::Carga<frmFichas>::instancia(), nullptr);
     EXPECT_EQ(ui::Carga<frmFichasMilitar>::instancia(), nullptr);
-    emit w.vaSpread2->click(1, 13);
+    emit controles(w).vaSpread2->click(1, 13);
     ASSERT_NE(ui::Carga<frmFichas>::instancia(), nullptr);
     // Area 12 has no row here: no title, empty trees.
     EXPECT_EQ(ui::Carga<frmFichas>::instancia()->findChild<QTreeWidget *>("trFP")->topLevelItemCount(), 0);

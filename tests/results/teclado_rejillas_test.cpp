@@ -2,6 +2,7 @@
 // is taken whole or the cell is left empty, never cut to another valid value.
 #include "platform/grid/Rejilla.h"
 #include "register/Ventanas.h"
+#include "support/ControlesPasos.h"
 
 #include <QTableWidget>
 
@@ -54,11 +55,11 @@ TEST_F(TecladoRejillas, AnEntryIsTakenWholeOrTheCellIsLeftEmpty) {
         {"vaSpread1", 2, 13, "3", "3"},       {"vaSpread1", 2, 13, "33", ""},
         {"vaSpread1", 2, 14, "12", ""},
     };
-    grid::Rejilla *rejillas[] = {ui::Carga<frmAptitudes>::ensureLoaded().sprAptitudes,
-                                 ui::Carga<frmDatosAcademicos>::ensureLoaded().sprDatosAc,
-                                 ui::Carga<frmDatosAcademicos>::ensureLoaded().sprDatosBach,
-                                 ui::Carga<frmInteresesProfesionales>::ensureLoaded().vaSpread1};
-    auto *pestanas = ui::Carga<frmDatosAcademicos>::instancia()->SSTab1;
+    grid::Rejilla *rejillas[] = {controles(ui::Carga<frmAptitudes>::ensureLoaded()).sprAptitudes,
+                                 controles(ui::Carga<frmDatosAcademicos>::ensureLoaded()).sprDatosAc,
+                                 controles(ui::Carga<frmDatosAcademicos>::ensureLoaded()).sprDatosBach,
+                                 controles(ui::Carga<frmInteresesProfesionales>::ensureLoaded()).vaSpread1};
+    auto *pestanas = controles(*ui::Carga<frmDatosAcademicos>::instancia()).SSTab1;
     for (const Caso &c : casos) {
         grid::Rejilla *g = nullptr;
         for (grid::Rejilla *r : rejillas)

@@ -4,6 +4,7 @@
 #include "register/Ventanas.h"
 #include "shell/frmAcercaDe.h"
 #include "shell/frmMain.h"
+#include "support/ControlesPasos.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -54,7 +55,7 @@ TEST_F(TextosCaben, CaptionsFitOnTheirDesignedLines) {
 TEST_F(TextosCaben, IntegrationGridHeadingsInOneSizeAndWhole) {
     gral.gAlumno.Etapa = "E";
     frmInteresesProfesionales &ip = ui::Carga<frmInteresesProfesionales>::ensureLoaded();
-    grid::Rejilla &g = *ip.vaSpread2;
+    grid::Rejilla &g = *controles(ip).vaSpread2;
     const QFont primera = g.fuente(1, 1);
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(g.fuente(c, 1), primera) << c;

@@ -14,17 +14,17 @@ EstiloSerie
 estiloAptitudes(const QString &nombre = QStringLiteral("Aptitudes")); // green (51, 153, 102), medium dotted
 EstiloSerie estiloAptitudesAreas(); // the aptitudes step's own line: navy (0, 0, 128), medium solid
 
-// frmAptitudes.OLE1(0): bars of the eight aptitude scores.
+// The aptitudes step's OLE1: bars of the eight aptitude scores.
 GraficoBarras *crearGraficoAptitudes(QWidget *parent = nullptr);
-// frmAptitudes.OLE2: line of the aptitude score per area, value axis titled "Puntuacións".
+// The aptitudes step's OLE2: line of the aptitude score per area, value axis titled "Puntuacións".
 GraficoLineas *crearGraficoAptitudesAreas(QWidget *parent = nullptr);
-// frmDatosAcademicos.OLE1: bars of the twelve academic scores.
+// The academic step's OLE1: bars of the twelve academic scores.
 GraficoBarras *crearGraficoRendemento(QWidget *parent = nullptr);
-// frmDatosAcademicos.OLE2: "Media", "Rendemento", "Aptitudes".
+// The academic step's OLE2: "Media", "Rendemento", "Aptitudes".
 GraficoLineas *crearGraficoAproximacion(QWidget *parent = nullptr);
-// frmInteresesProfesionales.OLE1: bars of the twelve interests scores.
+// The interests step's OLE1: bars of the twelve interests scores.
 GraficoBarras *crearGraficoIntereses(QWidget *parent = nullptr);
-// frmInteresesProfesionales.OLE2: "Media", "Intereses", "Rendemento", "Aptitude".
+// The interests step's OLE2: "Media", "Intereses", "Rendemento", "Aptitude".
 GraficoLineas *crearGraficoIntegracion(QWidget *parent = nullptr);
 
 } // namespace lumven::chart

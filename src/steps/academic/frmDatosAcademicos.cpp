@@ -93,19 +93,12 @@ frmDatosAcademicos::frmDatosAcademicos()
     construirRelacion(tab3);
 
     const auto sitio = [](int x) { return QRect(x, 535, 84, 30); };
-    const BotonesPaso botones(*this,
-                              {{BotonPaso::Atras, sitio(8), [this] { cmdAtras_Click(); }},
-                               {BotonPaso::Siguiente, sitio(96), [this] { cmdSgte_Click(); }},
-                               {BotonPaso::Alumno, sitio(184)},
-                               {BotonPaso::Imprimir, sitio(width() - 272), [this] { cmdImpP_Click(); }},
-                               {BotonPaso::Grabar, sitio(width() - 180), [this] { cmdGrabar_Click(); }},
-                               {BotonPaso::Salir, sitio(width() - 88), [this] { cmdCancelar_Click(); }}});
-    cmdAtras = botones.boton(BotonPaso::Atras);
-    cmdSgte = botones.boton(BotonPaso::Siguiente);
-    Command1 = botones.boton(BotonPaso::Alumno);
-    cmdImpP = botones.boton(BotonPaso::Imprimir);
-    cmdGrabar = botones.boton(BotonPaso::Grabar);
-    cmdCancelar = botones.boton(BotonPaso::Salir);
+    BotonesPaso(*this, {{BotonPaso::Atras, sitio(8), [this] { cmdAtras_Click(); }},
+                        {BotonPaso::Siguiente, sitio(96), [this] { cmdSgte_Click(); }},
+                        {BotonPaso::Alumno, sitio(184)},
+                        {BotonPaso::Imprimir, sitio(width() - 272), [this] { cmdImpP_Click(); }},
+                        {BotonPaso::Grabar, sitio(width() - 180), [this] { cmdGrabar_Click(); }},
+                        {BotonPaso::Salir, sitio(width() - 88), [this] { cmdCancelar_Click(); }}});
 
     connect(sprDatosAc, &grid::Rejilla::cambio, this,
             [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
@@ -128,13 +121,13 @@ frmDatosAcademicos::frmDatosAcademicos()
 }
 
 void frmDatosAcademicos::construirESO(QWidget *tab) {
-    pnlESO = new QFrame(tab);
+    auto *pnlESO = new QFrame(tab);
     pnlESO->setObjectName(QStringLiteral("pnlESO"));
     pnlESO->setFrameShape(QFrame::Panel);
     pnlESO->setFrameShadow(QFrame::Raised);
     pnlESO->setGeometry(2, 2, 771, 490);
 
-    Picture1_0 = new QFrame(pnlESO);
+    auto *Picture1_0 = new QFrame(pnlESO);
     Picture1_0->setObjectName(QStringLiteral("Picture1(0)"));
     Picture1_0->setGeometry(6, 6, 558, 162);
     p4Titulo1 =
@@ -171,7 +164,7 @@ void frmDatosAcademicos::construirESO(QWidget *tab) {
     fi.setPointSize(7);
     info->setFont(fi);
 
-    vaSpread2 = new grid::Rejilla(1, 7, pnlESO);
+    auto *vaSpread2 = new grid::Rejilla(1, 7, pnlESO); // the marks legend
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
     vaSpread2->setGeometry(570, 6, 194, 162);
     vaSpread2->setAnchoColumna(1, 190);
@@ -231,13 +224,13 @@ void frmDatosAcademicos::construirESO(QWidget *tab) {
     for (int r = 26; r <= 38; ++r)
         sprDatosAc->setAltoFila(r, 0);
 
-    Picture3 = new QLabel(pnlESO);
+    auto *Picture3 = new QLabel(pnlESO); // hidden; the print stages chart pictures in it
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setVisible(false);
 }
 
 void frmDatosAcademicos::construirBachi(QWidget *tab) {
-    pnlBach = new QFrame(tab);
+    auto *pnlBach = new QFrame(tab);
     pnlBach->setObjectName(QStringLiteral("pnlBach"));
     pnlBach->setFrameShape(QFrame::Panel);
     pnlBach->setFrameShadow(QFrame::Raised);
@@ -283,7 +276,7 @@ void frmDatosAcademicos::construirBachi(QWidget *tab) {
 }
 
 void frmDatosAcademicos::construirResultados(QWidget *tab) {
-    Picture1_1 = new QFrame(tab);
+    auto *Picture1_1 = new QFrame(tab);
     Picture1_1->setObjectName(QStringLiteral("Picture1(1)"));
     Picture1_1->setGeometry(tw(480), 6, tw(11055), 208);
     Picture1_1->setFrameShape(QFrame::Box);
@@ -306,8 +299,6 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
     areas.soloLectura = false;
     areas.formato = Formatear_Numero;
     mAreas.emplace(*Picture1_1, areas);
-    p5CP = mAreas->p5CP;
-    MaskCP = mAreas->MaskCP;
 
     OLE1 = chart::crearGraficoRendemento(tab);
     OLE1->setObjectName(QStringLiteral("OLE1"));
@@ -315,7 +306,7 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
 }
 
 void frmDatosAcademicos::construirRelacion(QWidget *tab) {
-    Picture2 = new QFrame(tab);
+    auto *Picture2 = new QFrame(tab);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(104, 0, 564, 280);
     lblTitulo1 =

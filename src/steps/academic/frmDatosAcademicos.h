@@ -5,14 +5,10 @@
 #include "steps/comun/PanelAreas.h"
 
 #include <QWidget>
-#include <array>
 #include <optional>
 
 class QTabWidget;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QFrame;
 
 namespace lumven {
 namespace grid {
@@ -44,30 +40,6 @@ class frmDatosAcademicos : public QWidget {
     // The stored marks could not be read: no save may overwrite them until they are.
     bool lecturaFallida() const;
 
-    QTabWidget *SSTab1 = nullptr;
-    QFrame *pnlESO = nullptr;
-    QFrame *pnlBach = nullptr;
-    QFrame *Picture1_0 = nullptr; // Picture1(0): the heading panel of the ESO tab
-    QFrame *Picture1_1 = nullptr; // Picture1(1): the score boxes of the results tab
-    QFrame *Picture2 = nullptr;   // holds the integration grid
-    QLabel *Picture3 = nullptr;   // hidden; the print stages chart pictures in it
-    QLabel *p4Titulo1 = nullptr;
-    QLabel *lblTitulo1 = nullptr;
-    grid::Rejilla *sprDatosAc = nullptr;
-    grid::Rejilla *sprDatosBach = nullptr;
-    grid::Rejilla *vaSpread2 = nullptr; // the marks legend
-    grid::Rejilla *vaSpread1 = nullptr; // the integration grid
-    chart::GraficoBarras *OLE1 = nullptr;
-    chart::GraficoLineas *OLE2 = nullptr;
-    std::array<QLabel *, 13> p5CP{};
-    std::array<QLineEdit *, 13> MaskCP{};
-    QPushButton *cmdAtras = nullptr;
-    QPushButton *cmdSgte = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *cmdImpP = nullptr;
-    QPushButton *cmdGrabar = nullptr;
-    QPushButton *cmdCancelar = nullptr;
-
   protected:
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -93,7 +65,15 @@ class frmDatosAcademicos : public QWidget {
     void cmdCancelar_Click();
     void cmdImpP_Click();
 
-    std::optional<PanelAreas> mAreas;
+    QTabWidget *SSTab1 = nullptr;
+    QLabel *p4Titulo1 = nullptr;
+    QLabel *lblTitulo1 = nullptr;
+    grid::Rejilla *sprDatosAc = nullptr;
+    grid::Rejilla *sprDatosBach = nullptr;
+    grid::Rejilla *vaSpread1 = nullptr; // the integration grid
+    chart::GraficoBarras *OLE1 = nullptr;
+    chart::GraficoLineas *OLE2 = nullptr;
+    std::optional<PanelAreas> mAreas; // p5CP1..12, MaskCP1..12
     bool mModificado = false;
     bool mCargando = false;
 };

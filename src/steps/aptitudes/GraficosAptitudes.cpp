@@ -3,20 +3,19 @@
 #include "model/ModuleState.h"
 #include "platform/chart/Grafico.h"
 #include "platform/ui/Carga.h"
-#include "steps/aptitudes/frmAptitudes.h"
 
 namespace lumven {
 
-void Dibujar_Grafico_Aptitudes(frmAptitudes &w) {
-    Dibujar_Grafico_Aptitudes(*w.OLE1, gral);
+void Dibujar_Grafico_Aptitudes(chart::GraficoBarras &g) {
+    Dibujar_Grafico_Aptitudes(g, gral);
 }
 
 void Colorear_Grafico_Aptitudes(chart::GraficoBarras &g) {
     Colorear_Grafico_Aptitudes(g, gral);
 }
 
-void Dibujar_Grafico_Aptitudes_Areas(frmAptitudes &w) {
-    Dibujar_Grafico_Aptitudes_Areas(*w.OLE2, gral);
+void Dibujar_Grafico_Aptitudes_Areas(chart::GraficoLineas &g) {
+    Dibujar_Grafico_Aptitudes_Areas(g, gral);
 }
 
 } // namespace lumven

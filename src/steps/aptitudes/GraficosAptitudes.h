@@ -9,15 +9,14 @@ namespace chart {
 class GraficoBarras;
 class GraficoLineas;
 } // namespace chart
-class frmAptitudes;
 
 // The window's charts from the questionnaire open in the program (Rellenos.h draws them from
 // any questionnaire).
-// Refills the bar chart OLE1 from gPuntuacionAptitud and colours it.
-void Dibujar_Grafico_Aptitudes(frmAptitudes &w);
+// Refills the window's bar chart (OLE1) from gPuntuacionAptitud and colours it.
+void Dibujar_Grafico_Aptitudes(chart::GraficoBarras &grafico);
 // Bars of 7 or more dark blue; lower ones grey, with a grey value label.
 void Colorear_Grafico_Aptitudes(chart::GraficoBarras &grafico);
-// Refills the line chart OLE2 from gPuntosAptitudes.
-void Dibujar_Grafico_Aptitudes_Areas(frmAptitudes &w);
+// Refills the window's line chart (OLE2) from gPuntosAptitudes.
+void Dibujar_Grafico_Aptitudes_Areas(chart::GraficoLineas &grafico);
 
 } // namespace lumven

@@ -97,16 +97,11 @@ frmAptitudes::frmAptitudes() {
 
     // The bottom row, with ">>" first.
     const auto sitio = [](int x) { return QRect(x, 540, 110, 34); };
-    const BotonesPaso botones(*this, {{BotonPaso::Siguiente, sitio(40), [this] { cmdSgte_Click(); }},
-                                      {BotonPaso::Alumno, sitio(190)},
-                                      {BotonPaso::Imprimir, sitio(340), [this] { cmdImpP_Click(); }},
-                                      {BotonPaso::Grabar, sitio(490), [this] { cmdGrabar_Click(); }},
-                                      {BotonPaso::Salir, sitio(640), [this] { cmdCancelar_Click(); }}});
-    cmdSgte = botones.boton(BotonPaso::Siguiente);
-    Command1 = botones.boton(BotonPaso::Alumno);
-    cmdImpP = botones.boton(BotonPaso::Imprimir);
-    cmdGrabar = botones.boton(BotonPaso::Grabar);
-    cmdCancelar = botones.boton(BotonPaso::Salir);
+    BotonesPaso(*this, {{BotonPaso::Siguiente, sitio(40), [this] { cmdSgte_Click(); }},
+                        {BotonPaso::Alumno, sitio(190)},
+                        {BotonPaso::Imprimir, sitio(340), [this] { cmdImpP_Click(); }},
+                        {BotonPaso::Grabar, sitio(490), [this] { cmdGrabar_Click(); }},
+                        {BotonPaso::Salir, sitio(640), [this] { cmdCancelar_Click(); }}});
 
     connect(SSTab1, &QTabWidget::currentChanged, this,
             [this](int tab) { protegido([&] { SSTab1_Click(tab); }); });
@@ -161,9 +156,9 @@ void frmAptitudes::construirCuestionario(QWidget *tab) {
     sprAptitudes->setGeometry(6, 162, 757, 322);
     construirRejilla();
 
-    Picture2 = new QLabel(tab);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->hide();
+    auto *picture2 = new QLabel(tab);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->hide();
 }
 
 void frmAptitudes::construirRejilla() {
@@ -248,17 +243,15 @@ void frmAptitudes::construirRelacion(QWidget *tab) {
     areas.fondoCajas = [](const QWidget &) { return kGrisClaro; };
     areas.formato = textoGeneral;
     mAreas.emplace(*p, areas);
-    p5CP = mAreas->p5CP;
-    MaskCP = mAreas->MaskCP;
     p->setEnabled(false); // the score boxes take no typing
 
     OLE2 = chart::crearGraficoAptitudesAreas(tab);
     OLE2->setObjectName(QStringLiteral("OLE2"));
     OLE2->setGeometry(80, 262, 608, 223); // about 161 mm by 59 mm
 
-    Picture3 = new QLabel(tab);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->hide();
+    auto *picture3 = new QLabel(tab);
+    picture3->setObjectName(QStringLiteral("Picture3"));
+    picture3->hide();
 }
 
 // ---- Load
@@ -357,10 +350,10 @@ void frmAptitudes::SSTab1_Click(int tab) {
     if (tab == 0) {
         Mostrar_Aptitudes_Areas();
     } else if (tab == 1) {
-        Dibujar_Grafico_Aptitudes(*this);
+        Dibujar_Grafico_Aptitudes(*OLE1);
     } else if (tab == 2) {
         Mostrar_Aptitudes_Areas();
-        Dibujar_Grafico_Aptitudes_Areas(*this);
+        Dibujar_Grafico_Aptitudes_Areas(*OLE2);
     }
 }
 
@@ -443,9 +436,9 @@ void frmAptitudes::cmdSgte_Click() {
 // The step's report: both charts and the area boxes refreshed, then one job from the grid as
 // it stands (saved or not). Nothing is written; the modified flag stays.
 void frmAptitudes::cmdImpP_Click() {
-    Dibujar_Grafico_Aptitudes(*this);
+    Dibujar_Grafico_Aptitudes(*OLE1);
     Mostrar_Aptitudes_Areas();
-    Dibujar_Grafico_Aptitudes_Areas(*this);
+    Dibujar_Grafico_Aptitudes_Areas(*OLE2);
     informes::imprimirTrabajo([this](print::Printer &p) {
         Leer_Rejilla_Aptitudes();
         informes::Imprimir_Informe_Aptitudes(p, gral, textosRejilla());

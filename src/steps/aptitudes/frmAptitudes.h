@@ -9,9 +9,6 @@
 
 class QTabWidget;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QFrame;
 
 namespace lumven {
 namespace informes {
@@ -41,21 +38,6 @@ class frmAptitudes : public QWidget {
     // Column 2 of the grid as it stands: answers, Totals and scores.
     informes::TextosAptitudes textosRejilla() const;
 
-    QTabWidget *SSTab1 = nullptr;
-    grid::Rejilla *sprAptitudes = nullptr;
-    chart::GraficoBarras *OLE1 = nullptr;
-    chart::GraficoLineas *OLE2 = nullptr;
-    QLabel *Picture2 = nullptr;
-    QLabel *Picture3 = nullptr;
-    std::array<QLabel *, 13> p5CP{};
-    std::array<QLineEdit *, 13> MaskCP{};
-    std::array<QLabel *, 6> p3V{};
-    QPushButton *cmdSgte = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *cmdImpP = nullptr;
-    QPushButton *cmdGrabar = nullptr;
-    QPushButton *cmdCancelar = nullptr;
-
   protected:
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -77,7 +59,12 @@ class frmAptitudes : public QWidget {
     void cmdCancelar_Click();
     void cmdImpP_Click();
 
-    std::optional<PanelAreas> mAreas;
+    QTabWidget *SSTab1 = nullptr;
+    grid::Rejilla *sprAptitudes = nullptr;
+    chart::GraficoBarras *OLE1 = nullptr;
+    chart::GraficoLineas *OLE2 = nullptr;
+    std::array<QLabel *, 6> p3V{};
+    std::optional<PanelAreas> mAreas; // p5CP1..12, MaskCP1..12
     bool mModificado = false;
 };
 

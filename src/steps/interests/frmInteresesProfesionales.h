@@ -46,14 +46,6 @@ class frmInteresesProfesionales : public QWidget {
     bool lecturaFallida() const;
     bool modificado() const { return mModificado; }
 
-    // The controls that the shared procedures reach.
-    grid::Rejilla *vaSpread1;   // answers: column 1 the statements, column 2 the answers
-    grid::Rejilla *vaSpread2;   // integration: areas in rows 2..13, columns 2..5
-    chart::GraficoBarras *OLE1; // interests per area
-    chart::GraficoLineas *OLE2; // integration of the three steps
-    QPlainTextEdit *txtObserv;
-    QTabWidget *SSTab1;
-
   protected:
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -82,6 +74,12 @@ class frmInteresesProfesionales : public QWidget {
     bool Grabar_Paso();
     void Guardar_Ultimo_Cuestionario();
 
+    QTabWidget *SSTab1 = nullptr;
+    grid::Rejilla *vaSpread1 = nullptr;   // answers: column 1 the statements, column 2 the answers
+    grid::Rejilla *vaSpread2 = nullptr;   // integration: areas in rows 2..13, columns 2..5
+    chart::GraficoBarras *OLE1 = nullptr; // interests per area
+    chart::GraficoLineas *OLE2 = nullptr; // integration of the three steps
+    QPlainTextEdit *txtObserv = nullptr;
     std::optional<PanelAreas> mAreas; // p5CP1..12, MaskCP1..12
     std::array<QLineEdit *, 4> p5V{};
     QLabel *p5Titulo2 = nullptr;
