@@ -11,8 +11,6 @@ class QWidget;
 
 namespace lumven::salidas {
 
-using ui::fuenteQueCabe;
-
 QTreeWidget *arbol(QWidget &w, const char *nombre, const QRect &r);
 // Top-level nodes expanded, their descendants collapsed.
 void llenarArbol(QTreeWidget &arbol, const std::vector<NodoSalida> &nodos);

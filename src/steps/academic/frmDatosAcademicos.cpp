@@ -54,21 +54,6 @@ QColor colorClase(ClaseBachi c) {
 
 const QString kFraseGrabar = QStringLiteral(" actualizando datos das asignaturas.");
 
-QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = false,
-                 int puntos = 0) {
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(geo);
-    if (negrita || puntos) {
-        QFont f = l->font();
-        f.setBold(negrita);
-        if (puntos)
-            f.setPointSize(puntos);
-        l->setFont(f);
-    }
-    return l;
-}
-
 } // namespace
 
 frmDatosAcademicos::frmDatosAcademicos()
@@ -76,7 +61,7 @@ frmDatosAcademicos::frmDatosAcademicos()
     setObjectName(QStringLiteral("frmDatosAcademicos"));
     setWindowTitle(QStringLiteral("Historial Académico  (Paso 2 de 3)"));
     setFixedSize(tw(11865), tw(8625));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(ui::fuenteSansSerif(8));
     setBackgroundRole(QPalette::Window);
 
     SSTab1 = new QTabWidget(this);
@@ -130,25 +115,23 @@ void frmDatosAcademicos::construirESO(QWidget *tab) {
     auto *Picture1_0 = new QFrame(pnlESO);
     Picture1_0->setObjectName(QStringLiteral("Picture1(0)"));
     Picture1_0->setGeometry(6, 6, 558, 162);
-    p4Titulo1 =
-        etiqueta(Picture1_0, "p4Titulo1", QStringLiteral("HISTORIAL ACADÉMICO"), {0, 0, 558, 24}, true, 12);
-    p4Titulo1->setAlignment(Qt::AlignCenter);
+    p4Titulo1 = ui::etiqueta(Picture1_0, "p4Titulo1", QStringLiteral("HISTORIAL ACADÉMICO"), {0, 0, 558, 24},
+                             ui::fuenteSansSerif(12, true), Qt::AlignCenter);
     p4Titulo1->setFrameShape(QFrame::Box);
     p4Titulo1->setAutoFillBackground(true);
-    etiqueta(Picture1_0, "p4Titulo2",
-             QStringLiteral("NOTAS MEDIAS DO PRIMEIRO CICLO (2º ESO) , 3º E 4º  DA ESO"), {0, 28, 558, 16})
-        ->setAlignment(Qt::AlignCenter);
-    etiqueta(Picture1_0, "p4Titulo3", QStringLiteral("* Elixe a"), {0, 48, 52, 16});
-    QLabel *opt = etiqueta(Picture1_0, "p4Titulo5", QStringLiteral("optativa"), {52, 48, 54, 16}, true);
-    QFont f = opt->font();
-    f.setUnderline(true);
-    opt->setFont(f);
-    etiqueta(Picture1_0, "p4Titulo6",
-             QStringLiteral("que cursaches. Non cubras casiñas de materias ou asignaturas non cursadas xa "
-                            "que invalidarían a proba"),
-             {106, 48, 452, 30})
+    ui::etiqueta(Picture1_0, "p4Titulo2",
+                 QStringLiteral("NOTAS MEDIAS DO PRIMEIRO CICLO (2º ESO) , 3º E 4º  DA ESO"),
+                 {0, 28, 558, 16}, QFont(), Qt::AlignCenter);
+    ui::etiqueta(Picture1_0, "p4Titulo3", QStringLiteral("* Elixe a"), {0, 48, 52, 16});
+    ui::etiqueta(Picture1_0, "p4Titulo5", QStringLiteral("optativa"), {52, 48, 54, 16},
+                 ui::fuenteSansSerif(8, true, true));
+    ui::etiqueta(
+        Picture1_0, "p4Titulo6",
+        QStringLiteral("que cursaches. Non cubras casiñas de materias ou asignaturas non cursadas xa "
+                       "que invalidarían a proba"),
+        {106, 48, 452, 30})
         ->setWordWrap(true);
-    QLabel *info = etiqueta(
+    QLabel *info = ui::etiqueta(
         Picture1_0, "p4Informacion",
         QStringLiteral(" O programa pasa a nota media de cada materia á táboa seguinte calculando a "
                        "puntuación en cada área que cremos   relacionada. Soamente sinalámo-las "
@@ -157,12 +140,9 @@ void frmDatosAcademicos::construirESO(QWidget *tab) {
             QString(89, QLatin1Char(' ')) +
             QStringLiteral("P.e..: se o alumno estudia no conservatorio,desenvolve deporte de competición "
                            "ou ten unha determinada afección que realiza ben ou moi ben."),
-        {0, 80, 558, 80});
+        {0, 80, 558, 80}, ui::fuenteSansSerif(7));
     info->setWordWrap(true);
     info->setFrameShape(QFrame::Box);
-    QFont fi = info->font();
-    fi.setPointSize(7);
-    info->setFont(fi);
 
     auto *vaSpread2 = new grid::Rejilla(1, 7, pnlESO); // the marks legend
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
@@ -281,10 +261,9 @@ void frmDatosAcademicos::construirResultados(QWidget *tab) {
     Picture1_1->setGeometry(tw(480), 6, tw(11055), 208);
     Picture1_1->setFrameShape(QFrame::Box);
     Picture1_1->setEnabled(false);
-    QLabel *titulo =
-        etiqueta(Picture1_1, "p5Titulo2", QStringLiteral("Resultados cuestionario : Rendemento Académico"),
-                 {0, 6, tw(11055), 22}, true, 12);
-    titulo->setAlignment(Qt::AlignCenter);
+    QLabel *titulo = ui::etiqueta(Picture1_1, "p5Titulo2",
+                                  QStringLiteral("Resultados cuestionario : Rendemento Académico"),
+                                  {0, 6, tw(11055), 22}, ui::fuenteSansSerif(12, true), Qt::AlignCenter);
     ponerColorTexto(titulo, Qt::black);
 
     // Two columns of six.
@@ -310,10 +289,9 @@ void frmDatosAcademicos::construirRelacion(QWidget *tab) {
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(104, 0, 564, 280);
     lblTitulo1 =
-        etiqueta(Picture2, "lblTitulo1",
-                 QStringLiteral("Integración de autoavaliacións de Aptitudes - Rendemento académico"),
-                 {0, 2, 564, 18}, true);
-    lblTitulo1->setAlignment(Qt::AlignCenter);
+        ui::etiqueta(Picture2, "lblTitulo1",
+                     QStringLiteral("Integración de autoavaliacións de Aptitudes - Rendemento académico"),
+                     {0, 2, 564, 18}, ui::fuenteSansSerif(8, true), Qt::AlignCenter);
     lblTitulo1->setWordWrap(true);
 
     vaSpread1 = new grid::Rejilla(4, 13, Picture2);
@@ -350,7 +328,7 @@ void frmDatosAcademicos::cargar() {
     mCargando = true;
     ui::CursorEspera espera;
     Centrar_Formulario(*this);
-    p4Titulo1->setStyleSheet(QStringLiteral("background-color: rgb(0, 64, 128); color: white;"));
+    ui::ponerColores(p4Titulo1, Qt::white, kAzulTitulo);
     ponerColorTexto(lblTitulo1, kAzulTitulo);
 
     // The stored marks (read already when the aptitudes step saved with this window unloaded).

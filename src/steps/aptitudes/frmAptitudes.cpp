@@ -34,39 +34,10 @@ const QColor kVioleta(64, 0, 128);
 const QColor kAzulClaro(128, 128, 255);
 const QColor kAzulEscala(0, 0, 128);
 
-QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, QRect geo, bool negrita = true) {
-    auto *l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(geo);
-    QFont f = l->font();
-    f.setBold(negrita);
-    l->setFont(f);
-    return l;
-}
-
-QLabel *titulo(QWidget *padre, const char *nombre, const QString &texto, QRect geo, int puntos) {
-    auto *l = etiqueta(padre, nombre, texto, geo);
-    QFont f = l->font();
-    f.setPointSize(puntos);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-// The text colour of a label or box, also while it is disabled.
-void ponerFondo(QWidget *w, const QColor &c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QFrame *panel(QWidget *padre, const char *nombre, QRect geo) {
-    auto *f = new QFrame(padre);
-    f->setObjectName(QString::fromLatin1(nombre));
+    auto *f = ui::control<QFrame>(padre, nombre, geo);
     f->setFrameShape(QFrame::Panel);
     f->setFrameShadow(QFrame::Sunken);
-    f->setGeometry(geo);
     return f;
 }
 
@@ -78,7 +49,7 @@ frmAptitudes::frmAptitudes() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(tw(11865), tw(8880));
-    ponerFondo(this, kGrisClaro);
+    ui::ponerColorFondo(this, kGrisClaro);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -87,7 +58,7 @@ frmAptitudes::frmAptitudes() {
     auto *tab1 = new QWidget;
     auto *tab2 = new QWidget;
     for (QWidget *t : {tab0, tab1, tab2})
-        ponerFondo(t, kGrisClaro);
+        ui::ponerColorFondo(t, kGrisClaro);
     SSTab1->addTab(tab0, QStringLiteral("Cuestionario - Aptitudes"));
     SSTab1->addTab(tab1, QStringLiteral("Resultados Aptitudes"));
     SSTab1->addTab(tab2, QStringLiteral("Relación Aptitudes - Áreas"));
@@ -111,16 +82,16 @@ frmAptitudes::frmAptitudes() {
 
 void frmAptitudes::construirCuestionario(QWidget *tab) {
     auto *escala = panel(tab, "Picture1(0)", QRect(6, 6, 757, 150));
-    auto *cabecera =
-        titulo(escala, "p3Titulo1", QStringLiteral("Escala de aptitudes"), QRect(2, 2, 753, 24), 12);
-    ponerFondo(cabecera, kAzulEscala);
+    auto *cabecera = ui::etiqueta(escala, "p3Titulo1", QStringLiteral("Escala de aptitudes"),
+                                  QRect(2, 2, 753, 24), ui::fuenteSansSerif(12, true), Qt::AlignCenter);
+    ui::ponerColorFondo(cabecera, kAzulEscala);
     ponerColorTexto(cabecera, Qt::white);
-    auto *instruccion = etiqueta(
+    auto *instruccion = ui::etiqueta(
         escala, "p3Titulo2(0)",
         QStringLiteral(
             "Coloca o número que consideres para valorar cada aptitude ou habilidade que se expresa, "
             "procurando o máximo    de sinceridade e segundo a seguinte escala."),
-        QRect(10, 28, 737, 34));
+        QRect(10, 28, 737, 34), ui::fuenteSansSerif(8.25, true));
     instruccion->setWordWrap(true);
     // The blanks stored after "máximo" end the first line: the box is as wide as that line, so
     // that the rest wraps there instead of leaving the blanks as a gap inside a line.
@@ -136,20 +107,21 @@ void frmAptitudes::construirCuestionario(QWidget *tab) {
         const int x = 90 + (v - 1) * 120;
         const QByteArray nv = "p3V" + QByteArray::number(v);
         const QByteArray nt = "p3T" + QByteArray::number(v);
-        p3V[v] = etiqueta(escala, nv.constData(), QString::number(v), QRect(x, 64, 100, 16));
-        p3V[v]->setAlignment(Qt::AlignCenter);
-        auto *t = etiqueta(escala, nt.constData(), palabras[v], QRect(x, 80, 100, 16));
-        t->setAlignment(Qt::AlignCenter);
+        p3V[v] = ui::etiqueta(escala, nv.constData(), QString::number(v), QRect(x, 64, 100, 16),
+                              ui::fuenteSansSerif(8.25, true), Qt::AlignCenter);
+        ui::etiqueta(escala, nt.constData(), palabras[v], QRect(x, 80, 100, 16),
+                     ui::fuenteSansSerif(8.25, true), Qt::AlignCenter);
     }
-    etiqueta(escala, "p3Titulo3(0)",
-             QStringLiteral("* Por escrito : Suma os números rodeados e anota o resultado na casiña de Total "
-                            "de cada aptitude."),
-             QRect(10, 104, 737, 18), false);
-    etiqueta(
+    ui::etiqueta(
+        escala, "p3Titulo3(0)",
+        QStringLiteral("* Por escrito : Suma os números rodeados e anota o resultado na casiña de Total "
+                       "de cada aptitude."),
+        QRect(10, 104, 737, 18), ui::fuenteSansSerif(8.25));
+    ui::etiqueta(
         escala, "p3Titulo4(0)",
         QStringLiteral(
             "* Por ordenador : Introduce os números que desexes. O programa encargarase das operacións."),
-        QRect(10, 124, 737, 18), false);
+        QRect(10, 124, 737, 18), ui::fuenteSansSerif(8.25));
 
     sprAptitudes = new grid::Rejilla(2, kFilasRejilla, tab);
     sprAptitudes->setObjectName(QStringLiteral("sprAptitudes"));
@@ -218,7 +190,8 @@ void frmAptitudes::construirRejilla() {
 
 void frmAptitudes::construirResultados(QWidget *tab) {
     auto *p = panel(tab, "Picture1(1)", QRect(6, 6, 757, 480));
-    titulo(p, "Label3", QStringLiteral("Resultados cuestionario Aptitudes"), QRect(2, 12, 753, 24), 12);
+    ui::etiqueta(p, "Label3", QStringLiteral("Resultados cuestionario Aptitudes"), QRect(2, 12, 753, 24),
+                 ui::fuenteSansSerif(12, true), Qt::AlignCenter);
     OLE1 = chart::crearGraficoAptitudes(p);
     OLE1->setObjectName(QStringLiteral("OLE1"));
     OLE1->setGeometry(46, 60, 665, 306); // about 176 mm by 81 mm
@@ -227,14 +200,14 @@ void frmAptitudes::construirResultados(QWidget *tab) {
 void frmAptitudes::construirRelacion(QWidget *tab) {
     auto *p = panel(tab, "Picture1(2)", QRect(6, 6, 757, 250));
     // The panel is disabled; its titles keep their black text all the same.
-    ponerColorTexto(titulo(p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes"),
-                           QRect(2, 6, 753, 20), 10),
+    ponerColorTexto(ui::etiqueta(p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes"),
+                                 QRect(2, 6, 753, 20), ui::fuenteSansSerif(10, true), Qt::AlignCenter),
                     Qt::black);
-    ponerColorTexto(
-        etiqueta(p, "Label1", QStringLiteral("    Áreas ou Campos Profesionais"), QRect(60, 30, 330, 16)),
-        Qt::black);
-    auto *cabecera = etiqueta(p, "Label2", QStringLiteral("Aptitudes"), QRect(420, 30, 100, 16));
-    cabecera->setAlignment(Qt::AlignRight);
+    ponerColorTexto(ui::etiqueta(p, "Label1", QStringLiteral("    Áreas ou Campos Profesionais"),
+                                 QRect(60, 30, 330, 16), ui::fuenteSansSerif(8.25, true)),
+                    Qt::black);
+    auto *cabecera = ui::etiqueta(p, "Label2", QStringLiteral("Aptitudes"), QRect(420, 30, 100, 16),
+                                  ui::fuenteSansSerif(8.25, true), Qt::AlignRight);
     ponerColorTexto(cabecera, Qt::black);
 
     DisenoPanelAreas areas;

@@ -2,6 +2,7 @@
 
 #include "cuestionario/SesionCuestionario.h"
 #include "platform/ui/AvisoErrorBD.h"
+#include "platform/ui/Formularios.h"
 
 #include <QPushButton>
 
@@ -32,11 +33,8 @@ BotonesPaso::BotonesPaso(QWidget &ventana, std::initializer_list<SitioBoton> bot
                          const std::optional<QFont> &fuente) {
     for (const SitioBoton &sitio : botones) {
         const TextoBoton &t = kBotones[static_cast<int>(sitio.boton)];
-        auto *b = new QPushButton(QString::fromUtf8(t.texto), &ventana);
-        b->setObjectName(QLatin1String(t.nombre));
-        if (fuente)
-            b->setFont(*fuente);
-        b->setGeometry(sitio.geometria);
+        auto *b = ui::boton(&ventana, t.nombre, QString::fromUtf8(t.texto), sitio.geometria,
+                            fuente.value_or(QFont()));
         std::function<void()> manejador = sitio.alPulsar;
         if (!manejador && sitio.boton == BotonPaso::Alumno)
             manejador = [] { SesionCuestionario::instancia().mostrarAlumno(); };

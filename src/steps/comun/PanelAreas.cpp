@@ -21,29 +21,22 @@ QFont negritaDe(const QWidget &w) {
 
 PanelAreas::PanelAreas(QWidget &padre, const DisenoPanelAreas &diseno) : formato_(diseno.formato) {
     for (int k = 1; k <= kNumAreas; ++k) {
-        auto *etiqueta = new QLabel(QString::fromUtf8(rotulosAreas()[k].*diseno.rotulo), &padre);
-        etiqueta->setObjectName(QStringLiteral("p5CP%1").arg(k));
-        etiqueta->setTextFormat(diseno.formatoEtiquetas);
-        etiqueta->setGeometry(diseno.etiqueta(k));
-        etiqueta->setFont(diseno.fuenteEtiquetas.value_or(negritaDe(*etiqueta)));
-        etiqueta->setAlignment(diseno.alineacionEtiquetas);
+        const QByteArray nombreEtiqueta = "p5CP" + QByteArray::number(k);
+        auto *etiqueta = ui::etiqueta(&padre, nombreEtiqueta.constData(),
+                                      QString::fromUtf8(rotulosAreas()[k].*diseno.rotulo), diseno.etiqueta(k),
+                                      diseno.fuenteEtiquetas.value_or(negritaDe(padre)),
+                                      diseno.alineacionEtiquetas, diseno.formatoEtiquetas);
         ponerColorTexto(etiqueta, chart::kGris);
         p5CP[k] = etiqueta;
 
-        auto *caja = new QLineEdit(&padre);
-        caja->setObjectName(QStringLiteral("MaskCP%1").arg(k));
-        caja->setGeometry(diseno.caja(k));
+        const QByteArray nombreCaja = "MaskCP" + QByteArray::number(k);
+        auto *caja = ui::caja(&padre, nombreCaja.constData(), diseno.caja(k));
         caja->setReadOnly(diseno.soloLectura);
         caja->setFrame(false);
         caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caja->setFont(diseno.fuenteCajas.value_or(negritaDe(*caja)));
-        if (diseno.fondoCajas) {
-            const QColor color = diseno.fondoCajas(*caja);
-            QPalette fondo = caja->palette();
-            for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                fondo.setColor(grupo, QPalette::Base, color);
-            caja->setPalette(fondo);
-        }
+        caja->setFont(diseno.fuenteCajas.value_or(negritaDe(padre)));
+        if (diseno.fondoCajas)
+            ui::ponerColorFondoCaja(caja, diseno.fondoCajas(*caja));
         ponerColorTexto(caja, chart::kGris);
         MaskCP[k] = caja;
     }

@@ -18,7 +18,6 @@
 #include "results/Integracion.h"
 #include "results/Resumen.h"
 #include "results/Salidas.h"
-#include "results/VentanaSalidas.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/comun/BotonesPaso.h"
 #include "steps/interests/ProcedimientosIntereses.h"
@@ -51,44 +50,10 @@ QRect enPagina(int x, int y, int w, int h) {
     return twips(x, y - kAltoPestanas, w, h);
 }
 
-QFont sans(double puntos, bool negrita = false, bool subrayado = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    f.setUnderline(subrayado);
-    return f;
-}
-
-void colores(QWidget &w, const QColor &texto, const QColor &fondo = QColor()) {
-    ponerColorTexto(&w, texto);
-    QPalette p = w.palette();
-    if (fondo.isValid()) {
-        p.setColor(QPalette::Window, fondo);
-        p.setColor(QPalette::Base, fondo);
-        w.setAutoFillBackground(true);
-    }
-    w.setPalette(p);
-}
-
-QLabel *etiqueta(QWidget &padre, const char *nombre, const QString &texto, const QRect &r, const QFont &f,
-                 Qt::Alignment al = Qt::AlignLeft | Qt::AlignTop) {
-    auto *l = new QLabel(texto, &padre);
-    l->setObjectName(QLatin1String(nombre));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(f);
-    l->setAlignment(al);
-    l->setGeometry(r);
-    return l;
-}
-
+// A page's white panel.
 QWidget *panel(QWidget &padre, const char *nombre, const QRect &r) {
-    auto *p = new QWidget(&padre);
-    p->setObjectName(QLatin1String(nombre));
-    p->setGeometry(r);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::HighlightedText));
-    p->setPalette(pal);
-    p->setAutoFillBackground(true);
+    auto *p = ui::control<QWidget>(&padre, nombre, r);
+    ui::ponerColorFondo(p, p->palette().color(QPalette::HighlightedText));
     return p;
 }
 
@@ -108,13 +73,8 @@ const std::array<const char *, 3> kInstrucciones = {
 frmInteresesProfesionales::frmInteresesProfesionales() {
     setObjectName(QStringLiteral("frmInteresesProfesionales"));
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(11760), tw(8595));
-    setFont(sans(8.25));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(212, 208, 200)); // the active-border colour
-    setPalette(pal);
-    setAutoFillBackground(true);
+    ui::prepararVentana(*this, 11760, 8595);
+    ui::ponerColorFondo(this, QColor(212, 208, 200)); // the active-border colour
     // The integration grid and chart are this window's: repainted whenever the final means
     // change. Every answer shows 0 once the interests are cleared.
     connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this,
@@ -149,35 +109,36 @@ frmInteresesProfesionales::frmInteresesProfesionales() {
 
 void frmInteresesProfesionales::construirCuestionario(QWidget &pagina) {
     QWidget *p = panel(pagina, "Picture1_0", enPagina(360, 480, 11055, 3255));
-    auto *titulo = etiqueta(*p, "p5Titulo1", QStringLiteral("Cuestionario de Intereses Profesionais"),
-                            twips(0, 75, 11055, 375), sans(12, true, true), Qt::AlignCenter);
-    colores(*titulo, palette().color(QPalette::HighlightedText), kMarino);
+    auto *titulo = ui::etiqueta(p, "p5Titulo1", QStringLiteral("Cuestionario de Intereses Profesionais"),
+                                twips(0, 75, 11055, 375), ui::fuenteSansSerif(12, true, true),
+                                Qt::AlignCenter, Qt::PlainText);
+    ui::ponerColores(titulo, palette().color(QPalette::HighlightedText), kMarino);
     const char *nombres[] = {"p5Texto1", "p5Texto2", "p5Texto3"};
     for (int i = 0; i < 3; ++i) {
-        auto *t = etiqueta(*p, nombres[i], QString::fromUtf8(kInstrucciones[i]),
-                           twips(360, 600 + 600 * i, 10335, 615), sans(8.25));
+        auto *t = ui::etiqueta(p, nombres[i], QString::fromUtf8(kInstrucciones[i]),
+                               twips(360, 600 + 600 * i, 10335, 615), ui::fuenteSansSerif(8.25),
+                               Qt::AlignLeft | Qt::AlignTop, Qt::PlainText);
         t->setWordWrap(true);
     }
     const char *digitos[] = {"p5V0", "p5V1", "p5V2", "p5V3"};
     const char *rotulos[] = {"p5T0", "p5T1", "p5T2", "p5T3"};
     const char *textos[] = {"Non me gusta", "Gústame algo", "Gústame bastante", "Gústame moito"};
     for (int i = 0; i < 4; ++i) {
-        auto *v = new QLineEdit(QString::number(i), p);
-        v->setObjectName(QLatin1String(digitos[i]));
+        auto *v = ui::caja(p, digitos[i], twips(2460 + 1940 * i, 2250, 255, 255));
+        v->setText(QString::number(i));
         v->setFrame(false);
         v->setReadOnly(true);
         v->setAlignment(Qt::AlignCenter);
-        v->setFont(sans(8.25, true));
-        v->setGeometry(twips(2460 + 1940 * i, 2250, 255, 255));
+        v->setFont(ui::fuenteSansSerif(8.25, true));
         p5V[i] = v;
-        etiqueta(*p, rotulos[i], QString::fromUtf8(textos[i]), twips(1800 + 1920 * i, 2500, 1815, 255),
-                 sans(8.25, true), Qt::AlignHCenter | Qt::AlignTop);
+        ui::etiqueta(p, rotulos[i], QString::fromUtf8(textos[i]), twips(1800 + 1920 * i, 2500, 1815, 255),
+                     ui::fuenteSansSerif(8.25, true), Qt::AlignHCenter | Qt::AlignTop, Qt::PlainText);
     }
-    etiqueta(
-        *p, "p5Texto4",
+    ui::etiqueta(
+        p, "p5Texto4",
         QStringLiteral("Cando as preguntas estean separadas por \"//\" é suficiente con que só che guste "
                        "algún dos aspectos indicados."),
-        twips(1680, 2800, 8055, 375), sans(8.25))
+        twips(1680, 2800, 8055, 375), ui::fuenteSansSerif(8.25), Qt::AlignLeft | Qt::AlignTop, Qt::PlainText)
         ->setWordWrap(true);
 
     vaSpread1 = new grid::Rejilla(2, kNumEnunciados, &pagina);
@@ -197,30 +158,28 @@ void frmInteresesProfesionales::construirCuestionario(QWidget &pagina) {
     QStringList lineas;
     for (int q = 1; q <= kNumEnunciados; ++q)
         lineas << enunciados[q];
-    vaSpread1->setFuente(grid::Rango::columna(1),
-                         salidas::fuenteQueCabe(sans(8.25, true), lineas, vaSpread1->anchoColumna(1) - 8));
+    vaSpread1->setFuente(grid::Rango::columna(1), ui::fuenteQueCabe(ui::fuenteSansSerif(8.25, true), lineas,
+                                                                    vaSpread1->anchoColumna(1) - 8));
     vaSpread1->setTipoEntero(grid::Rango::columna(2), 0, 3);
-    vaSpread1->setFuente(grid::Rango::columna(2), sans(9.75, true));
+    vaSpread1->setFuente(grid::Rango::columna(2), ui::fuenteSansSerif(9.75, true));
     vaSpread1->setColorTexto(grid::Rango::columna(2), kAzulTitulo);
     vaSpread1->setBordes(grid::Rango::columna(2), kAzulTitulo);
     vaSpread1->setAlineacion(grid::Rango::columna(2), Qt::AlignCenter);
 
-    auto *picture2 = new QLabel(&pagina);
-    picture2->setObjectName(QStringLiteral("Picture2"));
-    picture2->setGeometry(enPagina(120, 3840, 495, 2055));
-    picture2->hide();
+    ui::control<QLabel>(&pagina, "Picture2", enPagina(120, 3840, 495, 2055))->hide();
 }
 
 void frmInteresesProfesionales::construirResultados(QWidget &pagina) {
     QWidget *p = panel(pagina, "Picture1_1", enPagina(450, 480, 11055, 2775));
     p->setEnabled(false);
-    p5Titulo2 = etiqueta(*p, "p5Titulo2", QStringLiteral("Resultados cuestionario : Intereses profesionais"),
-                         twips(0, 120, 11055, 255), sans(12, true), Qt::AlignCenter);
-    colores(*p5Titulo2, palette().color(QPalette::HighlightedText));
+    p5Titulo2 = ui::etiqueta(
+        p, "p5Titulo2", QStringLiteral("Resultados cuestionario : Intereses profesionais"),
+        twips(0, 120, 11055, 255), ui::fuenteSansSerif(12, true), Qt::AlignCenter, Qt::PlainText);
+    ponerColorTexto(p5Titulo2, palette().color(QPalette::HighlightedText));
     QStringList captions;
     for (int k = 1; k <= 12; ++k)
         captions << QString::fromUtf8(rotulosAreas()[k].intereses);
-    const QFont fuenteAreas = salidas::fuenteQueCabe(sans(9.75, true), captions, tw(3500));
+    const QFont fuenteAreas = ui::fuenteQueCabe(ui::fuenteSansSerif(9.75, true), captions, tw(3500));
     // Two columns of six; each box 165 twips wider to the left than designed, for "10.00".
     const auto fila = [](int k) { return (k - 1) % 6; };
     DisenoPanelAreas areas;
@@ -234,7 +193,7 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina) {
     };
     areas.rotulo = &RotulosArea::intereses;
     areas.fuenteEtiquetas = fuenteAreas;
-    areas.fuenteCajas = sans(8.25, true);
+    areas.fuenteCajas = ui::fuenteSansSerif(8.25, true);
     areas.alineacionEtiquetas = Qt::AlignLeft | Qt::AlignTop;
     areas.formatoEtiquetas = Qt::PlainText;
     areas.formato = Formatear_Numero;
@@ -247,10 +206,10 @@ void frmInteresesProfesionales::construirResultados(QWidget &pagina) {
 
 void frmInteresesProfesionales::construirIntegracion(QWidget &pagina) {
     QWidget *p = panel(pagina, "Picture1_2", enPagina(240, 480, 11325, 7275));
-    auto *titulo = etiqueta(
-        *p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes-Rendemento-Intereses"),
-        twips(240, 0, 10695, 255), sans(9.75, true), Qt::AlignCenter);
-    colores(*titulo, Qt::black, palette().color(QPalette::Button));
+    auto *titulo = ui::etiqueta(
+        p, "OTitulo1", QStringLiteral("Integración de autoavaliacións de Aptitudes-Rendemento-Intereses"),
+        twips(240, 0, 10695, 255), ui::fuenteSansSerif(9.75, true), Qt::AlignCenter, Qt::PlainText);
+    ui::ponerColores(titulo, Qt::black, palette().color(QPalette::Button));
 
     vaSpread2 = new grid::Rejilla(5, 13, p);
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
@@ -271,11 +230,12 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina) {
     const char *cabeceras[] = {"Áreas ou Campos Profesionais", "Aptitudes", "Rendemento", "Intereses",
                                "Media Total"};
     // The headings in one size: the largest at which each fits its column.
-    QFont fuenteCabeceras = sans(9.75, true);
+    QFont fuenteCabeceras = ui::fuenteSansSerif(9.75, true);
     for (int c = 1; c <= 5; ++c) {
         vaSpread2->setTexto(c, 1, QString::fromUtf8(cabeceras[c - 1]));
-        const QFont cabe = salidas::fuenteQueCabe(sans(9.75, true), {QString::fromUtf8(cabeceras[c - 1])},
-                                                  vaSpread2->anchoColumna(c) - 14);
+        const QFont cabe =
+            ui::fuenteQueCabe(ui::fuenteSansSerif(9.75, true), {QString::fromUtf8(cabeceras[c - 1])},
+                              vaSpread2->anchoColumna(c) - 14);
         if (cabe.pointSizeF() < fuenteCabeceras.pointSizeF())
             fuenteCabeceras = cabe;
     }
@@ -289,12 +249,12 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina) {
         nombres << QString::fromUtf8(rotulosAreas()[k].integracion);
     }
     const grid::Rango areas{1, 2, 1, 13};
-    vaSpread2->setFuente(areas,
-                         salidas::fuenteQueCabe(sans(9.75, true), nombres, vaSpread2->anchoColumna(1) - 6));
+    vaSpread2->setFuente(
+        areas, ui::fuenteQueCabe(ui::fuenteSansSerif(9.75, true), nombres, vaSpread2->anchoColumna(1) - 6));
     vaSpread2->setColorTexto(areas, kMarino);
     const grid::Rango numeros{2, 2, 5, 13};
     vaSpread2->setTipoDecimal(numeros, 2);
-    vaSpread2->setFuente(numeros, sans(8.25, true));
+    vaSpread2->setFuente(numeros, ui::fuenteSansSerif(8.25, true));
     vaSpread2->setAlineacion(numeros, Qt::AlignRight | Qt::AlignVCenter);
     const QColor fondos[] = {{220, 236, 164}, {192, 225, 245}, {252, 191, 190}, {208, 208, 208}};
     for (int c = 2; c <= 5; ++c)
@@ -304,25 +264,23 @@ void frmInteresesProfesionales::construirIntegracion(QWidget &pagina) {
         vaSpread2->setFormulaMedia(5, r, {{2, r}, {3, r}, {4, r}});
     vaSpread2->setBloqueoTotal(true);
 
-    auto *l1 = etiqueta(*p, "Label1", QStringLiteral("OBSERVACIÓNS"), twips(9240, 360, 1935, 255),
-                        sans(8.25, true), Qt::AlignCenter);
-    colores(*l1, Qt::white, kMarino);
+    auto *l1 = ui::etiqueta(p, "Label1", QStringLiteral("OBSERVACIÓNS"), twips(9240, 360, 1935, 255),
+                            ui::fuenteSansSerif(8.25, true), Qt::AlignCenter, Qt::PlainText);
+    ui::ponerColores(l1, Qt::white, kMarino);
     txtObserv = new QPlainTextEdit(p);
     txtObserv->setObjectName(QStringLiteral("txtObserv"));
     txtObserv->setGeometry(twips(9240, 600, 1935, 3105));
-    etiqueta(*p, "Label2",
-             QStringLiteral("Pulsa sobre a área ou campo profesional que che interesa para ve-las saídas en "
-                            "formación profesional ou estudios universitarios"),
-             twips(240, 3840, 10695, 255), sans(8.25));
+    ui::etiqueta(
+        p, "Label2",
+        QStringLiteral("Pulsa sobre a área ou campo profesional que che interesa para ve-las saídas en "
+                       "formación profesional ou estudios universitarios"),
+        twips(240, 3840, 10695, 255), ui::fuenteSansSerif(8.25), Qt::AlignLeft | Qt::AlignTop, Qt::PlainText);
 
     OLE2 = chart::crearGraficoIntegracion(p);
     OLE2->setObjectName(QStringLiteral("OLE2"));
     OLE2->setGeometry(twips(240, 4080, 10935, 3015));
 
-    auto *picture3 = new QLabel(p);
-    picture3->setObjectName(QStringLiteral("Picture3"));
-    picture3->setGeometry(twips(0, 2640, 255, 1695));
-    picture3->hide();
+    ui::control<QLabel>(p, "Picture3", twips(0, 2640, 255, 1695))->hide();
 }
 
 void frmInteresesProfesionales::construirBotones() {
@@ -334,7 +292,7 @@ void frmInteresesProfesionales::construirBotones() {
                  {BotonPaso::ImprimirResultado, sitio(7440, 1215), [this] { cmdImpR_Click(); }},
                  {BotonPaso::Grabar, sitio(8880, 1215), [this] { cmdGrabar_Click(); }},
                  {BotonPaso::Salir, sitio(10320, 1215), [this] { cmdCancelar_Click(); }}},
-                sans(9.75));
+                ui::fuenteSansSerif(9.75));
 }
 
 bool frmInteresesProfesionales::lecturaFallida() const {
@@ -345,8 +303,8 @@ void frmInteresesProfesionales::cargar() {
     ui::CursorEspera espera;
     Centrar_Formulario(*this);
     for (QLineEdit *v : p5V)
-        colores(*v, QColor(255, 0, 0));
-    colores(*p5Titulo2, palette().color(QPalette::HighlightedText), kAzulTitulo);
+        ponerColorTexto(v, QColor(255, 0, 0));
+    ui::ponerColores(p5Titulo2, palette().color(QPalette::HighlightedText), kAzulTitulo);
 
     // A save made while this window was not loaded has read the step already: show that read.
     const LecturaBD leida = SesionCuestionario::instancia().lecturaParaCargar(Paso::Intereses);
