@@ -63,8 +63,4 @@ double altoLineaMm(const QFont &fuente) {
     return aMm(QFontMetricsF(fuente, &lienzo()).height());
 }
 
-double ascensoMm(const QFont &fuente) {
-    return aMm(QFontMetricsF(fuente, &lienzo()).ascent());
-}
-
 } // namespace lumven::print

@@ -22,7 +22,6 @@ QFont fuenteImpresora(const QString &nombre, double puntos, bool negrita, bool c
 // Measures in mm, taken at 1200 dots per inch.
 double anchoTextoMm(const QFont &fuente, const QString &texto); // blanks at the ends included
 double altoLineaMm(const QFont &fuente);
-double ascensoMm(const QFont &fuente);
 
 inline constexpr double MM_POR_PULGADA = 25.4;
 

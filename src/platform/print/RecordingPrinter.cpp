@@ -135,13 +135,6 @@ std::vector<Operacion> RecordingPrinter::buscarTodos(const QString &texto) const
     return r;
 }
 
-std::optional<Operacion> RecordingPrinter::buscarQueContenga(const QString &parte) const {
-    for (const Operacion &o : ops_)
-        if (o.tipo == Operacion::Texto && o.texto.contains(parte))
-            return o;
-    return std::nullopt;
-}
-
 std::optional<Operacion> RecordingPrinter::en(int pagina, double x, double y) const {
     for (const Operacion &o : ops_)
         if (o.tipo == Operacion::Texto && o.trabajo == trabajo_ && o.pagina == pagina && cerca(o.x, x) &&

@@ -38,8 +38,6 @@ class RecordingPrinter : public ImpresoraBase {
     std::optional<Operacion> buscar(const QString &texto) const;
     // Every text equal to `texto`.
     std::vector<Operacion> buscarTodos(const QString &texto) const;
-    // The first text that contains `parte`.
-    std::optional<Operacion> buscarQueContenga(const QString &parte) const;
     // The text printed at (x, y) on a page of the last job, or none.
     std::optional<Operacion> en(int pagina, double x, double y) const;
     std::vector<Operacion> de(Operacion::Tipo tipo) const;

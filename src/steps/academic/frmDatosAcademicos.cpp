@@ -453,10 +453,6 @@ void frmDatosAcademicos::Mostrar_Resultados_Etapa() {
     mAreas->mostrar(esESO(gral.gAlumno.Etapa) ? gral.gPuntosESO.Puntos : gral.gPuntosBachi.Puntos);
 }
 
-void frmDatosAcademicos::Colorear_Resultados_Rendemento() {
-    mAreas->colorear();
-}
-
 // ---- Tabs
 
 void frmDatosAcademicos::SSTab1_Click(int tab) {

@@ -31,7 +31,6 @@ class frmDatosAcademicos : public QWidget {
     // Fills and colours the twelve score boxes of the results tab.
     void Mostrar_Resultados_Rendemento();
     void Mostrar_Resultados_Etapa();
-    void Colorear_Resultados_Rendemento();
     // The area scores into the hidden area rows of each grid.
     void Mostrar_Areas_ESO();
     void Mostrar_Areas_Bachi();

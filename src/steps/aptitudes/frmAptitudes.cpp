@@ -313,11 +313,6 @@ void frmAptitudes::Mostrar_Aptitudes_Areas() {
     mAreas->mostrar(gral.gPuntosAptitudes.Puntos);
 }
 
-// By the scores shown, which are the area scores in full.
-void frmAptitudes::Colorear_Aptitudes_Areas() {
-    mAreas->colorear();
-}
-
 void frmAptitudes::SSTab1_Click(int tab) {
     ui::CursorEspera espera;
     if (tab == 0) {

@@ -32,7 +32,6 @@ class frmAptitudes : public QWidget {
     void Leer_Rejilla_Aptitudes();
     // Fills and colours the twelve area score boxes.
     void Mostrar_Aptitudes_Areas();
-    void Colorear_Aptitudes_Areas();
 
     bool modificado() const { return mModificado; }
     // Column 2 of the grid as it stands: answers, Totals and scores.

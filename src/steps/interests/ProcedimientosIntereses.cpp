@@ -44,11 +44,6 @@ void Cargar_Grafico_Intereses(chart::GraficoBarras &grafico, const TPuntosArea &
     Dibujar_Grafico_Intereses(grafico, intereses);
 }
 
-void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico) {
-    for (int j = 1; j <= 12; ++j)
-        grafico.colorearPunto(j, gral.gPuntosIntereses.Puntos[13 - j]);
-}
-
 void Actualizar_Grafico_Integracion(chart::GraficoLineas &grafico, grid::Rejilla &integracion,
                                     const TPuntosArea &intereses) {
     std::array<QString, 13> medias;

@@ -26,7 +26,6 @@ void Pasar_Intereses_Areas(grid::Rejilla &integracion, const TPuntosArea &intere
 // The interests bar chart from the scores, coloured.
 void Dibujar_Grafico_Intereses(chart::GraficoBarras &grafico, const TPuntosArea &intereses);
 void Cargar_Grafico_Intereses(chart::GraficoBarras &grafico, const TPuntosArea &intereses);
-void Colorear_Grafico_Intereses(chart::GraficoBarras &grafico);
 // The integration chart's "Intereses" row from the scores and its "Media" row from the
 // integration grid's "Media Total" texts; then the grid's row colours.
 void Actualizar_Grafico_Integracion(chart::GraficoLineas &grafico, grid::Rejilla &integracion,

@@ -344,10 +344,6 @@ void frmInteresesProfesionales::Mostrar_Resultados_Intereses() {
     mAreas->mostrar(gral.gPuntosIntereses.Puntos);
 }
 
-void frmInteresesProfesionales::Colorear_Resultados_Intereses() {
-    mAreas->colorear();
-}
-
 void frmInteresesProfesionales::Leer_Rejilla_Intereses() {
     gral.gRespuestasIntereses.Codigo = gral.gCodigo;
     gral.gRespuestasIntereses.Fecha = gral.gFecha;

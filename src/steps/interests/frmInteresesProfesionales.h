@@ -34,9 +34,8 @@ class frmInteresesProfesionales : public QWidget {
     // Form_Load: refills the window from the open questionnaire's stored answers.
     void cargar();
 
-    // Score boxes of the results tab, and their highlight.
+    // Fills and colours the score boxes of the results tab.
     void Mostrar_Resultados_Intereses();
-    void Colorear_Resultados_Intereses();
 
     // Answers grid to gRespuestasIntereses, with the questionnaire's key.
     void Leer_Rejilla_Intereses();
