@@ -278,7 +278,7 @@ TEST(GraficoLineasDatos, StylesNamesAndPartialRewrites) {
     EXPECT_EQ(g->categorias().at(11), "12");
 }
 
-TEST(GraficoFuente, ChartAreaFontStandsForTheOriginalFonts) {
+TEST(GraficoFuente, ChartAreaFontTakesTheInstalledStandIn) {
     std::unique_ptr<GraficoBarras> g(crearGraficoAptitudes());
     g->setFuenteArea(8, "MS Sans Serif", true);
     EXPECT_EQ(g->fuenteArea().family(), "Liberation Sans");

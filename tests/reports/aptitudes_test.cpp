@@ -93,7 +93,7 @@ QString u(const char *s) {
     return QString::fromUtf8(s);
 }
 
-// The step job of Parts' tables, for questionnaire `c` whose grid shows `t`.
+// The whole step job, text by text, for questionnaire `c` whose grid shows `t`.
 std::vector<Linea> trabajoPaso(const TCuestionario &c, const informes::TextosAptitudes &t) {
     std::vector<Linea> e;
     const auto mas = [&e](std::vector<Linea> v) { e.insert(e.end(), v.begin(), v.end()); };
@@ -162,7 +162,7 @@ class InformeAptitudes : public BaseInformes {
     }
 };
 
-TEST_F(InformeAptitudes, TheStepJobIsThePartsTablesOnFourA4PortraitPages) {
+TEST_F(InformeAptitudes, TheStepJobTextByTextOnFourA4PortraitPages) {
     const TCuestionario c = cuestionarioEjemplo();
     const informes::TextosAptitudes t = informes::textosAptitudes(c);
     ASSERT_TRUE(imprimirPaso(c, t));
@@ -170,7 +170,7 @@ TEST_F(InformeAptitudes, TheStepJobIsThePartsTablesOnFourA4PortraitPages) {
     EXPECT_EQ(rec.paginas(), 4);
     EXPECT_EQ(lineas(rec), trabajoPaso(c, t));
 
-    // Two pictures at their natural size, at the Parts' corners; no line.
+    // Two pictures at their natural size, at their fixed corners; no line.
     const auto imagenes = rec.de(print::Operacion::Imagen);
     ASSERT_EQ(imagenes.size(), 2u);
     EXPECT_EQ(imagenes[0].pagina, 3);
@@ -216,7 +216,7 @@ struct Diferencia {
     const char *ultimo;
 };
 
-TEST_F(InformeAptitudes, TheReprintFillDiffersOnlyWhereThePartsSay) {
+TEST_F(InformeAptitudes, TheReprintFillDiffersOnlyInTheseTexts) {
     TCuestionario c = cuestionarioEjemplo();
     c.gRespuestasAptitudes.Puntos[1][1] = 3;
     const Diferencia tabla[] = {

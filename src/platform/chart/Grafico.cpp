@@ -32,7 +32,7 @@ const QColor kGrisRejilla{128, 128, 128};
 // Between the grid lines and axes (2, 3) and the series (4) that the chart stacks.
 constexpr double kZSombras = 3.5;
 
-// The fonts of the original system and the ones that stand for them here.
+// The font a chart's design names and the installed one drawn in its place.
 QString familiaReal(const QString &nombre) {
     if (nombre.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");

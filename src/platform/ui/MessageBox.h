@@ -74,8 +74,8 @@ class CursorEspera {
 // the normal pointer back when it is activated).
 void ponerCursorEspera();
 
-// Puts the normal pointer back at once, whatever guards are alive (as the old code's
-// "pointer back to normal" did on an error).
+// Puts the normal pointer back at once, whatever guards are alive (as an error does before it
+// shows its box).
 void restaurarCursor();
 
 // True while the hourglass is shown.

@@ -1,6 +1,5 @@
 #pragma once
-// The shared module's procedures on table PUNTOS_APTITUDES: the program's database, a box on a
-// failure.
+// Table PUNTOS_APTITUDES on the program's database (gral.gBD), with a box on a failure.
 
 #include "model/Records.h"
 #include "model/tablas/PuntosAptitudes.h"
@@ -8,8 +7,6 @@
 #include <QString>
 
 namespace lumven {
-
-// --- the shared module's procedures (gral.gBD, boxes on failure) ---
 
 // Stores one answer; false after the error box " actualizando datos das aptitudes.".
 bool Grabar_Puntos_Aptitudes(const QString &codigo, const QString &fecha, const QString &apCodigo,

@@ -1,5 +1,5 @@
 #pragma once
-// The shared module's reader of table PUNTOS_PROFESIONES: the program's database, a box on a
+// The reader of table PUNTOS_PROFESIONES on the program's database (gral.gBD), with a box on a
 // failure.
 
 #include "cuestionario/SesionCuestionario.h"
