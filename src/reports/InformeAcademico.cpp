@@ -280,10 +280,10 @@ void Imprimir_Pagina_Bachi(Hoja &h, const TCuestionario &c, Relleno r) {
     for (int n = 1; n <= 35; ++n) {
         if (n <= 24) {
             h.en(h.margen, 0, kPrimero[n][fill(r)]);
-            h.en(90, 0, entero(notas.Primero[n]));
+            h.en(90, 0, textoGeneral(notas.Primero[n]));
         }
         h.en(110, 0, kSegundo[n][fill(r)]);
-        h.en(xSegundo, 0, entero(notas.Segundo[n <= 23 ? n : n + 1]));
+        h.en(xSegundo, 0, textoGeneral(notas.Segundo[n <= 23 ? n : n + 1]));
         if (n < 35)
             h.y += h.saltoTexto;
     }

@@ -7,6 +7,7 @@
 #include "platform/chart/Grafico.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Rejilla.h"
+#include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
 #include "register/frmAlumno.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace lumven;
@@ -184,6 +186,30 @@ TEST_F(Academico, NotaBacharelatoConUnDecimalComoSeTeclea) {
     EXPECT_EQ(gral.gNotasBachi.Segundo[2], 0);
     // Editing the Bacharelato grid leaves the ESO grid and its flag alone.
     EXPECT_FALSE(gral.gConNotasESO);
+}
+
+// The step's print takes each Bacharelato mark as the grid shows it, decimal and all.
+TEST_F(Academico, ImprimirLasNotasDeBacharelatoComoSeVen) {
+    frmDatosAcademicos &w = abrir("B", "2B");
+    grid::Rejilla &g = *controles(w).sprDatosBach;
+    teclear(g, 2, 3, "6.9");
+    teclear(g, 2, 4, "7");
+    teclear(g, 5, 3, "9.6");
+    teclear(g, 5, 26, "7.5"); // B225, printed on row 24
+    print::RecordingPrinter rec;
+    print::setImpresora(&rec);
+    QTest::mouseClick(controles(w).cmdImpP, Qt::LeftButton);
+    print::setImpresora(nullptr);
+    ASSERT_EQ(rec.trabajosTerminados(), 1);
+    const std::tuple<double, double, const char *> esperadas[] = {
+        {90, 35, "6.9"}, {90, 40, "7"}, {168, 35, "9.6"}, {168, 150, "7.5"}, {168, 40, "0"}};
+    for (const auto &[x, y, texto] : esperadas) {
+        QString impreso;
+        for (const print::Operacion &o : rec.textosEnPagina(1))
+            if (o.x == x && o.y == y)
+                impreso = o.texto;
+        EXPECT_EQ(impreso, texto) << x << ", " << y;
+    }
 }
 
 // A questionnaire reopened and saved without an edit stores exactly what it stored before.

@@ -200,6 +200,38 @@ TEST_F(InformeAcademico, TheBacharelatoRecordPage) {
     EXPECT_FALSE(en(p, 105, 254));
 }
 
+// A Bacharelato mark prints as its cell shows it: with its decimal, a whole mark without one.
+TEST_F(InformeAcademico, BacharelatoMarksPrintAsTheGridShowsThem) {
+    struct Nota {
+        bool primero;
+        int elemento;
+        double valor;
+        int fila; // printed row 1..35
+        const char *texto;
+    };
+    const Nota notas[] = {
+        {true, 1, 6.9, 1, "6.9"},    {true, 2, 7, 2, "7"},        {true, 3, 9.6, 3, "9.6"},
+        {true, 24, 7.5, 24, "7.5"},  {true, 10, 10, 10, "10"},    {false, 1, 6.9, 1, "6.9"},
+        {false, 23, 9.6, 23, "9.6"}, {false, 25, 7.5, 24, "7.5"}, {false, 36, 5.1, 35, "5.1"},
+        {false, 2, 0, 2, "0"},
+    };
+    TCuestionario c = cuestionarioEjemplo(QStringLiteral("B"), false);
+    for (const Nota &n : notas)
+        (n.primero ? c.gNotasBachi.Primero.data() : c.gNotasBachi.Segundo.data())[n.elemento] = n.valor;
+    for (const Relleno r : {Relleno::Paso, Relleno::Ultimo}) {
+        ASSERT_TRUE(imprimir(c, r));
+        const int p = primera(r);
+        for (const Nota &n : notas) {
+            const double x = n.primero ? 90 : (r == Relleno::Paso ? 168 : 180);
+            const double y = 35 + 5 * (n.fila - 1);
+            SCOPED_TRACE(testing::Message() << (r == Relleno::Paso ? "step " : "reprint ") << x << ", " << y);
+            const auto l = en(p, x, y);
+            ASSERT_TRUE(l);
+            EXPECT_EQ(*l, (Linea{p, x, y, n.texto, 9, false, false}));
+        }
+    }
+}
+
 struct CasoR {
     const char *nombre;
     const char *etapa;

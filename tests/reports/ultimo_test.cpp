@@ -139,6 +139,21 @@ TEST_F(UltimoCuestionario, FourteenPagesForEsoOrBacharelatoWithoutEsoMarks) {
     }
 }
 
+TEST_F(UltimoCuestionario, BacharelatoMarksWithTheirDecimal) {
+    gral.gUlt.gNotasBachi.Primero[1] = 6.9;
+    gral.gUlt.gNotasBachi.Primero[2] = 7;
+    gral.gUlt.gNotasBachi.Segundo[1] = 9.6;
+    gral.gUlt.gNotasBachi.Segundo[36] = 10;
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    const int p = static_cast<int>(paginas().indexOf("Bacharelato")) + 1;
+    ASSERT_EQ(p, 7);
+    const std::vector<Linea> l = lineasPagina(rec, p);
+    for (const Linea &esperada :
+         {Linea{p, 90, 35, "6.9", 9, false, false}, Linea{p, 90, 40, "7", 9, false, false},
+          Linea{p, 180, 35, "9.6", 9, false, false}, Linea{p, 180, 205, "10", 9, false, false}})
+        EXPECT_TRUE(std::find(l.begin(), l.end(), esperada) != l.end()) << esperada.texto.toStdString();
+}
+
 TEST_F(UltimoCuestionario, TheStudentDataPage) {
     ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
     const QString centro = gral.gUlt.gCentro;
