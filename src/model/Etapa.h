@@ -1,6 +1,6 @@
 #pragma once
-// The stage of a questionnaire: "E" is ESO, "B" is Bacharelato, compared exactly.
-// Nothing else is a stage; the register refuses to open a questionnaire with any other text.
+// The stage of a questionnaire decides which marks count. Exactly "E" (case included) takes the
+// ESO rules; every other text takes the Bacharelato rules. The register writes only "E" or "B".
 
 #include <QString>
 
@@ -10,10 +10,7 @@ inline bool esESO(const QString &etapa) {
     return etapa == QLatin1String("E");
 }
 inline bool esBachillerato(const QString &etapa) {
-    return etapa == QLatin1String("B");
-}
-inline bool etapaValida(const QString &etapa) {
-    return esESO(etapa) || esBachillerato(etapa);
+    return !esESO(etapa);
 }
 
 } // namespace lumven

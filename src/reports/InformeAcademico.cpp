@@ -166,9 +166,9 @@ QString entero(int v) {
     return QString::number(v);
 }
 
-// ESO for stage "E"; Bacharelato for stage "B"; both for "B" with ESO marks.
+// The ESO page for an ESO stage and for a Bacharelato one with ESO marks.
 bool conPaginaESO(const TCuestionario &c) {
-    return esESO(c.gAlumno.Etapa) || (esBachillerato(c.gAlumno.Etapa) && c.gConNotasESO);
+    return esESO(c.gAlumno.Etapa) || c.gConNotasESO;
 }
 
 void paginasAcademicas(Hoja &h, const TCuestionario &c, Relleno r) {

@@ -338,18 +338,18 @@ TEST_F(Academico, RellenoDeLasRejillasDesdeLosRegistros) {
     EXPECT_EQ(gral.gPuntosESO.Puntos[1], 0);
 }
 
-TEST_F(Academico, UnaEtapaQueNoEsBNoRellenaElBacharelato) {
-    EXPECT_TRUE(etapaValida("E"));
-    EXPECT_TRUE(etapaValida("B"));
-    for (const char *e : {"", "b", "e", "X", "B "})
-        EXPECT_FALSE(etapaValida(e)) << e;
-    gral.gAlumno.Etapa = "b";
-    gral.gNotasBachi.Primero[1] = 6;
-    gral.gNotasESO.Puntos[1][1] = 6;
-    grid::Rejilla eso(5, 39), bachi(7, 52);
-    Cargar_Rejillas_Notas(eso, bachi);
-    EXPECT_EQ(eso.texto(2, 2), "6");
-    EXPECT_EQ(bachi.texto(2, 3), "");
+// Any stage but "E" takes the Bacharelato rules, the fill of its grid included.
+TEST_F(Academico, UnaEtapaQueNoEsESeRellenaComoBacharelato) {
+    for (const char *e : {"E", "B", "", "X", "b"}) {
+        SCOPED_TRACE(e);
+        gral.gAlumno.Etapa = e;
+        gral.gNotasBachi.Primero[1] = 6.5;
+        gral.gNotasESO.Puntos[1][1] = 6;
+        grid::Rejilla eso(5, 39), bachi(7, 52);
+        Cargar_Rejillas_Notas(eso, bachi);
+        EXPECT_EQ(eso.texto(2, 2), "6");
+        EXPECT_EQ(bachi.texto(2, 3), e == std::string("E") ? "" : "6.5");
+    }
 }
 
 // ---- Tables and the moves between steps
@@ -683,7 +683,11 @@ TEST_F(Academico, ColumnaRendementoPorEtapa) {
         double esperado; // area 1: ESO 6, Bacharelato 8; area 2: ESO 6.5, Bacharelato 0
         double area2;
     };
-    const Caso casos[] = {{"E", false, 6, 6.5}, {"B", false, 8, 0}, {"B", true, 7, 6.5}};
+    const Caso casos[] = {{"E", false, 6, 6.5},
+                          {"B", false, 8, 0},
+                          {"B", true, 7, 6.5},
+                          {"", false, 8, 0},
+                          {"X", true, 7, 6.5}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.etapa);
         frmDatosAcademicos &w = abrir(c.etapa, c.etapa == std::string("E") ? "4E" : "2B");

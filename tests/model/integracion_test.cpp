@@ -1,6 +1,8 @@
 // The integration values of a questionnaire, computed without any window, and the copy of
 // the last questionnaire.
+#include "model/Etapa.h"
 #include "model/ModuleState.h"
+#include "model/puntuacion/Academico.h"
 #include "model/puntuacion/Integracion.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,37 @@ TEST(Integracion, CadaAreaDaAptitudRendementoInteresesYSuMedia) {
             EXPECT_DOUBLE_EQ(filas[k].intereses, c.intereses);
             EXPECT_DOUBLE_EQ(filas[k].media, c.media);
             EXPECT_DOUBLE_EQ(medias[k], c.media);
+        }
+    }
+}
+
+// One rule for the stage: exactly "E" takes the ESO scores; every other text takes the
+// Bacharelato rules, in the score shown and in the one that enters the final mean.
+// Every area: aptitudes 3, ESO 6, Bacharelato 0, interests 6.
+TEST(Integracion, LaEtapaDecideEnUnSitio) {
+    struct Caso {
+        const char *etapa;
+        bool conESO;
+        bool eso;
+        double mostrado, rendemento;
+    };
+    const Caso casos[] = {
+        {"E", false, true, 6, 6},  {"E", true, true, 6, 6},  {"B", false, false, 0, 0},
+        {"B", true, false, 6, 3},  {"", false, false, 0, 0}, {"", true, false, 6, 3},
+        {"X", false, false, 0, 0}, {"X", true, false, 6, 3}, {"e", false, false, 0, 0},
+        {"E ", true, false, 6, 3},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string("\"") + c.etapa + (c.conESO ? "\" with ESO marks" : "\""));
+        const TCuestionario q = cuestionario(c.etapa, c.conESO, 3, 6, 0, 6);
+        EXPECT_EQ(esESO(q.gAlumno.Etapa), c.eso);
+        EXPECT_EQ(esBachillerato(q.gAlumno.Etapa), !c.eso);
+        const academico::Puntos mostrado = academico::rendementoMostrado(q);
+        const Integracion filas = integracion(q);
+        for (int k = 1; k <= kNumAreas; ++k) {
+            EXPECT_DOUBLE_EQ(mostrado[k], c.mostrado);
+            EXPECT_DOUBLE_EQ(filas[k].rendemento, c.rendemento);
+            EXPECT_DOUBLE_EQ(mediasFinales(q)[k], (9 + c.rendemento) / 3);
         }
     }
 }

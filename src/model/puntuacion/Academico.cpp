@@ -66,12 +66,13 @@ Puntos puntosBachi(const NotasBachi &notas) {
 
 namespace {
 
-// ESO for stage "E", Bacharelato for "B", `ambas` of the two when ESO marks were typed.
+// ESO for an ESO stage; for a Bacharelato one `ambas` of the two when ESO marks were typed,
+// else Bacharelato.
 template <class F> Puntos rendemento(const TCuestionario &c, F ambas) {
     const TPuntosArea &eso = c.gPuntosESO, &bachi = c.gPuntosBachi;
     Puntos r{};
     for (int k = 1; k <= 12; ++k) {
-        if (!esBachillerato(c.gAlumno.Etapa))
+        if (esESO(c.gAlumno.Etapa))
             r[k] = eso.Puntos[k];
         else if (c.gConNotasESO)
             r[k] = ambas(eso.Puntos[k], bachi.Puntos[k]);

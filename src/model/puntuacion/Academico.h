@@ -32,9 +32,9 @@ Puntos puntosESO(const NotasESO &notas);
 Puntos puntosBachi(const NotasBachi &notas);
 
 // The academic score of each area as the step shows it, charts it and prints it, from the
-// questionnaire's stage, ESO-marks flag and ESO and Bacharelato scores: ESO unless the stage
-// is "B"; for "B" the mean of the positive ones of ESO and Bacharelato when ESO marks were
-// typed, else Bacharelato.
+// questionnaire's stage (esESO), ESO-marks flag and ESO and Bacharelato scores: ESO for an ESO
+// stage; for a Bacharelato one the mean of the positive ones of ESO and Bacharelato when ESO
+// marks were typed, else Bacharelato.
 Puntos rendementoMostrado(const TCuestionario &c);
 // The academic score that enters the final mean and the integration chart: as above, but the
 // plain half-sum of ESO and Bacharelato when ESO marks were typed.

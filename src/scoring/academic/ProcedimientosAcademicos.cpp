@@ -24,13 +24,6 @@ void escribirRendemento(grid::Rejilla &g, const Puntos &p) {
         g.setNumero(3, k + 1, p[k]);
 }
 
-Puntos puntosDe(const TPuntosArea &r) {
-    Puntos p{};
-    for (int k = 1; k <= 12; ++k)
-        p[k] = r.Puntos[k];
-    return p;
-}
-
 } // namespace
 
 void Cargar_Rejillas_Notas(grid::Rejilla &eso, grid::Rejilla &bachi) {
@@ -87,28 +80,8 @@ void Calcular_Puntos_Bachi(const grid::Rejilla &bachi) {
         gral.gPuntosBachi.Puntos[k] = p[k];
 }
 
-void Pasar_ESO_Areas(grid::Rejilla &rejilla, const TPuntosArea &eso) {
-    escribirRendemento(rejilla, puntosDe(eso));
-}
-
-void Pasar_Bachi_Areas(grid::Rejilla &rejilla, const TPuntosArea &bachi) {
-    escribirRendemento(rejilla, puntosDe(bachi));
-}
-
-void Pasar_ESO_Bachi_Areas(grid::Rejilla &rejilla, const TPuntosArea &eso, const TPuntosArea &bachi) {
-    Puntos c{};
-    for (int k = 1; k <= 12; ++k)
-        c[k] = Calcular_Media_Positivos(eso.Puntos[k], bachi.Puntos[k]);
-    escribirRendemento(rejilla, c);
-}
-
 void pasarRendementoAreas(grid::Rejilla &rejilla, const TCuestionario &c) {
-    if (esESO(c.gAlumno.Etapa))
-        Pasar_ESO_Areas(rejilla, c.gPuntosESO);
-    else if (c.gConNotasESO)
-        Pasar_ESO_Bachi_Areas(rejilla, c.gPuntosESO, c.gPuntosBachi);
-    else
-        Pasar_Bachi_Areas(rejilla, c.gPuntosBachi);
+    escribirRendemento(rejilla, rendementoMostrado(c));
 }
 
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {

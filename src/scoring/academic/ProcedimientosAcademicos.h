@@ -17,7 +17,7 @@ class GraficoLineas;
 } // namespace chart
 
 // The ESO grid from gNotasESO (marks and each subject's mean, " " when it has none); for
-// stage "B" the Bacharelato grid from gNotasBachi. Program writes: no edit handling runs.
+// a Bacharelato stage the Bacharelato grid from gNotasBachi. Program writes: no edit handling runs.
 void Cargar_Rejillas_Notas(grid::Rejilla &eso, grid::Rejilla &bachi);
 
 // The marks as the grids hold them now.
@@ -28,14 +28,9 @@ academico::NotasBachi notasRejillaBachi(const grid::Rejilla &bachi);
 void Calcular_Puntos_ESO(const grid::Rejilla &eso);
 void Calcular_Puntos_Bachi(const grid::Rejilla &bachi);
 
-// The "Rendemento" column (3, rows 2 to 13) of an integration grid: the ESO scores, the
-// Bacharelato scores, or the mean of the positive ones of the two (shown only, kept nowhere).
-// The caller has the rows coloured.
-void Pasar_ESO_Areas(grid::Rejilla &rejilla, const TPuntosArea &eso);
-void Pasar_Bachi_Areas(grid::Rejilla &rejilla, const TPuntosArea &bachi);
-void Pasar_ESO_Bachi_Areas(grid::Rejilla &rejilla, const TPuntosArea &eso, const TPuntosArea &bachi);
-// That column by the questionnaire's stage: ESO for "E"; for a Bacharelato student the mean
-// of both with ESO marks (gConNotasESO), else the Bacharelato scores.
+// The "Rendemento" column (3, rows 2 to 13) of an integration grid: the academic score as the
+// step shows it (academico::rendementoMostrado; the mean of ESO and Bacharelato is shown only,
+// kept nowhere). The caller has the rows coloured.
 void pasarRendementoAreas(grid::Rejilla &rejilla, const TCuestionario &c);
 
 // The academic-performance bar chart and the first-approximation line chart of the window,
