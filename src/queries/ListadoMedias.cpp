@@ -1,3 +1,4 @@
+#include "model/Areas.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "platform/print/Impresion.h"
@@ -52,17 +53,13 @@ void Imprimir_Leyenda_Areas(print::Printer &p, int &y) {
     fuente(p, 10, true, true);
     Imprimir_En(p, 2, y, 5, QStringLiteral("Medias"));
     p.setUnderline(false);
-    static const char16_t *const nombres[4][3] = {
-        {u"1 Medio Ambiente e Agropecuario", u"5 Científico -Técnico", u"9 Lingüístico -Literario"},
-        {u"2 Artístico", u"6 Económico -Administrativo", u"10 Mecánico -Técnico"},
-        {u"3 Biosanitario", u"7 Educativo", u"11 Militar e de Seguridade"},
-        {u"4 Científico -Experimental", u"8 Humanístico - Social e de Servicios",
-         u"12 Informática e Novas Tecnoloxías"}};
-    for (const auto &linea : nombres) {
+    // Areas 1 to 4 down the first column, 5 to 8 the second, 9 to 12 the third.
+    static const std::array<QString, kNumAreas + 1> nombres = rotulos(&RotulosArea::listadoMedias);
+    for (int k = 1; k <= 4; ++k) {
         int yy = y;
-        Imprimir_En(p, 2, yy, 0, QString::fromUtf16(linea[0]));
-        Imprimir_En(p, 72, yy, 0, QString::fromUtf16(linea[1]));
-        Imprimir_En(p, 144, y, 4, QString::fromUtf16(linea[2]));
+        Imprimir_En(p, 2, yy, 0, nombres[k]);
+        Imprimir_En(p, 72, yy, 0, nombres[k + 4]);
+        Imprimir_En(p, 144, y, 4, nombres[k + 8]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "queries/frmConResultados.h"
 
+#include "model/Areas.h"
 #include "model/ModuleState.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Carga.h"
@@ -17,24 +18,6 @@
 #include <QTreeWidget>
 
 namespace lumven::consultas {
-
-namespace {
-
-// The key to "Media 1" to "Media 12", reading down each of four columns.
-const char16_t *const kClaves[12] = {u"1. Med.Ambiente-Agrop.",
-                                     u"2. Artístico",
-                                     u"3. Biosanitario",
-                                     u"4. Científico-Experiment.",
-                                     u"5. Científico-Técnico",
-                                     u"6. Económ.-Administrat.",
-                                     u"7. Educativo",
-                                     u"8. Humaníst.-Social",
-                                     u"9. Lingüístico-Literario",
-                                     u"10. Mecánico-Técnico",
-                                     u"11. Militar e Seguridade",
-                                     u"12. Informática e Novas Tec."};
-
-} // namespace
 
 frmConResultados::frmConResultados() {
     setObjectName(QStringLiteral("frmConResultados"));
@@ -56,10 +39,12 @@ frmConResultados::frmConResultados() {
     fraMedias->setFont(ui::fuenteSansSerif(8.25, true));
     ui::colocar(fraMedias, 120, 5040, 7935, 1095);
     const int izquierdas[4] = {240, 2040, 3960, 5640};
+    // The key to "Media 1" to "Media 12", reading down each of four columns.
+    const auto claves = rotulos(&RotulosArea::consulta);
     for (int i = 0; i < 12; ++i) {
         // Regular within the bold frame.
         ajustarEtiqueta(
-            ui::etiqueta(fraMedias, "", QString::fromUtf16(kClaves[i]),
+            ui::etiqueta(fraMedias, "", claves[i + 1],
                          twips(izquierdas[i / 3], 240 + 240 * (i % 3), i == 11 ? 2085 : 1725, 195),
                          ui::fuenteSansSerif(8.25)));
     }

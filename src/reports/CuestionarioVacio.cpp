@@ -1,5 +1,6 @@
 #include "reports/CuestionarioVacio.h"
 
+#include "model/Areas.h"
 #include "model/ModuleState.h"
 #include "platform/print/Impresion.h"
 #include "platform/print/Printer.h"
@@ -56,21 +57,6 @@ const std::array<FilaESO, 23> kFilasESO = {{
     {QStringLiteral("* Física e química ....................... "), false},
     {QStringLiteral("* Bioloxía e xeoloxía .................... "), false},
 }};
-const std::array<QString, 13> kAreasESO = {
-    QString(),
-    QStringLiteral("Medio Ambiente e Agropecuario           "),
-    QStringLiteral("Artístico                                         "),
-    QStringLiteral("Biosanitario                                    "),
-    QStringLiteral("Científico - Experimental                   "),
-    QStringLiteral("Científico - Técnico                          "),
-    QStringLiteral("Económico - Administrativo                "),
-    QStringLiteral("Educativo                                     "),
-    QStringLiteral("Humanístico - Social e de servicios     "),
-    QStringLiteral("Lingüístico - Literario                       "),
-    QStringLiteral("Mecánico - Técnico                           "),
-    QStringLiteral("Militar e de seguridade                     "),
-    QStringLiteral("Informática e novas tecnoloxías         "),
-};
 const std::array<QString, 25> kPrimero = {
     QString(),
     QStringLiteral("Educación Física   "),
@@ -137,22 +123,6 @@ const std::array<QString, 37> kSegundo = {
     QStringLiteral("Volume II            "),
     QStringLiteral("Xeoloxía             "),
 };
-const std::array<QString, 13> kAreasBachi = {
-    QString(),
-    QStringLiteral("Medio Ambiente e Agropecuario           "),
-    QStringLiteral("Artístico                                         "),
-    QStringLiteral("Biosanitario                                    "),
-    QStringLiteral("Científico - Experimental                   "),
-    QStringLiteral("Científico - Técnico                          "),
-    QStringLiteral("Económico - Administrativo                "),
-    QStringLiteral("Educativo                                     "),
-    QStringLiteral("Humanístico-Social e de servic."),
-    QStringLiteral("Lingüístico - Literario                       "),
-    QStringLiteral("Mecánico - Técnico                           "),
-    QStringLiteral("Militar e de seguridade"),
-    QStringLiteral("Informática e novas tecnoloxías         "),
-};
-
 // One text at (x, y) in the given font.
 void en(print::Printer &p, int x, int y, double puntos, bool negrita, bool subrayado, const QString &texto) {
     p.setFontSize(puntos);
@@ -274,8 +244,9 @@ void paginaESO(print::Printer &p) {
     for (int i = 0; i < 4; ++i)
         en(p, 14, 147 + 5 * i, 7, false, false, notas[i]);
     p.line(14, 169, 190, 169);
+    static const std::array<QString, kNumAreas + 1> areas = rotulos(&RotulosArea::historial);
     for (int a = 1; a <= 12; ++a) {
-        en(p, 14, 167 + 7 * a, 12, true, false, kAreasESO[a]);
+        en(p, 14, 167 + 7 * a, 12, true, false, areas[a]);
         en(p, 100, 167 + 7 * a, 12, true, false, kBlanco);
     }
     en(p, 14, 258, 8, false, false,
@@ -305,12 +276,13 @@ void paginaBachillerato(print::Printer &p) {
         en(p, 180, y, 9, false, false, kBlanco);
     }
     p.line(14, 224, 190, 224);
+    static const std::array<QString, kNumAreas + 1> areas = rotulos(&RotulosArea::historialBachi);
     for (int i = 1; i <= 7; ++i) {
         const int y = 222 + 7 * i;
-        en(p, 12, y, 12, true, false, kAreasBachi[i]);
+        en(p, 12, y, 12, true, false, areas[i]);
         en(p, 90, y, 12, true, false, kBlanco);
         if (i <= 5) {
-            en(p, 110, y, 12, true, false, kAreasBachi[i + 7]);
+            en(p, 110, y, 12, true, false, areas[i + 7]);
             en(p, 180, y, 12, true, false, kBlanco);
         }
     }

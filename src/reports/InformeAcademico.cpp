@@ -1,5 +1,6 @@
 #include "reports/InformeAcademico.h"
 
+#include "model/Areas.h"
 #include "model/Cuestionario.h"
 #include "model/Etapa.h"
 #include "model/Numeros.h"
@@ -10,6 +11,7 @@
 #include "platform/print/Printer.h"
 #include "reports/EtiquetasAreas.h"
 
+#include <array>
 #include <memory>
 
 namespace lumven::informes {
@@ -47,35 +49,6 @@ const Materia kMateriasESO[24] = {
     {QStringLiteral("Física e Química ....................... "), true},
     {QStringLiteral("Bioloxía e Xeoloxía .................... "), true},
     {QString(), true},
-};
-
-// The twelve area labels of the ESO page: step print, reprint.
-const QString kAreasESO[13][2] = {
-    {},
-    {QStringLiteral("Medio Ambiente e Agropecuario           "),
-     QStringLiteral("1 Medio Ambiente e Agropecuario          ")},
-    {QStringLiteral("Artístico                                         "),
-     QStringLiteral("2 Artístico                                        ")},
-    {QStringLiteral("Biosanitario                                    "),
-     QStringLiteral("3 Biosanitario                                   ")},
-    {QStringLiteral("Científico - Experimental                   "),
-     QStringLiteral("4 Científico - Experimental                  ")},
-    {QStringLiteral("Científico - Técnico                          "),
-     QStringLiteral("5 Científico - Técnico                         ")},
-    {QStringLiteral("Económico - Administrativo                "),
-     QStringLiteral("6 Económico - Administrativo               ")},
-    {QStringLiteral("Educativo                                     "),
-     QStringLiteral("7 Educativo                                    ")},
-    {QStringLiteral("Humanístico - Social e de servicios     "),
-     QStringLiteral("8 Humanístico - Social e de servicios    ")},
-    {QStringLiteral("Lingüístico - Literario                       "),
-     QStringLiteral("9 Lingüístico - Literario                      ")},
-    {QStringLiteral("Mecánico - Técnico                           "),
-     QStringLiteral("10 Mecánico - Técnico                         ")},
-    {QStringLiteral("Militar e de seguridade                     "),
-     QStringLiteral("11 Militar e de seguridade                   ")},
-    {QStringLiteral("Informática e novas tecnoloxías         "),
-     QStringLiteral("12 Informática e novas tecnoloxías       ")},
 };
 
 // Bacharelato subjects: step print, reprint. First year 1..24.
@@ -148,15 +121,16 @@ const QString kSegundo[36][2] = {
     {QStringLiteral("Xeoloxía             "), QStringLiteral("Xeoloxía             ")},
 };
 
-// The right-hand area labels of the Bacharelato page, areas 8..12 at 1..5.
-const QString kAreasBachiDereita[6] = {
-    QString(),
-    QStringLiteral("Humanístico-Social e de servic."),
-    QStringLiteral("Lingüístico - Literario                       "),
-    QStringLiteral("Mecánico - Técnico                           "),
-    QStringLiteral("Militar e de seguridade"),
-    QStringLiteral("Informática e novas tecnoloxías         "),
-};
+// The area rows of the record pages, areas 1..12.
+const std::array<QString, kNumAreas + 1> &areasESO(Relleno r) {
+    static const std::array<QString, kNumAreas + 1> paso = rotulos(&RotulosArea::historial);
+    static const std::array<QString, kNumAreas + 1> ultimo = rotulos(&RotulosArea::historialUltimo);
+    return r == Relleno::Paso ? paso : ultimo;
+}
+const std::array<QString, kNumAreas + 1> &areasBachi() {
+    static const std::array<QString, kNumAreas + 1> a = rotulos(&RotulosArea::historialBachi);
+    return a;
+}
 
 int fill(Relleno r) {
     return r == Relleno::Paso ? 0 : 1;
@@ -250,7 +224,7 @@ void Imprimir_Pagina_ESO(Hoja &h, const TCuestionario &c, Relleno r) {
     h.y += h.saltoTexto;
     h.fuente(12, true, false);
     for (int k = 1; k <= 12; ++k) {
-        h.en(14, 0, kAreasESO[k][fill(r)]);
+        h.en(14, 0, areasESO(r)[k]);
         h.en(100, h.saltoLinea, Formatear_Numero(c.gPuntosESO.Puntos[k]));
     }
     h.fuente(8, false, false);
@@ -293,10 +267,10 @@ void Imprimir_Pagina_Bachi(Hoja &h, const TCuestionario &c, Relleno r) {
     h.y += h.saltoTexto;
     h.tamano(12);
     for (int k = 1; k <= 7; ++k) {
-        h.en(h.margen, 0, kAreasESO[k][0]);
+        h.en(h.margen, 0, areasBachi()[k]);
         h.en(85, 0, Formatear_Numero(c.gPuntosBachi.Puntos[k]));
         if (k <= 5) {
-            h.en(105, 0, kAreasBachiDereita[k]);
+            h.en(105, 0, areasBachi()[k + 7]);
             h.en(180, 0, Formatear_Numero(c.gPuntosBachi.Puntos[k + 7]));
         }
         if (k < 7)
