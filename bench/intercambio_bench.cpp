@@ -56,7 +56,7 @@ void sueloFusion(db::Database &db, const QString &outra) {
     Sentencia anexar(h, "ATTACH DATABASE ? AS outra");
     anexar.texto(outra).hecho();
     ejecutar(h, "BEGIN");
-    for (const exchange::TablaFusion &t : exchange::tablasFusion()) {
+    for (const exchange::TablaFusion &t : exchange::tablasFusion(db)) {
         const std::string cols = t.columnas.join(QStringLiteral(", ")).toStdString();
         const std::string nome = t.nome.toStdString();
         ejecutar(h, ("INSERT OR REPLACE INTO main." + nome + " (" + cols + ") SELECT " + cols +

@@ -1,6 +1,7 @@
 #include "exchange/FusionCuestionarios.h"
 
 #include "exchange/Rutas.h"
+#include "model/tablas/Cuestionarios.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -61,7 +62,8 @@ void comprobar(db::Database &db, const QString &ruta) {
     if (primeiroEnteiro(db, QStringLiteral("SELECT COUNT(*) AS N FROM %1.sqlite_master WHERE type = 'table'")
                                 .arg(kOutra)) == 0)
         throw db::DbError(db::kErrNotDatabase, QString()); // an empty file
-    for (const TablaFusion &t : tablasFusion()) {
+    const QList<TablaFusion> tablas = tablasFusion(db);
+    for (const TablaFusion &t : tablas) {
         QStringList tem;
         db::Selection cols(db, QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {t.nome, kOutra});
         while (cols.next())
@@ -76,7 +78,7 @@ void comprobar(db::Database &db, const QString &ruta) {
                                                         .arg(ruta, c, t.nome));
     }
     // Dates stored as dates: ISO text that the engine reads back unchanged.
-    for (const TablaFusion &t : tablasFusion()) {
+    for (const TablaFusion &t : tablas) {
         const bool alumnos = t.nome == QLatin1String("ALUMNOS");
         const QString col = alumnos ? QStringLiteral("FECHA_NAC") : QStringLiteral("FECHA");
         const QString mala =
@@ -157,23 +159,20 @@ db::DbError noEsBase(const QString &ruta) {
 
 } // namespace
 
-const QList<TablaFusion> &tablasFusion() {
-    static const QList<TablaFusion> tablas = [] {
-        QStringList resumen = {"CODIGO", "FECHA", "CENCOD", "CURSO", "GRUPO", "MODALIDAD", "OPCION"};
-        for (int k = 1; k <= 12; ++k)
-            resumen << QStringLiteral("PUNTOS%1").arg(k);
-        return QList<TablaFusion>{
-            {"ALUMNOS",
-             {"CODIGO", "DNI", "APEL1", "APEL2", "NOMBRE", "FECHA_NAC", "CENCOD", "CURSO", "GRUPO",
-              "MODALIDAD", "OPCION"}},
-            {"ALUMNOS_FECHAS", {"CODIGO", "FECHA", "CURSO", "GRUPO", "MODALIDAD", "OPCION"}},
-            {"PUNTOS_APTITUDES", {"CODIGO", "FECHA", "AP_CODIGO", "PR_ORDEN", "PUNTOS"}},
-            {"PUNTOS_NOTAS_MEDIAS_ESO", {"CODIGO", "FECHA", "AS_CODIGO", "PUNTOS_1", "PUNTOS_2", "PUNTOS_3"}},
-            {"PUNTOS_NOTAS_MEDIAS_BACHI", {"CODIGO", "FECHA", "AS_CODIGO", "PUNTOS"}},
-            {"PUNTOS_PROFESIONES", {"CODIGO", "FECHA", "PR_CODIGO", "PUNTOS"}},
-            {"PUNTOS_RESUMEN", resumen},
-        };
-    }();
+QList<TablaFusion> tablasFusion(db::Database &db) {
+    const QString fechas = QStringLiteral("ALUMNOS_FECHAS");
+    QStringList nomes = {QStringLiteral("ALUMNOS"), fechas};
+    for (const QString &t : tablasCuestionarios())
+        if (t != fechas)
+            nomes << t;
+    QList<TablaFusion> tablas;
+    for (const QString &nome : nomes) {
+        TablaFusion t{nome, {}};
+        for (const QString &c : db.tableInfo(nome).columns)
+            if (c.toUpper() != QLatin1String("PASSWORD") && c.toUpper() != QLatin1String("OBSERV"))
+                t.columnas << c.toUpper();
+        tablas << t;
+    }
     return tablas;
 }
 
@@ -185,7 +184,7 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
         throw db::DbError(
             kErrEnUso,
             QStringLiteral("No se puede usar el archivo '%1': es la base de datos abierta.").arg(ruta));
-    const QList<TablaFusion> &tablas = tablasFusion();
+    const QList<TablaFusion> tablas = tablasFusion(db);
     const int pasos = int(tablas.size()) + 1;
 
     LatexoSqlite latexo(db, avance);

@@ -10,12 +10,14 @@
 
 namespace lumven::exchange {
 
-// The seven tables merged, in order, each with the columns it takes from the other file.
+// The seven tables merged, in order, each with the columns it takes from the other file: the
+// students, then the questionnaire tables (tablasCuestionarios, ALUMNOS_FECHAS first), each with
+// every column db's table has but the passwords and the observations.
 struct TablaFusion {
     QString nome;
     QStringList columnas;
 };
-const QList<TablaFusion> &tablasFusion();
+QList<TablaFusion> tablasFusion(db::Database &db);
 
 // Merges the file at `ruta` into db, table by table by key: a row whose key db holds is
 // overwritten in the columns the table takes, any other row is added; rows only db holds stay.
