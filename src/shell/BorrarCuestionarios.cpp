@@ -7,6 +7,11 @@
 
 namespace lumven {
 
+namespace {
+const QString kFraseCompactar =
+    QStringLiteral(" compactando o ficheiro da base de datos. Os cuestionarios xa están borrados.");
+} // namespace
+
 ResultadoBorrado Borrar_Cuestionarios(const QString &titulo) {
     const QString tituloCaixa = titulo.isEmpty() ? ui::MessageBox::tituloActivo() : titulo;
     if (ui::MessageBox::pregunta(
@@ -21,16 +26,8 @@ ResultadoBorrado Borrar_Cuestionarios(const QString &titulo) {
         avisarErrorBD(e, QStringLiteral(" borrando datos dos cuestionario."), tituloCaixa);
         return ResultadoBorrado::Fallido;
     }
-    if (sinCompactar) {
-        // The deletion stands; only the file keeps its size and the freed pages.
-        ui::restaurarCursor();
-        ui::MessageBox::aviso(
-            QStringLiteral("Borráronse os cuestionarios, pero o ficheiro da base de datos non se "
-                           "puido compactar. Error número: %1, %2")
-                .arg(sinCompactar->number)
-                .arg(sinCompactar->description),
-            ui::Icono::Exclamacion, tituloCaixa);
-    }
+    if (sinCompactar) // the deletion stands; only the file keeps its size and the freed pages
+        avisarErrorBD(*sinCompactar, kFraseCompactar, tituloCaixa);
     return ResultadoBorrado::Borrado;
 }
 

@@ -77,8 +77,9 @@ TEST_F(BorradoCompacto, UnhaCompactacionQueFallaDeixaOBorradoEDio) {
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
     ASSERT_EQ(cajas().size(), 2u);
     const ui::CajaMostrada &c = cajas()[1];
-    EXPECT_TRUE(c.texto.startsWith(QStringLiteral("Borráronse os cuestionarios, pero o ficheiro da base de "
-                                                  "datos non se puido compactar. Error número: ")))
+    EXPECT_TRUE(c.texto.startsWith(QStringLiteral("Error número: "))) << c.texto.toStdString();
+    EXPECT_TRUE(c.texto.endsWith(
+        QStringLiteral(" compactando o ficheiro da base de datos. Os cuestionarios xa están borrados.")))
         << c.texto.toStdString();
     EXPECT_EQ(c.icono, ui::Icono::Exclamacion);
     EXPECT_EQ(c.titulo, QStringLiteral("Ventá"));
