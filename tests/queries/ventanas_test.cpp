@@ -144,6 +144,20 @@ TEST_F(Ventanas, BothWindowsAfterLoading) {
     EXPECT_EQ(r->lstAlumnos->headerItem()->text(15), "Media 12");
     EXPECT_EQ(r->fraMedias->title(), " Medias ");
     EXPECT_EQ(r->fraMedias->findChildren<QLabel *>().size(), 12);
+    // The key, down each of four columns of three.
+    QStringList clave;
+    for (const QLabel *l : r->fraMedias->findChildren<QLabel *>())
+        clave << l->text();
+    EXPECT_EQ(
+        clave,
+        QStringList({QString::fromUtf8("1. Med.Ambiente-Agrop."), QString::fromUtf8("2. Artístico"),
+                     "3. Biosanitario", QString::fromUtf8("4. Científico-Experiment."),
+                     QString::fromUtf8("5. Científico-Técnico"), QString::fromUtf8("6. Económ.-Administrat."),
+                     "7. Educativo", QString::fromUtf8("8. Humaníst.-Social"),
+                     QString::fromUtf8("9. Lingüístico-Literario"), QString::fromUtf8("10. Mecánico-Técnico"),
+                     "11. Militar e Seguridade", QString::fromUtf8("12. Informática e Novas Tec.")}));
+    const QList<QLabel *> etiquetas = r->fraMedias->findChildren<QLabel *>();
+    EXPECT_EQ(etiquetas[3]->geometry().topLeft(), QPoint(etiquetas[0]->x() + 120, etiquetas[0]->y()));
 }
 
 TEST_F(Ventanas, TheCourseAndModalityRules) {
