@@ -517,7 +517,8 @@ bool frmDatosAcademicos::gravar(Destino destino) {
     const auto filas = [&](db::Database &bd) {
         if (bachi) {
             grabarNotasBachi(bd, codigo, fecha, gral.gNotasBachi);
-            // ESO marks emptied since they were stored: the stored ones go too.
+            // ESO marks emptied since they were stored are written as zeros on purpose: the
+            // person's edit is kept, where the rows left alone would bring the old marks back.
             borrarESO = !gral.gConNotasESO && tieneNotasESO(bd, codigo, fecha);
         }
         if (!bachi || gral.gConNotasESO || borrarESO)
