@@ -1,9 +1,9 @@
 #pragma once
 // The fresh database of every test, and helpers for the aptitude tests.
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
-#include "platform/ui/MessageBox.h"
+#include "widgets/ui/MessageBox.h"
 
 #include "support/Filas.h"
 #include "support/FreshDatabase.h"

@@ -1,8 +1,8 @@
 // The table layer against a real SQLite file made by the install code.
 #include "support/FreshDatabase.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 
 #include <QFile>
 #include <QTemporaryDir>

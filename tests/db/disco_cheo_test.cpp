@@ -3,8 +3,8 @@
 #include "support/Filas.h"
 #include "support/FreshDatabase.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 

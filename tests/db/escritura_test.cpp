@@ -1,9 +1,9 @@
 // Keyed saves written in one statement per row, and statements kept per connection.
 #include "support/FreshDatabase.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
 #include "model/tablas/PuntosProfesiones.h"
-#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 #include <map>

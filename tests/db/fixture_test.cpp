@@ -4,7 +4,7 @@
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
-#include "platform/ui/MessageBox.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

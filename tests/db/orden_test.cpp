@@ -1,8 +1,8 @@
 // The LUMVEN collation and LUMVEN_PLEGAR as SQL sees them, plain ASCII and beyond.
 #include "support/FreshDatabase.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // A fresh database with some questionnaires, a scratch folder for the files exchanged, and the
 // exchange window driven as a person would: folder set on `Directorio`, name typed, "&Aceptar".
 
-#include "exchange/frmExportar.h"
+#include "app/exchange/frmExportar.h"
+#include "app/shell/frmMain.h"
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
-#include "platform/files/ListasFicheros.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/MessageBox.h"
-#include "shell/frmMain.h"
 #include "support/Filas.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
+#include "widgets/files/ListasFicheros.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The exchange window: its look per mode, the file lists, the name box, and its menu items.
 #include "Intercambio.h"
 
-#include "shell/frmPassword.h"
+#include "app/shell/frmPassword.h"
 
 #include <QAction>
 

@@ -2,16 +2,16 @@
 // Helpers for the interests step's tests: a questionnaire in the module state, the window
 // loaded offscreen, and direct looks at the stored rows.
 
+#include "app/steps/interests/frmInteresesProfesionales.h"
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
-#include "platform/grid/Rejilla.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/MessageBox.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 #include "support/Controles.h"
 #include "support/Filas.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
+#include "widgets/grid/Rejilla.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>

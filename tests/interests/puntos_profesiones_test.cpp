@@ -1,6 +1,6 @@
 // Table PUNTOS_PROFESIONES: the writer and the reader of the interests answers.
+#include "app/steps/interests/FraseProfesiones.h"
 #include "interests/ApoyoIntereses.h"
-#include "steps/interests/PuntosProfesiones.h"
 
 namespace lumven::test {
 namespace {

@@ -1,9 +1,9 @@
 // The interests step window: its fixed contents, its load, the edit rules, the results tab.
+#include "app/register/frmAlumno.h"
+#include "app/steps/interests/FraseProfesiones.h"
 #include "interests/ApoyoIntereses.h"
-#include "platform/chart/Grafico.h"
-#include "register/frmAlumno.h"
-#include "steps/interests/PuntosProfesiones.h"
 #include "support/ControlesPasos.h"
+#include "widgets/chart/Grafico.h"
 
 #include <QLabel>
 #include <QLineEdit>

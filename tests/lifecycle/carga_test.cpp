@@ -1,4 +1,4 @@
-#include "platform/ui/Carga.h"
+#include "widgets/ui/Carga.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,8 +2,8 @@
 // A small set of schools, students, questionnaires and summaries written straight into a fresh
 // database, for the statistics tests.
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 #include "register/Ayudas.h"
 #include "support/FreshDatabase.h"
 

@@ -2,17 +2,17 @@
 // dialog leaves it: a job that fails leaves an earlier file as it was and no other file beside
 // it, a job that ends replaces it, and the printer is portrait again either way.
 #include "Datos.h"
+#include "app/queries/Listados.h"
+#include "app/queries/frmConsulta.h"
 #include "model/ModuleState.h"
-#include "platform/print/QtPrinter.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/MessageBox.h"
-#include "queries/Listados.h"
-#include "queries/frmConsulta.h"
+#include "print/QtPrinter.h"
 #include "register/Ventanas.h"
 #include "reports/Trabajo.h"
 #include "support/Controles.h"
 #include "support/Pdf.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/Clock.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>

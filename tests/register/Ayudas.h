@@ -1,8 +1,8 @@
 #pragma once
 // Rows for the register's tests, written straight into the fresh database.
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 #include "support/Filas.h"
 
 #include <QString>

@@ -3,20 +3,20 @@
 // would (support/Controles.h), scripted message boxes.
 
 #include "Ayudas.h"
+#include "app/register/frmAlumno.h"
+#include "app/register/frmBloqueo.h"
+#include "app/register/frmDatosPersona.h"
+#include "app/register/frmLovs.h"
+#include "app/steps/academic/frmDatosAcademicos.h"
+#include "app/steps/aptitudes/frmAptitudes.h"
+#include "app/steps/interests/frmInteresesProfesionales.h"
 #include "model/ModuleState.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/MessageBox.h"
-#include "register/frmAlumno.h"
-#include "register/frmBloqueo.h"
-#include "register/frmDatosPersona.h"
-#include "register/frmLovs.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 #include "support/Controles.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/Clock.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // the next questionnaire, which must start from nothing of the one before.
 
 #include "Ventanas.h"
-#include "platform/grid/Rejilla.h"
 #include "support/ControlesPasos.h"
+#include "widgets/grid/Rejilla.h"
 
 using namespace lumven;
 using namespace lumven::test;

@@ -2,7 +2,7 @@
 
 #include "Ventanas.h"
 
-#include "shell/frmMain.h"
+#include "app/shell/frmMain.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -4,10 +4,10 @@
 
 #include "model/Cuestionario.h"
 #include "model/ModuleState.h"
-#include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/MessageBox.h"
+#include "print/RecordingPrinter.h"
 #include "reports/Trabajo.h"
+#include "widgets/ui/Clock.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -2,7 +2,7 @@
 // fills, and the pages each stage gets.
 #include "Informes.h"
 
-#include "platform/print/Printer.h"
+#include "print/Printer.h"
 #include "reports/InformeAcademico.h"
 
 using namespace lumven;

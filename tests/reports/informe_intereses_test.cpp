@@ -2,13 +2,13 @@
 // interests and global results pages, on the recording printer.
 #include "interests/ApoyoIntereses.h"
 #include "model/Numeros.h"
-#include "platform/chart/Grafico.h"
-#include "platform/print/Impresion.h"
-#include "platform/print/RecordingPrinter.h"
+#include "print/Impresion.h"
+#include "print/RecordingPrinter.h"
 #include "reports/InformeIntereses.h"
 #include "reports/TextosIntereses.h"
 #include "reports/Trabajo.h"
 #include "support/ControlesPasos.h"
+#include "widgets/chart/Grafico.h"
 
 #include <QPlainTextEdit>
 

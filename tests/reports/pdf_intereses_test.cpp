@@ -1,12 +1,12 @@
 // The interests reports and the blank questionnaire as real PDF files, printed through the
 // real buttons on the system printer set up (through the setup seam) to write a file.
+#include "app/results/Integracion.h"
+#include "app/results/Resumen.h"
+#include "app/shell/frmImprimir.h"
+#include "app/steps/academic/ProcedimientosAcademicos.h"
+#include "app/steps/interests/ProcedimientosIntereses.h"
 #include "interests/ApoyoIntereses.h"
-#include "platform/print/QtPrinter.h"
-#include "results/Integracion.h"
-#include "results/Resumen.h"
-#include "scoring/academic/ProcedimientosAcademicos.h"
-#include "shell/frmImprimir.h"
-#include "steps/interests/ProcedimientosIntereses.h"
+#include "print/QtPrinter.h"
 #include "support/ControlesPasos.h"
 #include "support/Pdf.h"
 

@@ -3,11 +3,11 @@
 #include "Informes.h"
 
 #include "model/ModuleState.h"
-#include "platform/print/QtPrinter.h"
-#include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/MessageBox.h"
+#include "print/QtPrinter.h"
+#include "print/RecordingPrinter.h"
 #include "reports/Trabajo.h"
+#include "widgets/ui/Clock.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The last questionnaire's interests section and global results page, through the driver.
 #include "Informes.h"
 
-#include "platform/ui/Carga.h"
+#include "app/shell/frmImpUltCuestionario.h"
+#include "app/steps/interests/FraseProfesiones.h"
+#include "app/steps/interests/frmInteresesProfesionales.h"
 #include "reports/TextosIntereses.h"
-#include "shell/frmImpUltCuestionario.h"
-#include "steps/interests/PuntosProfesiones.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 #include "support/FreshDatabase.h"
+#include "widgets/ui/Carga.h"
 
 #include <QCoreApplication>
 

@@ -1,13 +1,13 @@
 // The blank questionnaire: one copy against its layout, and the copies dialog.
+#include "app/shell/frmImprimir.h"
+#include "app/shell/frmMain.h"
 #include "model/ModuleState.h"
-#include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/MessageBox.h"
+#include "print/RecordingPrinter.h"
 #include "reports/CuestionarioVacio.h"
 #include "reports/Trabajo.h"
-#include "shell/frmImprimir.h"
-#include "shell/frmMain.h"
 #include "support/FreshDatabase.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The summary row on a file that may not grow: one box with the engine's number and text.
+#include "app/results/Resumen.h"
 #include "interests/ApoyoIntereses.h"
-#include "results/Resumen.h"
 
 namespace lumven::test {
 namespace {

@@ -1,6 +1,6 @@
 // The final means and the summary row of PUNTOS_RESUMEN.
+#include "app/results/Resumen.h"
 #include "interests/ApoyoIntereses.h"
-#include "results/Resumen.h"
 #include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>

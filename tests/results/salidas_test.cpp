@@ -1,8 +1,8 @@
 // The catalogue of study and career outlets and its two windows.
+#include "app/results/Salidas.h"
+#include "app/results/frmFichas.h"
+#include "app/results/frmFichasMilitar.h"
 #include "interests/ApoyoIntereses.h"
-#include "results/Salidas.h"
-#include "results/frmFichas.h"
-#include "results/frmFichasMilitar.h"
 #include "support/ControlesPasos.h"
 
 #include <QLabel>

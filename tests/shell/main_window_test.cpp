@@ -2,7 +2,7 @@
 // and the about box.
 #include "EntornoShell.h"
 
-#include "platform/print/QtPrinter.h"
+#include "print/QtPrinter.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The administrator's password change.
 #include "EntornoShell.h"
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // so (never "wrong password"), nothing changed, the window stays.
 #include "EntornoShell.h"
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The splash: its sixteen pictures on the slowing timer, then the login.
+#include "app/shell/frmInicio.h"
+#include "app/shell/frmPassword.h"
 #include "model/Settings.h"
-#include "platform/ui/Carga.h"
-#include "shell/frmInicio.h"
-#include "shell/frmPassword.h"
+#include "widgets/ui/Carga.h"
 
 #include <QDir>
 #include <QElapsedTimer>

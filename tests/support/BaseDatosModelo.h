@@ -2,7 +2,7 @@
 // Empty database files with the program's tables, made from data/schema.sql with the model
 // library alone (no installer, no windows): for the model's table tests.
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QString>
 #include <QTemporaryDir>

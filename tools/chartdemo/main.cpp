@@ -2,7 +2,7 @@
 //   lumven-chartdemo [output folder]
 #include "model/Areas.h"
 #include "model/Numeros.h"
-#include "platform/chart/Disenos.h"
+#include "widgets/chart/Disenos.h"
 
 #include <QApplication>
 #include <QDir>
