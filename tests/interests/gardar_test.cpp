@@ -1,8 +1,8 @@
 // Saving and leaving the interests step: all or nothing, the means computed again, the copy of
 // the last questionnaire, and a failed read that blocks saving.
 #include "app/shell/frmMain.h"
-#include "app/steps/interests/FraseProfesiones.h"
 #include "interests/ApoyoIntereses.h"
+#include "model/tablas/PuntosProfesiones.h"
 #include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>

@@ -1,6 +1,7 @@
 // Table PUNTOS_PROFESIONES: the writer and the reader of the interests answers.
-#include "app/steps/interests/FraseProfesiones.h"
+#include "app/cuestionario/SesionCuestionario.h"
 #include "interests/ApoyoIntereses.h"
+#include "model/tablas/PuntosProfesiones.h"
 
 namespace lumven::test {
 namespace {

@@ -1,7 +1,7 @@
 // The interests step window: its fixed contents, its load, the edit rules, the results tab.
 #include "app/register/frmAlumno.h"
-#include "app/steps/interests/FraseProfesiones.h"
 #include "interests/ApoyoIntereses.h"
+#include "model/tablas/PuntosProfesiones.h"
 #include "support/ControlesPasos.h"
 #include "widgets/chart/Grafico.h"
 

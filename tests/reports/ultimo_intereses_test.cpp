@@ -2,8 +2,8 @@
 #include "Informes.h"
 
 #include "app/shell/frmImpUltCuestionario.h"
-#include "app/steps/interests/FraseProfesiones.h"
 #include "app/steps/interests/frmInteresesProfesionales.h"
+#include "model/tablas/PuntosProfesiones.h"
 #include "reports/TextosIntereses.h"
 #include "support/FreshDatabase.h"
 #include "widgets/ui/Carga.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The academic scoring as the academic step window uses it: filling the mark grids from the
-// records, the area scores from the grids, the academic column of an integration grid, and
-// the two academic charts, each on the grid or chart it is given.
+// The academic step's grids and charts (the scoring itself is model/puntuacion/Academico):
+// filling the mark grids from the records, the area scores from the grids, the academic column
+// of an integration grid, and the two academic charts, each on the grid or chart it is given.
 
 #include "model/puntuacion/Academico.h"
 #include "widgets/chart/Rellenos.h"

@@ -1,10 +1,5 @@
 #pragma once
-// The shared module's reader of table PUNTOS_PROFESIONES: the program's database, a box on a
-// failure.
-
-#include "app/cuestionario/SesionCuestionario.h"
-#include "model/Records.h"
-#include "model/tablas/PuntosProfesiones.h"
+// The end of the box's text when the interests answers cannot be saved.
 
 #include <QString>
 

@@ -16,6 +16,7 @@
 #include "model/TextoLimpo.h"
 #include "model/puntuacion/Enunciados.h"
 #include "model/puntuacion/Intereses.h"
+#include "model/tablas/PuntosProfesiones.h"
 #include "reports/InformeIntereses.h"
 #include "widgets/chart/Disenos.h"
 #include "widgets/grid/Rejilla.h"
