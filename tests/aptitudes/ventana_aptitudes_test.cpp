@@ -1,6 +1,6 @@
 // The aptitudes step window, offscreen, on a real database.
-#include "BaseAptitudes.h"
 #include "app/cuestionario/SesionCuestionario.h"
+#include "support/BaseAptitudes.h"
 
 #include "app/steps/academic/frmDatosAcademicos.h"
 #include "app/steps/aptitudes/TablaAptitudes.h"
@@ -21,7 +21,7 @@
 
 using namespace lumven;
 using lumven::test::controles;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Both lists printed to real PDF files and read back with poppler's tools: the averages on
 // landscape A4 sheets, one school's list on portrait ones after them.
-#include "Datos.h"
 #include "app/queries/Listados.h"
 #include "model/ModuleState.h"
 #include "print/QtPrinter.h"
+#include "support/DatosConsultas.h"
 #include "widgets/ui/Clock.h"
 
 #include <QProcess>

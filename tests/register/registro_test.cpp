@@ -1,6 +1,6 @@
 // The register window: search, its states, the course rule, the school and birth-date boxes.
 
-#include "Ventanas.h"
+#include "support/VentanasRegistro.h"
 
 #include "app/shell/frmMain.h"
 

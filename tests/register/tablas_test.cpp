@@ -1,8 +1,8 @@
 // The register's tables and its search, against a fresh database file.
 
-#include "Ayudas.h"
 #include "model/tablas/Alumnos.h"
 #include "model/tablas/Centros.h"
+#include "support/AyudasRegistro.h"
 #include "support/FreshDatabase.h"
 
 #include <gtest/gtest.h>

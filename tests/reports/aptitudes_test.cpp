@@ -1,5 +1,5 @@
 // The aptitude pages: the whole step job as data, and where the reprint's fill differs.
-#include "Informes.h"
+#include "support/Informes.h"
 
 #include "print/Printer.h"
 #include "reports/InformeAptitudes.h"
@@ -10,7 +10,7 @@
 #include <memory>
 
 using namespace lumven;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 using informes::Relleno;
 
 namespace {

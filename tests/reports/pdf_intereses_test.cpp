@@ -5,8 +5,8 @@
 #include "app/shell/frmImprimir.h"
 #include "app/steps/academic/ProcedimientosAcademicos.h"
 #include "app/steps/interests/ProcedimientosIntereses.h"
-#include "interests/ApoyoIntereses.h"
 #include "print/QtPrinter.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 #include "support/Pdf.h"
 
@@ -20,10 +20,10 @@
 namespace lumven::test {
 namespace {
 
-class PdfIntereses : public VentanaTest {
+class PdfIntereses : public PruebaVentanas {
   protected:
     void SetUp() override {
-        VentanaTest::SetUp();
+        PruebaVentanas::SetUp();
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             GTEST_SKIP() << "poppler-utils not installed";
         ASSERT_TRUE(dir.isValid());
@@ -32,7 +32,7 @@ class PdfIntereses : public VentanaTest {
         print::setRespuestaConfiguracion(nullptr);
         print::impresoraSistema().setOutputFileName(QString());
         ui::Carga<frmImprimir>::unload();
-        VentanaTest::TearDown();
+        PruebaVentanas::TearDown();
     }
     // The print setup answered with a PDF file; reports then go there.
     QString elegirPdf(const QString &nombre) {

@@ -1,5 +1,5 @@
 // The last questionnaire's interests section and global results page, through the driver.
-#include "Informes.h"
+#include "support/Informes.h"
 
 #include "app/shell/frmImpUltCuestionario.h"
 #include "app/steps/interests/frmInteresesProfesionales.h"
@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 
 using namespace lumven;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The print of the last questionnaire: its dialog, its driver and the state it leaves.
-#include "Informes.h"
+#include "support/Informes.h"
 
 #include "app/shell/frmImpUltCuestionario.h"
 #include "app/steps/aptitudes/frmAptitudes.h"
@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace lumven;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 
 namespace {
 

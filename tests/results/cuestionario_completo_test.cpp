@@ -5,8 +5,8 @@
 #include "app/steps/aptitudes/frmAptitudes.h"
 #include "app/steps/interests/frmInteresesProfesionales.h"
 #include "model/Numeros.h"
-#include "register/Ventanas.h"
 #include "support/ControlesPasos.h"
+#include "support/VentanasRegistro.h"
 #include "widgets/grid/Rejilla.h"
 
 #include <QPlainTextEdit>

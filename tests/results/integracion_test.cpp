@@ -4,9 +4,9 @@
 #include "app/steps/academic/ProcedimientosAcademicos.h"
 #include "app/steps/academic/frmDatosAcademicos.h"
 #include "app/steps/interests/ProcedimientosIntereses.h"
-#include "interests/ApoyoIntereses.h"
 #include "model/Numeros.h"
 #include "model/puntuacion/Integracion.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 #include "widgets/chart/Grafico.h"
 #include "widgets/grid/Rejilla.h"
@@ -15,7 +15,7 @@
 namespace lumven::test {
 namespace {
 
-using Integracion = VentanaTest;
+using Integracion = PruebaVentanas;
 
 TEST_F(Integracion, FollaDeDatosDoGrafico) {
     fijarCuestionario("I1", "01/01/2007", "B");

@@ -2,7 +2,7 @@
 #include "app/results/Salidas.h"
 #include "app/results/frmFichas.h"
 #include "app/results/frmFichasMilitar.h"
-#include "interests/ApoyoIntereses.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 
 #include <QLabel>
@@ -29,10 +29,10 @@ QStringList arbol(const QTreeWidget &t) {
     return filas;
 }
 
-class Salidas : public VentanaTest {
+class Salidas : public PruebaVentanas {
   protected:
     void SetUp() override {
-        VentanaTest::SetUp();
+        PruebaVentanas::SetUp();
         for (const char *t : {"RESUL_AREAS", "RESUL_FAMILIAS", "RESUL_GRUPOS", "RESUL_ELEMENTOS"})
             gral.gBD.exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         gral.gBD.exec("INSERT INTO RESUL_AREAS VALUES (3, 'Biosanitario'), (11, 'Militar e de seguridade')");
@@ -52,7 +52,7 @@ class Salidas : public VentanaTest {
     void TearDown() override {
         ui::Carga<frmFichas>::unload();
         ui::Carga<frmFichasMilitar>::unload();
-        VentanaTest::TearDown();
+        PruebaVentanas::TearDown();
     }
 };
 

@@ -2,8 +2,8 @@
 // "MS Sans Serif": each fits its box on the lines it was designed for.
 #include "app/shell/frmAcercaDe.h"
 #include "app/shell/frmMain.h"
-#include "register/Ventanas.h"
 #include "support/ControlesPasos.h"
+#include "support/VentanasRegistro.h"
 #include "widgets/grid/Rejilla.h"
 
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 // The start-up: settings, the database file, the splash; a failure ends before any window.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
 #include "widgets/ui/AvisoErrorBD.h"
 

@@ -1,5 +1,5 @@
 // After the deletion of every questionnaire nothing deleted can be read in the file's bytes.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
 #include "app/cuestionario/BorrarCuestionarios.h"
 #include "db/Database.h"

@@ -1,5 +1,5 @@
 // The deletion of every questionnaire: the students stay, and it is all or nothing.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
 #include "app/cuestionario/BorrarCuestionarios.h"
 #include "db/Database.h"

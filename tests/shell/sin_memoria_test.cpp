@@ -1,6 +1,6 @@
 // The login and the password change when Argon2id cannot get its memory: one box that says
 // so (never "wrong password"), nothing changed, the window stays.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
 #include "db/Database.h"
 

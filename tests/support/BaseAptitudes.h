@@ -13,7 +13,7 @@
 #include <QEvent>
 #include <gtest/gtest.h>
 
-namespace lumven::pruebas {
+namespace lumven::test {
 
 using test::contar;
 
@@ -50,4 +50,4 @@ inline std::array<int, 6> respuestasConTotal(int total) {
     return r;
 }
 
-} // namespace lumven::pruebas
+} // namespace lumven::test

@@ -57,9 +57,4 @@ inline std::vector<QString> cajas() {
     return v;
 }
 
-// A test around a fresh database whose windows are all gone at the end.
-class VentanaTest : public PruebaVentanas {
-  protected:
-};
-
 } // namespace lumven::test

@@ -1,11 +1,12 @@
 #pragma once
 // What the report tests share: a recorded job as rows of data, a sample questionnaire and a
-// fixture that prints on a recording printer.
+// fixture (a window test, PruebaVentanas) that prints on a recording printer.
 
 #include "model/Cuestionario.h"
 #include "model/ModuleState.h"
 #include "print/RecordingPrinter.h"
 #include "reports/Trabajo.h"
+#include "support/PruebaVentanas.h"
 #include "widgets/ui/Clock.h"
 #include "widgets/ui/MessageBox.h"
 
@@ -13,7 +14,7 @@
 #include <ostream>
 #include <vector>
 
-namespace lumven::pruebas {
+namespace lumven::test {
 
 // One printed text: page, corner in mm, text, size, bold, underline.
 struct Linea {
@@ -106,23 +107,21 @@ inline TCuestionario cuestionarioEjemplo(const QString &etapa = QStringLiteral("
     return c;
 }
 
-class BaseInformes : public ::testing::Test {
+class BaseInformes : public PruebaVentanas {
   protected:
     void SetUp() override {
-        gral.reiniciar();
-        ui::MessageBox::setScripted(true);
-        ui::MessageBox::clearRecord();
+        PruebaVentanas::SetUp();
         ui::Clock::fix(QDateTime(QDate(2026, 3, 5), QTime(10, 20)));
         print::setImpresora(&rec);
     }
     void TearDown() override {
+        PruebaVentanas::TearDown();
         print::setImpresora(nullptr);
         ui::Clock::fix(QDateTime());
-        ui::MessageBox::clearRecord();
         ui::restaurarCursor();
     }
 
     print::RecordingPrinter rec;
 };
 
-} // namespace lumven::pruebas
+} // namespace lumven::test

@@ -4,7 +4,7 @@
 
 #include "db/Database.h"
 #include "model/ModuleState.h"
-#include "register/Ayudas.h"
+#include "support/AyudasRegistro.h"
 #include "support/FreshDatabase.h"
 
 #include <QString>

@@ -2,7 +2,6 @@
 // A fresh database with the register window open on it, and helpers to drive it as a person
 // would (support/Controles.h), scripted message boxes.
 
-#include "Ayudas.h"
 #include "app/register/frmAlumno.h"
 #include "app/register/frmBloqueo.h"
 #include "app/register/frmDatosPersona.h"
@@ -11,6 +10,7 @@
 #include "app/steps/aptitudes/frmAptitudes.h"
 #include "app/steps/interests/frmInteresesProfesionales.h"
 #include "model/ModuleState.h"
+#include "support/AyudasRegistro.h"
 #include "support/Controles.h"
 #include "support/FreshDatabase.h"
 #include "support/PruebaVentanas.h"
