@@ -1,5 +1,6 @@
 #include "support/BaseDatosModelo.h"
 
+#include "model/Esquema.h"
 #include "model/ModuleState.h"
 
 #include <QFile>
@@ -18,6 +19,7 @@ void BaseDatosModelo::crear(db::Database &bd, const QString &nombre) {
         throw std::runtime_error("cannot read " LUMVEN_SCHEMA);
     bd.createNew(dir_.filePath(nombre));
     bd.execScript(QString::fromUtf8(esquema.readAll()));
+    esquema::actualizarEsquema(bd);
 }
 
 void PruebaModelo::SetUp() {

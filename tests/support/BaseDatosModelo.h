@@ -13,7 +13,8 @@ namespace lumven::test {
 class BaseDatosModelo {
   public:
     BaseDatosModelo();
-    // A new file `nombre` in the temporary folder, with the thirteen tables, open in `bd`.
+    // A new file `nombre` in the temporary folder, with the thirteen tables and what the
+    // program adds to every file it opens (the folded search copy), open in `bd`.
     void crear(db::Database &bd, const QString &nombre);
     // The path of file `nombre` in the temporary folder.
     QString ruta(const QString &nombre) const { return dir_.filePath(nombre); }

@@ -1,9 +1,9 @@
-// The register's tables and its search, against a fresh database file.
+// The register's tables and its search, against a new database file with three schools.
 
 #include "model/tablas/Alumnos.h"
 #include "model/tablas/Centros.h"
 #include "support/AyudasRegistro.h"
-#include "support/FreshDatabase.h"
+#include "support/BaseDatosModelo.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,20 @@ using namespace lumven::test;
 
 namespace {
 
-class Tablas : public DbTest {};
+class Tablas : public PruebaModelo {
+  protected:
+    void SetUp() override {
+        PruebaModelo::SetUp();
+        for (const auto &[codigo, nombre] : kCentros)
+            gral.gBD.exec(QStringLiteral("INSERT INTO CENTROS (CENCOD, CENNOM) VALUES (?, ?)"),
+                          {codigo, nombre});
+    }
+    // Out of order, as a file may hold them.
+    inline static const std::pair<QString, QString> kCentros[] = {
+        {QStringLiteral("36005011"), QStringLiteral("IES Santa Irene")},
+        {kCentro, kNombreCentro},
+        {QStringLiteral("27005011"), QStringLiteral("IES Lucus Augusti")}};
+};
 
 TDatosAlumno alumno(const QString &codigo) {
     TDatosAlumno a;
@@ -220,7 +233,7 @@ TEST_F(Tablas, SchoolLookupAndList) {
     EXPECT_FALSE(Buscar_Centro(gral.gBD, ""));
 
     const std::vector<Centro> centros = Listar_Centros(gral.gBD);
-    ASSERT_EQ(centros.size(), 18u);
+    ASSERT_EQ(centros.size(), 3u);
     EXPECT_EQ(centros.front(), (Centro{kCentro, kNombreCentro}));
     EXPECT_TRUE(std::is_sorted(centros.begin(), centros.end(),
                                [](const Centro &a, const Centro &b) { return a.codigo < b.codigo; }));
