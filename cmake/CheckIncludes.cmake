@@ -1,7 +1,8 @@
-# Run by lumven_include_rule (Layers.cmake) with RULES, the file that sets LAYER, FOLDER,
+# Run by lumven_include_rule (Layers.cmake) with RULES, the file that sets LAYER, SRC, FOLDER,
 # ALLOWED, QT_FORBIDDEN and STAMP: every file under FOLDER, listed in a library or not, may
-# include with quotes only headers under one of the ALLOWED folders, no include may name a path
-# with "..", and no <QtModule/...> include may name a module of QT_FORBIDDEN.
+# include only headers under one of the ALLOWED folders (with quotes, or with angle brackets
+# when the path starts with a folder of SRC), no include may name a path with "..", and no
+# <QtModule/...> include may name a module of QT_FORBIDDEN.
 include(${RULES})
 set(faults "")
 file(GLOB_RECURSE sources LIST_DIRECTORIES false ${FOLDER}/*)
@@ -11,13 +12,22 @@ foreach(source IN LISTS sources)
   foreach(line IN LISTS lines)
     if(line MATCHES "#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
       set(header ${CMAKE_MATCH_1})
+      # Ours: with quotes, or a path that starts with a folder of src/.
+      set(ours OFF)
+      if(line MATCHES "#[ \t]*include[ \t]*\"")
+        set(ours ON)
+      elseif(header MATCHES "^([^/]+)/")
+        if(IS_DIRECTORY "${SRC}/${CMAKE_MATCH_1}")
+          set(ours ON)
+        endif()
+      endif()
     else()
       string(APPEND faults "\n  ${source}: ${line}")
       continue()
     endif()
     if(header MATCHES "(^|[/\\\\])\\.\\.([/\\\\]|$)")
       string(APPEND faults "\n  ${source}: ${line} (a path with \"..\")")
-    elseif(line MATCHES "#[ \t]*include[ \t]*\"")
+    elseif(ours)
       set(ok OFF)
       foreach(folder IN LISTS ALLOWED)
         string(FIND "${header}" "${folder}/" at)

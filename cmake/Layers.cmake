@@ -3,8 +3,9 @@
 # lumven_layer(<target> FOLDER <folder> SOURCES <files...> LINK <libraries...>
 #              [MAY_INCLUDE <folders...>] [NO_QT <modules...>])
 # makes a static library of the listed sources (paths relative to src/), each of which must lie
-# under src/<folder>. Every file under that folder, listed or not, may include with quotes only
-# headers of its own folder and of the folders given in MAY_INCLUDE, never a path with a "..",
+# under src/<folder>. Every file under that folder, listed or not, may include only headers of
+# its own folder and of the folders given in MAY_INCLUDE (with quotes, or with angle brackets
+# when the path starts with a folder of src/), never a path with a "..",
 # and no <QtModule/...> of NO_QT (e.g. QtWidgets): the check runs before the library compiles,
 # and a stray include fails the build with the file and the line.
 
@@ -42,6 +43,7 @@ function(lumven_include_rule target name)
   set(rules ${CMAKE_CURRENT_BINARY_DIR}/${name}.layer.cmake)
   file(CONFIGURE OUTPUT ${rules} CONTENT [[
 set(LAYER "@name@")
+set(SRC "@CMAKE_SOURCE_DIR@/src")
 set(FOLDER "@FOLDER@")
 set(ALLOWED "@ALLOWED@")
 set(QT_FORBIDDEN "@ARG_NO_QT@")

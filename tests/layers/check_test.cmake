@@ -15,7 +15,7 @@ function(caso nombre carpeta permitidas fichero linea refusa)
   file(WRITE ${raiz}/src/model/Numeros.cpp "#include \"model/Numeros.h\"\n")
   file(WRITE ${raiz}/src/app/shell/frmMain.h "#pragma once\n#include <QMainWindow>\n")
   file(WRITE ${raiz}/src/${fichero} "#pragma once\n${linea}\n")
-  file(WRITE ${raiz}/rules.cmake "set(LAYER ${nombre})\nset(FOLDER ${raiz}/src/${carpeta})\n"
+  file(WRITE ${raiz}/rules.cmake "set(LAYER ${nombre})\nset(SRC ${raiz}/src)\nset(FOLDER ${raiz}/src/${carpeta})\n"
              "set(ALLOWED \"${permitidas}\")\nset(QT_FORBIDDEN \"QtGui;QtWidgets\")\n"
              "set(STAMP ${raiz}/stamp)\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -DRULES=${raiz}/rules.cmake -P ${CHECK}
@@ -42,8 +42,11 @@ caso(no_listado_gui model "${modelo}" model/Ayuda.h "#include <QtGui/QColor>" ON
 caso(sube_dentro model "${modelo}" model/Numeros2.cpp "#include \"model/../app/shell/frmMain.h\"" ON)
 caso(sube_al_principio model "${modelo}" model/Numeros2.cpp "#include \"../db/Database.h\"" ON)
 caso(sube_angulos model "${modelo}" model/Numeros2.cpp "#include <model/../app/shell/frmMain.h>" ON)
-# A folder above the layer, and a folder whose name only starts like an allowed one.
+# A folder above the layer, with quotes or angle brackets, and a folder whose name only starts
+# like an allowed one.
 caso(carpeta_superior model "${modelo}" model/Ayuda.h "#include \"app/shell/frmMain.h\"" ON)
+caso(carpeta_superior_angulos model "${modelo}" model/Ayuda.h "#include <app/shell/frmMain.h>" ON)
+caso(propia_angulos model "${modelo}" model/Ayuda.h "#include <model/Numeros.h>" OFF)
 caso(prefijo_parecido model "${modelo}" model/Ayuda.h "#include \"models/Otra.h\"" ON)
 # An application folder held to its own rule: the exchange window may not include the shell.
 caso(ventana_a_shell app/exchange "app/cuestionario;model;db" app/exchange/frmExportar.cpp
