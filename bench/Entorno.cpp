@@ -1,8 +1,8 @@
 #include "Entorno.h"
 
+#include "db/Database.h"
 #include "model/Esquema.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 
 #include <QDate>
 #include <QDir>

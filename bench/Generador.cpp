@@ -5,8 +5,8 @@
 #include "model/puntuacion/Aptitudes.h"
 #include "model/puntuacion/Asignaturas.h"
 
+#include "db/Database.h"
 #include "model/Passwords.h"
-#include "platform/db/Database.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 // way it was (secure_delete on, every freed page overwritten).
 #include "Entorno.h"
 
+#include "app/cuestionario/BorrarCuestionarios.h"
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
-#include "platform/ui/MessageBox.h"
-#include "shell/BorrarCuestionarios.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QFileInfo>
 

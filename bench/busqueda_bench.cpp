@@ -2,12 +2,12 @@
 // floor, the work of the same search through the engine's own calls.
 #include "Entorno.h"
 
+#include "app/register/frmDatosPersona.h"
+#include "app/shell/Arranque.h"
+#include "db/Database.h"
 #include "model/ModuleState.h"
 #include "model/tablas/Alumnos.h"
-#include "platform/db/Database.h"
-#include "platform/ui/Carga.h"
-#include "register/frmDatosPersona.h"
-#include "shell/Arranque.h"
+#include "widgets/ui/Carga.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -3,10 +3,10 @@
 // dates, a school, a province and a council.
 #include "Entorno.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
 #include "model/consultas/Consultas.h"
 #include "model/consultas/IndicesConsultas.h"
-#include "platform/db/Database.h"
 
 namespace lumven::banco {
 

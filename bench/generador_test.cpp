@@ -1,8 +1,8 @@
 // The generator of large data folders: what it writes, and the same data for the same seed.
 #include "Generador.h"
 
+#include "db/Database.h"
 #include "model/Passwords.h"
-#include "platform/db/Database.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 // table functions against the floor, the same rows through raw prepared statements.
 #include "Entorno.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
 #include "model/puntuacion/Aptitudes.h"
 #include "model/puntuacion/Asignaturas.h"
@@ -9,7 +10,6 @@
 #include "model/tablas/PuntosNotas.h"
 #include "model/tablas/PuntosProfesiones.h"
 #include "model/tablas/PuntosResumen.h"
-#include "platform/db/Database.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,16 +1,16 @@
 // How long a report takes to build, charts included: on the recording printer (the drawing
 // itself) and into a PDF file (what the user waits for). No database is read.
 #include "model/Cuestionario.h"
-#include "platform/print/Fuentes.h"
-#include "platform/print/QtPrinter.h"
-#include "platform/print/RecordingPrinter.h"
-#include "platform/ui/MessageBox.h"
+#include "print/Fuentes.h"
+#include "print/QtPrinter.h"
+#include "print/RecordingPrinter.h"
 #include "reports/CuestionarioVacio.h"
 #include "reports/InformeAcademico.h"
 #include "reports/InformeAptitudes.h"
 #include "reports/InformeIntereses.h"
+#include "reports/Reimpresion.h"
 #include "reports/Trabajo.h"
-#include "reports/UltimoCuestionario.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

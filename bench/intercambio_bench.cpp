@@ -2,11 +2,11 @@
 // the seven tables, the student list import against raw prepared inserts, and both exports.
 #include "Entorno.h"
 
+#include "db/Database.h"
 #include "exchange/Exportacion.h"
 #include "exchange/FusionCuestionarios.h"
 #include "exchange/ImportacionAlumnos.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 
 #include <QDir>
 #include <QFile>

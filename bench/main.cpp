@@ -1,5 +1,5 @@
 // The benchmarks' entry point: Qt's offscreen platform, boxes answered by the program itself.
-#include "platform/ui/MessageBox.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,13 +1,33 @@
-# Run by lumven_layer (Layers.cmake) with RULES, the file that sets LAYER, SOURCES, ALLOWED,
-# QT_FORBIDDEN and STAMP: every quoted include of SOURCES must start with one of the ALLOWED
-# folders, and no <QtModule/...> include may name a module of QT_FORBIDDEN.
+# Run by lumven_include_rule (Layers.cmake) with RULES, the file that sets LAYER, SRC, FOLDER,
+# ALLOWED, QT_FORBIDDEN and STAMP: every file under FOLDER, listed in a library or not, may
+# include only headers under one of the ALLOWED folders (with quotes, or with angle brackets
+# when the path starts with a folder of SRC), no include may name a path with "..", and no
+# <QtModule/...> include may name a module of QT_FORBIDDEN.
 include(${RULES})
 set(faults "")
-foreach(source IN LISTS SOURCES)
+file(GLOB_RECURSE sources LIST_DIRECTORIES false ${FOLDER}/*)
+list(SORT sources)
+foreach(source IN LISTS sources)
   file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
-    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+    if(line MATCHES "#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
       set(header ${CMAKE_MATCH_1})
+      # Ours: with quotes, or a path that starts with a folder of src/.
+      set(ours OFF)
+      if(line MATCHES "#[ \t]*include[ \t]*\"")
+        set(ours ON)
+      elseif(header MATCHES "^([^/]+)/")
+        if(IS_DIRECTORY "${SRC}/${CMAKE_MATCH_1}")
+          set(ours ON)
+        endif()
+      endif()
+    else()
+      string(APPEND faults "\n  ${source}: ${line}")
+      continue()
+    endif()
+    if(header MATCHES "(^|[/\\\\])\\.\\.([/\\\\]|$)")
+      string(APPEND faults "\n  ${source}: ${line} (a path with \"..\")")
+    elseif(ours)
       set(ok OFF)
       foreach(folder IN LISTS ALLOWED)
         string(FIND "${header}" "${folder}/" at)
@@ -18,7 +38,7 @@ foreach(source IN LISTS SOURCES)
       if(NOT ok)
         string(APPEND faults "\n  ${source}: ${line}")
       endif()
-    elseif(line MATCHES "#[ \t]*include[ \t]*<(Qt[A-Za-z]+)/")
+    elseif(header MATCHES "^(Qt[A-Za-z]+)/")
       list(FIND QT_FORBIDDEN ${CMAKE_MATCH_1} at)
       if(NOT at EQUAL -1)
         string(APPEND faults "\n  ${source}: ${line}")

@@ -1,12 +1,12 @@
-#include "cuestionario/Pasos.h"
+#include "app/cuestionario/Pasos.h"
 
-#include "cuestionario/SesionCuestionario.h"
-#include "platform/ui/Carga.h"
-#include "register/frmAlumno.h"
-#include "shell/frmMain.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
+#include "app/cuestionario/SesionCuestionario.h"
+#include "app/register/frmAlumno.h"
+#include "app/shell/frmMain.h"
+#include "app/steps/academic/frmDatosAcademicos.h"
+#include "app/steps/aptitudes/frmAptitudes.h"
+#include "app/steps/interests/frmInteresesProfesionales.h"
+#include "widgets/ui/Carga.h"
 
 namespace lumven::pasos {
 

@@ -1,5 +1,5 @@
 // The program: the start-up, then the window system's event loop until the exit.
-#include "shell/Programa.h"
+#include "app/shell/Programa.h"
 
 #include <QApplication>
 

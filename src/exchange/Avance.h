@@ -1,7 +1,7 @@
 #pragma once
 // How far a long exchange has got, told to whoever shows it (a progress dialog, or nobody).
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 namespace lumven::exchange {
 

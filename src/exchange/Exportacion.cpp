@@ -1,7 +1,7 @@
 #include "exchange/Exportacion.h"
 
 #include "exchange/Rutas.h"
-#include "platform/files/SubstitucionSegura.h"
+#include "exchange/SubstitucionSegura.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 // The export of the open database to another file, complete or anonymous.
 
+#include "db/Database.h"
 #include "exchange/Avance.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 

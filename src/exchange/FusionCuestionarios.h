@@ -1,8 +1,8 @@
 #pragma once
 // The merge of another database file's students and questionnaires into the open database.
 
+#include "db/Database.h"
 #include "exchange/Avance.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "exchange/ImportacionAlumnos.h"
 
-#include "platform/files/TextoSistema.h"
+#include "exchange/TextoSistema.h"
 
 #include <QFile>
 #include <QSqlError>

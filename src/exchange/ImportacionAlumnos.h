@@ -3,9 +3,9 @@
 // seven comma-separated fields: code, first surname, second surname, name, birth date,
 // identity-card number, school code.
 
+#include "db/Database.h"
 #include "exchange/Avance.h"
 #include "model/Records.h"
-#include "platform/db/Database.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "install/Instalador.h"
 
+#include "db/Database.h"
 #include "model/Esquema.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
-#include "platform/db/Database.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 // ALUMNOS (the register, an import, a merge): every connection of db::Database carries the
 // LUMVEN_PLEGAR function they call.
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 namespace lumven::esquema {
 

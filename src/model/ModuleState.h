@@ -1,8 +1,8 @@
 #pragma once
 // The shared state of the running program: one instance, reached by every window as `gral`.
 
+#include "db/Database.h"
 #include "model/Cuestionario.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 

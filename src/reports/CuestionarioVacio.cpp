@@ -2,12 +2,12 @@
 
 #include "model/Areas.h"
 #include "model/ModuleState.h"
-#include "platform/print/Impresion.h"
-#include "platform/print/Printer.h"
-#include "platform/ui/Clock.h"
+#include "print/Impresion.h"
+#include "print/Printer.h"
 #include "reports/EtiquetasAreas.h"
 #include "reports/InformeAptitudes.h"
 #include "reports/Trabajo.h"
+#include "widgets/ui/Clock.h"
 
 #include <array>
 

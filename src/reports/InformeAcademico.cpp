@@ -5,11 +5,11 @@
 #include "model/Etapa.h"
 #include "model/Numeros.h"
 #include "model/puntuacion/Academico.h"
-#include "platform/chart/Disenos.h"
-#include "platform/chart/Grafico.h"
-#include "platform/chart/Rellenos.h"
-#include "platform/print/Printer.h"
+#include "print/Printer.h"
 #include "reports/EtiquetasAreas.h"
+#include "widgets/chart/Disenos.h"
+#include "widgets/chart/Grafico.h"
+#include "widgets/chart/Rellenos.h"
 
 #include <array>
 #include <memory>

@@ -3,12 +3,12 @@
 #include "model/Cuestionario.h"
 #include "model/Numeros.h"
 #include "model/puntuacion/Aptitudes.h"
-#include "platform/chart/Disenos.h"
-#include "platform/chart/Grafico.h"
-#include "platform/chart/Rellenos.h"
-#include "platform/print/Impresion.h"
-#include "platform/print/Printer.h"
+#include "print/Impresion.h"
+#include "print/Printer.h"
 #include "reports/EtiquetasAreas.h"
+#include "widgets/chart/Disenos.h"
+#include "widgets/chart/Grafico.h"
+#include "widgets/chart/Rellenos.h"
 
 #include <memory>
 

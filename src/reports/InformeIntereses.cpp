@@ -2,13 +2,13 @@
 
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
-#include "platform/chart/Disenos.h"
-#include "platform/chart/Grafico.h"
-#include "platform/chart/RellenosIntereses.h"
-#include "platform/print/Printer.h"
-#include "platform/ui/Clock.h"
+#include "print/Printer.h"
 #include "reports/PaginasIntereses.h"
 #include "reports/Trabajo.h"
+#include "widgets/chart/Disenos.h"
+#include "widgets/chart/Grafico.h"
+#include "widgets/chart/RellenosIntereses.h"
+#include "widgets/ui/Clock.h"
 
 #include <memory>
 

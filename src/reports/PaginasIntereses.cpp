@@ -2,8 +2,8 @@
 
 #include "model/Numeros.h"
 #include "model/puntuacion/Academico.h"
-#include "platform/print/Impresion.h"
-#include "platform/print/Printer.h"
+#include "print/Impresion.h"
+#include "print/Printer.h"
 #include "reports/EtiquetasAreas.h"
 
 namespace lumven::informes {

@@ -1,12 +1,12 @@
 #include "reports/Trabajo.h"
 
 #include "model/ModuleState.h"
-#include "platform/print/Impresion.h"
-#include "platform/print/Printer.h"
-#include "platform/print/QtPrinter.h"
-#include "platform/ui/AvisoErrorBD.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/MessageBox.h"
+#include "print/Impresion.h"
+#include "print/Printer.h"
+#include "print/QtPrinter.h"
+#include "widgets/ui/AvisoErrorBD.h"
+#include "widgets/ui/Clock.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -20,7 +20,7 @@
 // A section is a function that draws on a print::Printer& from a questionnaire value; it
 // keeps its page state in a Hoja.
 
-#include "platform/print/Printer.h"
+#include "print/Printer.h"
 
 #include <QImage>
 #include <QString>

@@ -1,12 +1,12 @@
 // Table PUNTOS_APTITUDES: the forty rows of a questionnaire, read back, and failures.
-#include "BaseAptitudes.h"
+#include "support/BaseAptitudes.h"
 
-#include "cuestionario/SesionCuestionario.h"
+#include "app/cuestionario/SesionCuestionario.h"
+#include "app/steps/aptitudes/TablaAptitudes.h"
 #include "model/puntuacion/Aptitudes.h"
-#include "steps/aptitudes/TablaAptitudes.h"
 
 using namespace lumven;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 
 namespace {
 

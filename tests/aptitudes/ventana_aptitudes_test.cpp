@@ -1,17 +1,17 @@
 // The aptitudes step window, offscreen, on a real database.
-#include "BaseAptitudes.h"
-#include "cuestionario/SesionCuestionario.h"
+#include "app/cuestionario/SesionCuestionario.h"
+#include "support/BaseAptitudes.h"
 
+#include "app/steps/academic/frmDatosAcademicos.h"
+#include "app/steps/aptitudes/TablaAptitudes.h"
+#include "app/steps/aptitudes/frmAptitudes.h"
+#include "app/steps/interests/frmInteresesProfesionales.h"
 #include "model/Numeros.h"
 #include "model/puntuacion/Aptitudes.h"
-#include "platform/chart/Grafico.h"
-#include "platform/grid/Rejilla.h"
-#include "platform/ui/Carga.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/TablaAptitudes.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 #include "support/ControlesPasos.h"
+#include "widgets/chart/Grafico.h"
+#include "widgets/grid/Rejilla.h"
+#include "widgets/ui/Carga.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +21,7 @@
 
 using namespace lumven;
 using lumven::test::controles;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 
 namespace {
 

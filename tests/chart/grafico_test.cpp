@@ -1,4 +1,4 @@
-#include "platform/chart/Disenos.h"
+#include "widgets/chart/Disenos.h"
 
 #include <QBarSet>
 #include <QChart>

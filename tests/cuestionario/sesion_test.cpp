@@ -3,18 +3,18 @@
 #include "support/ControlesPasos.h"
 #include "support/PruebaVentanas.h"
 
-#include "cuestionario/SesionCuestionario.h"
+#include "app/cuestionario/SesionCuestionario.h"
+#include "app/steps/academic/frmDatosAcademicos.h"
+#include "app/steps/aptitudes/frmAptitudes.h"
+#include "app/steps/interests/frmInteresesProfesionales.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "model/tablas/PuntosNotas.h"
 #include "model/tablas/PuntosProfesiones.h"
-#include "platform/grid/Rejilla.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/MessageBox.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
+#include "widgets/grid/Rejilla.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

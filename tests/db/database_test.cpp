@@ -1,8 +1,8 @@
 // The table layer against a real SQLite file made by the install code.
-#include "support/FreshDatabase.h"
+#include "support/BaseDatosModelo.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,7 +65,7 @@ QStringList findBySurname(const QString &typed) {
 
 } // namespace
 
-class TableLayer : public lumven::test::DbTest {};
+class TableLayer : public lumven::test::PruebaModelo {};
 
 TEST_F(TableLayer, KeyedWriteReadsBackAndSecondWriteEditsTheSameRow) {
     writeAnswer("A1", "05/03/2002", "HMM", 1, 4);
@@ -405,9 +405,9 @@ TEST(DatabaseOpen, RefusesMissingAndForeignFilesAndCreatesNothing) {
 
 TEST_F(TableLayer, OpensByTrimmedPathAndTwoConnectionsLiveApart) {
     lumven::db::Database second;
-    second.open("  " + fresh->dbPath() + "  ");
+    second.open("  " + rutaBD() + "  ");
     EXPECT_TRUE(second.isOpen());
-    EXPECT_EQ(second.path(), fresh->dbPath());
+    EXPECT_EQ(second.path(), rutaBD());
     writeAnswer("A1", "05/03/2002", "HMM", 1, 4);
     Selection s(second, "SELECT LUMVEN_PLEGAR(?) AS P", {QString::fromUtf8("ñu")});
     ASSERT_TRUE(s.next());

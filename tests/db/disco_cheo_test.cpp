@@ -1,10 +1,10 @@
 // A save on a file that may not grow: the engine rolls the whole transaction back itself, and
 // the error that reaches the caller is the full disk, never the rollback that follows it.
+#include "support/BaseDatosModelo.h"
 #include "support/Filas.h"
-#include "support/FreshDatabase.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ void alumnoGrande(const QString &codigo) {
     gral.gBD.exec("INSERT INTO ALUMNOS (CODIGO, APEL1) VALUES (?, ?)", {codigo, QString(3000, 'x')});
 }
 
-class DiscoCheo : public test::DbTest {
+class DiscoCheo : public test::PruebaModelo {
   protected:
     // The file may not take one page more than it has now.
     void limitarAoTamanoActual() {

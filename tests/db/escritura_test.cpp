@@ -1,9 +1,9 @@
 // Keyed saves written in one statement per row, and statements kept per connection.
-#include "support/FreshDatabase.h"
+#include "support/BaseDatosModelo.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
 #include "model/tablas/PuntosProfesiones.h"
-#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -13,7 +13,7 @@ using namespace lumven::db;
 
 namespace {
 
-class Escritura : public lumven::test::DbTest {};
+class Escritura : public lumven::test::PruebaModelo {};
 
 // rowid and answer of each stored statement of (codigo, 2005-04-03).
 std::map<int, std::pair<qint64, int>> filas(const QString &codigo) {

@@ -1,8 +1,8 @@
 // The LUMVEN collation and LUMVEN_PLEGAR as SQL sees them, plain ASCII and beyond.
-#include "support/FreshDatabase.h"
+#include "support/BaseDatosModelo.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ using namespace lumven::db;
 
 namespace {
 
-class Orden : public lumven::test::DbTest {};
+class Orden : public lumven::test::PruebaModelo {};
 
 // -1, 0 or 1 as the collation orders a before b.
 int comparar(const QString &a, const QString &b) {

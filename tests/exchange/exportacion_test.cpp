@@ -1,6 +1,6 @@
 // The complete and the anonymous export: a copy of every table, written beside the target and
 // renamed into place, the open database never closed.
-#include "Intercambio.h"
+#include "support/Intercambio.h"
 
 #include "exchange/Exportacion.h"
 

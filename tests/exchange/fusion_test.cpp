@@ -1,5 +1,5 @@
 // The merge of another installation's file: checked first, then one transaction by key.
-#include "Intercambio.h"
+#include "support/Intercambio.h"
 
 #include "exchange/FusionCuestionarios.h"
 

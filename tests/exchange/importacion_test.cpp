@@ -1,5 +1,5 @@
 // The student list import through the exchange window: checked whole, stored in one go.
-#include "Intercambio.h"
+#include "support/Intercambio.h"
 
 #include "exchange/ImportacionAlumnos.h"
 

@@ -1,7 +1,7 @@
 // The student list's lines: how each is cut and cleaned, or why it cannot be stored; the
 // file's code page and line ends.
 #include "exchange/ImportacionAlumnos.h"
-#include "platform/files/TextoSistema.h"
+#include "exchange/TextoSistema.h"
 
 #include <gtest/gtest.h>
 

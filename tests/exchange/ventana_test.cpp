@@ -1,7 +1,7 @@
 // The exchange window: its look per mode, the file lists, the name box, and its menu items.
-#include "Intercambio.h"
+#include "support/Intercambio.h"
 
-#include "shell/frmPassword.h"
+#include "app/shell/frmPassword.h"
 
 #include <QAction>
 
@@ -144,6 +144,7 @@ TEST_F(Ventana, TheMenuItemsOpenItInTheirModeAndTheGuestKeepsThemDisabled) {
         ASSERT_TRUE(aberta());
         frmExportar &v = *ui::Carga<frmExportar>::instancia();
         EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(v.parentWidget(), &m);
         EXPECT_EQ(gral.gModo, modo);
         EXPECT_EQ(v.lbltipo->text(), QLatin1String(modo == 5 ? ".txt" : ".mdb"));
         QTest::mouseClick(v.cmdCancelar, Qt::LeftButton);

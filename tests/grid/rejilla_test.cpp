@@ -1,4 +1,4 @@
-#include "platform/grid/Rejilla.h"
+#include "widgets/grid/Rejilla.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

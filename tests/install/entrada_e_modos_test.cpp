@@ -1,9 +1,9 @@
 // lumven-install takes its passwords from standard input, and leaves the data folder and the
 // database file to their owner alone. Modes are checked, not access: tests may run as root.
+#include "db/Database.h"
 #include "install/Instalador.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
-#include "platform/db/Database.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // lumven-install: what a new data folder holds, and what it refuses.
+#include "db/Database.h"
 #include "install/Instalador.h"
 #include "model/Areas.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
-#include "platform/db/Database.h"
 
 #include <QDir>
 #include <QDirIterator>

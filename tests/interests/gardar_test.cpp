@@ -1,8 +1,8 @@
 // Saving and leaving the interests step: all or nothing, the means computed again, the copy of
 // the last questionnaire, and a failed read that blocks saving.
-#include "interests/ApoyoIntereses.h"
-#include "shell/frmMain.h"
-#include "steps/interests/PuntosProfesiones.h"
+#include "app/shell/frmMain.h"
+#include "model/tablas/PuntosProfesiones.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>
@@ -10,7 +10,7 @@
 namespace lumven::test {
 namespace {
 
-using GardarIntereses = VentanaTest;
+using GardarIntereses = PruebaVentanas;
 
 const QString kPreguntaGrabar =
     QStringLiteral("¿Desexa actualiza-los datos dos intereses profesionais do alumno?");

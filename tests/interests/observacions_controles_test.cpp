@@ -1,5 +1,5 @@
 // Control characters pasted into the observations are not stored; line breaks are.
-#include "ApoyoIntereses.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>
@@ -7,7 +7,7 @@
 namespace lumven::test {
 namespace {
 
-using ObservacionsControles = VentanaTest;
+using ObservacionsControles = PruebaVentanas;
 
 TEST_F(ObservacionsControles, OnlyTheLineBreaksReachTheSummaryRow) {
     fijarCuestionario("G1", "03/04/2005");

@@ -1,6 +1,7 @@
 // Table PUNTOS_PROFESIONES: the writer and the reader of the interests answers.
-#include "interests/ApoyoIntereses.h"
-#include "steps/interests/PuntosProfesiones.h"
+#include "app/cuestionario/SesionCuestionario.h"
+#include "model/tablas/PuntosProfesiones.h"
+#include "support/ApoyoIntereses.h"
 
 namespace lumven::test {
 namespace {

@@ -1,5 +1,5 @@
 // The status bar texts of the last saved questionnaire.
-#include "steps/interests/UltimoCuestionario.h"
+#include "app/steps/interests/TextosEstado.h"
 
 #include <gtest/gtest.h>
 

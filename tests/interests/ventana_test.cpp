@@ -1,9 +1,9 @@
 // The interests step window: its fixed contents, its load, the edit rules, the results tab.
-#include "interests/ApoyoIntereses.h"
-#include "platform/chart/Grafico.h"
-#include "register/frmAlumno.h"
-#include "steps/interests/PuntosProfesiones.h"
+#include "app/register/frmAlumno.h"
+#include "model/tablas/PuntosProfesiones.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
+#include "widgets/chart/Grafico.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,7 @@
 namespace lumven::test {
 namespace {
 
-using VentanaIntereses = VentanaTest;
+using VentanaIntereses = PruebaVentanas;
 
 void gravarRespostas(const QString &codigo, const QString &fecha,
                      std::initializer_list<std::pair<int, int>> v) {

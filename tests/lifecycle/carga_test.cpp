@@ -1,4 +1,4 @@
-#include "platform/ui/Carga.h"
+#include "widgets/ui/Carga.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -180,4 +180,26 @@ TEST_F(Ciclo, DescargarTodasUnloadsEveryLoadedWindow) {
     lumven::ui::descargarTodas(); // nothing loaded: nothing to do
     procesarBorrados();
     EXPECT_EQ(g_registro.size(), 2u);
+}
+
+namespace {
+// A window whose constructor takes its parent, as the main window's dialogs do.
+class VentanaHija : public QWidget {
+  public:
+    explicit VentanaHija(QWidget *padre = nullptr) : QWidget(padre) {}
+    void cargar() {}
+};
+} // namespace
+
+TEST_F(Ciclo, AWindowThatTakesItsParentIsBuiltAsItsChildTheOthersWithout) {
+    QWidget padre;
+    EXPECT_EQ(Carga<VentanaHija>::ensureLoaded(&padre).parentWidget(), &padre);
+    EXPECT_EQ(Carga<VentanaA>::ensureLoaded(&padre).parentWidget(), nullptr);
+
+    // Already loaded: the window stays as it was built.
+    QWidget otro;
+    EXPECT_EQ(&Carga<VentanaHija>::ensureLoaded(&otro), Carga<VentanaHija>::instancia());
+    EXPECT_EQ(Carga<VentanaHija>::instancia()->parentWidget(), &padre);
+    Carga<VentanaHija>::unload();
+    procesarBorrados();
 }

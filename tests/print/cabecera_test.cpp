@@ -1,8 +1,8 @@
 // The print primitives on the recording printer: the printer's start, Imprimir_En and the
 // page header.
 #include "model/ModuleState.h"
-#include "platform/print/Impresion.h"
-#include "platform/print/RecordingPrinter.h"
+#include "print/Impresion.h"
+#include "print/RecordingPrinter.h"
 
 #include <gtest/gtest.h>
 

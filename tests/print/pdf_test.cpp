@@ -1,7 +1,7 @@
 // Real PDF output through the Qt printer, read back with poppler's tools.
 #include "model/ModuleState.h"
-#include "platform/print/Impresion.h"
-#include "platform/print/QtPrinter.h"
+#include "print/Impresion.h"
+#include "print/QtPrinter.h"
 
 #include "support/Pdf.h"
 

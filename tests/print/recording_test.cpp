@@ -1,5 +1,5 @@
 // What the printers share: jobs, pages, orientation, failures, and numbers as printed.
-#include "platform/print/RecordingPrinter.h"
+#include "print/RecordingPrinter.h"
 
 #include <gtest/gtest.h>
 

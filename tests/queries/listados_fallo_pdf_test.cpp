@@ -1,18 +1,18 @@
 // Both lists printed through the system printer set up to write a PDF file, as the setup
 // dialog leaves it: a job that fails leaves an earlier file as it was and no other file beside
 // it, a job that ends replaces it, and the printer is portrait again either way.
-#include "Datos.h"
+#include "app/queries/Listados.h"
+#include "app/queries/frmConsulta.h"
 #include "model/ModuleState.h"
-#include "platform/print/QtPrinter.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/MessageBox.h"
-#include "queries/Listados.h"
-#include "queries/frmConsulta.h"
-#include "register/Ventanas.h"
+#include "print/QtPrinter.h"
 #include "reports/Trabajo.h"
 #include "support/Controles.h"
+#include "support/DatosConsultas.h"
 #include "support/Pdf.h"
+#include "support/VentanasRegistro.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/Clock.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -255,7 +255,6 @@ class ConsultaEnPdf : public test::VentanaTest {
         ui::Clock::fix(QDateTime(QDate(2016, 10, 20), QTime(9, 5)));
     }
     void TearDown() override {
-        ui::Carga<frmConsulta>::unload();
         ui::Clock::fix(QDateTime());
         test::VentanaTest::TearDown();
     }

@@ -1,9 +1,9 @@
 // The two printed lists on the recording printer: texts, positions (mm), fonts, pages.
-#include "Datos.h"
+#include "app/queries/Listados.h"
 #include "model/ModuleState.h"
-#include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Clock.h"
-#include "queries/Listados.h"
+#include "print/RecordingPrinter.h"
+#include "support/DatosConsultas.h"
+#include "widgets/ui/Clock.h"
 
 #include <gtest/gtest.h>
 

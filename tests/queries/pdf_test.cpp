@@ -1,10 +1,10 @@
 // Both lists printed to real PDF files and read back with poppler's tools: the averages on
 // landscape A4 sheets, one school's list on portrait ones after them.
-#include "Datos.h"
+#include "app/queries/Listados.h"
 #include "model/ModuleState.h"
-#include "platform/print/QtPrinter.h"
-#include "platform/ui/Clock.h"
-#include "queries/Listados.h"
+#include "print/QtPrinter.h"
+#include "support/DatosConsultas.h"
+#include "widgets/ui/Clock.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // The count, detail, school list and averages over a real database file.
-#include "Datos.h"
+#include "app/shell/Arranque.h"
 #include "model/consultas/Consultas.h"
 #include "model/consultas/IndicesConsultas.h"
-#include "shell/Arranque.h"
+#include "support/DatosConsultas.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

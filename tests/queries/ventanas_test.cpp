@@ -1,16 +1,16 @@
 // The two statistics windows driven as a person would, offscreen: the panel's rules, the
 // school lookup and picker, "&Limpar", the buttons, the searches, the prints, the failures.
-#include "Datos.h"
-#include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/MessageBox.h"
-#include "queries/PanelFiltro.h"
-#include "queries/frmConResultados.h"
-#include "queries/frmConsulta.h"
-#include "register/Ventanas.h"
-#include "register/frmLovs.h"
-#include "shell/frmMain.h"
+#include "app/queries/PanelFiltro.h"
+#include "app/queries/frmConResultados.h"
+#include "app/queries/frmConsulta.h"
+#include "app/register/frmLovs.h"
+#include "app/shell/frmMain.h"
+#include "print/RecordingPrinter.h"
+#include "support/DatosConsultas.h"
+#include "support/VentanasRegistro.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/Clock.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>

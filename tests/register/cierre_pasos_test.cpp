@@ -1,9 +1,9 @@
 // A step window closed by a close request (Alt+F4, the window manager) instead of "&Saír", and
 // the next questionnaire, which must start from nothing of the one before.
 
-#include "Ventanas.h"
-#include "platform/grid/Rejilla.h"
 #include "support/ControlesPasos.h"
+#include "support/VentanasRegistro.h"
+#include "widgets/grid/Rejilla.h"
 
 using namespace lumven;
 using namespace lumven::test;

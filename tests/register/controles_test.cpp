@@ -1,6 +1,6 @@
 // Control characters pasted into the register's boxes never reach the stored student.
-#include "Ventanas.h"
 #include "model/TextoLimpo.h"
+#include "support/VentanasRegistro.h"
 
 using namespace lumven;
 using namespace lumven::test;

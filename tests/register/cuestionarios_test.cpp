@@ -1,8 +1,8 @@
 // The register's questionnaire actions: new, modify, delete and the hand-over, for the
 // administrator and the guest, with the questionnaire password box.
 
-#include "Ventanas.h"
 #include "model/Passwords.h"
+#include "support/VentanasRegistro.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // The student data panel as the register and the student view each build it: places, tab
 // order, fonts, length limits, and the stored student shown whole in the view.
 
-#include "Ventanas.h"
+#include "support/VentanasRegistro.h"
 
 #include <QFrame>
 #include <QGroupBox>

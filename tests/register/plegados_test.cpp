@@ -1,12 +1,12 @@
 // The folded copy of the register's searched texts: right after every kind of write to ALUMNOS,
 // and made for a data file that lacks it when the file is opened.
 
-#include "Ayudas.h"
+#include "app/shell/Arranque.h"
 #include "model/Esquema.h"
 #include "model/tablas/Alumnos.h"
-#include "platform/ui/MessageBox.h"
-#include "shell/Arranque.h"
+#include "support/AyudasRegistro.h"
 #include "support/FreshDatabase.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The register window: search, its states, the course rule, the school and birth-date boxes.
 
-#include "Ventanas.h"
+#include "support/VentanasRegistro.h"
 
-#include "shell/frmMain.h"
+#include "app/shell/frmMain.h"
 
 #include <QAction>
 #include <QGroupBox>

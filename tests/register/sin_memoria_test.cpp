@@ -1,7 +1,7 @@
 // The questionnaire password box when Argon2id cannot get its memory: one box, nothing
 // changed, the box stays open.
-#include "Ventanas.h"
 #include "model/Passwords.h"
+#include "support/VentanasRegistro.h"
 
 using namespace lumven;
 using namespace lumven::test;

@@ -1,7 +1,7 @@
 // The student view and the password box on their own.
 
-#include "Ventanas.h"
 #include "model/Passwords.h"
+#include "support/VentanasRegistro.h"
 
 #include <QLabel>
 

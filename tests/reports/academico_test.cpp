@@ -1,12 +1,12 @@
 // The academic pages: the record pages, the chart page and the integration page in their two
 // fills, and the pages each stage gets.
-#include "Informes.h"
+#include "support/Informes.h"
 
-#include "platform/print/Printer.h"
+#include "print/Printer.h"
 #include "reports/InformeAcademico.h"
 
 using namespace lumven;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 using informes::Relleno;
 
 namespace {

@@ -1,16 +1,16 @@
 // The aptitude pages: the whole step job as data, and where the reprint's fill differs.
-#include "Informes.h"
+#include "support/Informes.h"
 
-#include "platform/chart/Disenos.h"
-#include "platform/chart/Grafico.h"
-#include "platform/chart/Rellenos.h"
-#include "platform/print/Printer.h"
+#include "print/Printer.h"
 #include "reports/InformeAptitudes.h"
+#include "widgets/chart/Disenos.h"
+#include "widgets/chart/Grafico.h"
+#include "widgets/chart/Rellenos.h"
 
 #include <memory>
 
 using namespace lumven;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 using informes::Relleno;
 
 namespace {

@@ -1,14 +1,14 @@
 // The interests step's print buttons through the real window, and the last questionnaire's
 // interests and global results pages, on the recording printer.
-#include "interests/ApoyoIntereses.h"
 #include "model/Numeros.h"
-#include "platform/chart/Grafico.h"
-#include "platform/print/Impresion.h"
-#include "platform/print/RecordingPrinter.h"
+#include "print/Impresion.h"
+#include "print/RecordingPrinter.h"
 #include "reports/InformeIntereses.h"
 #include "reports/TextosIntereses.h"
 #include "reports/Trabajo.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
+#include "widgets/chart/Grafico.h"
 
 #include <QPlainTextEdit>
 
@@ -17,15 +17,15 @@ namespace {
 
 using print::Operacion;
 
-class InformeIntereses : public VentanaTest {
+class InformeIntereses : public PruebaVentanas {
   protected:
     void SetUp() override {
-        VentanaTest::SetUp();
+        PruebaVentanas::SetUp();
         print::setImpresora(&rec);
     }
     void TearDown() override {
         print::setImpresora(nullptr);
-        VentanaTest::TearDown();
+        PruebaVentanas::TearDown();
     }
     void pulsar(const char *nombre) { QTest::mouseClick(boton(ventanaIntereses(), nombre), Qt::LeftButton); }
     // The answers printed at x 190, in order.

@@ -1,14 +1,14 @@
 // The shared pages of the interests reports, recorded: the statement pages, the interest
 // results page and the global results page of both variants.
+#include "app/results/Resumen.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
-#include "platform/chart/Disenos.h"
-#include "platform/chart/RellenosIntereses.h"
-#include "platform/print/RecordingPrinter.h"
+#include "print/RecordingPrinter.h"
 #include "reports/InformeIntereses.h"
 #include "reports/PaginasIntereses.h"
 #include "reports/Trabajo.h"
-#include "results/Resumen.h"
+#include "widgets/chart/Disenos.h"
+#include "widgets/chart/RellenosIntereses.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,12 +1,12 @@
 // The interests reports and the blank questionnaire as real PDF files, printed through the
 // real buttons on the system printer set up (through the setup seam) to write a file.
-#include "interests/ApoyoIntereses.h"
-#include "platform/print/QtPrinter.h"
-#include "results/Integracion.h"
-#include "results/Resumen.h"
-#include "scoring/academic/ProcedimientosAcademicos.h"
-#include "shell/frmImprimir.h"
-#include "steps/interests/ProcedimientosIntereses.h"
+#include "app/results/Integracion.h"
+#include "app/results/Resumen.h"
+#include "app/shell/frmImprimir.h"
+#include "app/steps/academic/ProcedimientosAcademicos.h"
+#include "app/steps/interests/ProcedimientosIntereses.h"
+#include "print/QtPrinter.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 #include "support/Pdf.h"
 
@@ -20,10 +20,10 @@
 namespace lumven::test {
 namespace {
 
-class PdfIntereses : public VentanaTest {
+class PdfIntereses : public PruebaVentanas {
   protected:
     void SetUp() override {
-        VentanaTest::SetUp();
+        PruebaVentanas::SetUp();
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             GTEST_SKIP() << "poppler-utils not installed";
         ASSERT_TRUE(dir.isValid());
@@ -32,7 +32,7 @@ class PdfIntereses : public VentanaTest {
         print::setRespuestaConfiguracion(nullptr);
         print::impresoraSistema().setOutputFileName(QString());
         ui::Carga<frmImprimir>::unload();
-        VentanaTest::TearDown();
+        PruebaVentanas::TearDown();
     }
     // The print setup answered with a PDF file; reports then go there.
     QString elegirPdf(const QString &nombre) {

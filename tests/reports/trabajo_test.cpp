@@ -1,13 +1,13 @@
 // The job frame of every report: one A4 portrait job, its failure path and the PDF file
 // written under a temporary name and renamed at the end.
-#include "Informes.h"
+#include "support/Informes.h"
 
 #include "model/ModuleState.h"
-#include "platform/print/QtPrinter.h"
-#include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/MessageBox.h"
+#include "print/QtPrinter.h"
+#include "print/RecordingPrinter.h"
 #include "reports/Trabajo.h"
+#include "widgets/ui/Clock.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ using namespace lumven::print;
 
 namespace {
 
-class Trabajo : public pruebas::BaseInformes {
+class Trabajo : public test::BaseInformes {
   protected:
     // Three pages: a header and a text on each.
     static void tresPaginas(Printer &p) {

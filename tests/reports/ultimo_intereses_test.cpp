@@ -1,17 +1,17 @@
 // The last questionnaire's interests section and global results page, through the driver.
-#include "Informes.h"
+#include "support/Informes.h"
 
-#include "platform/ui/Carga.h"
+#include "app/shell/frmImpUltCuestionario.h"
+#include "app/steps/interests/frmInteresesProfesionales.h"
+#include "model/tablas/PuntosProfesiones.h"
 #include "reports/TextosIntereses.h"
-#include "shell/frmImpUltCuestionario.h"
-#include "steps/interests/PuntosProfesiones.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 #include "support/FreshDatabase.h"
+#include "widgets/ui/Carga.h"
 
 #include <QCoreApplication>
 
 using namespace lumven;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 
 namespace {
 

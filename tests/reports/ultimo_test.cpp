@@ -1,11 +1,11 @@
 // The print of the last questionnaire: its dialog, its driver and the state it leaves.
-#include "Informes.h"
+#include "support/Informes.h"
 
+#include "app/shell/frmImpUltCuestionario.h"
+#include "app/steps/aptitudes/frmAptitudes.h"
 #include "model/tablas/PuntosAptitudes.h"
-#include "platform/ui/Carga.h"
-#include "reports/UltimoCuestionario.h"
-#include "shell/frmImpUltCuestionario.h"
-#include "steps/aptitudes/frmAptitudes.h"
+#include "reports/Reimpresion.h"
+#include "widgets/ui/Carga.h"
 
 #include "support/FreshDatabase.h"
 
@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace lumven;
-using namespace lumven::pruebas;
+using namespace lumven::test;
 
 namespace {
 

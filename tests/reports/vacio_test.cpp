@@ -1,13 +1,13 @@
 // The blank questionnaire: one copy against its layout, and the copies dialog.
+#include "app/shell/frmImprimir.h"
+#include "app/shell/frmMain.h"
 #include "model/ModuleState.h"
-#include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/MessageBox.h"
+#include "print/RecordingPrinter.h"
 #include "reports/CuestionarioVacio.h"
 #include "reports/Trabajo.h"
-#include "shell/frmImprimir.h"
-#include "shell/frmMain.h"
-#include "support/FreshDatabase.h"
+#include "support/PruebaVentanas.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,19 +21,15 @@ namespace {
 
 using print::Operacion;
 
-class Vacio : public DbTest {
+class Vacio : public PruebaVentanas {
   protected:
     void SetUp() override {
-        DbTest::SetUp();
-        ui::MessageBox::clearRecord();
+        PruebaVentanas::SetUp();
         print::setImpresora(&rec);
     }
     void TearDown() override {
+        PruebaVentanas::TearDown();
         print::setImpresora(nullptr);
-        ui::Carga<frmImprimir>::unload();
-        ui::Carga<frmMain>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DbTest::TearDown();
     }
     void unaCopia() {
         ASSERT_TRUE(informes::imprimirTrabajo(rec, [](print::Printer &p) {

@@ -1,24 +1,24 @@
 // The step reports through the real windows: "&Seleccionar impresora" set to a PDF file in
 // landscape, the "&Imprimir" buttons clicked, the PDF read back with poppler's tools.
-#include "Informes.h"
+#include "support/Informes.h"
 
+#include "app/shell/frmImpUltCuestionario.h"
+#include "app/shell/frmMain.h"
+#include "app/steps/academic/frmDatosAcademicos.h"
+#include "app/steps/aptitudes/frmAptitudes.h"
+#include "app/steps/interests/frmInteresesProfesionales.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "model/puntuacion/Aptitudes.h"
-#include "platform/grid/Rejilla.h"
-#include "platform/print/QtPrinter.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/MessageBox.h"
-#include "shell/frmImpUltCuestionario.h"
-#include "shell/frmMain.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
+#include "print/QtPrinter.h"
 #include "support/ControlesPasos.h"
 #include "support/Filas.h"
+#include "widgets/grid/Rejilla.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
 
-#include "support/FreshDatabase.h"
 #include "support/Pdf.h"
+#include "support/PruebaVentanas.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,13 +37,12 @@ using namespace lumven::test;
 
 namespace {
 
-class InformesVentanas : public DbTest {
+class InformesVentanas : public PruebaVentanas {
   protected:
     void SetUp() override {
-        DbTest::SetUp();
+        PruebaVentanas::SetUp();
         if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
             GTEST_SKIP() << "poppler-utils not installed";
-        ui::MessageBox::clearRecord();
         QPrinter &q = print::impresoraSistema();
         formato_ = q.outputFormat();
         fichero_ = q.outputFileName();
@@ -58,18 +57,12 @@ class InformesVentanas : public DbTest {
         gral.gCursoCod = QStringLiteral("2B");
     }
     void TearDown() override {
-        ui::Carga<frmAptitudes>::unload();
-        ui::Carga<frmDatosAcademicos>::unload();
-        ui::Carga<frmInteresesProfesionales>::unload();
-        ui::Carga<frmMain>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PruebaVentanas::TearDown();
         QPrinter &q = print::impresoraSistema();
         q.setOutputFileName(fichero_);
         q.setOutputFormat(formato_);
         q.setPageOrientation(QPageLayout::Portrait);
         print::setRespuestaConfiguracion(nullptr);
-        ui::MessageBox::clearRecord();
-        DbTest::TearDown();
     }
 
     // "&Seleccionar impresora" of the main window: print to this PDF file, in landscape.
@@ -252,7 +245,7 @@ TEST_F(InformesVentanas, APdfThatCannotBeWrittenGivesOneBoxAndKeepsTheWindow) {
 TEST_F(InformesVentanas, TheLastQuestionnaireFromItsDialogToThePdf) {
     const QString pdf = dir.filePath("ultimo.pdf");
     elegirPdf(pdf);
-    gral.gUlt = pruebas::cuestionarioEjemplo(QStringLiteral("B"), true);
+    gral.gUlt = test::cuestionarioEjemplo(QStringLiteral("B"), true);
     frmImpUltCuestionario &d = ui::Carga<frmImpUltCuestionario>::ensureLoaded();
     ui::mostrarModal(d);
     QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);

@@ -1,11 +1,11 @@
 // The summary row on a file that may not grow: one box with the engine's number and text.
-#include "interests/ApoyoIntereses.h"
-#include "results/Resumen.h"
+#include "app/results/Resumen.h"
+#include "support/ApoyoIntereses.h"
 
 namespace lumven::test {
 namespace {
 
-using ResumenDiscoCheo = VentanaTest;
+using ResumenDiscoCheo = PruebaVentanas;
 
 TEST_F(ResumenDiscoCheo, TheBoxShowsTheFullDiskAndNoRowIsStored) {
     fijarCuestionario("R1", "01/06/2006");

@@ -1,21 +1,21 @@
 // The integration chart and the highlighting of the interests step's integration grid.
-#include "interests/ApoyoIntereses.h"
+#include "app/results/Integracion.h"
+#include "app/results/Resumen.h"
+#include "app/steps/academic/ProcedimientosAcademicos.h"
+#include "app/steps/academic/frmDatosAcademicos.h"
+#include "app/steps/interests/ProcedimientosIntereses.h"
 #include "model/Numeros.h"
 #include "model/puntuacion/Integracion.h"
-#include "platform/chart/Grafico.h"
-#include "platform/grid/Rejilla.h"
-#include "platform/ui/Carga.h"
-#include "results/Integracion.h"
-#include "results/Resumen.h"
-#include "scoring/academic/ProcedimientosAcademicos.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/interests/ProcedimientosIntereses.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
+#include "widgets/chart/Grafico.h"
+#include "widgets/grid/Rejilla.h"
+#include "widgets/ui/Carga.h"
 
 namespace lumven::test {
 namespace {
 
-using Integracion = VentanaTest;
+using Integracion = PruebaVentanas;
 
 TEST_F(Integracion, FollaDeDatosDoGrafico) {
     fijarCuestionario("I1", "01/01/2007", "B");

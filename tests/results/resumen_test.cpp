@@ -1,6 +1,6 @@
 // The final means and the summary row of PUNTOS_RESUMEN.
-#include "interests/ApoyoIntereses.h"
-#include "results/Resumen.h"
+#include "app/results/Resumen.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 
 #include <QPlainTextEdit>
@@ -17,7 +17,7 @@ struct CasoMedia {
     double gardada; // stored in PUNTOS1
 };
 
-using Resumen = VentanaTest;
+using Resumen = PruebaVentanas;
 
 double puntosGardados(int k, const QString &codigo = "R1") {
     db::Selection s(gral.gBD,

@@ -1,8 +1,8 @@
 // The catalogue of study and career outlets and its two windows.
-#include "interests/ApoyoIntereses.h"
-#include "results/Salidas.h"
-#include "results/frmFichas.h"
-#include "results/frmFichasMilitar.h"
+#include "app/results/Salidas.h"
+#include "app/results/frmFichas.h"
+#include "app/results/frmFichasMilitar.h"
+#include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 
 #include <QLabel>
@@ -29,10 +29,10 @@ QStringList arbol(const QTreeWidget &t) {
     return filas;
 }
 
-class Salidas : public VentanaTest {
+class Salidas : public PruebaVentanas {
   protected:
     void SetUp() override {
-        VentanaTest::SetUp();
+        PruebaVentanas::SetUp();
         for (const char *t : {"RESUL_AREAS", "RESUL_FAMILIAS", "RESUL_GRUPOS", "RESUL_ELEMENTOS"})
             gral.gBD.exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         gral.gBD.exec("INSERT INTO RESUL_AREAS VALUES (3, 'Biosanitario'), (11, 'Militar e de seguridade')");
@@ -52,7 +52,7 @@ class Salidas : public VentanaTest {
     void TearDown() override {
         ui::Carga<frmFichas>::unload();
         ui::Carga<frmFichasMilitar>::unload();
-        VentanaTest::TearDown();
+        PruebaVentanas::TearDown();
     }
 };
 

@@ -1,8 +1,8 @@
 // Typing into every grid of the three steps as a person does, key by key, then Enter: an entry
 // is taken whole or the cell is left empty, never cut to another valid value.
-#include "platform/grid/Rejilla.h"
-#include "register/Ventanas.h"
 #include "support/ControlesPasos.h"
+#include "support/VentanasRegistro.h"
+#include "widgets/grid/Rejilla.h"
 
 #include <QTableWidget>
 

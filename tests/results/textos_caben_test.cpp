@@ -1,10 +1,10 @@
 // The captions of the windows at their designed sizes, in the face that stands for
 // "MS Sans Serif": each fits its box on the lines it was designed for.
-#include "platform/grid/Rejilla.h"
-#include "register/Ventanas.h"
-#include "shell/frmAcercaDe.h"
-#include "shell/frmMain.h"
+#include "app/shell/frmAcercaDe.h"
+#include "app/shell/frmMain.h"
 #include "support/ControlesPasos.h"
+#include "support/VentanasRegistro.h"
+#include "widgets/grid/Rejilla.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

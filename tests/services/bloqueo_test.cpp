@@ -1,5 +1,5 @@
 // Locking and unlocking a container's controls, control kinds, and centring a window.
-#include "platform/ui/Formularios.h"
+#include "widgets/ui/Formularios.h"
 
 #include <QCheckBox>
 #include <QComboBox>

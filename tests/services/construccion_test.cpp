@@ -1,6 +1,6 @@
 // The shared window-building helpers: twips, the designed fonts and how they are drawn, and
 // the labels, buttons and boxes built with them.
-#include "platform/ui/Formularios.h"
+#include "widgets/ui/Formularios.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // Message boxes through their seam, their titles, and the wait pointer.
-#include "platform/ui/MessageBox.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -4,9 +4,9 @@
 // program as the user nobody, on a folder given to nobody.
 #include "support/FreshDatabase.h"
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
 #include "model/Settings.h"
-#include "platform/db/Database.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The start-up: settings, the database file, the splash; a failure ends before any window.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
-#include "platform/ui/AvisoErrorBD.h"
+#include "widgets/ui/AvisoErrorBD.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // After the deletion of every questionnaire nothing deleted can be read in the file's bytes.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
-#include "platform/db/Database.h"
-#include "shell/BorrarCuestionarios.h"
+#include "app/cuestionario/BorrarCuestionarios.h"
+#include "db/Database.h"
 #include "support/Filas.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The deletion of every questionnaire: the students stay, and it is all or nothing.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
-#include "platform/db/Database.h"
-#include "shell/BorrarCuestionarios.h"
+#include "app/cuestionario/BorrarCuestionarios.h"
+#include "db/Database.h"
 #include "support/Filas.h"
 
 using namespace lumven;

@@ -2,9 +2,9 @@
 // answers when it is large; and how a lock by another program is named.
 #include "support/FreshDatabase.h"
 
+#include "app/shell/ComprobacionBD.h"
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
-#include "shell/ComprobacionBD.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The login: who is admitted, the enabling of "&Aceptar", the guest's menus, the exits.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
 #include <QAction>
 #include <QLineEdit>

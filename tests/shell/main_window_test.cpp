@@ -1,8 +1,8 @@
 // The main window: its menus, the exit question, the last-questionnaire guard, the status bar
 // and the about box.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
-#include "platform/print/QtPrinter.h"
+#include "print/QtPrinter.h"
 
 #include <QAction>
 #include <QLabel>
@@ -193,6 +193,7 @@ TEST_F(VentanaPrincipal, AboutBox) {
     m.item(QStringLiteral("mnuAcerca"))->trigger();
     ASSERT_TRUE(ui::Carga<frmAcercaDe>::cargado());
     frmAcercaDe &a = *ui::Carga<frmAcercaDe>::instancia();
+    EXPECT_EQ(a.parentWidget(), &m);
     EXPECT_TRUE(a.isVisible());
     EXPECT_TRUE(a.isModal());
     EXPECT_EQ(a.windowTitle(), QStringLiteral("Acerca de LUMVEN ..."));

@@ -1,7 +1,7 @@
 // The administrator's password change.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +22,9 @@ class CambioClave : public EntornoShell {
     }
     frmMantPasswd &abrir() {
         frmMain::instancia()->mnuMantPasswd_Click();
-        return *ui::Carga<frmMantPasswd>::instancia();
+        frmMantPasswd &w = *ui::Carga<frmMantPasswd>::instancia();
+        EXPECT_EQ(w.parentWidget(), frmMain::instancia());
+        return w;
     }
     static QString hashGardado() {
         db::Selection s(gral.gBD, QStringLiteral("SELECT PASSWORD FROM PASSWORD WHERE USUARIO = ?"),

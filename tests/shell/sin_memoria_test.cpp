@@ -1,8 +1,8 @@
 // The login and the password change when Argon2id cannot get its memory: one box that says
 // so (never "wrong password"), nothing changed, the window stays.
-#include "EntornoShell.h"
+#include "support/EntornoShell.h"
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QLineEdit>
 #include <QPushButton>

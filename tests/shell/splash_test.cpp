@@ -1,14 +1,14 @@
 // The splash: its sixteen pictures on the slowing timer, then the login.
+#include "app/shell/frmInicio.h"
+#include "app/shell/frmPassword.h"
 #include "model/Settings.h"
-#include "platform/ui/Carga.h"
-#include "shell/frmInicio.h"
-#include "shell/frmPassword.h"
+#include "support/PruebaVentanas.h"
+#include "widgets/ui/Carga.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -17,32 +17,22 @@ using namespace lumven;
 
 namespace {
 
-// A data folder holding only the splash pictures, each a plain colour that tells it apart.
-class Splash : public ::testing::Test {
+// A fresh data folder whose splash pictures are each a plain colour that tells it apart.
+class Splash : public test::PruebaVentanas {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        qputenv("LUMVEN_HOME", dir_.path().toUtf8());
-        QDir(dir_.path()).mkpath(QStringLiteral("imagenes"));
+        PruebaVentanas::SetUp();
         for (int k = 1; k <= 16; ++k) {
             QImage img(450, 360, QImage::Format_RGB32);
             img.fill(color(k));
             ASSERT_TRUE(img.save(settings::rutaImagen(k), "JPG", 100));
         }
     }
-    void TearDown() override {
-        ui::Carga<frmInicio>::unload();
-        ui::Carga<frmPassword>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qunsetenv("LUMVEN_HOME");
-    }
     static QColor color(int k) { return QColor(k * 15, 255 - k * 15, 100); }
     static bool muestra(const QImage &img, int k) {
         const QColor c = img.pixelColor(10, 10);
         return std::abs(c.red() - color(k).red()) < 6 && std::abs(c.green() - color(k).green()) < 6;
     }
-
-    QTemporaryDir dir_;
 };
 
 } // namespace
@@ -109,7 +99,7 @@ TEST_F(Splash, MissingOrUnreadablePictureIsSkipped) {
 }
 
 TEST_F(Splash, WithNoPicturesAtAllTheLoginStillComes) {
-    QDir(QDir(dir_.path()).filePath(QStringLiteral("imagenes"))).removeRecursively();
+    QDir(QDir(fresh->dataDir()).filePath(QStringLiteral("imagenes"))).removeRecursively();
     frmInicio &s = ui::Carga<frmInicio>::ensureLoaded();
     for (int k = 1; k <= 17; ++k)
         s.Timer1_Timer();

@@ -1,5 +1,5 @@
 // The toolkit's own dialogs speak Spanish once the program has loaded Qt's translation.
-#include "shell/Programa.h"
+#include "app/shell/Programa.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,15 +1,15 @@
 // The three step windows, offscreen: their bottom rows and area score panels where the windows
 // have always put them, in the same tab order.
+#include "app/register/frmAlumno.h"
+#include "app/steps/academic/frmDatosAcademicos.h"
+#include "app/steps/aptitudes/frmAptitudes.h"
+#include "app/steps/interests/frmInteresesProfesionales.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
-#include "platform/ui/Carga.h"
-#include "platform/ui/MessageBox.h"
-#include "register/frmAlumno.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
 #include "support/Controles.h"
 #include "support/PruebaVentanas.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QLabel>
 #include <QLineEdit>

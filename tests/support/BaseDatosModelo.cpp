@@ -1,5 +1,8 @@
 #include "support/BaseDatosModelo.h"
 
+#include "model/Esquema.h"
+#include "model/ModuleState.h"
+
 #include <QFile>
 #include <stdexcept>
 
@@ -16,6 +19,20 @@ void BaseDatosModelo::crear(db::Database &bd, const QString &nombre) {
         throw std::runtime_error("cannot read " LUMVEN_SCHEMA);
     bd.createNew(dir_.filePath(nombre));
     bd.execScript(QString::fromUtf8(esquema.readAll()));
+    esquema::actualizarEsquema(bd);
+}
+
+void PruebaModelo::SetUp() {
+    gral.gBD.close();
+    base_.crear(gral.gBD, QString::fromLatin1(kNombre));
+    // A throw-away file: no need to wait for the disk at every commit.
+    gral.gBD.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    gral.gRutaBD = rutaBD();
+    gral.reiniciar();
+}
+
+void PruebaModelo::TearDown() {
+    gral.gBD.close();
 }
 
 } // namespace lumven::test

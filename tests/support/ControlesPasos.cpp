@@ -1,11 +1,11 @@
 #include "support/ControlesPasos.h"
 
-#include "platform/chart/Grafico.h"
-#include "platform/grid/Rejilla.h"
-#include "steps/academic/frmDatosAcademicos.h"
-#include "steps/aptitudes/frmAptitudes.h"
-#include "steps/interests/frmInteresesProfesionales.h"
+#include "app/steps/academic/frmDatosAcademicos.h"
+#include "app/steps/aptitudes/frmAptitudes.h"
+#include "app/steps/interests/frmInteresesProfesionales.h"
 #include "support/Controles.h"
+#include "widgets/chart/Grafico.h"
+#include "widgets/grid/Rejilla.h"
 
 #include <QLabel>
 #include <QLineEdit>

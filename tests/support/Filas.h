@@ -1,8 +1,8 @@
 #pragma once
 // Row counts straight from the database, for the checks after a window or a service wrote.
 
+#include "db/Database.h"
 #include "model/ModuleState.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 #include <QVariant>

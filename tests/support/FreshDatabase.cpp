@@ -5,7 +5,7 @@
 #include "model/Passwords.h"
 #include "model/Settings.h"
 
-#include "platform/ui/MessageBox.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "support/PruebaVentanas.h"
 
-#include "platform/ui/Carga.h"
-#include "platform/ui/MessageBox.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QEvent>

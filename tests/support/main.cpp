@@ -1,6 +1,6 @@
 // Test entry: one QApplication (offscreen unless told otherwise) around GoogleTest.
-#include "platform/print/Fuentes.h"
-#include "platform/ui/MessageBox.h"
+#include "print/Fuentes.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // modality and option. No widgets: every function takes the database it reads and throws
 // db::DbError on a failure (an impossible date included).
 
+#include "db/Database.h"
 #include "model/Records.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 #include <QVariantList>

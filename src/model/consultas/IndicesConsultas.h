@@ -2,7 +2,7 @@
 // The indexes the statistics walk. data/schema.sql creates them in a new file; a data folder
 // made before them gets them when the program opens its database.
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // reading each value through Qt would cost more than the walk itself. Failures throw
 // db::DbError with the engine's code and text.
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -3,8 +3,8 @@
 // questionnaire). Every function works on the database it is given and throws db::DbError on a
 // failure.
 
+#include "db/Database.h"
 #include "model/Records.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>

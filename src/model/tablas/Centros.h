@@ -1,7 +1,7 @@
 #pragma once
 // The schools (table CENTROS, read only). Both functions throw db::DbError on a failure.
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QString>
 #include <optional>

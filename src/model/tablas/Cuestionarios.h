@@ -1,7 +1,7 @@
 #pragma once
 // The six tables that hold a questionnaire, and the deletion of every questionnaire.
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QStringList>
 #include <optional>

@@ -2,7 +2,7 @@
 // Table PASSWORD: the accounts with a stored password hash. Both functions work on the database
 // they are given and throw db::DbError.
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QString>
 

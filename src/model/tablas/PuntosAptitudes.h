@@ -2,8 +2,8 @@
 // Table PUNTOS_APTITUDES: one row per answer, keyed (CODIGO, FECHA, AP_CODIGO, PR_ORDEN).
 // Every function works on the database it is given and throws db::DbError.
 
+#include "db/Database.h"
 #include "model/Records.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 #include <functional>

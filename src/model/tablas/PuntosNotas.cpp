@@ -1,8 +1,8 @@
 #include "model/tablas/PuntosNotas.h"
 
+#include "db/Database.h"
 #include "model/puntuacion/Academico.h"
 #include "model/puntuacion/Asignaturas.h"
-#include "platform/db/Database.h"
 
 namespace lumven {
 

@@ -2,8 +2,8 @@
 // The stored marks: PUNTOS_NOTAS_MEDIAS_ESO (one row per questionnaire and ESO subject, three
 // marks) and PUNTOS_NOTAS_MEDIAS_BACHI (one row per questionnaire and Bacharelato subject).
 
+#include "db/Database.h"
 #include "model/Records.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 #include <functional>

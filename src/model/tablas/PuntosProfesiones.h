@@ -3,8 +3,8 @@
 // (CODIGO, FECHA, PR_CODIGO). Every function works on the database it is given and throws
 // db::DbError; a writer runs inside the caller's transaction.
 
+#include "db/Database.h"
 #include "model/Records.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 #include <functional>

@@ -2,8 +2,8 @@
 // Table PUNTOS_RESUMEN: one summary row per questionnaire, the twelve final means and the
 // observations. Every function works on the database it is given and throws db::DbError.
 
+#include "db/Database.h"
 #include "model/Cuestionario.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 #include <optional>

@@ -2,7 +2,7 @@
 // The catalogue of study and career outlets of an area (tables RESUL_AREAS, RESUL_FAMILIAS,
 // RESUL_GRUPOS, RESUL_ELEMENTOS), read only.
 
-#include "platform/db/Database.h"
+#include "db/Database.h"
 
 #include <QString>
 #include <optional>

@@ -2,11 +2,11 @@
 // ("saír") or its window is closed ("pechar"); or ("entrar USUARIO CONTRASINAL") the login is
 // passed and the main window closed, its question answered OK. Everything else is the real
 // program: start-up, splash, event loop and end.
-#include "platform/ui/Carga.h"
-#include "platform/ui/MessageBox.h"
-#include "shell/Programa.h"
-#include "shell/frmMain.h"
-#include "shell/frmPassword.h"
+#include "app/shell/Programa.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/frmPassword.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // The step windows' shared pieces on a real window offscreen: the twelve-area score panel and
 // the bottom row of buttons.
+#include "app/steps/comun/BotonesPaso.h"
+#include "app/steps/comun/PanelAreas.h"
+#include "db/Database.h"
 #include "model/Numeros.h"
-#include "platform/db/Database.h"
-#include "platform/ui/MessageBox.h"
-#include "steps/comun/BotonesPaso.h"
-#include "steps/comun/PanelAreas.h"
 #include "support/PruebaVentanas.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QLabel>
 #include <QLineEdit>

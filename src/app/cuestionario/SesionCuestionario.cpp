@@ -1,0 +1,327 @@
+#include "app/cuestionario/SesionCuestionario.h"
+
+#include "model/Etapa.h"
+#include "model/Modo.h"
+#include "model/ModuleState.h"
+#include "model/TextoLimpo.h"
+#include "model/puntuacion/Academico.h"
+#include "model/puntuacion/Integracion.h"
+#include "model/puntuacion/Intereses.h"
+#include "model/tablas/PuntosNotas.h"
+#include "model/tablas/PuntosProfesiones.h"
+#include "model/tablas/PuntosResumen.h"
+#include "widgets/ui/AvisoErrorBD.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/MessageBox.h"
+
+#include <utility>
+
+namespace lumven {
+
+namespace {
+
+// A failure while writing, tagged with the phrase of the rows that failed.
+struct FalloEscritura {
+    db::DbError error;
+    QString frase;
+};
+
+const QString kFraseLeerESO = QStringLiteral(" lendo datos das asignaturas.");
+const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .");
+
+size_t indice(Paso paso) {
+    return static_cast<size_t>(paso);
+}
+
+} // namespace
+
+LecturaBD Leer_Puntos_Profesiones(const QString &codigo, const QString &fecha) {
+    try {
+        TRespuestasIntereses leido;
+        if (!leerRespuestasIntereses(gral.gBD, codigo, fecha, leido,
+                                     [] { avisarErrorBD(0, QString(), kFraseLeerProfesiones); }))
+            return LecturaBD::SinFilas;
+        gral.gRespuestasIntereses = leido;
+        return LecturaBD::Leidas;
+    } catch (const db::DbError &e) {
+        avisarErrorBD(e, kFraseLeerProfesiones);
+        return LecturaBD::Fallo;
+    }
+}
+
+bool Leer_Observaciones_Resumen(const QString &codigo, const QString &fecha) {
+    try {
+        if (const auto observ = leerObservacionesResumen(gral.gBD, codigo, fecha))
+            gral.gResumen.Observ = *observ;
+        return true;
+    } catch (const db::DbError &e) {
+        avisarErrorBD(e, kFraseLeerResumen);
+        return false;
+    }
+}
+
+void Calcular_Media_Areas() {
+    gral.gResumen.Codigo = gral.gCodigo;
+    gral.gResumen.Fecha = gral.gFecha;
+    const auto medias = mediasFinales(gral);
+    for (int k = 1; k <= 12; ++k)
+        gral.gResumen.Puntos[k] = medias[k];
+}
+
+void Limpiar_Historial_Academico() {
+    for (auto &fila : gral.gNotasESO.Puntos)
+        fila.fill(0);
+    gral.gNotasBachi.Primero.fill(0);
+    gral.gNotasBachi.Segundo.fill(0);
+    gral.gPuntosESO.Puntos.fill(0);
+    gral.gPuntosBachi.Puntos.fill(0);
+}
+
+void Limpiar_Intereses() {
+    for (int k = 1; k <= kNumAreas; ++k)
+        gral.gPuntosIntereses.Puntos[k] = 0;
+    emit SesionCuestionario::instancia().interesesLimpiados();
+}
+
+SesionCuestionario &SesionCuestionario::instancia() {
+    static SesionCuestionario sesion;
+    // Unloading every window forgets the reads kept for the windows' loads.
+    static const bool anotada = (ui::detalle::anotarDescarga([] {
+                                     SesionCuestionario::instancia().olvidarLectura(Paso::Academico);
+                                     SesionCuestionario::instancia().olvidarLectura(Paso::Intereses);
+                                 }),
+                                 true);
+    (void)anotada;
+    return sesion;
+}
+
+LecturaBD SesionCuestionario::leerIntereses() {
+    gral.gResumen.Observ = observacionFija(QString());
+    // Nothing of another questionnaire may be shown or saved.
+    gral.gRespuestasIntereses = TRespuestasIntereses{gral.gCodigo, gral.gFecha, {}};
+    lecturaDelPaso(Paso::Intereses, false);
+
+    const LecturaBD leida = Leer_Puntos_Profesiones(gral.gCodigo, gral.gFecha);
+    std::array<double, 121> respuestas{};
+    for (size_t q = 1; q < respuestas.size(); ++q)
+        respuestas[q] = gral.gRespuestasIntereses.Puntos[q];
+    const auto puntos = puntosIntereses(respuestas);
+    for (int k = 1; k <= 12; ++k)
+        gral.gPuntosIntereses.Puntos[k] = puntos[k];
+    switch (leida) {
+    case LecturaBD::Leidas:
+        if (!Leer_Observaciones_Resumen(gral.gCodigo, gral.gFecha))
+            lecturaDelPaso(Paso::Intereses, true);
+        // As the observations box gives them back.
+        gral.gResumen.Observ = observacionFija(sinControles(gral.gResumen.Observ.trimmed(), true));
+        Calcular_Media_Areas();
+        break;
+    case LecturaBD::Fallo:
+        lecturaDelPaso(Paso::Intereses, true);
+        break;
+    case LecturaBD::SinFilas:
+        break;
+    }
+    return leida;
+}
+
+void SesionCuestionario::leerAcademico() {
+    if (!gral.gImprimiendoUlt && !gral.gPaso2Hecho)
+        Limpiar_Historial_Academico();
+    lecturaDelPaso(Paso::Academico, false);
+    const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
+    const bool bachi = esBachillerato(gral.gAlumno.Etapa);
+    // A Bacharelato questionnaire without ESO marks of its own shows those of the student's
+    // newest earlier questionnaire that has any.
+    bool propias = false;
+    try {
+        const auto sinAsignatura = [] { avisarErrorBD(0, QString(), kFraseLeerESO); };
+        propias = Leer_Notas_ESO(gral.gBD, codigo, fecha, gral.gNotasESO, sinAsignatura);
+        if (bachi && !propias) {
+            const QString anterior = fechaNotasESOAnteriores(gral.gBD, codigo, fecha);
+            if (!anterior.isEmpty())
+                Leer_Notas_ESO(gral.gBD, codigo, anterior, gral.gNotasESO, sinAsignatura);
+        }
+    } catch (const db::DbError &e) {
+        lecturaDelPaso(Paso::Academico, true);
+        avisarErrorBD(e, kFraseLeerESO);
+    }
+    if (bachi) {
+        try {
+            Leer_Notas_Bachi(gral.gBD, codigo, fecha, gral.gCursoCod == curso::Segundo_Bach,
+                             gral.gNotasBachi);
+        } catch (const db::DbError &e) {
+            lecturaDelPaso(Paso::Academico, true);
+            avisarErrorBD(e, kFraseLeerBachi);
+        }
+        // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it
+        // did when it was saved.
+        const bool reabierto = (gral.gModo == modo::Modificar && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
+        if (reabierto && !lecturaFallida(Paso::Academico))
+            gral.gConNotasESO = propias;
+    }
+    if (!gral.gPaso3Hecho)
+        leerSinVentana(Paso::Intereses);
+    if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
+        const academico::Puntos eso = academico::puntosESO(academico::notasDe(gral.gNotasESO));
+        gral.gPuntosESO.Codigo = gral.gCodigo;
+        gral.gPuntosESO.Fecha = gral.gFecha;
+        for (int k = 1; k <= kNumAreas; ++k)
+            gral.gPuntosESO.Puntos[k] = eso[k];
+        if (bachi) {
+            const academico::Puntos b = academico::puntosBachi(academico::notasDe(gral.gNotasBachi));
+            for (int k = 1; k <= kNumAreas; ++k)
+                gral.gPuntosBachi.Puntos[k] = b[k];
+        }
+    }
+}
+
+void SesionCuestionario::trasLeerIntereses(LecturaBD leida) {
+    // The load writes the aptitude and academic columns of both integration grids, which
+    // reaches the academic step unless the last questionnaire of an ESO student is reprinted.
+    if (leida == LecturaBD::Leidas && !(gral.gImprimiendoUlt && esESO(gral.gAlumno.Etapa)))
+        leerSinVentana(Paso::Academico);
+}
+
+void SesionCuestionario::leerSinVentana(Paso paso) {
+    Lectura &l = lecturas_[indice(paso)];
+    if (paso == Paso::Aptitudes || pasos::cargado(paso) || l.sinVentana)
+        return;
+    l.sinVentana = true;
+    if (paso == Paso::Academico) {
+        leerAcademico();
+        return;
+    }
+    if (!l.hecha)
+        l.hecha = leerIntereses();
+    trasLeerIntereses(*l.hecha);
+}
+
+LecturaBD SesionCuestionario::lecturaParaCargar(Paso paso) {
+    const Lectura l = std::exchange(lecturas_[indice(paso)], Lectura{});
+    if (paso == Paso::Academico) {
+        if (!l.sinVentana)
+            leerAcademico();
+        return LecturaBD::Leidas;
+    }
+    const LecturaBD leida = l.hecha ? *l.hecha : leerIntereses();
+    if (!l.sinVentana)
+        trasLeerIntereses(leida);
+    return leida;
+}
+
+void SesionCuestionario::olvidarLectura(Paso paso) {
+    lecturas_[indice(paso)] = Lectura{};
+}
+
+void SesionCuestionario::lecturaDelPaso(Paso paso, bool fallida) {
+    lecturaFallida_[indice(paso)] = fallida;
+}
+
+bool SesionCuestionario::lecturaFallida(Paso paso) const {
+    return lecturaFallida_[indice(paso)];
+}
+
+bool SesionCuestionario::puedeGrabar(Paso paso) const {
+    if (!lecturaFallida(paso))
+        return true;
+    ui::restaurarCursor();
+    ui::MessageBox::aviso(kAvisoLecturaFallida, ui::Icono::Exclamacion);
+    return false;
+}
+
+bool SesionCuestionario::grabarPaso(Paso paso, const std::function<void(db::Database &)> &filasPaso,
+                                    const QString &frase) {
+    if (!grabar(gral.gCodigo, gral.gFecha, filasPaso, frase))
+        return false;
+    emit pasoGrabado(paso);
+    return true;
+}
+
+bool SesionCuestionario::grabarResumen(const QString &codigo, const QString &fecha) {
+    return grabar(codigo, fecha, nullptr, kFraseGrabarResumen);
+}
+
+bool SesionCuestionario::grabar(const QString &codigo, const QString &fecha,
+                                const std::function<void(db::Database &)> &filasPaso, const QString &frase) {
+    Lectura &intereses = lecturas_[indice(Paso::Intereses)];
+    if (!pasos::cargado(Paso::Intereses) && !intereses.hecha)
+        intereses.hecha = leerIntereses();
+    if (!puedeGrabar(Paso::Intereses))
+        return false;
+    try {
+        db::enTransaccion(gral.gBD, [&] {
+            if (filasPaso) {
+                try {
+                    filasPaso(gral.gBD);
+                } catch (const db::DbError &e) {
+                    throw FalloEscritura{e, frase};
+                }
+            }
+            try {
+                escribirFilaResumen(gral.gBD, codigo, fecha, gral);
+            } catch (const db::DbError &e) {
+                throw FalloEscritura{e, kFraseGrabarResumen};
+            }
+        });
+        return true;
+    } catch (const FalloEscritura &f) {
+        avisarErrorBD(f.error, f.frase);
+    } catch (const db::DbError &e) { // begin or commit
+        avisarErrorBD(e, filasPaso ? frase : kFraseGrabarResumen);
+    }
+    return false;
+}
+
+void SesionCuestionario::recalcularIntegracion() {
+    Calcular_Media_Areas();
+    emit integracionCambiada();
+}
+
+namespace {
+
+bool &hecho(Paso paso) {
+    switch (paso) {
+    case Paso::Aptitudes:
+        return gral.gPaso1Hecho;
+    case Paso::Academico:
+        return gral.gPaso2Hecho;
+    case Paso::Intereses:
+        break;
+    }
+    return gral.gPaso3Hecho;
+}
+
+} // namespace
+
+bool SesionCuestionario::moverA(Paso desde, Paso destino, const std::function<bool()> &grabar) {
+    const bool antes = hecho(desde);
+    hecho(desde) = true;
+    if (!grabar()) {
+        hecho(desde) = antes;
+        return false;
+    }
+    pasos::descargar(desde);
+    pasos::mostrar(destino);
+    return true;
+}
+
+void SesionCuestionario::salir(Paso desde) {
+    gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
+    leerSinVentana(Paso::Intereses);
+    Limpiar_Intereses();
+    pasos::descargar(desde);
+    for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
+        if (p != desde)
+            pasos::descargar(p);
+}
+
+void SesionCuestionario::mostrarAlumno() {
+    pasos::mostrarAlumno();
+}
+
+void SesionCuestionario::copiarParaReimprimir() {
+    gral.gUlt = gral;
+}
+
+} // namespace lumven

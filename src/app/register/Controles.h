@@ -1,0 +1,38 @@
+#pragma once
+// What the register's windows share beyond the common controls: the date box, the value lists
+// and the list views.
+
+#include "widgets/ui/Formularios.h"
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QTreeWidget;
+class QWidget;
+
+namespace lumven {
+
+// A masked date box "##/##/####" that reads "__/__/____" when empty.
+void hacerCajaFecha(QLineEdit *caja);
+
+// Every text box of `ventana` shows a text that the program puts in it from its start, not its
+// end; a box the user is typing in is left alone.
+void mostrarTextosDesdeElPrincipio(QWidget &ventana);
+
+// The four value lists of the register, in their designed order.
+const QStringList &listaCursos();
+const QStringList &listaGrupos();
+const QStringList &listaModalidades();
+const QStringList &listaOpciones();
+
+// Fills the four lists, none of them with an item selected.
+void llenarListas(QComboBox *curso, QComboBox *grupo, QComboBox *modalidad, QComboBox *opcion);
+
+// Selects the item whose text equals `texto` exactly, or none.
+void seleccionarTexto(QComboBox *combo, const QString &texto);
+
+// A list view in report form: rows with column headers, one row selected at a time.
+void hacerListaInforme(QTreeWidget *lista, const QStringList &columnas, const QList<int> &anchosTwips);
+
+} // namespace lumven

@@ -1,0 +1,151 @@
+#include "app/shell/ComprobacionBD.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <unistd.h>
+
+// The schema the program was built with (data/schema.sql), as a resource of the library.
+static void cargarRecursoEsquema() {
+    Q_INIT_RESOURCE(esquema);
+}
+
+namespace lumven {
+
+namespace {
+
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+
+struct TablaEsperada {
+    QString nombre;
+    QStringList columnas;
+    QStringList claves;
+};
+
+// The tables of schema.sql, read from a database made of it in memory.
+std::vector<TablaEsperada> tablasEsperadas() {
+    cargarRecursoEsquema();
+    QFile f(QStringLiteral(":/lumven/schema.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw db::DbError(db::kErrStatement, "No se puede leer el esquema de la base de datos.");
+    const QByteArray esquema = f.readAll();
+    sqlite3 *mem = nullptr;
+    std::vector<TablaEsperada> tablas;
+    auto consulta = [&](const char *sql, const QString &arg, auto &&fila) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(mem, sql, -1, &st, nullptr);
+        const QByteArray a = arg.toUtf8();
+        if (!arg.isNull())
+            sqlite3_bind_text(st, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            fila(st);
+        sqlite3_finalize(st);
+    };
+    auto texto = [](sqlite3_stmt *st, int i) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+    };
+    if (sqlite3_open(":memory:", &mem) == SQLITE_OK &&
+        sqlite3_exec(mem, esquema.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        consulta("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", QString(),
+                 [&](sqlite3_stmt *st) {
+                     tablas.push_back({texto(st, 0), {}, {}});
+                 });
+        for (TablaEsperada &t : tablas) {
+            consulta("SELECT name FROM pragma_table_info(?)", t.nombre,
+                     [&](sqlite3_stmt *st) { t.columnas << texto(st, 0); });
+            consulta("SELECT name FROM pragma_index_info(?) ORDER BY seqno", "PrimaryKey_" + t.nombre,
+                     [&](sqlite3_stmt *st) { t.claves << texto(st, 0); });
+        }
+    }
+    sqlite3_close(mem);
+    if (tablas.empty())
+        throw db::DbError(db::kErrStatement, "No se puede leer el esquema de la base de datos.");
+    return tablas;
+}
+
+[[noreturn]] void noEsDeLumven(const db::Database &bd, const QString &falta) {
+    throw db::DbError(db::kErrNotDatabase,
+                      "El archivo '" + bd.path() + "' no es una base de datos de LUMVEN: " + falta + ".");
+}
+
+void comprobarEsquema(db::Database &bd, const std::vector<TablaEsperada> &tablas) {
+    for (const TablaEsperada &t : tablas) {
+        const db::TableInfo *info = nullptr;
+        try {
+            info = &bd.tableInfo(t.nombre);
+        } catch (const db::DbError &e) {
+            if (e.number != db::kErrNoTable)
+                throw;
+            noEsDeLumven(bd, "falta la tabla " + t.nombre);
+        }
+        for (const QString &c : t.columnas)
+            if (!info->columns.contains(c, Qt::CaseInsensitive))
+                noEsDeLumven(bd, "falta la columna " + c + " de la tabla " + t.nombre);
+        QStringList claves;
+        for (const QString &k : info->keys)
+            claves << k.toUpper();
+        QStringList esperadas;
+        for (const QString &k : t.claves)
+            esperadas << k.toUpper();
+        if (claves != esperadas)
+            noEsDeLumven(bd, "la tabla " + t.nombre + " no tiene su índice PrimaryKey (" +
+                                 t.claves.join(", ") + ")");
+    }
+}
+
+// The answers of the three steps: nearly all of a large file.
+const QStringList kTablasRespostas = {"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO",
+                                      "PUNTOS_NOTAS_MEDIAS_BACHI", "PUNTOS_PROFESIONES"};
+
+void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tablas, qint64 tamanoCompleto) {
+    QList<QVariant> partes;
+    if (QFileInfo(bd.path()).size() <= tamanoCompleto)
+        partes << QVariant(); // the whole file
+    else
+        for (const TablaEsperada &t : tablas)
+            if (!kTablasRespostas.contains(t.nombre))
+                partes << t.nombre;
+    for (const QVariant &parte : partes) {
+        db::Selection s(bd,
+                        parte.isNull() ? QStringLiteral("SELECT * FROM pragma_quick_check")
+                                       : QStringLiteral("SELECT * FROM pragma_quick_check(?)"),
+                        parte.isNull() ? QVariantList{} : QVariantList{parte});
+        if (s.next()) {
+            const QString r = s.value(QStringLiteral("quick_check")).toString();
+            if (r != QLatin1String("ok"))
+                throw db::DbError(kErrDanada, "El archivo '" + bd.path() + "' está dañado: " + r);
+        }
+    }
+}
+
+void comprobarEscritura(db::Database &bd) {
+    if (sqlite3_db_readonly(bd.nativo(), "main") == 1)
+        throw db::DbError(kErrSoloLectura,
+                          "No se puede actualizar: la base de datos '" + bd.path() + "' es de sólo lectura.");
+    const QString carpeta = QFileInfo(bd.path()).absolutePath();
+    if (::access(QFile::encodeName(carpeta).constData(), W_OK | X_OK) != 0)
+        throw db::DbError(kErrSoloLectura, "No se puede actualizar: en la carpeta '" + carpeta +
+                                               "' no se pueden crear los archivos de la base de datos.");
+}
+
+} // namespace
+
+void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto) {
+    const std::vector<TablaEsperada> tablas = tablasEsperadas();
+    comprobarEsquema(bd, tablas);
+    comprobarIntegridad(bd, tablas, tamanoCompleto);
+    comprobarEscritura(bd);
+}
+
+db::DbError errorApertura(const db::DbError &e, const QString &ruta) {
+    const int primario = e.number & 0xff;
+    // The engine's codes, extended ones included, are below 1024; ours are not.
+    if (e.number < 1024 && (primario == kSqliteBusy || primario == kSqliteLocked))
+        return db::DbError(kErrEnUso, "No se pudo utilizar '" + ruta.trimmed() +
+                                          "'; el archivo ya está en uso por otro programa.");
+    return e;
+}
+
+} // namespace lumven

@@ -1,0 +1,299 @@
+#include "app/shell/frmMain.h"
+
+#include "app/cuestionario/BorrarCuestionarios.h"
+#include "app/exchange/frmExportar.h"
+#include "app/queries/frmConResultados.h"
+#include "app/queries/frmConsulta.h"
+#include "app/register/frmDatosPersona.h"
+#include "app/shell/Arranque.h"
+#include "app/shell/Imagenes.h"
+#include "app/shell/frmAcercaDe.h"
+#include "app/shell/frmImpUltCuestionario.h"
+#include "app/shell/frmImprimir.h"
+#include "app/shell/frmMantPasswd.h"
+#include "model/Modo.h"
+#include "model/ModuleState.h"
+#include "print/QtPrinter.h"
+#include "widgets/ui/Carga.h"
+#include "widgets/ui/Formularios.h"
+#include "widgets/ui/MessageBox.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+
+namespace lumven {
+
+namespace {
+
+template <class W> void abrirModal(QWidget *padre) {
+    ui::mostrarModal(ui::Carga<W>::ensureLoaded(padre));
+}
+
+// ======================================================================================
+// Windows of other parts of the program, opened from the menus.
+// An item whose opener is nullptr stays disabled. To wire a window, include its header
+// above and give its item the opener, e.g.  {"mnuCuestionarios", &abrirModal<frmDatosPersona>},
+// (the menu handler sets gModo, or checks what it must, before the opener runs).
+// ======================================================================================
+struct VentanaExterna {
+    const char *item;
+    void (*abrir)(QWidget *padre);
+};
+const VentanaExterna kVentanasExternas[] = {
+    {"mnuCuestionarios", &abrirModal<frmDatosPersona>},             // the register (gModo 1)
+    {"mnuImpCuestionarios", &abrirModal<frmExportar>},              // gModo 7
+    {"mnuImpAlumnos", &abrirModal<frmExportar>},                    // gModo 5
+    {"mnuExpTodosCompleto", &abrirModal<frmExportar>},              // gModo 4
+    {"mnuExpTodoAnonimo", &abrirModal<frmExportar>},                // gModo 3
+    {"mnuImprimirCuestionario", &abrirModal<frmImprimir>},          // the blank questionnaire
+    {"mnuImprimirUltCuest", &abrirModal<frmImpUltCuestionario>},    // the last questionnaire
+    {"mnuNumAlumnos", &abrirModal<consultas::frmConsulta>},         // the count of questionnaires
+    {"mnuConResultados", &abrirModal<consultas::frmConResultados>}, // the average results
+};
+// ======================================================================================
+
+const VentanaExterna *ventanaExterna(const QString &item) {
+    for (const VentanaExterna &v : kVentanasExternas)
+        if (item == QLatin1String(v.item))
+            return &v;
+    return nullptr;
+}
+
+// The client area: the background colour and the background picture from the top left corner.
+class Fondo : public QWidget {
+  public:
+    explicit Fondo(QWidget *pai) : QWidget(pai), imaxe_(fondoPrincipal()) { setAutoFillBackground(true); }
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.drawImage(QPoint(0, 0), imaxe_);
+    }
+
+  private:
+    QImage imaxe_;
+};
+
+} // namespace
+
+frmMain::frmMain()
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                               Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("LUMVEN - Sistema de asesoramento para a Orientación Profesional"));
+    setWindowIcon(iconoLumven());
+    setFixedSize(tw(11880), tw(8595));
+    setCentralWidget(new Fondo(this));
+
+    staEstado = new QStatusBar(this);
+    staEstado->setObjectName(QStringLiteral("staEstado"));
+    staEstado->setSizeGripEnabled(false);
+    staEstado->setFixedHeight(tw(375));
+    mPanel1 = new QLabel(staEstado);
+    mPanel1->setObjectName(QStringLiteral("Panel1"));
+    mPanel2 = new QLabel(staEstado);
+    mPanel2->setObjectName(QStringLiteral("Panel2"));
+    for (QLabel *p : {mPanel1, mPanel2})
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    staEstado->addWidget(mPanel1, 3);
+    staEstado->addWidget(mPanel2, 2);
+    setStatusBar(staEstado);
+
+    crearMenus();
+    for (const VentanaExterna &v : kVentanasExternas)
+        if (!v.abrir)
+            item(QLatin1String(v.item))->setEnabled(false);
+}
+
+void frmMain::crearMenus() {
+    QMenuBar *barra = menuBar();
+    auto submenu = [](auto *pai, const char *nome, const QString &texto) {
+        QMenu *m = pai->addMenu(texto);
+        m->setObjectName(QLatin1String(nome));
+        m->menuAction()->setObjectName(QLatin1String(nome));
+        return m;
+    };
+    auto accion = [this](auto *menu, const char *nome, const QString &texto, void (frmMain::*f)()) {
+        QAction *a = menu->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        connect(a, &QAction::triggered, this, f);
+    };
+    auto separador = [](QMenu *menu, const char *nome) {
+        menu->addSeparator()->setObjectName(QLatin1String(nome));
+    };
+
+    QMenu *arquivo = submenu(barra, "mnuArquivo", QStringLiteral("&Arquivo"));
+    QMenu *importar = submenu(arquivo, "mnuImportar", QStringLiteral("&Importar"));
+    accion(importar, "mnuImpCuestionarios", QStringLiteral("Importar datos dos cuestionarios LUMVEN"),
+           &frmMain::mnuImpCuestionarios_Click);
+    accion(importar, "mnuImpAlumnos", QStringLiteral("Importar datos dos a&lumnos (KAVI)"),
+           &frmMain::mnuImpAlumnos_Click);
+    QMenu *exportar = submenu(arquivo, "mnuExportar", QStringLiteral("&Exportar"));
+    accion(exportar, "mnuExpTodosCompleto", QStringLiteral("Exportar da&tos LUMVEN (completo)"),
+           &frmMain::mnuExpTodosCompleto_Click);
+    accion(exportar, "mnuExpTodoAnonimo", QStringLiteral("Exportar &datos LUMVEN (anónimo)"),
+           &frmMain::mnuExpTodoAnonimo_Click);
+    separador(arquivo, "mnuLinea(0)");
+    QMenu *imprimir = submenu(arquivo, "mnuImprimir", QStringLiteral("&Imprimir"));
+    accion(imprimir, "mnuSelecImpresora", QStringLiteral("&Seleccionar impresora"),
+           &frmMain::mnuSelecImpresora_Click);
+    accion(imprimir, "mnuImprimirCuestionario", QStringLiteral("Cuestionario &Baleiro"),
+           &frmMain::mnuImprimirCuestionario_Click);
+    accion(imprimir, "mnuImprimirUltCuest", QStringLiteral("&Último Cuestionario"),
+           &frmMain::mnuImprimirUltCuest_Click);
+    separador(arquivo, "mnuLinea2");
+    accion(arquivo, "mnuSalir", QStringLiteral("&Saír"), &frmMain::mnuSalir_Click);
+
+    QMenu *ferramentas = submenu(barra, "mnuFerramentas", QStringLiteral("&Ferramentas"));
+    accion(ferramentas, "mnuCuestionarios", QStringLiteral("Busca/&Modificación/Novo"),
+           &frmMain::mnuCuestionarios_Click);
+    separador(ferramentas, "mnuLinea3");
+    QMenu *consultas = submenu(ferramentas, "mnuConsultas", QStringLiteral("&Consultas"));
+    accion(consultas, "mnuNumAlumnos", QStringLiteral("Consultas do &número de alumnos "),
+           &frmMain::mnuNumAlumnos_Click);
+    accion(consultas, "mnuConResultados", QStringLiteral("Consultas dos &resultados obtidos"),
+           &frmMain::mnuConResultados_Click);
+    separador(ferramentas, "mnuLinea4");
+    accion(ferramentas, "mnuBorrar", QStringLiteral("&Borrar cuestionarios..."), &frmMain::mnuBorrar_Click);
+    separador(ferramentas, "mnuLinea1");
+    accion(ferramentas, "mnuMantPasswd", QStringLiteral("&Administración de usuarios"),
+           &frmMain::mnuMantPasswd_Click);
+
+    accion(barra, "mnuAcerca", QStringLiteral("&Acerca de ..."), &frmMain::mnuAcerca_Click);
+}
+
+void frmMain::cargar() {
+    Centrar_Formulario(*this);
+    for (QWidget *w : {static_cast<QWidget *>(this), centralWidget()})
+        ui::ponerColorFondo(w, QColor(239, 239, 239));
+}
+
+frmMain *frmMain::instancia() {
+    return ui::Carga<frmMain>::instancia();
+}
+
+QAction *frmMain::item(const QString &nombre) const {
+    return findChild<QAction *>(nombre);
+}
+
+QStringList frmMain::itemsSinVentana() {
+    QStringList items;
+    for (const VentanaExterna &v : kVentanasExternas)
+        if (!v.abrir)
+            items << QLatin1String(v.item);
+    return items;
+}
+
+void frmMain::ponerEstado(const QString &panel1, const QString &panel2) {
+    mPanel1->setText(panel1);
+    mPanel2->setText(panel2);
+}
+
+QString frmMain::panel(int n) const {
+    return n == 1 ? mPanel1->text() : n == 2 ? mPanel2->text() : QString();
+}
+
+void frmMain::abrir(const QString &itemNome) {
+    if (const VentanaExterna *v = ventanaExterna(itemNome); v && v->abrir)
+        v->abrir(this);
+}
+
+void frmMain::mnuImpCuestionarios_Click() {
+    gral.gModo = modo::ImportarCuestionarios;
+    abrir(QStringLiteral("mnuImpCuestionarios"));
+}
+
+void frmMain::mnuImpAlumnos_Click() {
+    gral.gModo = modo::ImportarAlumnos;
+    abrir(QStringLiteral("mnuImpAlumnos"));
+}
+
+void frmMain::mnuExpTodosCompleto_Click() {
+    gral.gModo = modo::ExportarCompleto;
+    abrir(QStringLiteral("mnuExpTodosCompleto"));
+}
+
+void frmMain::mnuExpTodoAnonimo_Click() {
+    gral.gModo = modo::ExportarAnonimo;
+    abrir(QStringLiteral("mnuExpTodoAnonimo"));
+}
+
+void frmMain::mnuSelecImpresora_Click() {
+    // Every error is ignored; cancelling changes nothing.
+    try {
+        print::configurarImpresora(this);
+    } catch (...) {
+    }
+}
+
+void frmMain::mnuImprimirCuestionario_Click() {
+    abrir(QStringLiteral("mnuImprimirCuestionario"));
+}
+
+void frmMain::mnuImprimirUltCuest_Click() {
+    if (gral.gUlt.gAlumno.Nombre.isEmpty()) {
+        ui::MessageBox::aviso(QStringLiteral("Non hai ningún cuestionario seleccionado"),
+                              ui::Icono::Exclamacion, QStringLiteral("LUMVEN"));
+        return;
+    }
+    abrir(QStringLiteral("mnuImprimirUltCuest"));
+}
+
+void frmMain::mnuCuestionarios_Click() {
+    gral.gModo = modo::Nuevo;
+    abrir(QStringLiteral("mnuCuestionarios"));
+}
+
+void frmMain::mnuNumAlumnos_Click() {
+    abrir(QStringLiteral("mnuNumAlumnos"));
+}
+
+void frmMain::mnuConResultados_Click() {
+    abrir(QStringLiteral("mnuConResultados"));
+}
+
+void frmMain::mnuBorrar_Click() {
+    Borrar_Cuestionarios(windowTitle());
+}
+
+void frmMain::mnuMantPasswd_Click() {
+    abrirModal<frmMantPasswd>(this);
+}
+
+void frmMain::mnuAcerca_Click() {
+    abrirModal<frmAcercaDe>(this);
+}
+
+bool frmMain::preguntarSalida() {
+    return ui::MessageBox::pregunta(QStringLiteral("¿Desexa realmente saír da aplicación?"), windowTitle()) ==
+           ui::Respuesta::Aceptar;
+}
+
+void frmMain::salir() {
+    mSaliendo = true;
+    Cerrar_Base_Datos();
+    Terminar_Programa(0);
+}
+
+void frmMain::mnuSalir_Click() {
+    if (!preguntarSalida())
+        return;
+    salir();
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent *e) {
+    if (!mSaliendo && !preguntarSalida()) {
+        e->ignore();
+        return;
+    }
+    if (!mSaliendo)
+        salir();
+    e->accept();
+}
+
+} // namespace lumven

@@ -1,0 +1,34 @@
+#include "widgets/ui/AvisoErrorBD.h"
+
+#include "widgets/ui/MessageBox.h"
+
+namespace lumven {
+
+namespace {
+
+QString texto(int numero, const QString &descripcion, const QString &frase) {
+    return QStringLiteral("Error número: ") + QString::number(numero) + QStringLiteral(", ") + descripcion +
+           frase;
+}
+
+} // namespace
+
+QString textoErrorBD(const db::DbError &e, const QString &frase) {
+    return texto(e.number, e.description, frase);
+}
+
+void avisarErrorBD(const db::DbError &e, const QString &frase, const QString &titulo) {
+    avisarErrorBD(e.number, e.description, frase, titulo);
+}
+
+void avisarErrorBD(int numero, const QString &descripcion, const QString &frase, const QString &titulo) {
+    ui::restaurarCursor();
+    ui::MessageBox::aviso(texto(numero, descripcion, frase), ui::Icono::Exclamacion, titulo);
+}
+
+void avisarFallo(const QString &texto) {
+    ui::restaurarCursor();
+    ui::MessageBox::aviso(texto, ui::Icono::Exclamacion);
+}
+
+} // namespace lumven
