@@ -2,6 +2,16 @@
 
 namespace lumven {
 
+namespace {
+
+// The bidirectional embeddings, overrides and isolates: they turn the text around them.
+bool controlBidi(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+}
+
+} // namespace
+
 QString sinControles(const QString &texto, bool saltosDeLinea) {
     QString limpo;
     limpo.reserve(texto.size());
@@ -11,7 +21,7 @@ QString sinControles(const QString &texto, bool saltosDeLinea) {
             if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
                 ++i;
             limpo += u'\n';
-        } else if (c.category() != QChar::Other_Control) {
+        } else if (c.category() != QChar::Other_Control && !controlBidi(c)) {
             limpo += c;
         }
     }
