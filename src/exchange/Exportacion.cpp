@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -54,18 +53,19 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
             avance->paso(feito, pasos);
     };
     try {
-        files::FicheroTemporal temporal(QFileInfo(destino).absolutePath());
+        const QString carpetaDestino = QFileInfo(destino).absolutePath();
+        const QString carpetaDatos = QFileInfo(db.path()).absolutePath();
+        files::limparRestos(carpetaDestino);
+        files::limparRestos(carpetaDatos);
+        files::FicheroTemporal temporal(carpetaDestino);
         paso(0);
         if (!anonima) {
             LatexoSqlite latexo(db, avance);
             copiarEn(db, temporal.ruta(), destino);
         } else {
-            QTemporaryDir privada; // readable by its owner only
-            if (!privada.isValid())
-                throw db::DbError(
-                    db::kErrOpen,
-                    QStringLiteral("No se puede crear una carpeta temporal: %1").arg(privada.errorString()));
-            const QString rutaCopia = privada.filePath(QStringLiteral("copia.mdb"));
+            // The copy holds the names until they are blanked: beside the database, its owner's alone.
+            files::FicheroTemporal privada(carpetaDatos);
+            const QString rutaCopia = privada.ruta();
             {
                 LatexoSqlite latexo(db, avance);
                 copiarEn(db, rutaCopia, destino);
