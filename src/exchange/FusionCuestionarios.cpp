@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QUrl>
 #include <optional>
 #include <sqlite3.h>
@@ -134,8 +135,9 @@ void comprobarTablas(db::Database &db, const QString &ruta) {
     }
 }
 
-// Everything the merge reads of the other file, checked before anything changes.
-void comprobar(db::Database &db, const QString &ruta) {
+// Everything the merge reads of the other file, checked before anything changes. Returns the
+// tables with texts to be read cleaned.
+QSet<QString> comprobar(db::Database &db, const QString &ruta) {
     if (primeiroEnteiro(db, QStringLiteral("SELECT COUNT(*) AS N FROM %1.sqlite_master WHERE type = 'table'")
                                 .arg(kOutra)) == 0)
         throw db::DbError(db::kErrNotDatabase, QString()); // an empty file
@@ -172,8 +174,11 @@ void comprobar(db::Database &db, const QString &ruta) {
                                "que no es una fecha.")
                     .arg(ruta, t.nome, col, s.text(QStringLiteral("C")), s.text(QStringLiteral("F"))));
     }
+    QSet<QString> limpar;
     for (const TablaFusion &t : tablasFusion())
-        comprobarValores(db, kOutra, t.nome, ruta);
+        if (comprobarValores(db, kOutra, t.nome, ruta))
+            limpar << t.nome;
+    return limpar;
 }
 
 // A final mean that is no number fails the merge.
@@ -208,12 +213,15 @@ void comprobarMedias(db::Database &db, const QString &ruta) {
 }
 
 // INSERT ... SELECT ... ON CONFLICT (key) DO UPDATE SET the table's columns.
-QString sentenzaFusion(db::Database &db, const TablaFusion &t) {
+QString sentenzaFusion(db::Database &db, const TablaFusion &t, bool limpar) {
     const db::TableInfo &info = db.tableInfo(t.nome);
     QStringList destino, orixe, cambios;
     for (const QString &c : t.columnas) {
         destino << aspas(c);
-        orixe << (info.textCols.contains(c) ? textoOrixe(aspas(c)) : aspas(c));
+        if (!info.textCols.contains(c))
+            orixe << aspas(c);
+        else
+            orixe << (limpar ? textoOrixe(aspas(c)) : QStringLiteral("COALESCE(%1, '')").arg(aspas(c)));
         if (info.keys.contains(c))
             continue;
         if (t.nome == QLatin1String("ALUMNOS") && kNomesAlumno.contains(c))
@@ -271,9 +279,10 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
 
     LatexoSqlite latexo(db, avance);
     std::optional<Anexo> anexo;
+    QSet<QString> limpar;
     try {
         anexo.emplace(db, ruta);
-        comprobar(db, ruta);
+        limpar = comprobar(db, ruta);
     } catch (const db::DbError &e) {
         if (e.number == db::kErrNotDatabase || e.number == kSqliteNotADb ||
             (e.number & 0xff) == kSqliteNotADb)
@@ -298,7 +307,7 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
                 avance->paso(i + 1, pasos);
             if (tablas[i].nome == QLatin1String("PUNTOS_RESUMEN"))
                 comprobarMedias(db, ruta);
-            db.exec(sentenzaFusion(db, tablas[i]));
+            db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome)));
         }
         db.commit();
     } catch (const db::DbError &e) {

@@ -49,6 +49,44 @@ void sqlSinControles(sqlite3_context *ctx, int, sqlite3_value **v) {
     sqlite3_result_text(ctx, limpo.constData(), int(limpo.size()), SQLITE_TRANSIENT);
 }
 
+// Set by LUMVEN_TEXTO_FORA when it meets a text with control characters.
+thread_local bool controlesVistos = false;
+
+// LUMVEN_TEXTO_FORA(x, max, min): 1 when x cannot be stored in a text column of `max` characters
+// (UTF-16 units, as a text box counts them) once cleaned: a blob, a longer text, or, with `min`
+// 1, a null or a text of blanks only; else 0. Reads the text in place.
+void sqlTextoFora(sqlite3_context *ctx, int, sqlite3_value **v) {
+    const int tipo = sqlite3_value_type(v[0]);
+    const int max = sqlite3_value_int(v[1]);
+    const bool preciso = sqlite3_value_int(v[2]) > 0;
+    if (tipo == SQLITE_BLOB || (tipo == SQLITE_NULL && preciso)) {
+        sqlite3_result_int(ctx, 1);
+        return;
+    }
+    if (tipo == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const auto *s = sqlite3_value_text(v[0]);
+    const int n = sqlite3_value_bytes(v[0]);
+    qsizetype unidades = 0;
+    bool soBrancos = true;
+    if (conControles(s, n)) {
+        controlesVistos = true;
+        const QString limpo = sinControles(QString::fromUtf8(reinterpret_cast<const char *>(s), n));
+        unidades = limpo.size();
+        soBrancos = limpo.trimmed().isEmpty();
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if ((s[i] & 0xc0) != 0x80)
+                unidades += s[i] >= 0xf0 ? 2 : 1;
+            if (s[i] != ' ')
+                soBrancos = false;
+        }
+    }
+    sqlite3_result_int(ctx, unidades > max || (preciso && soBrancos) ? 1 : 0);
+}
+
 enum class Clase {
     Texto,   // at most `max` characters once cleaned; no blob
     Codigo,  // the student code: 1 to `max` characters, not blanks only
@@ -157,23 +195,17 @@ QString condicion(const Regra &r) {
     const QString c = aspas(r.col);
     switch (r.clase) {
     case Clase::Texto:
-        return QStringLiteral("typeof(%1) = 'blob' OR (length(%1) > %2 AND length(%3) > %2)")
-            .arg(c)
-            .arg(r.max)
-            .arg(limpo(c));
     case Clase::Codigo:
-        return QStringLiteral("typeof(%1) = 'blob' OR %1 IS NULL OR length(%1) > %2 AND length(%3) > %2 "
-                              "OR trim(%3) = ''")
-            .arg(c)
-            .arg(r.max)
-            .arg(limpo(c));
+        return QStringLiteral("LUMVEN_TEXTO_FORA(%1, %2, %3)").arg(c).arg(r.max).arg(r.min);
     case Clase::Lista:
         return QStringLiteral("%1 IS NULL OR %1 NOT IN (%2)").arg(c, literais(r.lista));
-    case Clase::Enteiro:
-        return QStringLiteral("%1NOT (CAST(%2 AS INTEGER) = %2 AND CAST(%2 AS INTEGER) BETWEEN %3 AND %4)")
-            .arg(r.nulo ? QStringLiteral("%1 IS NOT NULL AND ").arg(c) : QString(), c)
+    case Clase::Enteiro: // a whole number stored as one is the common case, told first
+        return QStringLiteral("NOT ((typeof(%1) = 'integer' AND %1 BETWEEN %2 AND %3)%4 OR "
+                              "(CAST(%1 AS INTEGER) = %1 AND CAST(%1 AS INTEGER) BETWEEN %2 AND %3))")
+            .arg(c)
             .arg(r.min)
-            .arg(r.max);
+            .arg(r.max)
+            .arg(r.nulo ? QStringLiteral(" OR %1 IS NULL").arg(c) : QString());
     case Clase::Media:
         return QStringLiteral("typeof(%1) IN ('integer', 'real') AND NOT (%1 BETWEEN 0 AND %2)")
             .arg(c)
@@ -196,6 +228,8 @@ void rexistrarSinControles(sqlite3 *conexion) {
     sqlite3_create_function_v2(conexion, "LUMVEN_SIN_CONTROLES", 1,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                sqlSinControles, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(conexion, "LUMVEN_TEXTO_FORA", 3, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
+                               sqlTextoFora, nullptr, nullptr, nullptr);
 }
 
 QString textoOrixe(const QString &columnaEntreAspas) {
@@ -224,10 +258,11 @@ QString faltaAlumno(const TDatosAlumno &a) {
     return QString();
 }
 
-void comprobarValores(db::Database &db, const QString &esquema, const QString &tabla, const QString &ruta) {
+bool comprobarValores(db::Database &db, const QString &esquema, const QString &tabla, const QString &ruta) {
     const QList<Regra> rs = regras(tabla);
     if (rs.isEmpty())
-        return;
+        return false;
+    controlesVistos = false;
     QStringList casos, condicions;
     for (int i = 0; i < rs.size(); ++i) {
         const QString c = condicion(rs[i]);
@@ -238,13 +273,13 @@ void comprobarValores(db::Database &db, const QString &esquema, const QString &t
                             .arg(casos.join(QLatin1Char(' ')), esquema, aspas(tabla),
                                  condicions.join(QStringLiteral(" OR "))));
     if (!s.next())
-        return;
+        return controlesVistos;
     const Regra &r = rs[s.integer(QStringLiteral("R"))];
     const QString onde = QStringLiteral("%1.%2 del alumno '%3' en el archivo '%4'")
                              .arg(tabla, r.col, alumnoAmosado(s.value(QStringLiteral("C"))), ruta);
-    db::Selection v(db, QStringLiteral("SELECT %1 AS V, typeof(%1) AS T, length(%2) AS L, "
-                                       "CAST(%1 AS INTEGER) = %1 AS E FROM %3.%4 WHERE %5 LIMIT 1")
-                            .arg(aspas(r.col), limpo(aspas(r.col)), esquema, aspas(tabla), condicion(r)));
+    db::Selection v(db, QStringLiteral("SELECT %1 AS V, typeof(%1) AS T, CAST(%1 AS INTEGER) = %1 AS E "
+                                       "FROM %2.%3 WHERE %4 LIMIT 1")
+                            .arg(aspas(r.col), esquema, aspas(tabla), condicion(r)));
     const bool hai = v.next();
     const QString tipo = hai ? v.text(QStringLiteral("T")) : QString();
     if (tipo == QLatin1String("null"))
@@ -255,7 +290,7 @@ void comprobarValores(db::Database &db, const QString &esquema, const QString &t
     switch (r.clase) {
     case Clase::Texto:
     case Clase::Codigo: {
-        const int longo = v.integer(QStringLiteral("L"));
+        const qsizetype longo = sinControles(v.text(QStringLiteral("V"))).size();
         if (longo > r.max)
             throw db::DbError(kErrDemasiado,
                               QStringLiteral("El campo es demasiado pequeño: ") + onde +
@@ -276,6 +311,7 @@ void comprobarValores(db::Database &db, const QString &esquema, const QString &t
                                   .arg(r.clase == Clase::Media ? int(limites::kMediaMax) : r.max) +
                               onde + QLatin1Char('.'));
     }
+    return controlesVistos;
 }
 
 } // namespace lumven::exchange
