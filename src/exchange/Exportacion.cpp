@@ -4,9 +4,14 @@
 #include "platform/files/SubstitucionSegura.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumven::exchange {
 
@@ -85,6 +90,28 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
         paso(pasos);
     } catch (const std::runtime_error &e) {
         throw db::DbError(db::kErrOpen, QString::fromStdString(e.what()));
+    }
+}
+
+void limparRestosExportacion(const QString &carpetaDatos) {
+    files::limparRestos(carpetaDatos);
+    static const QRegularExpression nome(QStringLiteral("^LUMVEN-[A-Za-z0-9]{6}$"));
+    const QDir tmp(QDir::tempPath());
+    const QSet<QString> copia = {QStringLiteral("copia.mdb"), QStringLiteral("copia.mdb-journal")};
+    for (const QString &n : tmp.entryList({QStringLiteral("LUMVEN-*")}, QDir::Dirs | QDir::NoSymLinks)) {
+        const QString ruta = tmp.filePath(n);
+        struct stat st {};
+        if (!nome.match(n).hasMatch() || ::lstat(QFile::encodeName(ruta).constData(), &st) != 0 ||
+            !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        const QDir d(ruta);
+        const QStringList dentro =
+            d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (dentro.isEmpty() || !copia.contains(QSet<QString>(dentro.begin(), dentro.end())))
+            continue;
+        for (const QString &f : dentro)
+            QFile::remove(d.filePath(f));
+        tmp.rmdir(n);
     }
 }
 

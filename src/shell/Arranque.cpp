@@ -1,10 +1,10 @@
 #include "shell/Arranque.h"
 
+#include "exchange/Exportacion.h"
 #include "model/Esquema.h"
 #include "model/ModuleState.h"
 #include "model/Settings.h"
 #include "model/consultas/IndicesConsultas.h"
-#include "platform/files/SubstitucionSegura.h"
 #include "platform/ui/Carga.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ComprobacionBD.h"
@@ -38,7 +38,7 @@ void prepararConsultas() {
 bool Main() {
     if (const QString aviso = settings::protexerCarpetaDatos(); !aviso.isEmpty())
         ui::MessageBox::aviso(aviso, ui::Icono::Exclamacion, ui::MessageBox::tituloAplicacion());
-    files::limparRestos(settings::carpetaDatos());
+    exchange::limparRestosExportacion(settings::carpetaDatos());
     try {
         settings::cargarAjustes(gral);
     } catch (const settings::ErrorAjustes &e) {

@@ -8,10 +8,12 @@
 #include "model/Settings.h"
 #include "platform/db/Database.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -243,9 +245,23 @@ TEST_F(ArranqueProceso, AFolderOpenToOthersIsClosedAtStartAndWhatAKillLeftIsRemo
         ASSERT_TRUE(fi.open(QIODevice::WriteOnly));
         modo(f, 0644);
     }
+    // The private copies that earlier versions blanked in the temporary folder.
+    QTemporaryDir tmp;
+    for (const char *f : {"LUMVEN-Ab12Cd/copia.mdb", "LUMVEN-Ab12Cd/copia.mdb-journal",
+                          "LUMVEN-Xy34Zw/copia.mdb", "LUMVEN-Xy34Zw/outro.txt", "LUMVEN-Ab12Cde/copia.mdb"}) {
+        const QString r = tmp.filePath(QLatin1String(f));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(r).absolutePath()));
+        QFile fi(r);
+        ASSERT_TRUE(fi.open(QIODevice::WriteOnly));
+    }
+    const QByteArray tmpVello = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     const Arranque a = arrancar(false, kAberto);
+    qputenv("TMPDIR", tmpVello);
     EXPECT_TRUE(a.seguiaAberto) << qPrintable(a.erros);
     EXPECT_FALSE(a.erros.contains("Aviso")) << qPrintable(a.erros);
+    EXPECT_EQ(QDir(tmp.path()).entryList({"LUMVEN-*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"LUMVEN-Ab12Cde", "LUMVEN-Xy34Zw"}));
     EXPECT_EQ(QFileInfo(carpeta).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
     for (const QString &f : {bd, bd + "-journal", ini})
         EXPECT_EQ(QFileInfo(f).permissions() & 0x0777, QFileDevice::Permissions(0x0600)) << f.toStdString();
