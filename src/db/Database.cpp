@@ -178,6 +178,8 @@ std::optional<QString> fechaAIso(const QString &ddmmyyyy) {
         if (c == '/' && p < 2) {
             ++p;
         } else if (c >= '0' && c <= '9' && c.unicode() < 0x80) {
+            if (cifras[p] == (p == 2 ? 4 : 2))
+                return std::nullopt; // a part longer than its digits
             parte[p] = parte[p] * 10 + (c.unicode() - '0');
             ++cifras[p];
         } else {
@@ -275,8 +277,10 @@ void Database::connect(const QString &path) {
         close();
         throw DbError(kErrOpen, "No se puede abrir el archivo '" + path + "'.");
     }
-    sqlite3_create_function_v2(handle, "LUMVEN_PLEGAR", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                               sqlPlegar, nullptr, nullptr, nullptr);
+    // Harmless: the triggers that use it run where no schema is trusted (a merge) too.
+    sqlite3_create_function_v2(handle, "LUMVEN_PLEGAR", 1,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, sqlPlegar,
+                               nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(handle, "LUMVEN", SQLITE_UTF8, nullptr, sqlCollation, nullptr);
     try {
         run(qdb_, "PRAGMA foreign_keys = ON", {});

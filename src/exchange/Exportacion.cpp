@@ -4,10 +4,14 @@
 #include "exchange/SubstitucionSegura.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumven::exchange {
 
@@ -54,18 +58,19 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
             avance->paso(feito, pasos);
     };
     try {
-        files::FicheroTemporal temporal(QFileInfo(destino).absolutePath());
+        const QString carpetaDestino = QFileInfo(destino).absolutePath();
+        const QString carpetaDatos = QFileInfo(db.path()).absolutePath();
+        files::limparRestos(carpetaDestino);
+        files::limparRestos(carpetaDatos);
+        files::FicheroTemporal temporal(carpetaDestino);
         paso(0);
         if (!anonima) {
             LatexoSqlite latexo(db, avance);
             copiarEn(db, temporal.ruta(), destino);
         } else {
-            QTemporaryDir privada; // readable by its owner only
-            if (!privada.isValid())
-                throw db::DbError(
-                    db::kErrOpen,
-                    QStringLiteral("No se puede crear una carpeta temporal: %1").arg(privada.errorString()));
-            const QString rutaCopia = privada.filePath(QStringLiteral("copia.mdb"));
+            // The copy holds the names until they are blanked: beside the database, its owner's alone.
+            files::FicheroTemporal privada(carpetaDatos);
+            const QString rutaCopia = privada.ruta();
             {
                 LatexoSqlite latexo(db, avance);
                 copiarEn(db, rutaCopia, destino);
@@ -85,6 +90,28 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
         paso(pasos);
     } catch (const std::runtime_error &e) {
         throw db::DbError(db::kErrOpen, QString::fromStdString(e.what()));
+    }
+}
+
+void limparRestosExportacion(const QString &carpetaDatos) {
+    files::limparRestos(carpetaDatos);
+    static const QRegularExpression nome(QStringLiteral("^LUMVEN-[A-Za-z0-9]{6}$"));
+    const QDir tmp(QDir::tempPath());
+    const QSet<QString> copia = {QStringLiteral("copia.mdb"), QStringLiteral("copia.mdb-journal")};
+    for (const QString &n : tmp.entryList({QStringLiteral("LUMVEN-*")}, QDir::Dirs | QDir::NoSymLinks)) {
+        const QString ruta = tmp.filePath(n);
+        struct stat st {};
+        if (!nome.match(n).hasMatch() || ::lstat(QFile::encodeName(ruta).constData(), &st) != 0 ||
+            !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        const QDir d(ruta);
+        const QStringList dentro =
+            d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (dentro.isEmpty() || !copia.contains(QSet<QString>(dentro.begin(), dentro.end())))
+            continue;
+        for (const QString &f : dentro)
+            QFile::remove(d.filePath(f));
+        tmp.rmdir(n);
     }
 }
 

@@ -15,10 +15,16 @@ void comprobarDestino(db::Database &db, const QString &destino);
 // The copy is written under a temporary name in the target's folder, synced and renamed into
 // place; the open database is never closed. Anonymous: the copy's students carry one blank as
 // identity-card number, surnames and name, its questionnaires no password and PASSWORD no
-// row; the blanking is done in a private copy that only the user can read, and no file with
-// the real names ever reaches the target's folder.
+// row; the blanking is done in a private copy beside the open database that only the user can
+// read, and no file with the real names ever reaches the target's folder. What an export killed
+// earlier left in either folder goes first (files::limparRestos).
 // A failure throws DbError naming the file; then no temporary file is left and an old target
 // is as it was.
 void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, Avance *avance = nullptr);
+
+// At start: removes what exports killed in an earlier run left in the data folder, and the
+// private copies that earlier versions blanked in the temporary folder ("LUMVEN-XXXXXX" folders
+// of the user holding only "copia.mdb" and its journal).
+void limparRestosExportacion(const QString &carpetaDatos);
 
 } // namespace lumven::exchange

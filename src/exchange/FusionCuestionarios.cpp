@@ -1,9 +1,12 @@
 #include "exchange/FusionCuestionarios.h"
 
 #include "exchange/Rutas.h"
+#include "exchange/ValoresFora.h"
 #include "model/tablas/Cuestionarios.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QUrl>
 #include <optional>
 #include <sqlite3.h>
@@ -29,15 +32,51 @@ int primeiroEnteiro(db::Database &db, const QString &sql, const QVariantList &pa
     return s.next() ? s.integer(QStringLiteral("N")) : 0;
 }
 
-// ATTACHed read-only while it lives; detached on every path.
+// A journal or a write-ahead log beside the file holds a write that never reached it: the file
+// alone is not what its writer left, and reading it would roll nothing back.
+void comprobarDiarios(const QString &ruta) {
+    static const QByteArray kDiario("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    QFile diario(ruta + QStringLiteral("-journal"));
+    if (diario.open(QIODevice::ReadOnly) && diario.read(8) == kDiario)
+        throw db::DbError(
+            db::kErrOpen,
+            QStringLiteral("El archivo '%1' tiene a su lado el diario '%2' de una escritura que no "
+                           "terminó: ábralo antes con el programa que lo escribió.")
+                .arg(ruta, diario.fileName()));
+    QFile base(ruta);
+    const QFileInfo wal(ruta + QStringLiteral("-wal"));
+    if (base.open(QIODevice::ReadOnly) && base.read(20).mid(18, 2) == QByteArray("\x02\x02", 2) &&
+        wal.isFile() && wal.size() > 0)
+        throw db::DbError(db::kErrOpen,
+                          QStringLiteral("El archivo '%1' tiene a su lado el registro '%2' de cambios que no "
+                                         "pasaron al archivo: ábralo antes con el programa que lo escribió.")
+                              .arg(ruta, wal.filePath()));
+}
+
+// ATTACHed read-only while it lives; detached on every path. The file is taken as it stands
+// (nothing is ever written beside it), and while it is attached no schema may run a function
+// that is not harmless, nor change itself.
 class Anexo {
   public:
     Anexo(db::Database &db, const QString &ruta) : db_(db) {
+        comprobarDiarios(ruta);
         const QString uri =
             QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-            QStringLiteral("?mode=ro");
-        db_.exec(QStringLiteral("ATTACH DATABASE ? AS ") + kOutra, {uri});
+            QStringLiteral("?mode=ro&immutable=1");
         sqlite3 *h = db_.nativo();
+        if (h) {
+            rexistrarSinControles(h);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &confiado_);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, -1, &defensivo_);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        }
+        try {
+            db_.exec(QStringLiteral("ATTACH DATABASE ? AS ") + kOutra, {uri});
+        } catch (...) {
+            restaurar();
+            throw;
+        }
         if (!h || sqlite3_db_readonly(h, kOutra.toUtf8().constData()) != 1) {
             separar();
             throw db::DbError(
@@ -53,15 +92,57 @@ class Anexo {
             db_.exec(QStringLiteral("DETACH DATABASE ") + kOutra);
         } catch (const db::DbError &) {
         }
+        restaurar();
+    }
+    void restaurar() {
+        if (sqlite3 *h = db_.nativo()) {
+            sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, confiado_, nullptr);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, defensivo_, nullptr);
+        }
     }
     db::Database &db_;
+    int confiado_ = 1;
+    int defensivo_ = 0;
 };
 
-// Everything the merge reads of the other file, checked before anything changes.
-void comprobar(db::Database &db, const QString &ruta) {
+// Each of the seven names is an ordinary table of the file, without computed columns: a view, a
+// virtual table or a generated column would run the file's own SQL inside the merge.
+void comprobarTablas(db::Database &db, const QString &ruta) {
+    for (const TablaFusion &t : tablasFusion(db)) {
+        db::Selection s(db,
+                        QStringLiteral("SELECT type AS T, COALESCE(sql, '') AS S FROM %1.sqlite_master "
+                                       "WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')")
+                            .arg(kOutra),
+                        {t.nome});
+        if (!s.next())
+            throw db::DbError(db::kErrNoTable,
+                              QStringLiteral("El archivo '%1' no tiene la tabla '%2'.").arg(ruta, t.nome));
+        if (s.text(QStringLiteral("T")) != QLatin1String("table") ||
+            s.text(QStringLiteral("S"))
+                .simplified()
+                .startsWith(QStringLiteral("CREATE VIRTUAL"), Qt::CaseInsensitive))
+            throw db::DbError(
+                db::kErrNoTable,
+                QStringLiteral("El archivo '%1' no tiene la tabla '%2': tiene con ese nombre una "
+                               "consulta o una tabla que no guarda datos.")
+                    .arg(ruta, t.nome));
+        const int calculadas = primeiroEnteiro(
+            db, QStringLiteral("SELECT COUNT(*) AS N FROM pragma_table_xinfo(?, ?) WHERE hidden <> 0"),
+            {t.nome, kOutra});
+        if (calculadas > 0)
+            throw db::DbError(db::kErrNoTable, QStringLiteral("El archivo '%1' no tiene la tabla '%2': tiene "
+                                                              "columnas calculadas.")
+                                                   .arg(ruta, t.nome));
+    }
+}
+
+// Everything the merge reads of the other file, checked before anything changes. Returns the
+// tables with texts to be read cleaned.
+QSet<QString> comprobar(db::Database &db, const QString &ruta) {
     if (primeiroEnteiro(db, QStringLiteral("SELECT COUNT(*) AS N FROM %1.sqlite_master WHERE type = 'table'")
                                 .arg(kOutra)) == 0)
         throw db::DbError(db::kErrNotDatabase, QString()); // an empty file
+    comprobarTablas(db, ruta);
     const QList<TablaFusion> tablas = tablasFusion(db);
     for (const TablaFusion &t : tablas) {
         QStringList tem;
@@ -95,6 +176,11 @@ void comprobar(db::Database &db, const QString &ruta) {
                                "que no es una fecha.")
                     .arg(ruta, t.nome, col, s.text(QStringLiteral("C")), s.text(QStringLiteral("F"))));
     }
+    QSet<QString> limpar;
+    for (const TablaFusion &t : tablasFusion(db))
+        if (comprobarValores(db, kOutra, t.nome, ruta))
+            limpar << t.nome;
+    return limpar;
 }
 
 // A final mean that is no number fails the merge.
@@ -129,12 +215,15 @@ void comprobarMedias(db::Database &db, const QString &ruta) {
 }
 
 // INSERT ... SELECT ... ON CONFLICT (key) DO UPDATE SET the table's columns.
-QString sentenzaFusion(db::Database &db, const TablaFusion &t) {
+QString sentenzaFusion(db::Database &db, const TablaFusion &t, bool limpar) {
     const db::TableInfo &info = db.tableInfo(t.nome);
     QStringList destino, orixe, cambios;
     for (const QString &c : t.columnas) {
         destino << aspas(c);
-        orixe << (info.textCols.contains(c) ? QStringLiteral("COALESCE(%1, '')").arg(aspas(c)) : aspas(c));
+        if (!info.textCols.contains(c))
+            orixe << aspas(c);
+        else
+            orixe << (limpar ? textoOrixe(aspas(c)) : QStringLiteral("COALESCE(%1, '')").arg(aspas(c)));
         if (info.keys.contains(c))
             continue;
         if (t.nome == QLatin1String("ALUMNOS") && kNomesAlumno.contains(c))
@@ -189,15 +278,15 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
 
     LatexoSqlite latexo(db, avance);
     std::optional<Anexo> anexo;
+    QSet<QString> limpar;
     try {
         anexo.emplace(db, ruta);
-        comprobar(db, ruta);
+        limpar = comprobar(db, ruta);
     } catch (const db::DbError &e) {
         if (e.number == db::kErrNotDatabase || e.number == kSqliteNotADb ||
             (e.number & 0xff) == kSqliteNotADb)
             throw noEsBase(ruta);
-        if (e.number == db::kErrNoTable || e.number == db::kErrNoColumn || e.number == db::kErrBadDate ||
-            e.description.contains(ruta))
+        if (e.description.contains(ruta))
             throw;
         throw db::DbError(e.number, QStringLiteral("'%1': %2").arg(ruta, e.description));
     }
@@ -217,7 +306,7 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
                 avance->paso(i + 1, pasos);
             if (tablas[i].nome == QLatin1String("PUNTOS_RESUMEN"))
                 comprobarMedias(db, ruta);
-            db.exec(sentenzaFusion(db, tablas[i]));
+            db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome)));
         }
         db.commit();
     } catch (const db::DbError &e) {

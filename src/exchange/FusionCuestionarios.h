@@ -24,9 +24,12 @@ QList<TablaFusion> tablasFusion(db::Database &db);
 // A blank identity-card number, surname or name never overwrites a stored one. Questionnaire
 // passwords and observations are never taken; an added row has none.
 //
-// First the file is checked, before anything changes: it exists, is not db's own file, opens
-// read-only as a database, holds the seven tables with every column taken, and its dates are
-// dates. Then `antes` runs (when given) and the seven merges follow, all in one transaction
+// First the file is checked, before anything changes and before any of its own SQL could run:
+// it exists, is not db's own file, has no journal or log of an unfinished write beside it, opens
+// read-only as a database, holds the seven names as plain tables with every column taken, its
+// dates are dates and its values keep the register's limits (ValoresFora.h). It is read as it
+// stands, nothing written beside it, with its schema untrusted; texts are read without their
+// control characters. Then `antes` runs (when given) and the seven merges follow, all in one transaction
 // with whatever `antes` changed in db: when `antes` returns false, or anything fails, all is
 // rolled back. Returns false when `antes` stopped it. A failure throws DbError naming the file
 // and, where there is one, the row.

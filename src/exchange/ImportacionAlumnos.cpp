@@ -1,6 +1,8 @@
 #include "exchange/ImportacionAlumnos.h"
 
 #include "exchange/TextoSistema.h"
+#include "exchange/ValoresFora.h"
+#include "model/TextoLimpo.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -26,8 +28,9 @@ void Quitar_Comas(QString &cadena) {
         cadena = cadena.mid(1, cadena.size() - 2);
 }
 
-LinaKavi analizarLinaKavi(const QString &lina) {
+LinaKavi analizarLinaKavi(const QString &linaLida) {
     LinaKavi r;
+    const QString lina = sinControles(linaLida);
     QStringList campos;
     qsizetype inicio = 0;
     for (int i = 0; i < 6; ++i) {
@@ -55,6 +58,9 @@ LinaKavi analizarLinaKavi(const QString &lina) {
         r.falta = QStringLiteral("o código do alumno está baleiro");
         return r;
     }
+    r.falta = faltaAlumno(a);
+    if (!r.falta.isEmpty())
+        return r;
     if (!fecha.isEmpty()) {
         const auto iso = db::fechaAIso(fecha);
         if (!iso) {

@@ -16,8 +16,8 @@ namespace lumven::exchange {
 // Strips one pair of double quotes that encloses a text of two or more characters.
 void Quitar_Comas(QString &cadena);
 
-// One line cut into its fields: Codigo, Apel1, Apel2, Nombre, FechaNac ("dd/mm/yyyy" or ""),
-// Dni and CenCod of `alumno`; or, when it cannot be stored, what is wrong with it.
+// One line, without its control characters, cut into its fields: Codigo, Apel1, Apel2, Nombre, FechaNac
+// ("dd/mm/yyyy" or ""), Dni and CenCod of `alumno`; or, when it cannot be stored, what is wrong with it.
 struct LinaKavi {
     TDatosAlumno alumno;
     QString falta; // empty for a good line

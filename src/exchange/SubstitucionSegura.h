@@ -6,9 +6,9 @@
 
 namespace lumven::files {
 
-// A new empty file with a hidden temporary name in a folder; removed when the object goes,
-// unless it was moved into place. Throws std::runtime_error (naming the folder) when the
-// folder is missing or cannot be written.
+// A new empty file with a hidden temporary name in a folder (".lumven-XXXXXX.tmp", readable by
+// its owner only); removed when the object goes, unless it was moved into place. Throws
+// std::runtime_error (naming the folder) when the folder is missing or cannot be written.
 class FicheroTemporal {
   public:
     explicit FicheroTemporal(const QString &carpeta);
@@ -23,8 +23,14 @@ class FicheroTemporal {
     void substituir(const QString &destino);
 
   private:
+    void soltar();
     QString ruta_;
     bool movido_ = false;
+    int enUso_ = -1; // an advisory lock that tells the file is in use
 };
+
+// Removes what a run that was killed left of its temporary files in a folder: the user's own
+// files named as FicheroTemporal names them (and their journals), unless one is in use.
+void limparRestos(const QString &carpeta);
 
 } // namespace lumven::files

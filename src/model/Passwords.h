@@ -20,18 +20,16 @@ class SinMemoria : public std::runtime_error {
 QString hashPassword(const QString &plain);
 
 // Whether a typed password matches a stored hash (the typed text is upper-cased first).
-// An empty or malformed hash matches nothing. Throws SinMemoria when the check could not
-// be made, which is never read as a wrong password.
+// An empty or malformed hash matches nothing. Throws SinMemoria when the memory the hash asks
+// for cannot be had, before the check or when it failed: that is never read as a wrong
+// password.
 bool verifyPassword(const QString &storedHash, const QString &typed);
 
 // Whether a stored value is a hash made by hashPassword (and not a password in the clear).
 bool isHash(const QString &stored);
 
-// Tests only: hash with libsodium's minimum cost, so that fixtures stay fast.
-// The program and the installer never call it.
-void useMinimumCostForTests();
-
-// Tests only: while on, hashing and checking fail as they do without memory.
-void simularSinMemoria(bool on);
+// Tests only: hash with libsodium's minimum cost, so that fixtures stay fast (off: the real
+// cost again). The program and the installer never call it.
+void useMinimumCostForTests(bool on = true);
 
 } // namespace lumven::passwords

@@ -101,4 +101,33 @@ QString avisoCarpetaAberta(const QString &carpeta) {
         .arg(st.st_mode & 0777, 3, 8, QLatin1Char('0'));
 }
 
+QString protexerCarpetaDatos(const QString &carpeta) {
+    const QString c = carpetaO(carpeta);
+    const QString bd = rutaBaseDatos(c);
+    struct Propio {
+        QString ruta;
+        mode_t modo;
+    };
+    const Propio propios[] = {{c, 0700},           {bd, 0600},          {bd + "-journal", 0600},
+                              {bd + "-wal", 0600}, {bd + "-shm", 0600}, {rutaIni(c), 0600}};
+    QStringList avisos;
+    for (const Propio &p : propios) {
+        const QByteArray nome = QFile::encodeName(p.ruta);
+        struct stat st {};
+        // The folder may be reached through a link; a file is never changed through one.
+        const int r = p.ruta == c ? ::stat(nome.constData(), &st) : ::lstat(nome.constData(), &st);
+        if (r != 0 || S_ISLNK(st.st_mode) || (st.st_mode & 077) == 0)
+            continue;
+        if (st.st_uid == ::geteuid() && ::chmod(nome.constData(), p.modo) == 0)
+            continue;
+        avisos << (p.ruta == c
+                       ? avisoCarpetaAberta(c)
+                       : QString("Aviso: outros usuarios poden acceder ao ficheiro \"%1\" (permisos %2); "
+                                 "déixeo só para o seu propietario con \"chmod 600\".")
+                             .arg(p.ruta)
+                             .arg(st.st_mode & 0777, 3, 8, QLatin1Char('0')));
+    }
+    return avisos.join('\n');
+}
+
 } // namespace lumven::settings

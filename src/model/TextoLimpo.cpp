@@ -1,8 +1,27 @@
 #include "model/TextoLimpo.h"
 
+#include <algorithm>
+
 namespace lumven {
 
+namespace {
+
+// The bidirectional embeddings, overrides and isolates: they turn the text around them.
+bool controlBidi(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+}
+
+bool control(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || controlBidi(c);
+}
+
+} // namespace
+
 QString sinControles(const QString &texto, bool saltosDeLinea) {
+    if (std::none_of(texto.cbegin(), texto.cend(), control))
+        return texto; // the common case: shared, not copied
     QString limpo;
     limpo.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -11,7 +30,7 @@ QString sinControles(const QString &texto, bool saltosDeLinea) {
             if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
                 ++i;
             limpo += u'\n';
-        } else if (c.category() != QChar::Other_Control) {
+        } else if (!control(c)) {
             limpo += c;
         }
     }

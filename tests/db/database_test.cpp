@@ -164,7 +164,9 @@ TEST_F(TableLayer, DayFirstDateIsStoredIsoAndNeverReadMonthFirst) {
 TEST(Dates, ImpossibleOrMalformedDatesAreRefused) {
     for (const char *bad :
          {"31/02/2002", "29/02/2001", "00/01/2002", "32/01/2002", "12/13/2002", "03/25/2002", "2002-03-05",
-          "", "  /  /    ", "__/__/____", "5/3/02", "05-03-2002", "abc", "05/03/2002x", "05/03/20021"})
+          "", "  /  /    ", "__/__/____", "5/3/02", "05-03-2002", "abc", "05/03/2002x", "05/03/20021",
+          // parts far longer than their digits, read no further than those
+          "99/99/99999999999", "99999999999/01/2002", "01/4294967297/2002", "005/03/2002"})
         EXPECT_FALSE(fechaAIso(bad).has_value()) << bad;
     EXPECT_EQ(fechaAIso("05/03/2002"), QString("2002-03-05"));
     EXPECT_EQ(fechaAIso("29/02/2004"), QString("2004-02-29"));

@@ -3,6 +3,7 @@
 #include "support/Intercambio.h"
 
 #include "exchange/Exportacion.h"
+#include "exchange/SubstitucionSegura.h"
 
 #include <QDirIterator>
 #include <csignal>
@@ -121,27 +122,29 @@ TEST_F(Exportacion, AnonymousCopyIsBlankedAndTheMainFileUntouched) {
         EXPECT_FALSE(bytes.contains(segredo.toUtf8())) << segredo.toStdString();
 }
 
-TEST_F(Exportacion, TheBlankingIsDoneInAPrivateFolderThatGoesOnEveryPath) {
-    // The temporary folder of this test alone, to see what the export leaves in it.
+TEST_F(Exportacion, TheBlankingIsDoneInAPrivateCopyBesideTheDatabaseThatGoesOnEveryPath) {
+    // Nothing goes to the temporary folder, which others may read.
     QTemporaryDir tmp;
     const bool habia = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray vello = qgetenv("TMPDIR");
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    const QString datos = fresh->dataDir();
+    const QStringList antesDatos = QDir(datos).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     struct Mira : exchange::Avance {
-        QString tmp;
-        QStringList vistas; // the private folders seen while the copy is blanked, with their permissions
+        QString datos;
+        QStringList vistas; // the copies beside the database while it is blanked, with their modes
         void paso(int feito, int) override {
             if (feito != 1)
                 return;
-            for (const QFileInfo &d :
-                 QDir(tmp).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-                vistas << QString::number(int(d.permissions() & 0x7777), 16);
+            for (const QFileInfo &f :
+                 QDir(datos).entryInfoList({QStringLiteral(".lumven-*")}, QDir::Files | QDir::Hidden))
+                vistas << QString::number(int(f.permissions() & 0x7777), 16);
         }
     } mira;
-    mira.tmp = tmp.path();
+    mira.datos = datos;
     exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("anonima.mdb")), true, &mira);
-    EXPECT_EQ(mira.vistas, QStringList{"7700"}); // read, write and enter for its owner only
-    EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(mira.vistas, QStringList{"6600"}); // read and write for its owner only
+    EXPECT_EQ(QDir(datos).entryList(QDir::Files | QDir::Hidden, QDir::Name), antesDatos);
 
     // A failure after the blanking: the target's name is taken by a folder, so the rename fails.
     mira.vistas.clear();
@@ -149,13 +152,36 @@ TEST_F(Exportacion, TheBlankingIsDoneInAPrivateFolderThatGoesOnEveryPath) {
     EXPECT_THROW(exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("carpeta.mdb")), true, &mira),
                  db::DbError);
     EXPECT_EQ(mira.vistas.size(), 1);
-    EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(QDir(datos).entryList(QDir::Files | QDir::Hidden, QDir::Name), antesDatos);
     EXPECT_EQ(ficheirosPasta(), QStringList{"anonima.mdb"}); // no temporary file beside the target
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     if (habia)
         qputenv("TMPDIR", vello);
     else
         qunsetenv("TMPDIR");
     principalIntacta();
+}
+
+TEST_F(Exportacion, WhatAKilledExportLeftIsRemovedByTheNextOneAndNothingElse) {
+    const QString datos = fresh->dataDir();
+    // An export under way in the same folder keeps its file.
+    const files::FicheroTemporal enCurso(pasta.path());
+    for (const QString &carpeta : {pasta.path(), datos})
+        for (const char *n :
+             {".lumven-Ab12Cd.tmp", ".lumven-Ab12Cd.tmp-journal", ".lumven-zz99ZZ.tmp-journal",
+              ".lumven-Ab12Cd.txt", ".lumven-Ab12Cde.tmp", "lumven-Ab12Cd.tmp"}) {
+            QFile f(carpeta + QLatin1Char('/') + QLatin1String(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("resto");
+        }
+    exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("copia.mdb")), false);
+    const QStringList quedan = {".lumven-Ab12Cd.txt", ".lumven-Ab12Cde.tmp", "lumven-Ab12Cd.tmp"};
+    QStringList naPasta = quedan + QStringList{QFileInfo(enCurso.ruta()).fileName(), "copia.mdb"};
+    naPasta.sort();
+    EXPECT_EQ(ficheirosPasta(), naPasta);
+    QStringList enDatos =
+        QDir(datos).entryList({QStringLiteral("*lumven-*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    EXPECT_EQ(enDatos, quedan);
 }
 
 TEST_F(Exportacion, AnonymousExportOfADatabaseWithoutStudents) {

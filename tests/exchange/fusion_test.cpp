@@ -4,6 +4,8 @@
 #include "exchange/FusionCuestionarios.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
+#include <sqlite3.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -217,6 +219,79 @@ TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
          "PUNTOS_APTITUDES.FECHA del alumno 'C3' el valor '05/03/2002', que no es una fecha"},
         {"birth date that is no date", cambiar("UPDATE ALUMNOS SET FECHA_NAC = '2002-02-30'"),
          "ALUMNOS.FECHA_NAC del alumno 'A1' el valor '2002-02-30'"},
+        // The file's own SQL never runs: a view, a virtual table or a computed column is no table.
+        {"a view that writes its own names",
+         cambiar("ALTER TABLE ALUMNOS RENAME TO A; CREATE VIEW ALUMNOS AS SELECT DNI, CODIGO, APEL1, APEL2, "
+                 "NOMBRE || hex(randomblob(8)) AS NOMBRE, FECHA_NAC, CENCOD, CURSO, GRUPO, MODALIDAD, OPCION "
+                 "FROM A"),
+         "no tiene la tabla 'ALUMNOS': tiene con ese nombre una consulta o una tabla que no guarda datos"},
+        {"a view without end",
+         cambiar("DROP TABLE PUNTOS_RESUMEN; CREATE VIEW puntos_resumen AS WITH RECURSIVE r(n) AS (SELECT 1 "
+                 "UNION ALL SELECT n + 1 FROM r) SELECT 'X' || n AS CODIGO, '2024-01-01' AS FECHA, '' AS "
+                 "CENCOD, '' AS CURSO, '' AS GRUPO, '' AS MODALIDAD, '' AS OPCION, 1 AS PUNTOS1, 1 AS "
+                 "PUNTOS2, 1 AS PUNTOS3, 1 AS PUNTOS4, 1 AS PUNTOS5, 1 AS PUNTOS6, 1 AS PUNTOS7, 1 AS "
+                 "PUNTOS8, 1 AS PUNTOS9, 1 AS PUNTOS10, 1 AS PUNTOS11, 1 AS PUNTOS12 FROM r"),
+         "no tiene la tabla 'PUNTOS_RESUMEN': tiene con ese nombre una consulta"},
+        {"a virtual table",
+         cambiar("DROP TABLE PUNTOS_PROFESIONES; CREATE VIRTUAL TABLE PUNTOS_PROFESIONES USING fts5(CODIGO, "
+                 "FECHA, PR_CODIGO, PUNTOS)"),
+         "no tiene la tabla 'PUNTOS_PROFESIONES': tiene con ese nombre una consulta o una tabla que no "
+         "guarda"},
+        {"a computed column",
+         cambiar(
+             "DROP TABLE PUNTOS_NOTAS_MEDIAS_BACHI; CREATE TABLE PUNTOS_NOTAS_MEDIAS_BACHI (CODIGO, FECHA, "
+             "AS_CODIGO, P, PUNTOS AS (P + 1))"),
+         "no tiene la tabla 'PUNTOS_NOTAS_MEDIAS_BACHI': tiene columnas calculadas"},
+        // Every value within the register's limits.
+        {"a 5,000,000-character name",
+         cambiar("UPDATE ALUMNOS SET NOMBRE = printf('%.5000000c', 'n') WHERE "
+                 "CODIGO = 'C3'"),
+         "El campo es demasiado pequeño: ALUMNOS.NOMBRE del alumno 'C3' en el archivo '%1' tiene 5000000 "
+         "caracteres; caben 30."},
+        {"a code of 16", cambiar("UPDATE ALUMNOS_FECHAS SET CODIGO = '1234567890ABCDEF' WHERE CODIGO = 'C3'"),
+         "ALUMNOS_FECHAS.CODIGO del alumno '1234567890ABCDE...' en el archivo '%1' tiene 16 caracteres; "
+         "caben 15."},
+        {"a code of blanks", cambiar("UPDATE PUNTOS_PROFESIONES SET CODIGO = '  ' WHERE CODIGO = 'C3'"),
+         "El campo no puede estar vacío: PUNTOS_PROFESIONES.CODIGO del alumno '  ' en el archivo '%1'."},
+        {"a DNI of 12", cambiar("UPDATE ALUMNOS SET DNI = '123456789012' WHERE CODIGO = 'A1'"),
+         "ALUMNOS.DNI del alumno 'A1' en el archivo '%1' tiene 12 caracteres; caben 11."},
+        {"a school code of 9", cambiar("UPDATE PUNTOS_RESUMEN SET CENCOD = '150000011' WHERE CODIGO = 'A1'"),
+         "PUNTOS_RESUMEN.CENCOD del alumno 'A1' en el archivo '%1' tiene 9 caracteres; caben 8."},
+        {"a course of 32", cambiar("UPDATE ALUMNOS SET CURSO = printf('%.32c', 'c')"),
+         "ALUMNOS.CURSO del alumno 'A1' en el archivo '%1' tiene 32 caracteres; caben 31."},
+        {"a blob in a surname", cambiar("UPDATE ALUMNOS SET APEL2 = x'414243' WHERE CODIGO = 'C3'"),
+         "No coinciden los tipos: ALUMNOS.APEL2 del alumno 'C3' en el archivo '%1'."},
+        {"text in an aptitude answer",
+         cambiar("UPDATE PUNTOS_APTITUDES SET PUNTOS = 'abc' WHERE CODIGO = 'C3'"),
+         "No coinciden los tipos: PUNTOS_APTITUDES.PUNTOS del alumno 'C3' en el archivo '%1'."},
+        {"a blob in an interest answer",
+         cambiar("UPDATE PUNTOS_PROFESIONES SET PUNTOS = x'00' WHERE CODIGO = 'C3'"),
+         "No coinciden los tipos: PUNTOS_PROFESIONES.PUNTOS del alumno 'C3' en el archivo '%1'."},
+        {"an aptitude answer of 6", cambiar("UPDATE PUNTOS_APTITUDES SET PUNTOS = 6 WHERE CODIGO = 'A1'"),
+         "El valor 6 está fuera de 0 a 5: PUNTOS_APTITUDES.PUNTOS del alumno 'A1' en el archivo '%1'."},
+        {"an aptitude statement 6", cambiar("UPDATE PUNTOS_APTITUDES SET PR_ORDEN = 6 WHERE PR_ORDEN = 2"),
+         "El valor 6 está fuera de 1 a 5: PUNTOS_APTITUDES.PR_ORDEN"},
+        {"an aptitude that does not exist", cambiar("UPDATE PUNTOS_APTITUDES SET AP_CODIGO = 'hmm'"),
+         "El valor 'hmm' no es un código válido: PUNTOS_APTITUDES.AP_CODIGO"},
+        {"an ESO mark of 11", cambiar("UPDATE PUNTOS_NOTAS_MEDIAS_ESO SET PUNTOS_3 = 11 WHERE CODIGO = 'C3'"),
+         "El valor 11 está fuera de 0 a 10: PUNTOS_NOTAS_MEDIAS_ESO.PUNTOS_3 del alumno 'C3'"},
+        {"a negative ESO mark",
+         cambiar("UPDATE PUNTOS_NOTAS_MEDIAS_ESO SET PUNTOS_1 = -1 WHERE CODIGO = 'C3'"),
+         "El valor -1 está fuera de 0 a 10: PUNTOS_NOTAS_MEDIAS_ESO.PUNTOS_1"},
+        {"an ESO subject X", cambiar("UPDATE PUNTOS_NOTAS_MEDIAS_ESO SET AS_CODIGO = 'X'"),
+         "El valor 'X' no es un código válido: PUNTOS_NOTAS_MEDIAS_ESO.AS_CODIGO"},
+        {"a Bacharelato subject B125",
+         cambiar("INSERT INTO PUNTOS_NOTAS_MEDIAS_BACHI VALUES ('C3', '2002-03-05', 'B125', 5)"),
+         "El valor 'B125' no es un código válido: PUNTOS_NOTAS_MEDIAS_BACHI.AS_CODIGO"},
+        {"a Bacharelato mark of 10.5",
+         cambiar("INSERT INTO PUNTOS_NOTAS_MEDIAS_BACHI VALUES ('C3', '2002-03-05', 'B236', 10.5)"),
+         "No coinciden los tipos: PUNTOS_NOTAS_MEDIAS_BACHI.PUNTOS del alumno 'C3'"},
+        {"an interest statement 121", cambiar("UPDATE PUNTOS_PROFESIONES SET PR_CODIGO = 121"),
+         "El valor 121 está fuera de 1 a 120: PUNTOS_PROFESIONES.PR_CODIGO"},
+        {"an interest answer of 4", cambiar("UPDATE PUNTOS_PROFESIONES SET PUNTOS = 4 WHERE CODIGO = 'A1'"),
+         "El valor 4 está fuera de 0 a 3: PUNTOS_PROFESIONES.PUNTOS del alumno 'A1'"},
+        {"a final mean of 10.01", cambiar("UPDATE PUNTOS_RESUMEN SET PUNTOS12 = 10.01 WHERE CODIGO = 'A1'"),
+         "El valor 10.01 está fuera de 0 a 10: PUNTOS_RESUMEN.PUNTOS12 del alumno 'A1'"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -227,7 +302,7 @@ TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
         ui::MessageBox::clearRecord();
         fusionar(QStringLiteral("mala"), true);
         ASSERT_EQ(cajas().size(), 1u); // no deletion question: the file fails first
-        esperarErroCarga(c.detalle);
+        esperarErroCarga(c.detalle.contains(QStringLiteral("%1")) ? c.detalle.arg(ruta) : c.detalle);
         EXPECT_TRUE(cajas()[0].texto.contains(ruta));
         nadaCambiou();
         EXPECT_EQ(hash(ruta), hashMala);
@@ -319,6 +394,96 @@ TEST_F(Fusion, BlankNamesOfAnAnonymousFileNeverOverwriteStoredOnes) {
               (QStringList{"DNIA1|A1|ApelA1|Segapel|Uxía|2002-03-05|15000001|2º Bacharelato|B||",
                            "DNIB2|B2|ApelB2|Segapel|Brais|2002-03-05|15000001|4º ESO|B||",
                            " |C3| | | |2002-03-05|15000001|4º ESO|B||"}));
+}
+
+TEST_F(Fusion, ControlCharactersOfMergedTextsAreRemoved) {
+    {
+        db::Database o;
+        o.open(outra);
+        // ESC, BEL, BS, VT, TAB, NUL, U+202E and the C1 codes that Windows-1252 leaves undefined.
+        o.exec(QStringLiteral(
+            "UPDATE ALUMNOS SET NOMBRE = 'Ca' || char(27) || 'r' || char(7) || char(8) || 'm' || "
+            "char(11) || char(9) || 'e' || char(0) || char(8238), APEL1 = char(129) || 'Ape' || "
+            "char(141) || char(143) || 'l' || char(144) || char(157), DNI = char(27) || "
+            "'12345678901', CENCOD = '1500' || char(9) || '0001' WHERE CODIGO = 'C3'"));
+        o.exec(QStringLiteral(
+            "UPDATE ALUMNOS_FECHAS SET CURSO = '4º' || char(27) || ' ESO' WHERE CODIGO = 'C3'"));
+        o.exec(QStringLiteral("UPDATE PUNTOS_RESUMEN SET GRUPO = char(7) || 'B' WHERE CODIGO = 'C3'"));
+    }
+    ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, outra));
+    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")).last(),
+              QStringLiteral("12345678901|C3|Apel|Segapel|Carme|2002-03-05|15000001|4º ESO|B||"));
+    EXPECT_EQ(valor("SELECT CURSO AS V FROM ALUMNOS_FECHAS WHERE CODIGO = 'C3'"), QStringLiteral("4º ESO"));
+    EXPECT_EQ(valor("SELECT GRUPO AS V FROM PUNTOS_RESUMEN WHERE CODIGO = 'C3'"), QStringLiteral("B"));
+}
+
+TEST_F(Fusion, AWalFileIsReadWithoutWritingBesideItEvenInAFolderOnlyRead) {
+    for (const bool soLectura : {false, true}) {
+        SCOPED_TRACE(soLectura);
+        const QString carpeta = en(soLectura ? QStringLiteral("so_lectura") : QStringLiteral("escribible"));
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        const QString ruta = carpeta + QStringLiteral("/wal.mdb");
+        ASSERT_TRUE(QFile::copy(outra, ruta));
+        {
+            db::Database o;
+            o.open(ruta);
+            db::Selection m(o, QStringLiteral("PRAGMA journal_mode = WAL"));
+            ASSERT_TRUE(m.next());
+            ASSERT_EQ(m.value(QStringLiteral("journal_mode")).toString(), QStringLiteral("wal"));
+        }
+        ASSERT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{"wal.mdb"});
+        if (soLectura)
+            ASSERT_TRUE(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto devolver = qScopeGuard([&] {
+            QFile::setPermissions(carpeta,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        const QByteArray antesWal = hash(ruta);
+        ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, ruta));
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{"wal.mdb"});
+        EXPECT_EQ(hash(ruta), antesWal);
+        EXPECT_EQ(valor("SELECT NOMBRE AS V FROM ALUMNOS WHERE CODIGO = 'C3'"), QStringLiteral("Carme"));
+    }
+}
+
+TEST_F(Fusion, AWriteThatNeverReachedTheFileIsNamedForWhatItIs) {
+    struct Caso {
+        const char *modo;  // the journal mode of the interrupted writer
+        const char *xunto; // what it leaves beside the file
+        bool confirmar;    // whether its write was committed (to the log only)
+        const char *detalle;
+    };
+    const Caso casos[] = {
+        {"DELETE", "-journal", false, "el diario '%1-journal' de una escritura que no terminó"},
+        {"WAL", "-wal", true, "el registro '%1-wal' de cambios que no pasaron al archivo"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.modo);
+        const QString orixe = en(QStringLiteral("escribindo.mdb"));
+        const QString ruta = en(QStringLiteral("vella.mdb"));
+        for (const QString &f : {orixe, ruta})
+            for (const char *x : {"", "-journal", "-wal", "-shm"})
+                QFile::remove(f + QLatin1String(x));
+        ASSERT_TRUE(QFile::copy(outra, orixe));
+        // A writer caught in the middle: its files copied as a crash would leave them.
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(orixe).constData(), &h), SQLITE_OK);
+        const QByteArray sql = QByteArray("PRAGMA journal_mode = ") + c.modo +
+                               "; PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0; BEGIN; "
+                               "UPDATE ALUMNOS SET NOMBRE = 'Escrito';" +
+                               (c.confirmar ? " COMMIT;" : "");
+        ASSERT_EQ(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_TRUE(QFile::copy(orixe, ruta));
+        ASSERT_TRUE(QFile::copy(orixe + QLatin1String(c.xunto), ruta + QLatin1String(c.xunto)));
+        sqlite3_close_v2(h); // with sqlite3_close_v2 an open transaction rolls back
+        ui::MessageBox::clearRecord();
+        fusionar(QStringLiteral("vella"), true);
+        ASSERT_EQ(cajas().size(), 1u);
+        esperarErroCarga(QString::fromUtf8(c.detalle).arg(ruta));
+        nadaCambiou();
+        EXPECT_TRUE(QFileInfo::exists(ruta + QLatin1String(c.xunto)));
+        ui::Carga<frmExportar>::unload();
+    }
 }
 
 TEST_F(Fusion, ProgressByTableEndsAtTheEnd) {

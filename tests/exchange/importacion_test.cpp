@@ -95,6 +95,26 @@ TEST_F(Importacion, BadLinesAreNamedAndNothingIsStored) {
     EXPECT_FALSE(ui::cursorEnEspera());
 }
 
+TEST_F(Importacion, ValuesBeyondTheRegistersLimitsAreNamedByLineAndControlCharactersRemoved) {
+    // Windows-1252 leaves 0x81, 0x8D, 0x8F, 0x90 and 0x9D undefined: they read as C1 controls.
+    const QByteArray boa = "500,\x81Pe\x8Dna\x1b,G\x8Fil\x90,Ia\x9Dgo\x07,,1\t2,15000001\r\n";
+    escribir(QStringLiteral("limites.txt"), boa + "600," + QByteArray(31, 'x') + ",B,C,,D,15\r\n");
+    importar(QStringLiteral("limites"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto,
+              QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n"
+                             "Liña 2: o primeiro apelido ten 31 caracteres; caben 30.")
+                  .arg(en(QStringLiteral("limites.txt"))));
+    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
+
+    ui::MessageBox::clearRecord();
+    escribir(QStringLiteral("limites.txt"), boa);
+    aceptar(*ui::Carga<frmExportar>::instancia(), QStringLiteral("limites"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Foron cargados 1 alumnos de forma correcta."));
+    EXPECT_EQ(alumno("500"), (QStringList{"12", "Pena", "Gil", "Iago", "", "15000001", "", "", "", ""}));
+}
+
 TEST_F(Importacion, ManyBadLinesAreCutShort) {
     QByteArray texto;
     for (int i = 0; i < 20; ++i)

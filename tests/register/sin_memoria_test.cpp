@@ -1,6 +1,6 @@
-// The questionnaire password box when Argon2id cannot get its memory: one box, nothing
-// changed, the box stays open.
-#include "model/Passwords.h"
+// The questionnaire password box when Argon2id cannot get its memory from the allocator: one
+// box, nothing changed, the box stays open.
+#include "support/SenMemoria.h"
 #include "support/VentanasRegistro.h"
 
 using namespace lumven;
@@ -8,13 +8,7 @@ using namespace lumven::test;
 
 namespace {
 
-class BloqueoSinMemoria : public VentanaTest {
-  protected:
-    void TearDown() override {
-        passwords::simularSinMemoria(false);
-        VentanaTest::TearDown();
-    }
-};
+class BloqueoSinMemoria : public VentanaTest {};
 
 } // namespace
 
@@ -24,11 +18,14 @@ TEST_F(BloqueoSinMemoria, EveryModeShowsOneBoxAndKeepsTheWindow) {
         const char *titulo; // "" the box's own
     };
     const Caso casos[] = {{1, "Contrasinal para restrinxi-lo acceso ó cuestionario"}, {2, ""}, {8, ""}};
+    // Stored at the cost the program uses (64 MiB), not the tests' minimum.
+    passwords::useMinimumCostForTests(false);
+    const QString gardada = passwords::hashPassword("LUA");
+    passwords::useMinimumCostForTests(true);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.modo);
         gral.gModo = c.modo;
         gral.gAcceso = 0;
-        const QString gardada = passwords::hashPassword("LUA");
         gral.gAlumno.Password = gardada;
         bool cerrado = false;
         frmBloqueo::mostrar(QString::fromUtf8(c.titulo), [&](bool) { cerrado = true; });
@@ -36,23 +33,32 @@ TEST_F(BloqueoSinMemoria, EveryModeShowsOneBoxAndKeepsTheWindow) {
         ASSERT_TRUE(b);
         escribir(b, "txtBloqueo", "lua");
         ui::MessageBox::clearRecord();
-        passwords::simularSinMemoria(true);
-        pulsar(b, "cmdAceptar");
-        passwords::simularSinMemoria(false);
+        EXPECT_EQ(enFilloSenMemoria([&] {
+                      passwords::useMinimumCostForTests(false); // a new password too takes 64 MiB
+                      pulsar(b, "cmdAceptar");
+                      QStringList r;
+                      const auto &cajas = ui::MessageBox::mostradas();
+                      if (cajas.size() != 1 ||
+                          cajas[0].texto !=
+                              QString::fromUtf8("Non se puido comprobar o contrasinal por falta "
+                                                "de memoria. Peche outros programas e volva a "
+                                                "intentalo.") ||
+                          cajas[0].titulo != b->windowTitle() || cajas[0].icono != ui::Icono::Exclamacion)
+                          for (const auto &k : cajas)
+                              r << k.titulo + QStringLiteral(": ") + k.texto;
+                      if (cerrado || !ui::Carga<frmBloqueo>::cargado())
+                          r << QStringLiteral("the box closed");
+                      if (b->txtBloqueo->text() != QStringLiteral("lua"))
+                          r << QStringLiteral("the entry was emptied");
+                      if (gral.gAcceso != 0)
+                          r << QStringLiteral("access granted");
+                      if (gral.gAlumno.Password != gardada)
+                          r << QStringLiteral("the password changed");
+                      return r.join(QLatin1Char('\n'));
+                  }),
+                  QString());
 
-        ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
-        const auto &caja = ui::MessageBox::mostradas()[0];
-        EXPECT_EQ(caja.texto, QString::fromUtf8("Non se puido comprobar o contrasinal por falta de memoria. "
-                                                "Peche outros programas e volva a intentalo."));
-        EXPECT_EQ(caja.titulo, b->windowTitle());
-        EXPECT_EQ(caja.icono, ui::Icono::Exclamacion);
-        EXPECT_FALSE(cerrado);
-        EXPECT_TRUE(ui::Carga<frmBloqueo>::cargado());
-        EXPECT_EQ(b->txtBloqueo->text(), "lua");
-        EXPECT_EQ(gral.gAcceso, 0);
-        EXPECT_EQ(gral.gAlumno.Password, gardada);
-
-        // With memory again the same entry goes through.
+        // With memory the same entry goes through.
         pulsar(b, "cmdAceptar");
         EXPECT_TRUE(cerrado);
         EXPECT_EQ(gral.gAcceso, c.modo == 1 ? 0 : 1);

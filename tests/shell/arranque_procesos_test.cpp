@@ -8,10 +8,12 @@
 #include "model/ModuleState.h"
 #include "model/Settings.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,8 +58,9 @@ class ArranqueProceso : public DbTest {
 
     // Starts lumven on the data folder; a program still running after `espera` ms is ended.
     // A start that fails ends by itself: the long default only bounds a test gone wrong.
-    Arranque arrancar(bool comoNinguen = false, int espera = 30000) {
-        if (comoNinguen && ::geteuid() == 0)
+    // `deNinguen`: the folder has been given to nobody already, as the test wants it.
+    Arranque arrancar(bool comoNinguen = false, int espera = 30000, bool deNinguen = false) {
+        if (comoNinguen && !deNinguen && ::geteuid() == 0)
             darANinguen(carpeta);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -204,6 +207,9 @@ TEST_F(ArranqueProceso, AFolderThatCannotBeEnteredIsSaidToBeUnreadable) {
     const Arranque a = arrancar(true);
     modo(carpeta, 0700);
     EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
+    // Written once: the box, nothing besides it.
+    EXPECT_EQ(a.erros.count(QString("Non se pode ler o cartafol de datos \"%1\".").arg(carpeta)), 1)
+        << qPrintable(a.erros);
     EXPECT_TRUE(a.erros.contains(QString("LUMVEN: Non se pode ler o cartafol de datos \"%1\".").arg(carpeta)))
         << qPrintable(a.erros);
     EXPECT_FALSE(a.erros.contains("Non se atopa")) << qPrintable(a.erros);
@@ -227,11 +233,58 @@ TEST_F(ArranqueProceso, ADatabaseInUseByAnotherProgramIsGivenUpWithinASecond) {
     EXPECT_LT(a.ms - base.ms, 2500) << a.ms << " ms against " << base.ms << " ms";
 }
 
-TEST_F(ArranqueProceso, AFolderOpenToOthersStartsWithAWarning) {
+TEST_F(ArranqueProceso, AFolderOpenToOthersIsClosedAtStartAndWhatAKillLeftIsRemoved) {
+    const QString ini = settings::rutaIni(carpeta);
     modo(carpeta, 0755);
+    modo(bd, 0644);
+    modo(ini, 0664);
+    // A journal left open to others, and an anonymous export's private copy left by a kill.
+    for (const QString &f :
+         {bd + "-journal", carpeta + "/.lumven-Ab12Cd.tmp", carpeta + "/.lumven-Ab12Cd.txt"}) {
+        QFile fi(f);
+        ASSERT_TRUE(fi.open(QIODevice::WriteOnly));
+        modo(f, 0644);
+    }
+    // The private copies that earlier versions blanked in the temporary folder.
+    QTemporaryDir tmp;
+    for (const char *f : {"LUMVEN-Ab12Cd/copia.mdb", "LUMVEN-Ab12Cd/copia.mdb-journal",
+                          "LUMVEN-Xy34Zw/copia.mdb", "LUMVEN-Xy34Zw/outro.txt", "LUMVEN-Ab12Cde/copia.mdb"}) {
+        const QString r = tmp.filePath(QLatin1String(f));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(r).absolutePath()));
+        QFile fi(r);
+        ASSERT_TRUE(fi.open(QIODevice::WriteOnly));
+    }
+    const QByteArray tmpVello = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     const Arranque a = arrancar(false, kAberto);
+    qputenv("TMPDIR", tmpVello);
     EXPECT_TRUE(a.seguiaAberto) << qPrintable(a.erros);
-    EXPECT_EQ(a.erros.count("lumven: Aviso: outros usuarios poden acceder ao cartafol de datos"), 1)
+    EXPECT_FALSE(a.erros.contains("Aviso")) << qPrintable(a.erros);
+    EXPECT_EQ(QDir(tmp.path()).entryList({"LUMVEN-*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"LUMVEN-Ab12Cde", "LUMVEN-Xy34Zw"}));
+    EXPECT_EQ(QFileInfo(carpeta).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+    for (const QString &f : {bd, bd + "-journal", ini})
+        EXPECT_EQ(QFileInfo(f).permissions() & 0x0777, QFileDevice::Permissions(0x0600)) << f.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(carpeta + "/.lumven-Ab12Cd.tmp"));
+    EXPECT_TRUE(QFileInfo::exists(carpeta + "/.lumven-Ab12Cd.txt")); // not a name the program makes
+}
+
+TEST_F(ArranqueProceso, AFileOfAnotherUserOpenToOthersIsWarnedAboutOnce) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a file of another user";
+    const QString ini = settings::rutaIni(carpeta);
+    darANinguen(carpeta);
+    ASSERT_EQ(::chown(QFile::encodeName(ini).constData(), 0, 0), 0);
+    modo(ini, 0644);
+    modo(bd, 0640);
+    const Arranque a = arrancar(true, kAberto, true);
+    EXPECT_TRUE(a.seguiaAberto) << qPrintable(a.erros);
+    EXPECT_EQ(a.erros.count("Aviso"), 1) << qPrintable(a.erros);
+    EXPECT_EQ(
+        a.erros.count(QString("LUMVEN: Aviso: outros usuarios poden acceder ao ficheiro \"%1\" (permisos "
+                              "644); déixeo só para o seu propietario con \"chmod 600\".")
+                          .arg(ini)),
+        1)
         << qPrintable(a.erros);
-    EXPECT_TRUE(a.erros.contains("(permisos 755)")) << qPrintable(a.erros);
+    EXPECT_EQ(QFileInfo(bd).permissions() & 0x0777, QFileDevice::Permissions(0x0600)); // the user's own
 }

@@ -1,8 +1,7 @@
-// The login and the password change when Argon2id cannot get its memory: one box that says
-// so (never "wrong password"), nothing changed, the window stays.
+// The login and the password change when Argon2id cannot get its memory from the allocator: one
+// box that says so (never "wrong password"), nothing changed, the window stays.
 #include "support/EntornoShell.h"
-
-#include "db/Database.h"
+#include "support/SenMemoria.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,15 +15,31 @@ namespace {
 const QString kSinMemoria = QString::fromUtf8("Non se puido comprobar o contrasinal por falta de memoria. "
                                               "Peche outros programas e volva a intentalo.");
 
+// A hash at the cost the program uses (64 MiB), not the tests' minimum.
+QString hashReal(const QString &password) {
+    passwords::useMinimumCostForTests(false);
+    const QString h = passwords::hashPassword(password);
+    passwords::useMinimumCostForTests(true);
+    return h;
+}
+
 class SinMemoria : public EntornoShell {
   protected:
-    void TearDown() override {
-        passwords::simularSinMemoria(false);
-        EntornoShell::TearDown();
+    void SetUp() override {
+        EntornoShell::SetUp();
+        gral.gBD.exec(QStringLiteral("UPDATE PASSWORD SET PASSWORD = ? WHERE USUARIO = 'ORIENTA'"),
+                      {hashReal(QStringLiteral("CLAVE1"))});
     }
     static QString hashGardado() {
         db::Selection s(gral.gBD, QStringLiteral("SELECT PASSWORD FROM PASSWORD WHERE USUARIO = 'ORIENTA'"));
         return s.next() ? s.text(QStringLiteral("PASSWORD")) : QString();
+    }
+    // The boxes shown, one a line: "title: text".
+    static QString caixas() {
+        QStringList r;
+        for (const ui::CajaMostrada &c : cajas())
+            r << c.titulo + QStringLiteral(": ") + c.texto;
+        return r.join(QLatin1Char('\n'));
     }
 };
 
@@ -37,11 +52,32 @@ TEST(Contrasinais, OnlyTheLackOfMemoryIsAFailureToCheck) {
     EXPECT_FALSE(passwords::verifyPassword(h, QStringLiteral("SOL")));
     // A hash that says Argon2id but does not parse is a mismatch, not a failure.
     EXPECT_FALSE(passwords::verifyPassword(QStringLiteral("$argon2id$v=19$m=x"), QStringLiteral("LUA")));
-    passwords::simularSinMemoria(true);
-    EXPECT_THROW(passwords::hashPassword(QStringLiteral("lua")), passwords::SinMemoria);
-    EXPECT_THROW(passwords::verifyPassword(h, QStringLiteral("LUA")), passwords::SinMemoria);
-    EXPECT_THROW(passwords::verifyPassword(h, QStringLiteral("SOL")), passwords::SinMemoria);
-    passwords::simularSinMemoria(false);
+    EXPECT_FALSE(passwords::verifyPassword(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$bad"),
+                                           QStringLiteral("LUA")));
+
+    const QString real = hashReal(QStringLiteral("lua"));
+    ASSERT_TRUE(passwords::verifyPassword(real, QStringLiteral("LUA")));
+    EXPECT_EQ(enFilloSenMemoria([&] {
+                  QStringList r;
+                  for (const char *escrito : {"LUA", "SOL"})
+                      try {
+                          passwords::verifyPassword(real, QLatin1String(escrito));
+                          r << QStringLiteral("%1 was checked").arg(QLatin1String(escrito));
+                      } catch (const passwords::SinMemoria &) {
+                      }
+                  passwords::useMinimumCostForTests(false);
+                  try {
+                      passwords::hashPassword(QStringLiteral("lua"));
+                      r << QStringLiteral("hashed");
+                  } catch (const passwords::SinMemoria &) {
+                  }
+                  // The tests' own cost still fits: only the missing memory fails.
+                  passwords::useMinimumCostForTests(true);
+                  if (!passwords::verifyPassword(h, QStringLiteral("LUA")))
+                      r << QStringLiteral("the small hash failed");
+                  return r.join(QStringLiteral(", "));
+              }),
+              QString());
 }
 
 TEST_F(SinMemoria, TheLoginSaysSoAndAdmitsNobody) {
@@ -49,16 +85,21 @@ TEST_F(SinMemoria, TheLoginSaysSoAndAdmitsNobody) {
     w.show();
     QTest::keyClicks(w.txtUsuario, QStringLiteral("ORIENTA"));
     QTest::keyClicks(w.txtPassword, QStringLiteral("CLAVE1"));
-    passwords::simularSinMemoria(true);
+    EXPECT_EQ(enFilloSenMemoria([&] {
+                  QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+                  QStringList r;
+                  if (caixas() != QStringLiteral("LUMVEN: ") + kSinMemoria)
+                      r << caixas();
+                  if (!ui::Carga<frmPassword>::cargado() || ui::Carga<frmMain>::cargado())
+                      r << QStringLiteral("the login let somebody in or closed");
+                  if (w.txtPassword->text() != QStringLiteral("CLAVE1"))
+                      r << QStringLiteral("the password box was emptied");
+                  return r.join(QLatin1Char('\n'));
+              }),
+              QString());
+    // With memory the same entry goes through.
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    passwords::simularSinMemoria(false);
-    ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
-    EXPECT_EQ(ui::MessageBox::mostradas()[0].texto, kSinMemoria);
-    EXPECT_EQ(ui::MessageBox::mostradas()[0].titulo, QStringLiteral("LUMVEN"));
-    EXPECT_TRUE(ui::Carga<frmPassword>::cargado());
-    EXPECT_FALSE(ui::Carga<frmMain>::cargado());
-    EXPECT_EQ(w.txtPassword->text(), QStringLiteral("CLAVE1"));
-    QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+    EXPECT_TRUE(cajas().empty());
     EXPECT_TRUE(ui::Carga<frmMain>::cargado());
 }
 
@@ -71,13 +112,20 @@ TEST_F(SinMemoria, ThePasswordChangeSaysSoAndKeepsTheStoredPassword) {
     QTest::keyClicks(w.txtNovoContras, QStringLiteral("NOVA"));
     QTest::keyClicks(w.txtNovoContras2, QStringLiteral("NOVA"));
     const QString antes = hashGardado();
-    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    passwords::simularSinMemoria(true);
-    QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    passwords::simularSinMemoria(false);
-    ASSERT_EQ(ui::MessageBox::mostradas().size(), 2u); // the question, then the failure
-    EXPECT_EQ(ui::MessageBox::mostradas()[1].texto, kSinMemoria);
-    EXPECT_EQ(ui::MessageBox::mostradas()[1].titulo, QStringLiteral("LUMVEN"));
+    EXPECT_EQ(enFilloSenMemoria([&] {
+                  ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+                  QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+                  QStringList r;
+                  // The question, then the failure.
+                  if (cajas().size() != 2 || cajas()[1].texto != kSinMemoria ||
+                      cajas()[1].titulo != QStringLiteral("LUMVEN"))
+                      r << caixas();
+                  if (hashGardado() != antes)
+                      r << QStringLiteral("the stored password changed");
+                  if (!ui::Carga<frmMantPasswd>::cargado())
+                      r << QStringLiteral("the window closed");
+                  return r.join(QLatin1Char('\n'));
+              }),
+              QString());
     EXPECT_EQ(hashGardado(), antes);
-    EXPECT_TRUE(ui::Carga<frmMantPasswd>::cargado());
 }

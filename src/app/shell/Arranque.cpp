@@ -2,14 +2,13 @@
 
 #include "app/shell/ComprobacionBD.h"
 #include "app/shell/frmInicio.h"
+#include "exchange/Exportacion.h"
 #include "model/Esquema.h"
 #include "model/ModuleState.h"
 #include "model/Settings.h"
 #include "model/consultas/IndicesConsultas.h"
 #include "widgets/ui/Carga.h"
 #include "widgets/ui/MessageBox.h"
-
-#include <cstdio>
 
 namespace lumven {
 
@@ -37,15 +36,15 @@ void prepararConsultas() {
 } // namespace
 
 bool Main() {
+    if (const QString aviso = settings::protexerCarpetaDatos(); !aviso.isEmpty())
+        ui::MessageBox::aviso(aviso, ui::Icono::Exclamacion, ui::MessageBox::tituloAplicacion());
+    exchange::limparRestosExportacion(settings::carpetaDatos());
     try {
         settings::cargarAjustes(gral);
     } catch (const settings::ErrorAjustes &e) {
-        qWarning("%s", qUtf8Printable(e.mensaje()));
         ui::MessageBox::aviso(e.mensaje(), ui::Icono::Stop, ui::MessageBox::tituloAplicacion());
         return false;
     }
-    if (const QString aviso = settings::avisoCarpetaAberta(); !aviso.isEmpty())
-        std::fprintf(stderr, "lumven: %s\n", qUtf8Printable(aviso));
     gral.gModal = 1;
     gral.gRutaBD = settings::rutaBaseDatos();
     if (!Abrir_Base_Datos(gral.gRutaBD))
