@@ -92,6 +92,7 @@ enum class Clase {
     Codigo,  // the student code: 1 to `max` characters, not blanks only
     Lista,   // one of the codes of `lista`
     Enteiro, // a whole number from `min` to `max`; null where `nulo`
+    Nota,    // a number, whole or with decimals, from `min` to `max`, or null
     Media,   // a number from 0 to 10 (its type and nulls are checked as the table is merged)
 };
 
@@ -146,6 +147,10 @@ Regra enteiro(const char *col, int min, int max, bool nulo) {
     return Regra{QString::fromLatin1(col), Clase::Enteiro, min, max, nulo, {}};
 }
 
+Regra nota(const char *col, int min, int max) {
+    return Regra{QString::fromLatin1(col), Clase::Nota, min, max, true, {}};
+}
+
 Regra lista(const char *col, const QStringList &codigos) {
     return Regra{QString::fromLatin1(col), Clase::Lista, 0, 0, false, codigos};
 }
@@ -168,12 +173,12 @@ QList<Regra> regras(const QString &tabla) {
     if (tabla == QLatin1String("PUNTOS_APTITUDES"))
         return {codigo, lista("AP_CODIGO", codigosAptitudes()),
                 enteiro("PR_ORDEN", 1, kItemsPorAptitud, false),
-                enteiro("PUNTOS", 0, kRespostaAptitudeMax, true)};
+                enteiro("PUNTOS", kRespostaAptitudeMin, kRespostaAptitudeMax, true)};
     if (tabla == QLatin1String("PUNTOS_NOTAS_MEDIAS_ESO"))
         return {codigo, lista("AS_CODIGO", codigosESO()), enteiro("PUNTOS_1", 0, kNotaMax, true),
                 enteiro("PUNTOS_2", 0, kNotaMax, true), enteiro("PUNTOS_3", 0, kNotaMax, true)};
     if (tabla == QLatin1String("PUNTOS_NOTAS_MEDIAS_BACHI"))
-        return {codigo, lista("AS_CODIGO", codigosBachi()), enteiro("PUNTOS", 0, kNotaMax, true)};
+        return {codigo, lista("AS_CODIGO", codigosBachi()), nota("PUNTOS", 0, kNotaMax)};
     if (tabla == QLatin1String("PUNTOS_PROFESIONES"))
         return {codigo, enteiro("PR_CODIGO", 1, kEnunciadosIntereses, false),
                 enteiro("PUNTOS", 0, kRespostaInteresMax, true)};
@@ -206,6 +211,12 @@ QString condicion(const Regra &r) {
             .arg(r.min)
             .arg(r.max)
             .arg(r.nulo ? QStringLiteral(" OR %1 IS NULL").arg(c) : QString());
+    case Clase::Nota:
+        return QStringLiteral(
+                   "NOT (%1 IS NULL OR (typeof(%1) IN ('integer', 'real') AND %1 BETWEEN %2 AND %3))")
+            .arg(c)
+            .arg(r.min)
+            .arg(r.max);
     case Clase::Media:
         return QStringLiteral("typeof(%1) IN ('integer', 'real') AND NOT (%1 BETWEEN 0 AND %2)")
             .arg(c)
@@ -284,7 +295,8 @@ bool comprobarValores(db::Database &db, const QString &esquema, const QString &t
     const QString tipo = hai ? v.text(QStringLiteral("T")) : QString();
     if (tipo == QLatin1String("null"))
         throw db::DbError(kErrUsoNulo, QStringLiteral("Uso no válido de Null: ") + onde + QLatin1Char('.'));
-    if (tipo == QLatin1String("blob") || (r.clase == Clase::Enteiro && v.integer(QStringLiteral("E")) != 1))
+    if (tipo == QLatin1String("blob") || (r.clase == Clase::Enteiro && v.integer(QStringLiteral("E")) != 1) ||
+        (r.clase == Clase::Nota && tipo == QLatin1String("text")))
         throw db::DbError(db::kErrTypeMismatch,
                           QStringLiteral("No coinciden los tipos: ") + onde + QLatin1Char('.'));
     switch (r.clase) {
@@ -303,6 +315,7 @@ bool comprobarValores(db::Database &db, const QString &esquema, const QString &t
                                                   .arg(sinControles(v.text(QStringLiteral("V"))).left(40)) +
                                               onde + QLatin1Char('.'));
     case Clase::Enteiro:
+    case Clase::Nota:
     case Clase::Media:
         throw db::DbError(kErrValidacion,
                           QStringLiteral("El valor %1 está fuera de %2 a %3: ")

@@ -13,7 +13,10 @@ inline constexpr int kCentro = 8;
 // Course, group, modality and option: the longest text of the register's lists.
 inline constexpr int kDatoEscolar = 31;
 
-// Answers and marks: whole numbers. 0 is "not answered" or "no mark".
+// Answers and marks: whole numbers, but a Bacharelato mark keeps its decimal. 0 is "not
+// answered" or "no mark". The aptitude grid lets 0 and negative whole numbers through, as far
+// as the answer record holds them (16 bits).
+inline constexpr int kRespostaAptitudeMin = -32768;
 inline constexpr int kRespostaAptitudeMax = 5;
 inline constexpr int kRespostaInteresMax = 3;
 inline constexpr int kEnunciadosIntereses = 120;

@@ -144,6 +144,29 @@ TEST_F(Fusion, AFileInAFolderWithAwkwardCharacters) {
     EXPECT_EQ(QDir(en(QStringLiteral("Copia ñ #1 ?50%"))).entryList(QDir::Files), QStringList{"outra.mdb"});
 }
 
+// What this program itself stores comes in as it is: a Bacharelato mark with its decimal, a
+// whole one, an empty one, and the 0 and negative aptitude answers that the grid lets through.
+TEST_F(Fusion, ValuesThisProgramStoresAreMergedAsTheyAre) {
+    {
+        db::Database o;
+        o.open(outra);
+        o.exec(
+            QStringLiteral("INSERT INTO PUNTOS_NOTAS_MEDIAS_BACHI VALUES ('C3', '2002-03-05', 'B11', 6.9), "
+                           "('C3', '2002-03-05', 'B236', 10), ('C3', '2002-03-05', 'B12', NULL)"));
+        o.exec(
+            QStringLiteral("UPDATE PUNTOS_APTITUDES SET PUNTOS = -3 WHERE CODIGO = 'C3' AND PR_ORDEN = 1"));
+        o.exec(QStringLiteral("UPDATE PUNTOS_APTITUDES SET PUNTOS = 0 WHERE CODIGO = 'C3' AND PR_ORDEN = 2"));
+    }
+    ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, outra));
+    EXPECT_EQ(
+        filasTabla(gral.gBD, QStringLiteral("PUNTOS_NOTAS_MEDIAS_BACHI"), QStringLiteral("CODIGO, AS_CODIGO"))
+            .filter(QStringLiteral("C3|")),
+        (QStringList{"C3|2002-03-05|B11|6.9", "C3|2002-03-05|B12|<null>", "C3|2002-03-05|B236|10"}));
+    EXPECT_EQ(valor("SELECT group_concat(PUNTOS, ' ') AS V FROM (SELECT PUNTOS FROM PUNTOS_APTITUDES "
+                    "WHERE CODIGO = 'C3' ORDER BY PR_ORDEN)"),
+              QStringLiteral("-3 0"));
+}
+
 TEST_F(Fusion, TwiceEqualsOnce) {
     ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, outra));
     const auto unha = foto();
@@ -268,7 +291,7 @@ TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
          cambiar("UPDATE PUNTOS_PROFESIONES SET PUNTOS = x'00' WHERE CODIGO = 'C3'"),
          "No coinciden los tipos: PUNTOS_PROFESIONES.PUNTOS del alumno 'C3' en el archivo '%1'."},
         {"an aptitude answer of 6", cambiar("UPDATE PUNTOS_APTITUDES SET PUNTOS = 6 WHERE CODIGO = 'A1'"),
-         "El valor 6 está fuera de 0 a 5: PUNTOS_APTITUDES.PUNTOS del alumno 'A1' en el archivo '%1'."},
+         "El valor 6 está fuera de -32768 a 5: PUNTOS_APTITUDES.PUNTOS del alumno 'A1' en el archivo '%1'."},
         {"an aptitude statement 6", cambiar("UPDATE PUNTOS_APTITUDES SET PR_ORDEN = 6 WHERE PR_ORDEN = 2"),
          "El valor 6 está fuera de 1 a 5: PUNTOS_APTITUDES.PR_ORDEN"},
         {"an aptitude that does not exist", cambiar("UPDATE PUNTOS_APTITUDES SET AP_CODIGO = 'hmm'"),
@@ -285,7 +308,13 @@ TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
          "El valor 'B125' no es un código válido: PUNTOS_NOTAS_MEDIAS_BACHI.AS_CODIGO"},
         {"a Bacharelato mark of 10.5",
          cambiar("INSERT INTO PUNTOS_NOTAS_MEDIAS_BACHI VALUES ('C3', '2002-03-05', 'B236', 10.5)"),
+         "El valor 10.5 está fuera de 0 a 10: PUNTOS_NOTAS_MEDIAS_BACHI.PUNTOS del alumno 'C3'"},
+        {"a Bacharelato mark as text",
+         cambiar("INSERT INTO PUNTOS_NOTAS_MEDIAS_BACHI VALUES ('C3', '2002-03-05', 'B236', '6,9')"),
          "No coinciden los tipos: PUNTOS_NOTAS_MEDIAS_BACHI.PUNTOS del alumno 'C3'"},
+        {"an aptitude answer below what the record holds",
+         cambiar("UPDATE PUNTOS_APTITUDES SET PUNTOS = -32769 WHERE CODIGO = 'A1'"),
+         "El valor -32769 está fuera de -32768 a 5: PUNTOS_APTITUDES.PUNTOS del alumno 'A1'"},
         {"an interest statement 121", cambiar("UPDATE PUNTOS_PROFESIONES SET PR_CODIGO = 121"),
          "El valor 121 está fuera de 1 a 120: PUNTOS_PROFESIONES.PR_CODIGO"},
         {"an interest answer of 4", cambiar("UPDATE PUNTOS_PROFESIONES SET PUNTOS = 4 WHERE CODIGO = 'A1'"),

@@ -1,5 +1,6 @@
 // The questionnaire password box when Argon2id cannot get its memory from the allocator: one
 // box, nothing changed, the box stays open.
+#include "model/Passwords.h"
 #include "support/SenMemoria.h"
 #include "support/VentanasRegistro.h"
 
