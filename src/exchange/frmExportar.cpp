@@ -283,7 +283,6 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
             cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &avance);
         });
     } catch (const exchange::ErroImportacion &e) {
-        gral.gAlumnoImp = e.alumno;
         const TDatosAlumno &a = e.alumno;
         ui::MessageBox::aviso(textoErrorBD(e.erro, frase) + QStringLiteral("\n\nALUMNO REPETIDO:  ") +
                                   a.Apel1 + QLatin1Char(' ') + a.Apel2 + QStringLiteral(", ") + a.Nombre +
@@ -291,8 +290,6 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
                               ui::Icono::Exclamacion, titulo);
         return;
     }
-    if (!lista.alumnos.isEmpty())
-        gral.gAlumnoImp = lista.alumnos.last();
     ui::MessageBox::aviso(QStringLiteral("Foron cargados %1 alumnos de forma correcta.").arg(cargados),
                           ui::Icono::Informacion, titulo);
     pechar();

@@ -13,10 +13,7 @@ void GralLumven::reiniciar() {
     gPaso1Hecho = gPaso2Hecho = gPaso3Hecho = gImprimiendoUlt = false;
     gLovTipo.clear();
     gLovValor.clear();
-    gHora.clear();
     gRutaCopia.clear();
-    gAlumnoImp = {};
-    gResumenImp = {};
 }
 
 } // namespace lumven

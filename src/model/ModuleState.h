@@ -32,12 +32,9 @@ struct GralLumven : TCuestionario {
     // School picker and reports
     QString gLovTipo;
     QString gLovValor;
-    QString gHora;
 
     // Data exchange
     QString gRutaCopia;
-    TDatosAlumno gAlumnoImp;
-    TResumen gResumenImp;
 
     // Copy of the last questionnaire, for printing it again
     TCuestionario gUlt;

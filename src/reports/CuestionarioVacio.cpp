@@ -3,7 +3,6 @@
 #include "model/ModuleState.h"
 #include "platform/print/Impresion.h"
 #include "platform/print/Printer.h"
-#include "platform/ui/Clock.h"
 #include "reports/EtiquetasAreas.h"
 #include "reports/InformeAptitudes.h"
 #include "reports/Trabajo.h"
@@ -394,7 +393,6 @@ int Imprimir_Copias_Vacio(int copias) {
                     p.setCurrentX(0);
                     p.setCurrentY(0);
                     Iniciar_Impresora(p);
-                    gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
                 }
                 Imprimir_Cuestionario_Vacio(p, cabecera);
             }

@@ -1,12 +1,10 @@
 #include "reports/InformeIntereses.h"
 
-#include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "platform/chart/Disenos.h"
 #include "platform/chart/Grafico.h"
 #include "platform/chart/RellenosIntereses.h"
 #include "platform/print/Printer.h"
-#include "platform/ui/Clock.h"
 #include "reports/PaginasIntereses.h"
 #include "reports/Trabajo.h"
 
@@ -54,7 +52,6 @@ bool Imprimir_Resultado_Global(const TCuestionario &q, const PantallaIntereses &
 void Imprimir_Ult_Intereses(print::Printer &p, const TCuestionario &c) {
     const Cabecera cabecera = cabeceraDe(c);
     p.newPage();
-    gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
     cabecera.imprimir(p);
     Imprimir_Preguntas_Intereses(p, cabecera, textosPreguntasUltimo(),
                                  [&c](int k) { return QString::number(c.gRespuestasIntereses.Puntos[k]); });
