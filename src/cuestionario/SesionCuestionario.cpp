@@ -126,7 +126,7 @@ LecturaBD SesionCuestionario::leerIntereses() {
 }
 
 void SesionCuestionario::leerAcademico() {
-    if (!gral.gImprimiendoUlt && !gral.gPaso2Hecho)
+    if (!gral.gPaso2Hecho)
         Limpiar_Historial_Academico();
     lecturaDelPaso(Paso::Academico, false);
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
@@ -154,15 +154,15 @@ void SesionCuestionario::leerAcademico() {
             lecturaDelPaso(Paso::Academico, true);
             avisarErrorBD(e, kFraseLeerBachi);
         }
-        // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it
-        // did when it was saved.
-        const bool reabierto = (gral.gModo == modo::Modificar && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
+        // A questionnaire opened again for modification counts its own ESO marks as it did when
+        // it was saved.
+        const bool reabierto = gral.gModo == modo::Modificar && !gral.gPaso2Hecho;
         if (reabierto && !lecturaFallida(Paso::Academico))
             gral.gConNotasESO = propias;
     }
     if (!gral.gPaso3Hecho)
         leerSinVentana(Paso::Intereses);
-    if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar) {
         const academico::Puntos eso = academico::puntosESO(academico::notasDe(gral.gNotasESO));
         gral.gPuntosESO.Codigo = gral.gCodigo;
         gral.gPuntosESO.Fecha = gral.gFecha;
@@ -178,8 +178,8 @@ void SesionCuestionario::leerAcademico() {
 
 void SesionCuestionario::trasLeerIntereses(LecturaBD leida) {
     // The load writes the aptitude and academic columns of both integration grids, which
-    // reaches the academic step unless the last questionnaire of an ESO student is reprinted.
-    if (leida == LecturaBD::Leidas && !(gral.gImprimiendoUlt && esESO(gral.gAlumno.Etapa)))
+    // reaches the academic step.
+    if (leida == LecturaBD::Leidas)
         leerSinVentana(Paso::Academico);
 }
 

@@ -111,7 +111,7 @@ class SesionCuestionario : public QObject {
   private:
     SesionCuestionario() = default;
     // The academic step's read of the working questionnaire: its records emptied unless the
-    // step is done (or the last questionnaire is reprinted), its stored marks read (a box on a
+    // step is done, its stored marks read (a box on a
     // failure, which then stands: lecturaDelPaso), then, unless step 3 is done, the interests
     // step read as its window's load would (leerSinVentana); last, for a questionnaire opened
     // again, the academic scores from the marks read.

@@ -10,7 +10,7 @@ void GralLumven::reiniciar() {
     gUsuario.clear();
     gModo = 0;
     gAcceso = 0;
-    gPaso1Hecho = gPaso2Hecho = gPaso3Hecho = gImprimiendoUlt = false;
+    gPaso1Hecho = gPaso2Hecho = gPaso3Hecho = false;
     gLovTipo.clear();
     gLovValor.clear();
     gRutaCopia.clear();

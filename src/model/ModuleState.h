@@ -27,7 +27,6 @@ struct GralLumven : TCuestionario {
     bool gPaso1Hecho = false;
     bool gPaso2Hecho = false;
     bool gPaso3Hecho = false;
-    bool gImprimiendoUlt = false;
 
     // School picker and reports
     QString gLovTipo;

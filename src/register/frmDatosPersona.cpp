@@ -605,7 +605,6 @@ void frmDatosPersona::cmdAceptar_Click() {
     static const QLatin1String codigos[] = {curso::Terceiro_ESO, curso::Cuarto_ESO, curso::Primeiro_Bach,
                                             curso::Segundo_Bach};
     gral.gCursoCod = codigos[cmbCurso->currentIndex()];
-    gral.gImprimiendoUlt = false;
     gral.gConNotasESO = false;
 
     if (gral.gModo == modo::Nuevo) {

@@ -546,17 +546,6 @@ TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO) {
     ASSERT_TRUE(resumen.next());
     EXPECT_DOUBLE_EQ(resumen.number("PUNTOS4"), 2.33);
 
-    // The reprint of the last questionnaire counts them as well.
-    gral.gConNotasESO = false;
-    gral.gImprimiendoUlt = true;
-    gral.gModo = 1;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Ventana::ensureLoaded();
-    EXPECT_TRUE(gral.gConNotasESO);
-    EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[4], 7);
-    Ventana::unload();
-    gral.gImprimiendoUlt = false;
-
     // Without ESO rows of its own the flag stays clear.
     gral.gBD.exec(QStringLiteral("DELETE FROM PUNTOS_NOTAS_MEDIAS_ESO"));
     gral.gPaso2Hecho = false;
@@ -683,37 +672,6 @@ TEST_F(Academico, ColumnaRendementoPorEtapa) {
         Intereses::unload();
         Ventana::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// While the last questionnaire is reprinted, an ESO student's academic integration grid is
-// left as it is; the interests window paints its own and loads no other window.
-TEST_F(Academico, DuranteLaReimpresionLaRejillaDelPaso2NoSePinta) {
-    gral.gCodigo = kCodigo;
-    gral.gFecha = kFecha;
-    gral.gAlumno.Etapa = "E";
-    gral.gImprimiendoUlt = true;
-    gral.gPuntosESO.Puntos = {0, 7.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
-    frmInteresesProfesionales &i = Intereses::ensureLoaded();
-    SesionCuestionario::instancia().recalcularIntegracion();
-    EXPECT_FALSE(Ventana::cargado());
-    double v = -1;
-    ASSERT_TRUE(controles(i).vaSpread2->valor(3, 2, v));
-    EXPECT_DOUBLE_EQ(v, 7.5);
-    ASSERT_TRUE(controles(i).vaSpread2->valor(3, 13, v));
-    EXPECT_DOUBLE_EQ(v, 2);
-    // The integration chart drawn whole from the same scores.
-    for (int k = 1; k <= 12; ++k)
-        EXPECT_EQ(controles(i).OLE2->celda(1, k + 2), QString::number(k));
-    EXPECT_EQ(controles(i).OLE2->celda(4, 3), "7.50");
-    EXPECT_EQ(controles(i).OLE2->celda(4, 14), "2.00");
-
-    frmDatosAcademicos &w = Ventana::ensureLoaded();
-    controles(w).SSTab1->setCurrentIndex(3);
-    SesionCuestionario::instancia().recalcularIntegracion();
-    for (int k = 1; k <= 12; ++k) {
-        EXPECT_EQ(controles(w).vaSpread1->texto(2, k + 1), "") << k;
-        EXPECT_EQ(controles(w).vaSpread1->texto(3, k + 1), "") << k;
     }
 }
 

@@ -341,7 +341,7 @@ void frmDatosAcademicos::cargar() {
         SSTab1->setCurrentIndex(0);
     }
     Cargar_Rejillas_Notas(*sprDatosAc, *sprDatosBach);
-    if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar) {
         Mostrar_Areas_ESO();
         if (esBachillerato(gral.gAlumno.Etapa))
             Mostrar_Areas_Bachi();
@@ -468,13 +468,9 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
 }
 
 // The integration grid from the model: the aptitude scores, the academic score by stage, and
-// the rows coloured by their "Media". While the last questionnaire is reprinted, an ESO
-// student's grid is left as it is, and a Bacharelato student's gets the academic column alone.
+// the rows coloured by their "Media".
 void frmDatosAcademicos::pintarIntegracion() {
-    if (gral.gImprimiendoUlt && esESO(gral.gAlumno.Etapa))
-        return;
-    if (!gral.gImprimiendoUlt)
-        Pasar_Aptitudes_Areas(*vaSpread1, gral.gPuntosAptitudes);
+    Pasar_Aptitudes_Areas(*vaSpread1, gral.gPuntosAptitudes);
     pasarRendementoAreas(*vaSpread1, gral);
     Colorear_Areas_Academicos(*vaSpread1);
 }

@@ -234,12 +234,11 @@ void frmAptitudes::cargar() {
     Centrar_Formulario(*this);
     for (int v = 1; v <= 5; ++v)
         ponerColorTexto(p3V[v], QColor(255, 0, 0));
-    if (!gral.gImprimiendoUlt)
-        Limpiar_Aptitudes();
+    Limpiar_Aptitudes();
     // Stored answers that could not be read are never written over (the session's policy).
     SesionCuestionario::instancia().lecturaDelPaso(Paso::Aptitudes,
                                                    !Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha));
-    if (gral.gModo == modo::Modificar || gral.gPaso1Hecho || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar || gral.gPaso1Hecho) {
         Cargar_Rejilla_Aptitudes(*sprAptitudes);
         Calcular_Puntos_Aptitudes(*sprAptitudes);
         Bloquear_Titulos_Aptitudes();
@@ -369,8 +368,7 @@ bool frmAptitudes::gravar() {
             return false;
         Leer_Rejilla_Aptitudes();
         // The later steps show the aptitudes: what their windows' loads read is read now.
-        if (!gral.gImprimiendoUlt)
-            sesion.leerSinVentana(Paso::Academico);
+        sesion.leerSinVentana(Paso::Academico);
         sesion.leerSinVentana(Paso::Intereses);
         sesion.recalcularIntegracion();
         return sesion.grabarPaso(
