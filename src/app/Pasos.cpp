@@ -1,4 +1,4 @@
-#include "cuestionario/Pasos.h"
+#include "app/Pasos.h"
 
 #include "cuestionario/SesionCuestionario.h"
 #include "platform/ui/Carga.h"
@@ -6,59 +6,69 @@
 #include "shell/frmMain.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
+#include "steps/interests/UltimoCuestionario.h"
 #include "steps/interests/frmInteresesProfesionales.h"
 
-namespace lumven::pasos {
+namespace lumven {
 
-void mostrar(Paso paso) {
-    switch (paso) {
-    case Paso::Aptitudes:
-        ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
-        return;
-    case Paso::Academico:
-        ui::mostrarModal(ui::Carga<frmDatosAcademicos>::ensureLoaded());
-        return;
-    case Paso::Intereses:
-        ui::mostrarModal(ui::Carga<frmInteresesProfesionales>::ensureLoaded());
-        return;
+namespace {
+
+// The step windows, the student view and the main window's status bar, as the session uses them.
+class VentanasPrograma : public VentanasPasos {
+  public:
+    void mostrar(Paso paso) override {
+        switch (paso) {
+        case Paso::Aptitudes:
+            ui::mostrarModal(ui::Carga<frmAptitudes>::ensureLoaded());
+            return;
+        case Paso::Academico:
+            ui::mostrarModal(ui::Carga<frmDatosAcademicos>::ensureLoaded());
+            return;
+        case Paso::Intereses:
+            ui::mostrarModal(ui::Carga<frmInteresesProfesionales>::ensureLoaded());
+            return;
+        }
     }
-}
 
-void descargar(Paso paso) {
-    switch (paso) {
-    case Paso::Aptitudes:
-        ui::Carga<frmAptitudes>::unload();
-        return;
-    case Paso::Academico:
-        ui::Carga<frmDatosAcademicos>::unload();
-        SesionCuestionario::instancia().olvidarLectura(Paso::Academico);
-        return;
-    case Paso::Intereses:
-        ui::Carga<frmInteresesProfesionales>::unload();
-        SesionCuestionario::instancia().olvidarLectura(Paso::Intereses);
-        return;
+    void descargar(Paso paso) override {
+        switch (paso) {
+        case Paso::Aptitudes:
+            ui::Carga<frmAptitudes>::unload();
+            return;
+        case Paso::Academico:
+            ui::Carga<frmDatosAcademicos>::unload();
+            return;
+        case Paso::Intereses:
+            ui::Carga<frmInteresesProfesionales>::unload();
+            return;
+        }
     }
-}
 
-bool cargado(Paso paso) {
-    switch (paso) {
-    case Paso::Aptitudes:
-        return ui::Carga<frmAptitudes>::cargado();
-    case Paso::Academico:
-        return ui::Carga<frmDatosAcademicos>::cargado();
-    case Paso::Intereses:
-        break;
+    bool cargado(Paso paso) const override {
+        switch (paso) {
+        case Paso::Aptitudes:
+            return ui::Carga<frmAptitudes>::cargado();
+        case Paso::Academico:
+            return ui::Carga<frmDatosAcademicos>::cargado();
+        case Paso::Intereses:
+            break;
+        }
+        return ui::Carga<frmInteresesProfesionales>::cargado();
     }
-    return ui::Carga<frmInteresesProfesionales>::cargado();
+
+    void mostrarAlumno() override { frmAlumno::mostrar(); }
+
+    void mostrarUltimoAlumno(const TDatosAlumno &alumno) override {
+        if (frmMain *principal = frmMain::instancia())
+            principal->ponerEstado(textoEstadoNombre(alumno), textoEstadoCurso(alumno));
+    }
+};
+
+} // namespace
+
+void usarVentanasPrograma() {
+    static VentanasPrograma ventanas;
+    SesionCuestionario::instancia().usarVentanas(ventanas);
 }
 
-void mostrarAlumno() {
-    frmAlumno::mostrar();
-}
-
-void escribirEstado(const QString &panel1, const QString &panel2) {
-    if (frmMain *principal = frmMain::instancia())
-        principal->ponerEstado(panel1, panel2);
-}
-
-} // namespace lumven::pasos
+} // namespace lumven

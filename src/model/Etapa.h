@@ -12,8 +12,5 @@ inline bool esESO(const QString &etapa) {
 inline bool esBachillerato(const QString &etapa) {
     return etapa == QLatin1String("B");
 }
-inline bool etapaValida(const QString &etapa) {
-    return esESO(etapa) || esBachillerato(etapa);
-}
 
 } // namespace lumven

@@ -1,6 +1,6 @@
 #include "register/frmDatosPersona.h"
 
-#include "cuestionario/Pasos.h"
+#include "cuestionario/SesionCuestionario.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/TextoLimpo.h"
@@ -682,7 +682,7 @@ void frmDatosPersona::grabar() {
     static_cast<TCuestionario &>(gral) = nuevo;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
-        pasos::descargar(p);
+        SesionCuestionario::instancia().descargarPaso(p);
 
     ui::Carga<frmDatosPersona>::unload();
     abrirPasoAptitudes();
@@ -749,7 +749,7 @@ void frmDatosPersona::desbloquearPanel() {
 // ---------------------------------------------------------------------------------------------
 
 void abrirPasoAptitudes() {
-    pasos::mostrar(Paso::Aptitudes);
+    SesionCuestionario::instancia().mostrarPaso(Paso::Aptitudes);
 }
 
 } // namespace lumven

@@ -86,8 +86,8 @@ class Academico : public test::PruebaVentanas {
 
 // ---- The grids
 
-// The integration tab shows the model's aptitude scores when it is opened and whenever the
-// final means are recomputed while it is shown.
+// The integration tab shows the model's aptitude scores when it is opened and after every save
+// of the step while it is shown.
 TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
     frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
     EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "0.00"); // painted by the load
@@ -98,11 +98,13 @@ TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
         EXPECT_EQ(controles(w).vaSpread1->texto(2, k + 1), Formatear_Numero(k / 2.0)) << k;
 
     gral.gPuntosAptitudes.Puntos[1] = 7.25;
-    SesionCuestionario::instancia().recalcularIntegracion();
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "0.50");
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    controles(w).cmdGrabar->click();
     EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "7.25");
 }
 
-// A window unloaded and not yet destroyed neither reads nor paints when the integration changes.
+// A window unloaded and not yet destroyed neither reads nor paints when a step is saved.
 TEST_F(Academico, UnaVentanaDescargadaNoAtiendeALaSesion) {
     gral.gPaso3Hecho = true; // the load reads no interests
     frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
@@ -112,7 +114,7 @@ TEST_F(Academico, UnaVentanaDescargadaNoAtiendeALaSesion) {
     gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
                   {kCodigo, db::fechaParametro(kFecha), QStringLiteral("x"), 1});
     gral.gPuntosAptitudes.Puntos[1] = 9;
-    SesionCuestionario::instancia().recalcularIntegracion();
+    emit SesionCuestionario::instancia().pasoGrabado(Paso::Aptitudes);
     EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
     EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "0.00");
 }
@@ -313,10 +315,6 @@ TEST_F(Academico, RellenoDeLasRejillasDesdeLosRegistros) {
 }
 
 TEST_F(Academico, UnaEtapaQueNoEsBNoRellenaElBacharelato) {
-    EXPECT_TRUE(etapaValida("E"));
-    EXPECT_TRUE(etapaValida("B"));
-    for (const char *e : {"", "b", "e", "X", "B "})
-        EXPECT_FALSE(etapaValida(e)) << e;
     gral.gAlumno.Etapa = "b";
     gral.gNotasBachi.Primero[1] = 6;
     gral.gNotasESO.Puntos[1][1] = 6;

@@ -1,5 +1,6 @@
 // The shared pages of the interests reports, recorded: the statement pages, the interest
 // results page and the global results page of both variants.
+#include "cuestionario/SesionCuestionario.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "platform/chart/Disenos.h"
@@ -8,7 +9,6 @@
 #include "reports/InformeIntereses.h"
 #include "reports/PaginasIntereses.h"
 #include "reports/Trabajo.h"
-#include "results/Resumen.h"
 
 #include <gtest/gtest.h>
 #include <memory>

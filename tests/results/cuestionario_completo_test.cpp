@@ -1,9 +1,9 @@
 // A whole questionnaire through the real windows: the register's "&Novo", the aptitudes, the
 // academic record and the interests steps, to the stored rows and the summary row.
 #include "model/Numeros.h"
+#include "model/tablas/PuntosResumen.h"
 #include "platform/grid/Rejilla.h"
 #include "register/Ventanas.h"
-#include "results/Resumen.h"
 #include "steps/academic/frmDatosAcademicos.h"
 #include "steps/aptitudes/frmAptitudes.h"
 #include "steps/interests/frmInteresesProfesionales.h"

@@ -89,15 +89,12 @@ frmDatosAcademicos::frmDatosAcademicos()
             [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
     connect(sprDatosBach, &grid::Rejilla::cambio, this,
             [this](int c, int r) { protegido([&] { sprDatosBach_Change(c, r); }); });
-    // The integration grid shows the model's scores as they are now (not once unloaded).
-    connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this, [this] {
-        if (ui::Carga<frmDatosAcademicos>::instancia() != this)
+    // The integration grid shows the scores as the aptitudes or this step's save left them (not
+    // once unloaded).
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::pasoGrabado, this, [this](Paso paso) {
+        if (paso == Paso::Intereses || ui::Carga<frmDatosAcademicos>::instancia() != this)
             return;
-        protegido([this] {
-            if (SSTab1->currentIndex() == 3)
-                SesionCuestionario::instancia().leerSinVentana(Paso::Intereses);
-            pintarIntegracion();
-        });
+        protegido([this] { pintarIntegracion(); });
     });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) {
         if (!mCargando)
@@ -491,20 +488,14 @@ void frmDatosAcademicos::cmdImpP_Click() {
 
 // ---- Saving and moving between steps
 
-// The marks and the summary row in one transaction; on a failure one box, nothing written,
-// the window as it was.
 // Stored marks that could not be read are never written over.
 bool frmDatosAcademicos::lecturaFallida() const {
     return SesionCuestionario::instancia().lecturaFallida(Paso::Academico);
 }
 
-bool frmDatosAcademicos::puedeGravar() {
-    return SesionCuestionario::instancia().puedeGrabar(Paso::Academico);
-}
-
-bool frmDatosAcademicos::gravar(Destino destino) {
-    if (!puedeGravar())
-        return false;
+// The save of "&Gravar", "<<" and ">>": the grids into the records, then the step's save with
+// the marks. False, with one box shown, when nothing was saved.
+bool frmDatosAcademicos::gravar() {
     ui::CursorEspera espera;
     Leer_Rejillas_Notas();
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
@@ -518,10 +509,6 @@ bool frmDatosAcademicos::gravar(Destino destino) {
         }
         if (!bachi || gral.gConNotasESO || borrarESO)
             Grabar_Notas_ESO_Alumno(bd, codigo, fecha, borrarESO ? TNotasESO{} : gral.gNotasESO);
-        // Going on, the interests step gets its integration grid: read now, unless it is.
-        if (destino == Destino::Adelante)
-            SesionCuestionario::instancia().leerSinVentana(Paso::Intereses);
-        SesionCuestionario::instancia().recalcularIntegracion();
     };
     if (!SesionCuestionario::instancia().grabarPaso(Paso::Academico, filas, kFraseGrabar))
         return false;
@@ -532,12 +519,12 @@ bool frmDatosAcademicos::gravar(Destino destino) {
 }
 
 void frmDatosAcademicos::cmdGrabar_Click() {
-    if (!puedeGravar())
+    if (!SesionCuestionario::instancia().puedeGrabar(Paso::Academico))
         return;
     if (ui::MessageBox::pregunta(QStringLiteral("¿Desexa actualiza-los datos académicos do alumno?")) ==
         ui::Respuesta::Cancelar)
         return;
-    if (gravar(Destino::Quedarse))
+    if (gravar())
         mModificado = false;
 }
 
@@ -553,7 +540,7 @@ void frmDatosAcademicos::cmdSgte_Click() {
 void frmDatosAcademicos::moverA(Destino destino) {
     SesionCuestionario::instancia().moverA(Paso::Academico,
                                            destino == Destino::Atras ? Paso::Aptitudes : Paso::Intereses,
-                                           [this, destino] { return gravar(destino); });
+                                           [this] { return gravar(); });
 }
 
 void frmDatosAcademicos::cmdCancelar_Click() {

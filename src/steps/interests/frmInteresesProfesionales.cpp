@@ -8,6 +8,7 @@
 #include "model/TextoLimpo.h"
 #include "model/puntuacion/Enunciados.h"
 #include "model/puntuacion/Intereses.h"
+#include "model/tablas/PuntosResumen.h"
 #include "platform/chart/Disenos.h"
 #include "platform/grid/Rejilla.h"
 #include "platform/ui/AvisoErrorBD.h"
@@ -16,13 +17,11 @@
 #include "platform/ui/MessageBox.h"
 #include "reports/InformeIntereses.h"
 #include "results/Integracion.h"
-#include "results/Resumen.h"
 #include "results/Salidas.h"
 #include "scoring/academic/ProcedimientosAcademicos.h"
 #include "steps/comun/BotonesPaso.h"
 #include "steps/interests/ProcedimientosIntereses.h"
 #include "steps/interests/PuntosProfesiones.h"
-#include "steps/interests/UltimoCuestionario.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -75,10 +74,13 @@ frmInteresesProfesionales::frmInteresesProfesionales() {
     setWindowTitle(kCaption);
     ui::prepararVentana(*this, 11760, 8595);
     ui::ponerColorFondo(this, QColor(212, 208, 200)); // the active-border colour
-    // The integration grid and chart are this window's: repainted whenever the final means
-    // change. Every answer shows 0 once the interests are cleared.
-    connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this,
-            [this] { protegido([this] { pintarIntegracion(); }); });
+    // The integration grid and chart are this window's: repainted when an earlier step's save
+    // changed the scores (this step's own save redraws nothing). Every answer shows 0 once the
+    // interests are cleared.
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::pasoGrabado, this, [this](Paso paso) {
+        if (paso != Paso::Intereses)
+            protegido([this] { pintarIntegracion(); });
+    });
     connect(&SesionCuestionario::instancia(), &SesionCuestionario::interesesLimpiados, this, [this] {
         for (int q = 1; q <= kNumEnunciados; ++q)
             vaSpread1->setNumero(2, q, 0);
@@ -402,21 +404,11 @@ void frmInteresesProfesionales::txtObserv_Change() {
 
 bool frmInteresesProfesionales::Grabar_Paso() {
     Leer_Rejilla_Intereses();
-    Calcular_Media_Areas();
     const QString codigo = gral.gCodigo, fecha = gral.gFecha;
     const TRespuestasIntereses respuestas = gral.gRespuestasIntereses;
-    if (!SesionCuestionario::instancia().grabarPaso(
-            Paso::Intereses,
-            [&](db::Database &bd) { grabarRespuestasIntereses(bd, codigo, fecha, respuestas); },
-            kFraseGrabarProfesiones))
-        return false;
-    Guardar_Ultimo_Cuestionario();
-    return true;
-}
-
-void frmInteresesProfesionales::Guardar_Ultimo_Cuestionario() {
-    SesionCuestionario::instancia().copiarParaReimprimir();
-    pasos::escribirEstado(textoEstadoNombre(gral.gUlt.gAlumno), textoEstadoCurso(gral.gUlt.gAlumno));
+    return SesionCuestionario::instancia().grabarPaso(
+        Paso::Intereses, [&](db::Database &bd) { grabarRespuestasIntereses(bd, codigo, fecha, respuestas); },
+        kFraseGrabarProfesiones);
 }
 
 void frmInteresesProfesionales::cmdGrabar_Click() {
