@@ -3,9 +3,9 @@
 // way it was (secure_delete on, every freed page overwritten).
 #include "Entorno.h"
 
-#include "app/cuestionario/BorrarCuestionarios.h"
 #include "db/Database.h"
 #include "model/ModuleState.h"
+#include "sesion/BorrarCuestionarios.h"
 #include "widgets/ui/MessageBox.h"
 
 #include <QFileInfo>

@@ -951,12 +951,6 @@ void KeyedTable::set(const QString &col, const QVariant &value) {
     put(c, v);
 }
 
-void KeyedTable::setDate(const QString &col, const QString &ddmmyyyy) {
-    if (!info_->isDate[column(col)])
-        throw DbError(kErrTypeMismatch, "La columna '" + col + "' no es una fecha.");
-    set(col, ddmmyyyy);
-}
-
 QVariant KeyedTable::field(const QString &col) const {
     const int c = column(col);
     if (has(changed_, c))

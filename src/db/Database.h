@@ -221,7 +221,6 @@ class KeyedTable {
     void editOrAddNew(const QVariantList &key);
     // A text set into a DATE column is read day first ("dd/mm/yyyy"; "" for no date).
     void set(const QString &col, const QVariant &value);
-    void setDate(const QString &col, const QString &ddmmyyyy); // throws on an impossible date
     QString text(const QString &col) const;
     double number(const QString &col) const;
     int integer(const QString &col) const;

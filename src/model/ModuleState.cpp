@@ -10,13 +10,10 @@ void GralLumven::reiniciar() {
     gUsuario.clear();
     gModo = 0;
     gAcceso = 0;
-    gPaso1Hecho = gPaso2Hecho = gPaso3Hecho = gImprimiendoUlt = false;
+    gPaso1Hecho = gPaso2Hecho = gPaso3Hecho = false;
     gLovTipo.clear();
     gLovValor.clear();
-    gHora.clear();
     gRutaCopia.clear();
-    gAlumnoImp = {};
-    gResumenImp = {};
 }
 
 } // namespace lumven

@@ -27,17 +27,13 @@ struct GralLumven : TCuestionario {
     bool gPaso1Hecho = false;
     bool gPaso2Hecho = false;
     bool gPaso3Hecho = false;
-    bool gImprimiendoUlt = false;
 
     // School picker and reports
     QString gLovTipo;
     QString gLovValor;
-    QString gHora;
 
     // Data exchange
     QString gRutaCopia;
-    TDatosAlumno gAlumnoImp;
-    TResumen gResumenImp;
 
     // Copy of the last questionnaire, for printing it again
     TCuestionario gUlt;

@@ -1,6 +1,5 @@
 #include "print/Impresion.h"
 
-#include "model/ModuleState.h"
 #include "print/Printer.h"
 
 #include <QDate>
@@ -54,10 +53,6 @@ QString fechaCabecera(const QString &fecha) {
         .arg(dia, 2, 10, QLatin1Char('0'))
         .arg(mes, 2, 10, QLatin1Char('0'))
         .arg(anio.right(2));
-}
-
-void Imprimir_Cabecera() {
-    Imprimir_Cabecera(print::impresora(), gral.gCentro, gral.gFecha);
 }
 
 void Imprimir_Cabecera(print::Printer &p, const QString &centro, const QString &fecha) {

@@ -21,11 +21,9 @@ void Imprimir_En(int x, int &y, int salto, const QString &texto);
 void Imprimir_En(int x, Entero &y, int salto, const QString &texto);
 void Imprimir_En(print::Printer &p, int x, int &y, int salto, const QString &texto);
 
-// The page header on the current page at y 2: the school `gCentro` (trimmed, its first 39
-// characters) at x 2, "Departamento de Orientación" at 79, "Confidencial " and `gFecha` as
+// The page header on `p`'s current page at y 2: the school `centro` (trimmed, its first 39
+// characters) at x 2, "Departamento de Orientación" at 79, "Confidencial " and `fecha` as
 // dd/mm/yy at 164; 9 points plain, and left so.
-void Imprimir_Cabecera();
-// The same header on `p`, with a questionnaire's own school and date.
 void Imprimir_Cabecera(print::Printer &p, const QString &centro, const QString &fecha);
 
 // A date "dd/mm/yyyy" (or already "dd/mm/yy") written "dd/mm/yy"; "" stays "". Any other

@@ -7,7 +7,6 @@
 #include "reports/EtiquetasAreas.h"
 #include "reports/InformeAptitudes.h"
 #include "reports/Trabajo.h"
-#include "widgets/ui/Clock.h"
 
 #include <array>
 
@@ -366,7 +365,6 @@ int Imprimir_Copias_Vacio(int copias) {
                     p.setCurrentX(0);
                     p.setCurrentY(0);
                     Iniciar_Impresora(p);
-                    gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
                 }
                 Imprimir_Cuestionario_Vacio(p, cabecera);
             }

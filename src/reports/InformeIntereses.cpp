@@ -1,6 +1,5 @@
 #include "reports/InformeIntereses.h"
 
-#include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "print/Printer.h"
 #include "reports/PaginasIntereses.h"
@@ -8,7 +7,6 @@
 #include "widgets/chart/Disenos.h"
 #include "widgets/chart/Grafico.h"
 #include "widgets/chart/RellenosIntereses.h"
-#include "widgets/ui/Clock.h"
 
 #include <memory>
 
@@ -54,7 +52,6 @@ bool Imprimir_Resultado_Global(const TCuestionario &q, const PantallaIntereses &
 void Imprimir_Ult_Intereses(print::Printer &p, const TCuestionario &c) {
     const Cabecera cabecera = cabeceraDe(c);
     p.newPage();
-    gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
     cabecera.imprimir(p);
     Imprimir_Preguntas_Intereses(p, cabecera, textosPreguntasUltimo(),
                                  [&c](int k) { return QString::number(c.gRespuestasIntereses.Puntos[k]); });

@@ -1,11 +1,9 @@
 #include "reports/Trabajo.h"
 
-#include "model/ModuleState.h"
 #include "print/Impresion.h"
 #include "print/Printer.h"
 #include "print/QtPrinter.h"
 #include "widgets/ui/AvisoErrorBD.h"
-#include "widgets/ui/Clock.h"
 #include "widgets/ui/MessageBox.h"
 
 #include <QDir>
@@ -109,13 +107,12 @@ void trabajo(print::Printer &p, print::Orientacion orientacion, const Secciones 
 
 // A report's start: every job starts from the same font (an underline left on by the last one
 // would underline the opening blank and make two prints of one report differ), then
-// Iniciar_Impresora and the time of the print.
+// Iniciar_Impresora.
 Secciones informe(const Secciones &secciones) {
     return [&secciones](print::Printer &p) {
         p.setItalic(false);
         p.setUnderline(false);
         Iniciar_Impresora(p);
-        gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
         secciones(p);
     };
 }

@@ -12,10 +12,9 @@
 // is written to a temporary file beside that file and renamed onto it at the end, so that a
 // failed job leaves an earlier file as it was.
 //
-// A report is one such job, A4 portrait: imprimirTrabajo() opens it (Iniciar_Impresora, the
-// time of the print in gHora) and, when it fails, puts the normal pointer back and shows one
-// box "Error número: N, <description> imprimindo o informe.", with the exclamation icon and
-// the active window's title; nothing reports success.
+// A report is one such job, A4 portrait: imprimirTrabajo() opens it (Iniciar_Impresora) and, when it fails,
+// puts the normal pointer back and shows one box "Error número: N, <description> imprimindo o informe.", with
+// the exclamation icon and the active window's title; nothing reports success.
 //
 // A section is a function that draws on a print::Printer& from a questionnaire value; it
 // keeps its page state in a Hoja.

@@ -1,5 +1,4 @@
 // The academic record step window on a real database: grids, tables, results and moves.
-#include "app/cuestionario/SesionCuestionario.h"
 #include "app/register/frmAlumno.h"
 #include "app/steps/academic/ProcedimientosAcademicos.h"
 #include "app/steps/academic/frmDatosAcademicos.h"
@@ -13,6 +12,7 @@
 #include "model/tablas/PuntosNotas.h"
 #include "model/tablas/PuntosProfesiones.h"
 #include "print/RecordingPrinter.h"
+#include "sesion/SesionCuestionario.h"
 #include "support/ControlesPasos.h"
 #include "support/Filas.h"
 #include "support/FreshDatabase.h"
@@ -89,8 +89,8 @@ class Academico : public test::PruebaVentanas {
 
 // ---- The grids
 
-// The integration tab shows the model's aptitude scores when it is opened and whenever the
-// final means are recomputed while it is shown.
+// The integration tab shows the model's aptitude scores when it is opened and after every save
+// of the step while it is shown.
 TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
     frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
     EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "0.00"); // painted by the load
@@ -101,11 +101,13 @@ TEST_F(Academico, LaPestanaDeIntegracionMuestraLasAptitudesDelModelo) {
         EXPECT_EQ(controles(w).vaSpread1->texto(2, k + 1), Formatear_Numero(k / 2.0)) << k;
 
     gral.gPuntosAptitudes.Puntos[1] = 7.25;
-    SesionCuestionario::instancia().recalcularIntegracion();
+    EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "0.50");
+    MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    controles(w).cmdGrabar->click();
     EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "7.25");
 }
 
-// A window unloaded and not yet destroyed neither reads nor paints when the integration changes.
+// A window unloaded and not yet destroyed neither reads nor paints when a step is saved.
 TEST_F(Academico, UnaVentanaDescargadaNoAtiendeALaSesion) {
     gral.gPaso3Hecho = true; // the load reads no interests
     frmDatosAcademicos &w = abrir(QStringLiteral("E"), QStringLiteral("4E"));
@@ -115,7 +117,7 @@ TEST_F(Academico, UnaVentanaDescargadaNoAtiendeALaSesion) {
     gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
                   {kCodigo, db::fechaParametro(kFecha), QStringLiteral("x"), 1});
     gral.gPuntosAptitudes.Puntos[1] = 9;
-    SesionCuestionario::instancia().recalcularIntegracion();
+    emit SesionCuestionario::instancia().pasoGrabado(Paso::Aptitudes);
     EXPECT_TRUE(MessageBox::mostradas().empty()) << ultimaCaja().toStdString();
     EXPECT_EQ(controles(w).vaSpread1->texto(2, 2), "0.00");
 }
@@ -573,17 +575,6 @@ TEST_F(Academico, ModificarRestauraElIndicadorDeNotasESO) {
     ASSERT_TRUE(resumen.next());
     EXPECT_DOUBLE_EQ(resumen.number("PUNTOS4"), 2.33);
 
-    // The reprint of the last questionnaire counts them as well.
-    gral.gConNotasESO = false;
-    gral.gImprimiendoUlt = true;
-    gral.gModo = 1;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Ventana::ensureLoaded();
-    EXPECT_TRUE(gral.gConNotasESO);
-    EXPECT_DOUBLE_EQ(academico::rendementoMedia(gral)[4], 7);
-    Ventana::unload();
-    gral.gImprimiendoUlt = false;
-
     // Without ESO rows of its own the flag stays clear.
     gral.gBD.exec(QStringLiteral("DELETE FROM PUNTOS_NOTAS_MEDIAS_ESO"));
     gral.gPaso2Hecho = false;
@@ -714,37 +705,6 @@ TEST_F(Academico, ColumnaRendementoPorEtapa) {
         Intereses::unload();
         Ventana::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// While the last questionnaire is reprinted, an ESO student's academic integration grid is
-// left as it is; the interests window paints its own and loads no other window.
-TEST_F(Academico, DuranteLaReimpresionLaRejillaDelPaso2NoSePinta) {
-    gral.gCodigo = kCodigo;
-    gral.gFecha = kFecha;
-    gral.gAlumno.Etapa = "E";
-    gral.gImprimiendoUlt = true;
-    gral.gPuntosESO.Puntos = {0, 7.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
-    frmInteresesProfesionales &i = Intereses::ensureLoaded();
-    SesionCuestionario::instancia().recalcularIntegracion();
-    EXPECT_FALSE(Ventana::cargado());
-    double v = -1;
-    ASSERT_TRUE(controles(i).vaSpread2->valor(3, 2, v));
-    EXPECT_DOUBLE_EQ(v, 7.5);
-    ASSERT_TRUE(controles(i).vaSpread2->valor(3, 13, v));
-    EXPECT_DOUBLE_EQ(v, 2);
-    // The integration chart drawn whole from the same scores.
-    for (int k = 1; k <= 12; ++k)
-        EXPECT_EQ(controles(i).OLE2->celda(1, k + 2), QString::number(k));
-    EXPECT_EQ(controles(i).OLE2->celda(4, 3), "7.50");
-    EXPECT_EQ(controles(i).OLE2->celda(4, 14), "2.00");
-
-    frmDatosAcademicos &w = Ventana::ensureLoaded();
-    controles(w).SSTab1->setCurrentIndex(3);
-    SesionCuestionario::instancia().recalcularIntegracion();
-    for (int k = 1; k <= 12; ++k) {
-        EXPECT_EQ(controles(w).vaSpread1->texto(2, k + 1), "") << k;
-        EXPECT_EQ(controles(w).vaSpread1->texto(3, k + 1), "") << k;
     }
 }
 

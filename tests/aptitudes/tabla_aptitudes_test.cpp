@@ -1,9 +1,9 @@
 // Table PUNTOS_APTITUDES: the forty rows of a questionnaire, read back, and failures.
 #include "support/BaseAptitudes.h"
 
-#include "app/cuestionario/SesionCuestionario.h"
 #include "app/steps/aptitudes/TablaAptitudes.h"
 #include "model/puntuacion/Aptitudes.h"
+#include "sesion/SesionCuestionario.h"
 
 using namespace lumven;
 using namespace lumven::test;
@@ -98,15 +98,13 @@ TEST_F(TablaAptitudes, ASaveIsAllOrNothing) {
 
 TEST_F(TablaAptitudes, AMissingTableGivesOneBoxAndFalse) {
     gral.gBD.exec(QStringLiteral("DROP TABLE PUNTOS_APTITUDES"));
-    EXPECT_FALSE(Grabar_Puntos_Aptitudes(gral.gCodigo, gral.gFecha, QStringLiteral("HMM"), 1, 3));
     gral.gRespuestasAptitudes.Puntos[2][2] = 4;
     EXPECT_FALSE(Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha));
     EXPECT_EQ(gral.gRespuestasAptitudes.Puntos[2][2], 4); // the record keeps what it held
     EXPECT_FALSE(grabar(respuestas(0)));
-    ASSERT_EQ(cajas().size(), 3u);
-    EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" actualizando datos das aptitudes.")));
-    EXPECT_TRUE(cajas()[1].texto.endsWith(QStringLiteral(" lendo datos das aptitudes.")));
-    EXPECT_TRUE(cajas()[2].texto.endsWith(QStringLiteral(" actualizando datos das aptitudes.")));
+    ASSERT_EQ(cajas().size(), 2u);
+    EXPECT_TRUE(cajas()[0].texto.endsWith(QStringLiteral(" lendo datos das aptitudes.")));
+    EXPECT_TRUE(cajas()[1].texto.endsWith(QStringLiteral(" actualizando datos das aptitudes.")));
 }
 
 TEST_F(TablaAptitudes, LimpiarZeroesAnswersAndScoresButKeepsTheKeys) {

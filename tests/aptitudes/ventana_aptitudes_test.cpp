@@ -1,5 +1,5 @@
 // The aptitudes step window, offscreen, on a real database.
-#include "app/cuestionario/SesionCuestionario.h"
+#include "sesion/SesionCuestionario.h"
 #include "support/BaseAptitudes.h"
 
 #include "app/steps/academic/frmDatosAcademicos.h"
@@ -417,22 +417,6 @@ TEST_F(VentanaAptitudes, SairAfterAnEditLeavesWithoutSaving) {
     EXPECT_FALSE(Ventana::cargado());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
     EXPECT_EQ(filasAptitudes(QStringLiteral("C0001")), 0);
-}
-
-TEST_F(VentanaAptitudes, TheReprintKeepsTheRestoredAnswersWhereNoRowIsStored) {
-    for (int k = 1; k <= kNumAptitudes; ++k)
-        for (int i = 1; i <= kItemsPorAptitud; ++i)
-            gral.gRespuestasAptitudes.Puntos[k][i] = 3;
-    for (int i = 1; i <= kItemsPorAptitud; ++i)
-        escribirRespuestaAptitud(gral.gBD, gral.gCodigo, gral.gFecha, QStringLiteral("HMM"), Entero(i), 5);
-    gral.gImprimiendoUlt = true;
-    frmAptitudes &w = Ventana::ensureLoaded(); // loaded, not shown
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(controles(w).sprAptitudes->texto(2, filaTotal(1)), QStringLiteral("25"));
-    EXPECT_EQ(controles(w).sprAptitudes->texto(2, filaTotal(2)), QStringLiteral("15"));
-    EXPECT_EQ(gral.gPuntuacionAptitud[1], 10);
-    EXPECT_EQ(gral.gPuntuacionAptitud[2], 6);
-    EXPECT_EQ(controles(w).MaskCP[10]->text(), textoGeneral(gral.gPuntosAptitudes.Puntos[10]));
 }
 
 TEST_F(VentanaAptitudes, TheSummaryRowIsSavedWithTheAnswersOrNeither) {

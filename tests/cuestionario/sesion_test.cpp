@@ -1,9 +1,9 @@
 // The questionnaire session: the moves between steps, the leaving of the questionnaire, and the
 // save refused while a step's stored rows could not be read.
 #include "support/ControlesPasos.h"
+#include "support/Filas.h"
 #include "support/PruebaVentanas.h"
 
-#include "app/cuestionario/SesionCuestionario.h"
 #include "app/steps/academic/frmDatosAcademicos.h"
 #include "app/steps/aptitudes/frmAptitudes.h"
 #include "app/steps/interests/frmInteresesProfesionales.h"
@@ -12,6 +12,7 @@
 #include "model/Numeros.h"
 #include "model/tablas/PuntosNotas.h"
 #include "model/tablas/PuntosProfesiones.h"
+#include "sesion/SesionCuestionario.h"
 #include "widgets/grid/Rejilla.h"
 #include "widgets/ui/Carga.h"
 #include "widgets/ui/MessageBox.h"
@@ -77,6 +78,66 @@ TEST_F(Sesion, SairDesmarcaLosPasosYDescargaLasTresVentanas) {
     EXPECT_FALSE(ui::Carga<frmAptitudes>::cargado());
     EXPECT_FALSE(ui::Carga<frmDatosAcademicos>::cargado());
     EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
+}
+
+// Every step saves the same way: the later steps read and the final means recomputed before the
+// transaction, the step's rows and the summary row inside it, then one signal once it is
+// committed; the interests step's save also keeps the copy for reprinting before the signal.
+TEST_F(Sesion, LosTresPasosGrabanEnElMismoOrden) {
+    // A stored interests answer, read by every save whose interests window is not loaded.
+    gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES (?, ?, ?, ?)",
+                  {QStringLiteral("S1"), db::fechaParametro(gral.gFecha), QStringLiteral("1"), 3});
+    struct Caso {
+        Paso paso;
+        const char *senal;
+    };
+    const Caso casos[] = {{Paso::Aptitudes, "sinal 1 fóra da transacción, copia ''"},
+                          {Paso::Academico, "sinal 2 fóra da transacción, copia ''"},
+                          {Paso::Intereses, "sinal 3 fóra da transacción, copia 'S1'"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.paso));
+        sesion.olvidarLectura(Paso::Academico);
+        sesion.olvidarLectura(Paso::Intereses);
+        gral.gPuntosIntereses.Puntos[1] = 0;
+        gral.gResumen = {};
+        QStringList orden;
+        const auto conexion = QObject::connect(&sesion, &SesionCuestionario::pasoGrabado, [&orden](Paso p) {
+            orden << QStringLiteral("sinal %1 %2, copia '%3'")
+                         .arg(static_cast<int>(p))
+                         .arg(gral.gBD.enTransaccion() ? "na transacción" : "fóra da transacción",
+                              gral.gUlt.gCodigo);
+        });
+        const bool grabado = sesion.grabarPaso(
+            c.paso,
+            [&orden](db::Database &bd) {
+                orden << QStringLiteral("filas %1, intereses %2, media %3")
+                             .arg(bd.enTransaccion() ? "na transacción" : "fóra da transacción",
+                                  Formatear_Numero(gral.gPuntosIntereses.Puntos[1]),
+                                  Formatear_Numero(gral.gResumen.Puntos[1]));
+            },
+            QStringLiteral(" gravando."));
+        QObject::disconnect(conexion);
+        EXPECT_TRUE(grabado);
+        EXPECT_EQ(orden, QStringList({QStringLiteral("filas na transacción, intereses 1.00, media 0.33"),
+                                      QString::fromUtf8(c.senal)}));
+        EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+    }
+}
+
+// A save that fails tells no window: one box, and nothing stored.
+TEST_F(Sesion, UnGrabadoQueFallaNoDaSinal) {
+    int sinais = 0;
+    const auto conexion =
+        QObject::connect(&sesion, &SesionCuestionario::pasoGrabado, [&sinais] { ++sinais; });
+    for (Paso paso : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
+        EXPECT_FALSE(sesion.grabarPaso(
+            paso, [](db::Database &) { throw db::DbError(3, QStringLiteral("falla")); },
+            QStringLiteral(" gravando.")));
+    QObject::disconnect(conexion);
+    EXPECT_EQ(sinais, 0);
+    ASSERT_EQ(ui::MessageBox::mostradas().size(), 3u);
+    EXPECT_EQ(ui::MessageBox::mostradas()[0].texto, QStringLiteral("Error número: 3, falla gravando."));
+    EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 0);
 }
 
 TEST_F(Sesion, ConUnaLecturaFallidaNadaSeGrabaYUnaCajaLoDice) {

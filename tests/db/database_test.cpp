@@ -183,7 +183,6 @@ TEST_F(TableLayer, ImpossibleDateIsRefusedAndNothingIsWritten) {
     t.addNew();
     t.set("CODIGO", "A1");
     EXPECT_EQ(errorOf([&] { t.set("FECHA", "31/02/2002"); }), kErrBadDate);
-    EXPECT_EQ(errorOf([&] { t.setDate("FECHA", "2002-03-05"); }), kErrBadDate);
     EXPECT_EQ(rowCount("PUNTOS_APTITUDES"), 0);
 
     // A birth date may be empty (a student imported without one).

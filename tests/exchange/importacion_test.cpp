@@ -69,7 +69,6 @@ TEST_F(Importacion, AGoodFileAddsAndOverwritesAndClearsTheCourse) {
     db::Selection s(gral.gBD, QStringLiteral("SELECT FECHA_NAC FROM ALUMNOS WHERE CODIGO = '100'"));
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.text(QStringLiteral("FECHA_NAC")), QStringLiteral("2002-03-05"));
-    EXPECT_EQ(gral.gAlumnoImp.Nombre, QStringLiteral("Novo"));
 }
 
 TEST_F(Importacion, BadLinesAreNamedAndNothingIsStored) {

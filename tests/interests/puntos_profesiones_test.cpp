@@ -1,6 +1,6 @@
 // Table PUNTOS_PROFESIONES: the writer and the reader of the interests answers.
-#include "app/cuestionario/SesionCuestionario.h"
 #include "model/tablas/PuntosProfesiones.h"
+#include "sesion/SesionCuestionario.h"
 #include "support/ApoyoIntereses.h"
 
 namespace lumven::test {

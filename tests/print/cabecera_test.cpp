@@ -1,6 +1,5 @@
 // The print primitives on the recording printer: the printer's start, Imprimir_En and the
 // page header.
-#include "model/ModuleState.h"
 #include "print/Impresion.h"
 #include "print/RecordingPrinter.h"
 
@@ -13,16 +12,8 @@ namespace {
 
 class PrimitivasTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        setImpresora(&rp);
-        gral.gCentro.clear();
-        gral.gFecha.clear();
-    }
-    void TearDown() override {
-        setImpresora(nullptr);
-        gral.gCentro.clear();
-        gral.gFecha.clear();
-    }
+    void SetUp() override { setImpresora(&rp); }
+    void TearDown() override { setImpresora(nullptr); }
 
     // The three header texts of the page, expected exactly where and how they stand.
     void esperarCabecera(int pagina, const QString &centro, const QString &confidencial) {
@@ -43,7 +34,11 @@ class PrimitivasTest : public ::testing::Test {
         }
     }
 
+    // The page header of `centro` and `fecha` on the printer reports draw on.
+    void cabecera() { Imprimir_Cabecera(impresora(), centro, fecha); }
+
     RecordingPrinter rp;
+    QString centro, fecha;
 };
 
 } // namespace
@@ -97,33 +92,33 @@ TEST_F(PrimitivasTest, ImprimirEnPlacesTheTextAndAdvancesTheCallersY) {
 }
 
 TEST_F(PrimitivasTest, HeaderTextsPositionsAndFont) {
-    gral.gCentro = "  IES Porta da Auga  ";
-    gral.gFecha = "05/03/2002";
+    centro = "  IES Porta da Auga  ";
+    fecha = "05/03/2002";
     Iniciar_Impresora();
-    Imprimir_Cabecera();
+    cabecera();
     esperarCabecera(1, "IES Porta da Auga", "Confidencial 05/03/02");
     EXPECT_EQ(rp.textos().size(), 4u); // the blank and the three texts
 }
 
 TEST_F(PrimitivasTest, HeaderCutsTheSchoolTo39Characters) {
     const QString nome = QString::fromUtf8("Instituto de Educación Secundaria Número Un de Ourense");
-    gral.gCentro = "   " + nome + " ";
-    gral.gFecha = "05/03/2002";
+    centro = "   " + nome + " ";
+    fecha = "05/03/2002";
     Iniciar_Impresora();
-    Imprimir_Cabecera();
+    cabecera();
     esperarCabecera(1, nome.left(39), "Confidencial 05/03/02");
     EXPECT_EQ(rp.en(1, 2, 2)->texto, QString::fromUtf8("Instituto de Educación Secundaria Númer"));
 
     // Exactly 39 stays whole.
     const QString trinta9(39, u'x');
-    gral.gCentro = trinta9;
-    Imprimir_Cabecera();
+    centro = trinta9;
+    cabecera();
     EXPECT_EQ(rp.buscarTodos(trinta9).size(), 1u);
 }
 
 TEST_F(PrimitivasTest, HeaderWithEmptySchoolAndDate) {
     Iniciar_Impresora();
-    Imprimir_Cabecera();
+    cabecera();
     esperarCabecera(1, "", "Confidencial ");
     EXPECT_TRUE(rp.en(1, 2, 2)->texto.isEmpty());
 }
@@ -143,23 +138,23 @@ TEST_F(PrimitivasTest, HeaderDateForms) {
     };
     Iniciar_Impresora();
     for (const auto &c : casos) {
-        gral.gFecha = QString::fromLatin1(c.fecha);
-        Imprimir_Cabecera();
+        fecha = QString::fromLatin1(c.fecha);
+        cabecera();
         EXPECT_EQ(rp.textos().back().texto, "Confidencial " + QString::fromLatin1(c.impresa)) << c.fecha;
     }
     EXPECT_EQ(fechaCabecera("31/02/2002"), "31/02/2002"); // not a date: left as it is
 }
 
 TEST_F(PrimitivasTest, HeaderLeavesNinePointsPlainWhateverCameBefore) {
-    gral.gCentro = "IES Santa Irene";
-    gral.gFecha = "05/03/2002";
+    centro = "IES Santa Irene";
+    fecha = "05/03/2002";
     Iniciar_Impresora();
     rp.setFontSize(12);
     rp.setBold(true);
     rp.setItalic(true);
     rp.setUnderline(true);
     rp.newPage();
-    Imprimir_Cabecera();
+    cabecera();
     esperarCabecera(2, "IES Santa Irene", "Confidencial 05/03/02");
     EXPECT_EQ(rp.fontSize(), 9);
     EXPECT_FALSE(rp.bold());

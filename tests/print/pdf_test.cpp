@@ -1,5 +1,4 @@
 // Real PDF output through the Qt printer, read back with poppler's tools.
-#include "model/ModuleState.h"
 #include "print/Impresion.h"
 #include "print/QtPrinter.h"
 
@@ -28,17 +27,14 @@ class PdfTest : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             GTEST_SKIP() << "poppler-utils not installed";
-        gral.gCentro.clear();
-        gral.gFecha.clear();
     }
-    void TearDown() override {
-        setImpresora(nullptr);
-        gral.gCentro.clear();
-        gral.gFecha.clear();
-    }
+    void TearDown() override { setImpresora(nullptr); }
     QString ruta(const QString &nombre) const { return dir.filePath(nombre); }
+    // The page header of `centro` and `fecha` on the printer reports draw on.
+    void cabecera() { Imprimir_Cabecera(impresora(), centro, fecha); }
 
     QTemporaryDir dir;
+    QString centro, fecha;
 };
 
 } // namespace
@@ -48,10 +44,10 @@ TEST_F(PdfTest, HeaderAndTextsStandWhereTheyArePlacedOnA4) {
     {
         QtPrinter qp(pdf);
         setImpresora(&qp);
-        gral.gCentro = QString::fromUtf8("  IES Otero Pedrayo de Ourense, centro de ensino secundario ");
-        gral.gFecha = "05/03/2002";
+        centro = QString::fromUtf8("  IES Otero Pedrayo de Ourense, centro de ensino secundario ");
+        fecha = "05/03/2002";
         Iniciar_Impresora();
-        Imprimir_Cabecera();
+        cabecera();
         qp.setFontSize(14);
         qp.setBold(true);
         qp.setUnderline(true);
@@ -67,7 +63,7 @@ TEST_F(PdfTest, HeaderAndTextsStandWhereTheyArePlacedOnA4) {
         grafico.fill(QColor(0, 0, 80));
         qp.picture(grafico, 1, 141);
         qp.newPage();
-        Imprimir_Cabecera();
+        cabecera();
         y = 10;
         Imprimir_En(12, y, 7, "Segunda folla");
         qp.endDoc();

@@ -105,6 +105,7 @@ std::vector<Texto> cabeceraCentro() {
 
 TEST_F(Listados, SchoolWithoutQuestionnaires) {
     gral.gCentro = "Outro centro";
+    gral.gFecha = "01/02/2016";
     Imprimir_Cuestionarios_Centro(listaCentro(0));
     EXPECT_EQ(rp.trabajosTerminados(), 1);
     EXPECT_EQ(rp.paginas(), 1);
@@ -112,9 +113,9 @@ TEST_F(Listados, SchoolWithoutQuestionnaires) {
     ASSERT_EQ(ops.size(), 13u);
     comparar(ops, 0, cabeceraCentro());
     comparar(ops, 12, {{40, 60, "................. NON HAY DATOS ................. ", 10, false, false}});
-    EXPECT_EQ(gral.gCentro, kNombre);
-    EXPECT_EQ(gral.gFecha, "20/10/16");
-    EXPECT_EQ(gral.gHora, "09:05");
+    // The working questionnaire's school and date are left as they were.
+    EXPECT_EQ(gral.gCentro, "Outro centro");
+    EXPECT_EQ(gral.gFecha, "01/02/2016");
     EXPECT_EQ(ops[0].orientacion, Orientacion::Vertical);
 }
 
@@ -229,6 +230,7 @@ const std::vector<Texto> kLeyenda{{2, 175, "Medias", 10, true, true},
 
 TEST_F(Listados, AveragesRowsAtTheirColumns) {
     gral.gCentro = "Centro do rexistro";
+    gral.gFecha = "01/02/2016";
     Imprimir_Medias_Resultados(
         {fila("2º Bacharelato", "B", "Ciencias da Natureza e da Saúde", "Opción B", 20.0 / 3),
          fila("3º ESO", "A", "", "", 6.5)},
@@ -256,9 +258,8 @@ TEST_F(Listados, AveragesRowsAtTheirColumns) {
     comparar(ops, 21, filas);
     comparar(ops, 21 + 16 + 15, kLeyenda);
     EXPECT_EQ(ops.size(), 21u + 16 + 15 + 13);
-    EXPECT_EQ(gral.gFecha, "20/10/16");
-    EXPECT_EQ(gral.gHora, "09:05");
-    EXPECT_EQ(gral.gCentro, "Centro do rexistro"); // left as it was
+    EXPECT_EQ(gral.gFecha, "01/02/2016"); // left as it was
+    EXPECT_EQ(gral.gCentro, "Centro do rexistro");
     EXPECT_EQ(rp.orientation(), Orientacion::Vertical);
 }
 

@@ -419,6 +419,8 @@ TEST_F(Ventanas, AnImpossibleDateEndsTheSearchWithTheBox) {
 }
 
 TEST_F(Ventanas, TheCountWindowPrintsTheSchoolOfTheSelectedRow) {
+    gral.gCentro = "Centro do rexistro";
+    gral.gFecha = "01/02/2016";
     frmConsulta *w = abrir<frmConsulta>();
     escribir(w, "txtFecha1", "01/01/2004"); // the list ignores the panel
     pulsar(w, "cmdBuscar");
@@ -430,9 +432,9 @@ TEST_F(Ventanas, TheCountWindowPrintsTheSchoolOfTheSelectedRow) {
     EXPECT_EQ(rp.en(1, 2, 2)->texto, "IES Eusebio da Guarda");
     EXPECT_EQ(rp.en(1, 37, 50)->texto, "B2");
     EXPECT_EQ(rp.en(1, 37, 75)->texto, "A1"); // six questionnaires, all dates
-    EXPECT_EQ(gral.gCentro, "IES Eusebio da Guarda");
-    EXPECT_EQ(gral.gFecha, "20/10/16");
-    EXPECT_EQ(gral.gHora, "09:05");
+    // The working questionnaire's school and date are left as they were.
+    EXPECT_EQ(gral.gCentro, "Centro do rexistro");
+    EXPECT_EQ(gral.gFecha, "01/02/2016");
     EXPECT_FALSE(ui::cursorEnEspera());
 
     rp.fallarDespuesDe(10);

@@ -76,7 +76,6 @@ class Cuestionarios : public VentanaTest {
 } // namespace
 
 TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver) {
-    gral.gImprimiendoUlt = true;
     gral.gConNotasESO = true;
     gral.gPaso1Hecho = true;
     gral.gResumen.Puntos[4] = 6.5;
@@ -129,7 +128,6 @@ TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver) {
     EXPECT_EQ(gral.gAlumno.Modalidad, "Artes");
     EXPECT_EQ(gral.gAlumno.Opcion, "");
     EXPECT_EQ(gral.gAlumno.Etapa, "B");
-    EXPECT_FALSE(gral.gImprimiendoUlt);
     EXPECT_FALSE(gral.gConNotasESO);
     EXPECT_FALSE(gral.gPaso1Hecho); // every questionnaire starts with no step done
     EXPECT_EQ(gral.gResumen.Puntos, (std::array<double, 13>{}));

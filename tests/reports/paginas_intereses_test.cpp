@@ -1,12 +1,12 @@
 // The shared pages of the interests reports, recorded: the statement pages, the interest
 // results page and the global results page of both variants.
-#include "app/results/Resumen.h"
 #include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "print/RecordingPrinter.h"
 #include "reports/InformeIntereses.h"
 #include "reports/PaginasIntereses.h"
 #include "reports/Trabajo.h"
+#include "sesion/SesionCuestionario.h"
 #include "widgets/chart/Disenos.h"
 #include "widgets/chart/RellenosIntereses.h"
 

@@ -1,11 +1,11 @@
 // The interests reports and the blank questionnaire as real PDF files, printed through the
 // real buttons on the system printer set up (through the setup seam) to write a file.
 #include "app/results/Integracion.h"
-#include "app/results/Resumen.h"
 #include "app/shell/frmImprimir.h"
 #include "app/steps/academic/ProcedimientosAcademicos.h"
 #include "app/steps/interests/ProcedimientosIntereses.h"
 #include "print/QtPrinter.h"
+#include "sesion/SesionCuestionario.h"
 #include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 #include "support/Pdf.h"
@@ -73,16 +73,16 @@ class PdfIntereses : public PruebaVentanas {
     void questionnaire() {
         fijarCuestionario("X1", "10/10/2010", "B");
         gral.gCentro = QStringLiteral("IES Rosalía de Castro");
-        auto &w = ventanaIntereses();
         gral.gConNotasESO = true;
         for (int k = 1; k <= 12; ++k) {
             gral.gPuntosAptitudes.Puntos[k] = 3 + k % 6;
             gral.gPuntosBachi.Puntos[k] = 5 + k % 5;
             gral.gPuntosESO.Puntos[k] = k % 3 ? 6 : 0;
         }
-        // The integration as the academic step's ">>" leaves it: the window repaints its grid
-        // and chart when the final means are recomputed.
-        SesionCuestionario::instancia().recalcularIntegracion();
+        // The integration as the academic step's ">>" leaves it: the final means recomputed,
+        // then the window loaded, which paints its grid and chart from the scores.
+        Calcular_Media_Areas();
+        auto &w = ventanaIntereses();
         for (int q = 1; q <= 120; ++q)
             ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, q, QString::number((q * 7) % 4)));
         controles(w).txtObserv->setPlainText(

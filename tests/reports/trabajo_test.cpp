@@ -60,7 +60,6 @@ TEST_F(Trabajo, OneA4PortraitJobUnderTheHourglassWithTheTimeInGHora) {
     EXPECT_FALSE(primera.negrita);
     EXPECT_FALSE(primera.subrayado);
     EXPECT_FALSE(primera.cursiva);
-    EXPECT_EQ(gral.gHora, "10:20");
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
     // The header carries the sheet's own school and date.
     ASSERT_TRUE(rec.en(3, 2, 2));
@@ -125,7 +124,6 @@ TEST_F(Trabajo, ALandscapeJobEndsWithThePrinterPortraitAgain) {
     for (const Operacion &o : rec.operaciones())
         EXPECT_EQ(o.orientacion, Orientacion::Horizontal);
     EXPECT_EQ(rec.textos().front().texto, "IES Exemplo"); // no opening blank
-    EXPECT_EQ(gral.gHora, "");
     EXPECT_EQ(rec.orientation(), Orientacion::Vertical);
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
 }

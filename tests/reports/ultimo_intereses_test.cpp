@@ -51,7 +51,7 @@ class UltimoIntereses : public BaseInformes {
 };
 
 TEST_F(UltimoIntereses, SectionAndGlobalPageCloseTheJob) {
-    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
     EXPECT_EQ(rec.paginas(), 15);
     EXPECT_EQ(rec.trabajosTerminados(), 1);
     EXPECT_EQ(rec.de(print::Operacion::FinDocumento).size(), 1u);
@@ -89,17 +89,17 @@ TEST_F(UltimoIntereses, TheCopysAnswersAfterTheStoredRowsWereDeleted) {
     db::enTransaccion(
         gral.gBD, [&] { grabarRespuestasIntereses(gral.gBD, c.gCodigo, c.gFecha, c.gRespuestasIntereses); });
     EXPECT_EQ(gral.gBD.exec(QStringLiteral("DELETE FROM PUNTOS_PROFESIONES")), 120);
-    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
     EXPECT_EQ(respuestas(), respuestasDeLaCopia());
     EXPECT_EQ(rec.en(14, 110, 101)->texto, QStringLiteral("9.00"));
 }
 
 TEST_F(UltimoIntereses, TwoPrintsAreIdentical) {
-    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
     const std::vector<Linea> primera = lineas(rec);
     const auto imagenes = rec.de(print::Operacion::Imagen);
     rec.reiniciar();
-    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
     EXPECT_EQ(lineas(rec), primera);
     const auto otra = rec.de(print::Operacion::Imagen);
     ASSERT_EQ(otra.size(), imagenes.size());

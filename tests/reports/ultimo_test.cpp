@@ -2,7 +2,6 @@
 #include "support/Informes.h"
 
 #include "app/shell/frmImpUltCuestionario.h"
-#include "app/steps/aptitudes/frmAptitudes.h"
 #include "model/tablas/PuntosAptitudes.h"
 #include "reports/Reimpresion.h"
 #include "widgets/ui/Carga.h"
@@ -34,7 +33,6 @@ class UltimoCuestionario : public BaseInformes {
     }
     void TearDown() override {
         ui::Carga<frmImpUltCuestionario>::unload();
-        ui::Carga<frmAptitudes>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         base.reset();
         BaseInformes::TearDown();
@@ -95,14 +93,13 @@ TEST_F(UltimoCuestionario, CancelPrintsNothingAndChangesNothing) {
     QTest::mouseClick(dialogo().cmdCancelar, Qt::LeftButton);
     EXPECT_FALSE(ui::Carga<frmImpUltCuestionario>::cargado());
     EXPECT_TRUE(rec.operaciones().empty());
-    EXPECT_FALSE(gral.gImprimiendoUlt);
     EXPECT_TRUE(static_cast<const TCuestionario &>(gral) == antes);
     EXPECT_TRUE(gral.gUlt == copia);
 }
 
-TEST_F(UltimoCuestionario, AcceptPrintsTheCopyWholeAndLeavesItsStateBehind) {
+TEST_F(UltimoCuestionario, AcceptPrintsTheCopyWholeAndChangesNothing) {
     const TCuestionario copia = gral.gUlt;
-    ui::Carga<frmAptitudes>::ensureLoaded(); // a step window still loaded, hidden
+    const TCuestionario antes = gral;
     QTest::mouseClick(dialogo().cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(rec.trabajosTerminados(), 1);
     EXPECT_EQ(paginas(), QStringList({"Datos", "Escala", "Escala", "Puntuacions", "Areas", "ESO",
@@ -114,14 +111,11 @@ TEST_F(UltimoCuestionario, AcceptPrintsTheCopyWholeAndLeavesItsStateBehind) {
         const std::vector<Linea> cab = cabecera(p, copia.gCentro, "05/03/26");
         EXPECT_TRUE(std::search(l.begin(), l.end(), cab.begin(), cab.end()) != l.end()) << "page " << p;
     }
-    // Afterwards: the dialog and every step window gone, the flag set, the working state the
-    // copy's, the copy unchanged, the normal pointer.
+    // Afterwards: the dialog gone, the copy and the later questionnaire as they were, the
+    // normal pointer.
     EXPECT_FALSE(ui::Carga<frmImpUltCuestionario>::cargado());
-    EXPECT_FALSE(ui::Carga<frmAptitudes>::cargado());
-    EXPECT_TRUE(gral.gImprimiendoUlt);
     EXPECT_TRUE(gral.gUlt == copia);
-    EXPECT_TRUE(static_cast<const TCuestionario &>(gral) == copia);
-    EXPECT_EQ(gral.gCodigo, copia.gAlumno.Codigo);
+    EXPECT_TRUE(static_cast<const TCuestionario &>(gral) == antes);
     EXPECT_FALSE(ui::cursorEnEspera());
     EXPECT_TRUE(ui::MessageBox::mostradas().empty());
 }
@@ -130,7 +124,7 @@ TEST_F(UltimoCuestionario, FourteenPagesForEsoOrBacharelatoWithoutEsoMarks) {
     for (const bool eso : {true, false}) {
         gral.gUlt = cuestionarioEjemplo(eso ? QStringLiteral("E") : QStringLiteral("B"), eso);
         rec.reiniciar();
-        ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+        ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
         EXPECT_EQ(rec.paginas(), 14);
         EXPECT_EQ(
             paginas().join(' ').toStdString(),
@@ -144,7 +138,7 @@ TEST_F(UltimoCuestionario, BacharelatoMarksWithTheirDecimal) {
     gral.gUlt.gNotasBachi.Primero[2] = 7;
     gral.gUlt.gNotasBachi.Segundo[1] = 9.6;
     gral.gUlt.gNotasBachi.Segundo[36] = 10;
-    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
     const int p = static_cast<int>(paginas().indexOf("Bacharelato")) + 1;
     ASSERT_EQ(p, 7);
     const std::vector<Linea> l = lineasPagina(rec, p);
@@ -155,7 +149,7 @@ TEST_F(UltimoCuestionario, BacharelatoMarksWithTheirDecimal) {
 }
 
 TEST_F(UltimoCuestionario, TheStudentDataPage) {
-    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
     const QString centro = gral.gUlt.gCentro;
     std::vector<Linea> esperadas = cabecera(1, centro, "05/03/26");
     esperadas.insert(esperadas.begin(), Linea{1, 0, 0, " ", 10, false, false});
@@ -187,12 +181,12 @@ TEST_F(UltimoCuestionario, PrintsTheCopyNotTheRowsStoredSinceAndTwiceTheSame) {
     for (auto &a : otras.Puntos)
         a.fill(1);
     escribirRespuestasAptitudes(gral.gBD, copia.gCodigo, copia.gFecha, otras);
-    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
     const std::vector<Linea> primera = lineas(rec);
     // Aptitude 1, item a at (150, 61) of the first scale page: the copy's answer.
     EXPECT_EQ(rec.en(2, 150, 61)->texto, QString::number(copia.gRespuestasAptitudes.Puntos[1][1]));
     EXPECT_NE(copia.gRespuestasAptitudes.Puntos[1][1], 1);
-    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
     EXPECT_EQ(lineas(rec), primera);
 }
 
@@ -208,7 +202,7 @@ TEST_P(UltimoFalla, CancelsTheJobWithOneBoxAndChangesNothingStored) {
     TRespuestasAptitudes gardadas = copia.gRespuestasAptitudes;
     escribirRespuestasAptitudes(gral.gBD, copia.gCodigo, copia.gFecha, gardadas);
     // Count the drawings of a whole job first.
-    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario());
+    ASSERT_TRUE(Imprimir_Ultimo_Cuestionario(gral.gUlt));
     int debuxos = 0;
     for (const print::Operacion &o : rec.operaciones())
         if (o.tipo == print::Operacion::Texto || o.tipo == print::Operacion::Imagen ||
@@ -217,6 +211,7 @@ TEST_P(UltimoFalla, CancelsTheJobWithOneBoxAndChangesNothingStored) {
     rec.reiniciar();
     const int tras = GetParam().tras < 0 ? debuxos : GetParam().tras;
     rec.fallarDespuesDe(tras);
+    const TCuestionario antes = gral;
     QTest::mouseClick(dialogo().cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(rec.trabajosTerminados(), 0);
     EXPECT_EQ(rec.trabajosCancelados(), 1);
@@ -225,7 +220,7 @@ TEST_P(UltimoFalla, CancelsTheJobWithOneBoxAndChangesNothingStored) {
               "Error número: 482, Error de impresora imprimindo o informe.");
     EXPECT_EQ(ui::MessageBox::mostradas()[0].icono, ui::Icono::Exclamacion);
     EXPECT_FALSE(ui::cursorEnEspera());
-    EXPECT_EQ(gral.gAlumno.Etapa, "B");
+    EXPECT_TRUE(static_cast<const TCuestionario &>(gral) == antes);
     EXPECT_TRUE(gral.gUlt == copia);
     TRespuestasAptitudes leidas;
     EXPECT_EQ(leerRespuestasAptitudes(gral.gBD, copia.gCodigo, copia.gFecha, leidas, [] {}), 40);

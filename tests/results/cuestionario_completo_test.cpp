@@ -1,10 +1,10 @@
 // A whole questionnaire through the real windows: the register's "&Novo", the aptitudes, the
 // academic record and the interests steps, to the stored rows and the summary row.
-#include "app/results/Resumen.h"
 #include "app/steps/academic/frmDatosAcademicos.h"
 #include "app/steps/aptitudes/frmAptitudes.h"
 #include "app/steps/interests/frmInteresesProfesionales.h"
 #include "model/Numeros.h"
+#include "model/tablas/PuntosResumen.h"
 #include "support/ControlesPasos.h"
 #include "support/VentanasRegistro.h"
 #include "widgets/grid/Rejilla.h"

@@ -1,5 +1,6 @@
 // The summary row on a file that may not grow: one box with the engine's number and text.
-#include "app/results/Resumen.h"
+#include "app/steps/interests/FraseProfesiones.h"
+#include "sesion/SesionCuestionario.h"
 #include "support/ApoyoIntereses.h"
 
 namespace lumven::test {
@@ -32,7 +33,9 @@ TEST_F(ResumenDiscoCheo, TheBoxShowsTheFullDiskAndNoRowIsStored) {
 
     gral.gResumen.Observ = QString(255, 'r');
     ui::MessageBox::clearRecord();
-    EXPECT_FALSE(Grabar_Puntos_Resumen("R1", "01/06/2006"));
+    // The interests step's save with no answer rows of its own: the summary row alone.
+    EXPECT_FALSE(SesionCuestionario::instancia().grabarPaso(
+        Paso::Intereses, [](db::Database &) {}, kFraseGrabarProfesiones));
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_EQ(cajas()[0],
               QStringLiteral("Error número: 13, database or disk is full actualizando datos do resumen."));

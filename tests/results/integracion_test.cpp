@@ -1,11 +1,12 @@
 // The integration chart and the highlighting of the interests step's integration grid.
 #include "app/results/Integracion.h"
-#include "app/results/Resumen.h"
 #include "app/steps/academic/ProcedimientosAcademicos.h"
 #include "app/steps/academic/frmDatosAcademicos.h"
 #include "app/steps/interests/ProcedimientosIntereses.h"
 #include "model/Numeros.h"
+#include "model/puntuacion/Academico.h"
 #include "model/puntuacion/Integracion.h"
+#include "sesion/SesionCuestionario.h"
 #include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 #include "widgets/chart/Grafico.h"
@@ -16,6 +17,24 @@ namespace lumven::test {
 namespace {
 
 using Integracion = PruebaVentanas;
+
+// What the integration grids should show: their "Rendemento" column holds the academic score as
+// the step shows it, and their "Media" is their own formula, the plain mean of the row's cells.
+struct FilaRejillas {
+    double rendemento = 0;   // academico::rendementoMostrado
+    double aproximacion = 0; // the academic step's grid: (aptitudes + rendemento) / 2
+    double mediaTotal = 0;   // the interests step's grid: (aptitudes + rendemento + intereses) / 3
+};
+
+std::array<FilaRejillas, kNumAreas + 1> valoresRejillas(const TCuestionario &c) {
+    const academico::Puntos rendemento = academico::rendementoMostrado(c);
+    std::array<FilaRejillas, kNumAreas + 1> filas{};
+    for (int k = 1; k <= kNumAreas; ++k) {
+        const double a = c.gPuntosAptitudes.Puntos[k], r = rendemento[k], i = c.gPuntosIntereses.Puntos[k];
+        filas[k] = {r, (a + r) / 2, (a + r + i) / 3};
+    }
+    return filas;
+}
 
 TEST_F(Integracion, FollaDeDatosDoGrafico) {
     fijarCuestionario("I1", "01/01/2007", "B");
@@ -76,7 +95,7 @@ TEST_F(Integracion, MediasQueSonSeteEnAritmeticaExacta) {
 
 // Each grid's "Media" keeps its own formula; the model gives the same numbers: the academic
 // grid's first approximation and the interests grid's total, for every stage and flag. Each
-// window repaints its own grid when the session says the integration changed.
+// window repaints its own grid when the academic step is saved.
 TEST_F(Integracion, AMediaDeCadaRejillaEAQueDaOModelo) {
     struct Caso {
         const char *nombre, *etapa;
@@ -97,7 +116,8 @@ TEST_F(Integracion, AMediaDeCadaRejillaEAQueDaOModelo) {
             gral.gPuntosBachi.Puntos[k] = k % 4 == 0 ? 0 : 9 - k / 2.0;
             gral.gPuntosIntereses.Puntos[k] = k / 1.5;
         }
-        SesionCuestionario::instancia().recalcularIntegracion();
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+        controles(academico).cmdGrabar->click();
         const auto modelo = valoresRejillas(gral);
         for (int k = 1; k <= 12; ++k) {
             SCOPED_TRACE(k);

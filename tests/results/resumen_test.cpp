@@ -1,5 +1,7 @@
 // The final means and the summary row of PUNTOS_RESUMEN.
-#include "app/results/Resumen.h"
+#include "app/steps/interests/FraseProfesiones.h"
+#include "model/tablas/PuntosResumen.h"
+#include "sesion/SesionCuestionario.h"
 #include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 
@@ -18,6 +20,13 @@ struct CasoMedia {
 };
 
 using Resumen = PruebaVentanas;
+
+// The summary row as every step's save stores it: here the interests step's save, with no
+// answer rows of its own.
+bool grabarResumen() {
+    return SesionCuestionario::instancia().grabarPaso(
+        Paso::Intereses, [](db::Database &) {}, kFraseGrabarProfesiones);
+}
 
 double puntosGardados(int k, const QString &codigo = "R1") {
     db::Selection s(gral.gBD,
@@ -45,6 +54,7 @@ TEST_F(Resumen, MediaFinalPorEtapaEIndicador) {
     for (const auto &c : casos) {
         gral.gBD.exec("DELETE FROM PUNTOS_RESUMEN");
         fijarCuestionario("R1", "01/06/2006", c.etapa);
+        ventanaIntereses();
         gral.gConNotasESO = c.conNotasESO;
         for (int k = 1; k <= 12; ++k) {
             gral.gPuntosAptitudes.Puntos[k] = c.aptitud;
@@ -56,7 +66,7 @@ TEST_F(Resumen, MediaFinalPorEtapaEIndicador) {
         EXPECT_EQ(gral.gResumen.Codigo, "R1") << c.nombre;
         EXPECT_EQ(gral.gResumen.Fecha, "01/06/2006") << c.nombre;
         EXPECT_DOUBLE_EQ(gral.gResumen.Puntos[1], c.media) << c.nombre;
-        ASSERT_TRUE(Grabar_Puntos_Resumen("R1", "01/06/2006")) << c.nombre;
+        ASSERT_TRUE(grabarResumen()) << c.nombre;
         EXPECT_DOUBLE_EQ(puntosGardados(1), c.gardada) << c.nombre; // a number, not a text
         EXPECT_DOUBLE_EQ(puntosGardados(12), c.gardada) << c.nombre;
         descargarVentanas();
@@ -66,15 +76,18 @@ TEST_F(Resumen, MediaFinalPorEtapaEIndicador) {
 TEST_F(Resumen, DuasGravacionsDeixanUnhaFilaReescritaEnteira) {
     fijarCuestionario("R2", "01/06/2006");
     ventanaIntereses();
-    gral.gResumen.Puntos[3] = 4;
+    const auto puntosArea3 = [](double p) {
+        gral.gPuntosAptitudes.Puntos[3] = gral.gPuntosESO.Puntos[3] = gral.gPuntosIntereses.Puntos[3] = p;
+    };
+    puntosArea3(4);
     gral.gResumen.Observ = observacionFija("primeira");
-    ASSERT_TRUE(Grabar_Puntos_Resumen("R2", "01/06/2006"));
+    ASSERT_TRUE(grabarResumen());
     gral.gAlumno.Curso = "3º ESO";
     gral.gAlumno.Grupo = "J";
     gral.gAlumno.Modalidad = "";
-    gral.gResumen.Puntos[3] = 8.125;
+    puntosArea3(8.125);
     gral.gResumen.Observ = observacionFija("segunda");
-    ASSERT_TRUE(Grabar_Puntos_Resumen("R2", "01/06/2006"));
+    ASSERT_TRUE(grabarResumen());
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 1);
     db::Selection s(gral.gBD, "SELECT * FROM PUNTOS_RESUMEN");
     ASSERT_TRUE(s.next());
@@ -93,11 +106,11 @@ TEST_F(Resumen, ObservacionsRecortadasEAta255) {
     ventanaIntereses(); // its load empties the observations
     gral.gResumen.Observ = observacionFija(QStringLiteral("   ") + QString(300, QLatin1Char('z')));
     EXPECT_EQ(gral.gResumen.Observ.size(), 255);
-    ASSERT_TRUE(Grabar_Puntos_Resumen("R3", "01/06/2006"));
+    ASSERT_TRUE(grabarResumen());
     EXPECT_EQ(observacionsGardadas("R3"), QString(255, QLatin1Char('z')));
 
     gral.gResumen.Observ = observacionFija(QString());
-    ASSERT_TRUE(Grabar_Puntos_Resumen("R3", "01/06/2006"));
+    ASSERT_TRUE(grabarResumen());
     EXPECT_EQ(observacionsGardadas("R3"), QString());
 
     gral.gBD.exec("UPDATE PUNTOS_RESUMEN SET OBSERV = '  lida  '");
@@ -130,7 +143,7 @@ TEST_F(Resumen, UnhaLecturaQueFallaAvisaEDeixaAsObservacions) {
     EXPECT_TRUE(ui::MessageBox::mostradas()[0].texto.endsWith(" lendo datos do resumen."));
 
     fijarCuestionario("R5", "01/06/2006");
-    EXPECT_FALSE(Grabar_Puntos_Resumen("R5", "01/06/2006"));
+    EXPECT_FALSE(grabarResumen());
     EXPECT_TRUE(ui::MessageBox::mostradas().back().texto.endsWith(" actualizando datos do resumen."));
 }
 
@@ -145,7 +158,7 @@ TEST_F(Resumen, AsObservacionsNonPasanAoSeguinteCuestionario) {
 
     // The next questionnaire, whose box nobody fills.
     fijarCuestionario("R7", "02/06/2006");
-    ASSERT_TRUE(Grabar_Puntos_Resumen("R7", "02/06/2006"));
+    ASSERT_TRUE(grabarResumen());
     EXPECT_EQ(observacionsGardadas("R7"), QString());
     EXPECT_EQ(observacionsGardadas("R6"), "Só deste alumno");
 }

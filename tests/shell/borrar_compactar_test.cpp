@@ -1,8 +1,8 @@
 // After the deletion of every questionnaire nothing deleted can be read in the file's bytes.
 #include "support/EntornoShell.h"
 
-#include "app/cuestionario/BorrarCuestionarios.h"
 #include "db/Database.h"
+#include "sesion/BorrarCuestionarios.h"
 #include "support/Filas.h"
 
 #include <QFile>

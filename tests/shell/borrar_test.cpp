@@ -1,8 +1,8 @@
 // The deletion of every questionnaire: the students stay, and it is all or nothing.
 #include "support/EntornoShell.h"
 
-#include "app/cuestionario/BorrarCuestionarios.h"
 #include "db/Database.h"
+#include "sesion/BorrarCuestionarios.h"
 #include "support/Filas.h"
 
 using namespace lumven;

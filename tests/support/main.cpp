@@ -1,4 +1,6 @@
-// Test entry: one QApplication (offscreen unless told otherwise) around GoogleTest.
+// Test entry: one QApplication (offscreen unless told otherwise) around GoogleTest, with the
+// program's windows given to the questionnaire session.
+#include "app/Pasos.h"
 #include "print/Fuentes.h"
 #include "widgets/ui/MessageBox.h"
 
@@ -10,6 +12,7 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     lumven::print::instalarFuentesVentanas();
+    lumven::usarVentanasPrograma();
     ::testing::InitGoogleTest(&argc, argv);
     // Boxes are answered only by what a test has scripted: a question nobody scripted fails
     // the test that asked it, and is taken as closed.

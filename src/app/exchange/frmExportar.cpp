@@ -1,12 +1,12 @@
 #include "app/exchange/frmExportar.h"
 
-#include "app/cuestionario/BorrarCuestionarios.h"
 #include "exchange/Exportacion.h"
 #include "exchange/FusionCuestionarios.h"
 #include "exchange/ImportacionAlumnos.h"
 #include "exchange/Rutas.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
+#include "sesion/BorrarCuestionarios.h"
 #include "widgets/files/ListasFicheros.h"
 #include "widgets/ui/AvisoErrorBD.h"
 #include "widgets/ui/Carga.h"
@@ -282,7 +282,6 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
             cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &avance);
         });
     } catch (const exchange::ErroImportacion &e) {
-        gral.gAlumnoImp = e.alumno;
         const TDatosAlumno &a = e.alumno;
         ui::MessageBox::aviso(textoErrorBD(e.erro, frase) + QStringLiteral("\n\nALUMNO REPETIDO:  ") +
                                   a.Apel1 + QLatin1Char(' ') + a.Apel2 + QStringLiteral(", ") + a.Nombre +
@@ -290,8 +289,6 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
                               ui::Icono::Exclamacion, titulo);
         return;
     }
-    if (!lista.alumnos.isEmpty())
-        gral.gAlumnoImp = lista.alumnos.last();
     ui::MessageBox::aviso(QStringLiteral("Foron cargados %1 alumnos de forma correcta.").arg(cargados),
                           ui::Icono::Informacion, titulo);
     pechar();

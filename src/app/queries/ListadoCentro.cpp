@@ -1,5 +1,4 @@
 #include "app/queries/Listados.h"
-#include "model/ModuleState.h"
 #include "print/Impresion.h"
 #include "print/Printer.h"
 #include "reports/Trabajo.h"
@@ -17,8 +16,9 @@ void fuente(print::Printer &p, double puntos, bool negritaSubrayado) {
     p.setUnderline(negritaSubrayado);
 }
 
-void Imprimir_Cabecera_Cuestionarios(print::Printer &p, int &y, const TDatosAlumno &centro) {
-    Imprimir_Cabecera(p, gral.gCentro, gral.gFecha);
+void Imprimir_Cabecera_Cuestionarios(print::Printer &p, int &y, const TDatosAlumno &centro,
+                                     const QString &fecha) {
+    Imprimir_Cabecera(p, centro.CenNom, fecha);
     fuente(p, 14, true);
     Imprimir_En(p, 60, y, 14, QStringLiteral("DATOS DE CUESTIONARIOS"));
     fuente(p, 10, true);
@@ -40,10 +40,9 @@ void Imprimir_Cabecera_Cuestionarios(print::Printer &p, int &y, const TDatosAlum
 
 void imprimirLista(print::Printer &p, const std::vector<TDatosAlumno> &alumnos) {
     Iniciar_Impresora(p);
-    gral.gFecha = ui::Clock::today().toString(QStringLiteral("dd/MM/yy"));
-    gral.gCentro = alumnos.front().CenNom;
+    const QString fecha = ui::Clock::today().toString(QStringLiteral("dd/MM/yy"));
     int y = 10;
-    Imprimir_Cabecera_Cuestionarios(p, y, alumnos.front());
+    Imprimir_Cabecera_Cuestionarios(p, y, alumnos.front(), fecha);
     if (alumnos.size() == 1) {
         fuente(p, 10, false);
         y += 10;
@@ -70,7 +69,7 @@ void imprimirLista(print::Printer &p, const std::vector<TDatosAlumno> &alumnos) 
         if (lineas == kLineasPagina) {
             p.newPage();
             y = 10;
-            Imprimir_Cabecera_Cuestionarios(p, y, alumnos.front());
+            Imprimir_Cabecera_Cuestionarios(p, y, alumnos.front(), fecha);
             lineas = 0;
         }
     }
@@ -79,7 +78,6 @@ void imprimirLista(print::Printer &p, const std::vector<TDatosAlumno> &alumnos) 
 } // namespace
 
 void Imprimir_Cuestionarios_Centro(const std::vector<TDatosAlumno> &alumnos) {
-    gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
     informes::ejecutarTrabajo(print::Orientacion::Vertical,
                               [&alumnos](print::Printer &p) { imprimirLista(p, alumnos); });
 }

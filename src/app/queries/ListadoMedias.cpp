@@ -1,6 +1,5 @@
 #include "app/queries/Listados.h"
 #include "model/Areas.h"
-#include "model/ModuleState.h"
 #include "model/Numeros.h"
 #include "print/Impresion.h"
 #include "print/Printer.h"
@@ -23,18 +22,25 @@ int xMedia(int n) {
     return n <= 10 ? 100 + 15 * (n - 1) : n == 11 ? 252 : 269;
 }
 
-void Imprimir_Cabecera_Resultados(print::Printer &p, int &y, const QString &centro) {
+// The header's school, and the time and date of the print.
+struct Cabecera {
+    QString centro;
+    QString hora;
+    QString fecha;
+};
+
+void Imprimir_Cabecera_Resultados(print::Printer &p, int &y, const Cabecera &c) {
     p.setOrientation(print::Orientacion::Horizontal);
     p.setFontSize(9);
     p.setItalic(false);
     p.setBold(false);
     p.setUnderline(false);
     int yc = 2;
-    Imprimir_En(p, 2, yc, 0, centro.trimmed().left(39));
+    Imprimir_En(p, 2, yc, 0, c.centro.trimmed().left(39));
     Imprimir_En(p, 125, yc, 0, QStringLiteral("Departamento de Orientación"));
-    Imprimir_En(p, 260, yc, 0, QStringLiteral("Confidencial ") + gral.gHora);
+    Imprimir_En(p, 260, yc, 0, QStringLiteral("Confidencial ") + c.hora);
     yc = 5;
-    Imprimir_En(p, 274, yc, 0, gral.gFecha);
+    Imprimir_En(p, 274, yc, 0, c.fecha);
     fuente(p, 14, true, true);
     Imprimir_En(p, 110, y, 14, QStringLiteral("DATOS DE CUESTIONARIOS"));
     fuente(p, 10, true, true);
@@ -74,20 +80,20 @@ void imprimirFila(print::Printer &p, int &y, const FilaMedias &f) {
     y += 4;
 }
 
-void imprimirLista(print::Printer &p, const std::vector<FilaMedias> &filas, const QString &centro) {
+void imprimirLista(print::Printer &p, const std::vector<FilaMedias> &filas, const Cabecera &cabecera) {
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);
     p.setScaleMillimetres();
     p.setBold(false);
     int y = 10;
-    Imprimir_Cabecera_Resultados(p, y, centro);
+    Imprimir_Cabecera_Resultados(p, y, cabecera);
     fuente(p, 9, false, false);
     for (size_t k = 0; k < filas.size(); ++k) {
         if (k > 0 && k % kFilasPagina == 0) {
             Imprimir_Leyenda_Areas(p, y);
             p.newPage();
             y = 10;
-            Imprimir_Cabecera_Resultados(p, y, centro);
+            Imprimir_Cabecera_Resultados(p, y, cabecera);
             fuente(p, 9, false, false);
         }
         imprimirFila(p, y, filas[k]);
@@ -98,10 +104,10 @@ void imprimirLista(print::Printer &p, const std::vector<FilaMedias> &filas, cons
 } // namespace
 
 void Imprimir_Medias_Resultados(const std::vector<FilaMedias> &filas, const QString &centro) {
-    gral.gHora = ui::Clock::now().toString(QStringLiteral("hh:mm"));
-    gral.gFecha = ui::Clock::today().toString(QStringLiteral("dd/MM/yy"));
+    const Cabecera cabecera{centro, ui::Clock::now().toString(QStringLiteral("hh:mm")),
+                            ui::Clock::today().toString(QStringLiteral("dd/MM/yy"))};
     informes::ejecutarTrabajo(print::Orientacion::Horizontal,
-                              [&](print::Printer &p) { imprimirLista(p, filas, centro); });
+                              [&](print::Printer &p) { imprimirLista(p, filas, cabecera); });
 }
 
 } // namespace lumven::consultas

@@ -13,12 +13,11 @@
 namespace lumven::consultas {
 
 // Every questionnaire of one school (element 0: the school's code and name), grouped under the
-// course, 45 lines a page. Sets gHora, gFecha (today, "dd/mm/yy") and gCentro (the school's
-// name) for its page header, and leaves them so.
+// course, 45 lines a page; its page header names that school and today's date.
 void Imprimir_Cuestionarios_Centro(const std::vector<TDatosAlumno> &alumnos);
 
 // The averages, landscape: 36 rows a page, each page with its header, column titles and key.
-// `centro` is the school named in the header ("" for none). Sets gHora and gFecha.
+// `centro` is the school named in the header ("" for none), beside the time and date of the print.
 void Imprimir_Medias_Resultados(const std::vector<FilaMedias> &filas, const QString &centro);
 
 } // namespace lumven::consultas

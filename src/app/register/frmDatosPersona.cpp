@@ -1,6 +1,5 @@
 #include "app/register/frmDatosPersona.h"
 
-#include "app/cuestionario/Pasos.h"
 #include "app/register/Controles.h"
 #include "app/register/Edad.h"
 #include "app/register/frmBloqueo.h"
@@ -9,6 +8,7 @@
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/TextoLimpo.h"
+#include "sesion/SesionCuestionario.h"
 #include "widgets/ui/AvisoErrorBD.h"
 #include "widgets/ui/Carga.h"
 #include "widgets/ui/Clock.h"
@@ -605,7 +605,6 @@ void frmDatosPersona::cmdAceptar_Click() {
     static const QLatin1String codigos[] = {curso::Terceiro_ESO, curso::Cuarto_ESO, curso::Primeiro_Bach,
                                             curso::Segundo_Bach};
     gral.gCursoCod = codigos[cmbCurso->currentIndex()];
-    gral.gImprimiendoUlt = false;
     gral.gConNotasESO = false;
 
     if (gral.gModo == modo::Nuevo) {
@@ -683,7 +682,7 @@ void frmDatosPersona::grabar() {
     static_cast<TCuestionario &>(gral) = nuevo;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
-        pasos::descargar(p);
+        SesionCuestionario::instancia().descargarPaso(p);
 
     ui::Carga<frmDatosPersona>::unload();
     abrirPasoAptitudes();
@@ -750,7 +749,7 @@ void frmDatosPersona::desbloquearPanel() {
 // ---------------------------------------------------------------------------------------------
 
 void abrirPasoAptitudes() {
-    pasos::mostrar(Paso::Aptitudes);
+    SesionCuestionario::instancia().mostrarPaso(Paso::Aptitudes);
 }
 
 } // namespace lumven

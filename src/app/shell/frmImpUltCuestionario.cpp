@@ -1,7 +1,6 @@
 #include "app/shell/frmImpUltCuestionario.h"
 #include "widgets/ui/Formularios.h"
 
-#include "app/cuestionario/Pasos.h"
 #include "model/ModuleState.h"
 #include "reports/Reimpresion.h"
 #include "reports/Trabajo.h"
@@ -40,8 +39,7 @@ frmImpUltCuestionario::frmImpUltCuestionario()
 }
 
 void frmImpUltCuestionario::cmdAceptar_Click() {
-    gral.gImprimiendoUlt = true;
-    Imprimir_Ultimo_Cuestionario();
+    Imprimir_Ultimo_Cuestionario(gral.gUlt);
     ui::Carga<frmImpUltCuestionario>::unload();
 }
 
@@ -49,16 +47,9 @@ void frmImpUltCuestionario::cmdCancelar_Click() {
     ui::Carga<frmImpUltCuestionario>::unload();
 }
 
-bool Imprimir_Ultimo_Cuestionario() {
-    const TCuestionario copia = gral.gUlt;
-    static_cast<TCuestionario &>(gral) = copia;
-    gral.gCodigo = gral.gAlumno.Codigo;
-    const bool impreso = informes::imprimirTrabajo(
+bool Imprimir_Ultimo_Cuestionario(const TCuestionario &copia) {
+    return informes::imprimirTrabajo(
         [&copia](print::Printer &p) { informes::Imprimir_Ultimo_Cuestionario(p, copia); });
-    pasos::descargar(Paso::Intereses);
-    pasos::descargar(Paso::Aptitudes);
-    pasos::descargar(Paso::Academico);
-    return impreso;
 }
 
 } // namespace lumven

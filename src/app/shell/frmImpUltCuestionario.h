@@ -23,9 +23,10 @@ class frmImpUltCuestionario : public QWidget {
     void cmdCancelar_Click();
 };
 
-// The print of the last questionnaire: the working questionnaire becomes its copy again and
-// one job prints the copy whole; afterwards no step window is loaded. The copy itself is not
-// changed. True when the job was ended.
-bool Imprimir_Ultimo_Cuestionario();
+struct TCuestionario;
+
+// The print of the last questionnaire: one job prints the copy (gral.gUlt) whole. Nothing else
+// changes, the working questionnaire included. True when the job was ended.
+bool Imprimir_Ultimo_Cuestionario(const TCuestionario &copia);
 
 } // namespace lumven

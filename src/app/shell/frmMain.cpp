@@ -1,6 +1,5 @@
 #include "app/shell/frmMain.h"
 
-#include "app/cuestionario/BorrarCuestionarios.h"
 #include "app/exchange/frmExportar.h"
 #include "app/queries/frmConResultados.h"
 #include "app/queries/frmConsulta.h"
@@ -14,6 +13,7 @@
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "print/QtPrinter.h"
+#include "sesion/BorrarCuestionarios.h"
 #include "widgets/ui/Carga.h"
 #include "widgets/ui/Formularios.h"
 #include "widgets/ui/MessageBox.h"

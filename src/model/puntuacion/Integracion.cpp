@@ -17,16 +17,6 @@ Integracion integracion(const TCuestionario &c) {
     return filas;
 }
 
-std::array<FilaRejillas, kNumAreas + 1> valoresRejillas(const TCuestionario &c) {
-    const academico::Puntos rendemento = academico::rendementoMostrado(c);
-    std::array<FilaRejillas, kNumAreas + 1> filas{};
-    for (int k = 1; k <= kNumAreas; ++k) {
-        const double a = c.gPuntosAptitudes.Puntos[k], r = rendemento[k], i = c.gPuntosIntereses.Puntos[k];
-        filas[k] = {r, (a + r) / 2, (a + r + i) / 3};
-    }
-    return filas;
-}
-
 std::array<double, kNumAreas + 1> mediasFinales(const TCuestionario &c) {
     const Integracion filas = integracion(c);
     std::array<double, kNumAreas + 1> medias{};

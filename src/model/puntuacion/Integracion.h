@@ -17,23 +17,11 @@ struct FilaIntegracion {
     bool operator==(const FilaIntegracion &) const = default;
 };
 
-// What the integration grids show: their "Rendemento" column holds the academic score as the
-// step shows it (academico::rendementoMostrado), and their "Media" is their own formula, the
-// plain mean of the row's cells.
-struct FilaRejillas {
-    double rendemento = 0;   // academico::rendementoMostrado
-    double aproximacion = 0; // the academic step's grid: (aptitudes + rendemento) / 2
-    double mediaTotal = 0;   // the interests step's grid: (aptitudes + rendemento + intereses) / 3
-};
-
 // Areas 1..12 (element 0 unused).
 using Integracion = std::array<FilaIntegracion, kNumAreas + 1>;
 
 // The questionnaire's integration values, from its score sets.
 Integracion integracion(const TCuestionario &c);
-
-// The values of the two integration grids, areas 1..12 (element 0 unused).
-std::array<FilaRejillas, kNumAreas + 1> valoresRejillas(const TCuestionario &c);
 
 // The final mean of each area (1..12, element 0 unused): what the summary stores.
 std::array<double, kNumAreas + 1> mediasFinales(const TCuestionario &c);

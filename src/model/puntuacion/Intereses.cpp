@@ -9,12 +9,10 @@ namespace lumven {
 
 std::array<double, 13> puntosIntereses(const std::array<double, 121> &respuestas) {
     std::array<double, 13> puntos{};
-    for (int k = 1; k <= 12; ++k) {
-        double suma = 0;
-        for (int q = k; q <= 120; q += 12)
-            suma += respuestas[q];
-        puntos[k] = suma / 3.0;
-    }
+    for (int q = 1; q <= 120; ++q)
+        puntos[areaDeEnunciado(q)] += respuestas[q];
+    for (int k = 1; k <= 12; ++k)
+        puntos[k] /= 3.0;
     return puntos;
 }
 

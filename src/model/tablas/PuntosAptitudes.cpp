@@ -8,8 +8,7 @@ namespace {
 
 const QString kTabla = QStringLiteral("PUNTOS_APTITUDES");
 
-} // namespace
-
+// Adds or edits the row of one answer.
 void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QString &fecha,
                               const QString &apCodigo, Entero prOrden, Entero puntos) {
     db::KeyedTable t(bd, kTabla);
@@ -17,6 +16,8 @@ void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QSt
     t.set(QStringLiteral("PUNTOS"), int(puntos));
     t.update();
 }
+
+} // namespace
 
 void escribirRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
                                  const TRespuestasAptitudes &respuestas) {

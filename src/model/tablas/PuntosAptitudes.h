@@ -10,9 +10,9 @@
 
 namespace lumven {
 
-// Adds or edits the row of one answer.
-void escribirRespuestaAptitud(db::Database &bd, const QString &codigo, const QString &fecha,
-                              const QString &apCodigo, Entero prOrden, Entero puntos);
+inline const QString kFraseGrabarAptitudes = QStringLiteral(" actualizando datos das aptitudes.");
+inline const QString kFraseLeerAptitudes = QStringLiteral(" lendo datos das aptitudes.");
+
 // The forty answers, aptitude after aptitude (HMM ... HSO), items 1 to 5. No transaction of its own.
 void escribirRespuestasAptitudes(db::Database &bd, const QString &codigo, const QString &fecha,
                                  const TRespuestasAptitudes &respuestas);

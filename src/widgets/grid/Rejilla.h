@@ -86,7 +86,6 @@ class Rejilla : public QTableWidget {
     void setBloqueo(int col, int row, bool bloqueada) { setBloqueo(Rango::celda(col, row), bloqueada); }
     bool bloqueada(int col, int row) const;
     void setBloqueoTotal(bool bloqueada);
-    bool bloqueoTotal() const { return m_bloqueoTotal; }
     // True when the user can type into the cell now.
     bool editable(int col, int row) const;
 

@@ -2,6 +2,7 @@
 // ("saír") or its window is closed ("pechar"); or ("entrar USUARIO CONTRASINAL") the login is
 // passed and the main window closed, its question answered OK. Everything else is the real
 // program: start-up, splash, event loop and end.
+#include "app/Pasos.h"
 #include "app/shell/Programa.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmPassword.h"
@@ -19,6 +20,7 @@ using namespace lumven;
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LUMVEN"));
+    usarVentanasPrograma();
     const QStringList args = QApplication::arguments().mid(1);
     const QString como = args.value(0, QStringLiteral("saír"));
     QTimer vixia;

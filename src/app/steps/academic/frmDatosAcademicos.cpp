@@ -1,6 +1,5 @@
 #include "app/steps/academic/frmDatosAcademicos.h"
 
-#include "app/cuestionario/SesionCuestionario.h"
 #include "app/results/Integracion.h"
 #include "app/steps/academic/ProcedimientosAcademicos.h"
 #include "app/steps/comun/BotonesPaso.h"
@@ -12,6 +11,7 @@
 #include "model/Numeros.h"
 #include "model/tablas/PuntosNotas.h"
 #include "reports/InformeAcademico.h"
+#include "sesion/SesionCuestionario.h"
 #include "widgets/chart/Disenos.h"
 #include "widgets/grid/Rejilla.h"
 #include "widgets/ui/AvisoErrorBD.h"
@@ -89,15 +89,12 @@ frmDatosAcademicos::frmDatosAcademicos()
             [this](int c, int r) { protegido([&] { sprDatosAc_Change(c, r); }); });
     connect(sprDatosBach, &grid::Rejilla::cambio, this,
             [this](int c, int r) { protegido([&] { sprDatosBach_Change(c, r); }); });
-    // The integration grid shows the model's scores as they are now (not once unloaded).
-    connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this, [this] {
-        if (ui::Carga<frmDatosAcademicos>::instancia() != this)
+    // The integration grid shows the scores as the aptitudes or this step's save left them (not
+    // once unloaded).
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::pasoGrabado, this, [this](Paso paso) {
+        if (paso == Paso::Intereses || ui::Carga<frmDatosAcademicos>::instancia() != this)
             return;
-        protegido([this] {
-            if (SSTab1->currentIndex() == 3)
-                SesionCuestionario::instancia().leerSinVentana(Paso::Intereses);
-            pintarIntegracion();
-        });
+        protegido([this] { pintarIntegracion(); });
     });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) {
         if (!mCargando)
@@ -341,7 +338,7 @@ void frmDatosAcademicos::cargar() {
         SSTab1->setCurrentIndex(0);
     }
     Cargar_Rejillas_Notas(*sprDatosAc, *sprDatosBach);
-    if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar) {
         Mostrar_Areas_ESO();
         if (esBachillerato(gral.gAlumno.Etapa))
             Mostrar_Areas_Bachi();
@@ -468,13 +465,9 @@ void frmDatosAcademicos::SSTab1_Click(int tab) {
 }
 
 // The integration grid from the model: the aptitude scores, the academic score by stage, and
-// the rows coloured by their "Media". While the last questionnaire is reprinted, an ESO
-// student's grid is left as it is, and a Bacharelato student's gets the academic column alone.
+// the rows coloured by their "Media".
 void frmDatosAcademicos::pintarIntegracion() {
-    if (gral.gImprimiendoUlt && esESO(gral.gAlumno.Etapa))
-        return;
-    if (!gral.gImprimiendoUlt)
-        Pasar_Aptitudes_Areas(*vaSpread1, gral.gPuntosAptitudes);
+    Pasar_Aptitudes_Areas(*vaSpread1, gral.gPuntosAptitudes);
     pasarRendementoAreas(*vaSpread1, gral);
     Colorear_Areas_Academicos(*vaSpread1);
 }
@@ -495,20 +488,14 @@ void frmDatosAcademicos::cmdImpP_Click() {
 
 // ---- Saving and moving between steps
 
-// The marks and the summary row in one transaction; on a failure one box, nothing written,
-// the window as it was.
 // Stored marks that could not be read are never written over.
 bool frmDatosAcademicos::lecturaFallida() const {
     return SesionCuestionario::instancia().lecturaFallida(Paso::Academico);
 }
 
-bool frmDatosAcademicos::puedeGravar() {
-    return SesionCuestionario::instancia().puedeGrabar(Paso::Academico);
-}
-
-bool frmDatosAcademicos::gravar(Destino destino) {
-    if (!puedeGravar())
-        return false;
+// The save of "&Gravar", "<<" and ">>": the grids into the records, then the step's save with
+// the marks. False, with one box shown, when nothing was saved.
+bool frmDatosAcademicos::gravar() {
     ui::CursorEspera espera;
     Leer_Rejillas_Notas();
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
@@ -523,10 +510,6 @@ bool frmDatosAcademicos::gravar(Destino destino) {
         }
         if (!bachi || gral.gConNotasESO || borrarESO)
             Grabar_Notas_ESO_Alumno(bd, codigo, fecha, borrarESO ? TNotasESO{} : gral.gNotasESO);
-        // Going on, the interests step gets its integration grid: read now, unless it is.
-        if (destino == Destino::Adelante)
-            SesionCuestionario::instancia().leerSinVentana(Paso::Intereses);
-        SesionCuestionario::instancia().recalcularIntegracion();
     };
     if (!SesionCuestionario::instancia().grabarPaso(Paso::Academico, filas, kFraseGrabar))
         return false;
@@ -537,12 +520,12 @@ bool frmDatosAcademicos::gravar(Destino destino) {
 }
 
 void frmDatosAcademicos::cmdGrabar_Click() {
-    if (!puedeGravar())
+    if (!SesionCuestionario::instancia().puedeGrabar(Paso::Academico))
         return;
     if (ui::MessageBox::pregunta(QStringLiteral("¿Desexa actualiza-los datos académicos do alumno?")) ==
         ui::Respuesta::Cancelar)
         return;
-    if (gravar(Destino::Quedarse))
+    if (gravar())
         mModificado = false;
 }
 
@@ -558,7 +541,7 @@ void frmDatosAcademicos::cmdSgte_Click() {
 void frmDatosAcademicos::moverA(Destino destino) {
     SesionCuestionario::instancia().moverA(Paso::Academico,
                                            destino == Destino::Atras ? Paso::Aptitudes : Paso::Intereses,
-                                           [this, destino] { return gravar(destino); });
+                                           [this] { return gravar(); });
 }
 
 void frmDatosAcademicos::cmdCancelar_Click() {

@@ -49,9 +49,8 @@ class frmDatosAcademicos : public QWidget {
     void construirResultados(QWidget *tab);
     void construirRelacion(QWidget *tab);
     void Bloquear_Segundo_Bachi();
-    enum class Destino { Quedarse, Atras, Adelante };
-    bool puedeGravar();
-    bool gravar(Destino destino);
+    enum class Destino { Atras, Adelante };
+    bool gravar();
     void moverA(Destino destino);
 
     void sprDatosAc_Change(int col, int row);

@@ -6,17 +6,6 @@
 
 namespace lumven {
 
-bool Grabar_Puntos_Aptitudes(const QString &codigo, const QString &fecha, const QString &apCodigo,
-                             Entero prOrden, Entero puntos) {
-    try {
-        escribirRespuestaAptitud(gral.gBD, codigo, fecha, apCodigo, prOrden, puntos);
-        return true;
-    } catch (const db::DbError &e) {
-        avisarErrorBD(e.number, e.description, kFraseGrabarAptitudes);
-        return false;
-    }
-}
-
 bool Leer_Puntos_Aptitudes(const QString &codigo, const QString &fecha, int *filas) {
     try {
         const int n = leerRespuestasAptitudes(gral.gBD, codigo, fecha, gral.gRespuestasAptitudes,

@@ -1,6 +1,5 @@
 #include "app/steps/aptitudes/frmAptitudes.h"
 
-#include "app/cuestionario/SesionCuestionario.h"
 #include "app/steps/aptitudes/GraficosAptitudes.h"
 #include "app/steps/aptitudes/TablaAptitudes.h"
 #include "app/steps/comun/BotonesPaso.h"
@@ -10,6 +9,7 @@
 #include "model/Numeros.h"
 #include "model/puntuacion/Aptitudes.h"
 #include "reports/InformeAptitudes.h"
+#include "sesion/SesionCuestionario.h"
 #include "widgets/chart/Disenos.h"
 #include "widgets/chart/Grafico.h"
 #include "widgets/grid/Rejilla.h"
@@ -78,6 +78,8 @@ frmAptitudes::frmAptitudes() {
             [this](int tab) { protegido([&] { SSTab1_Click(tab); }); });
     connect(sprAptitudes, &grid::Rejilla::cambio, this,
             [this](int col, int row) { protegido([&] { sprAptitudes_Change(col, row); }); });
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::respuestasReleidas, this,
+            [this] { mostrarRespuestasReleidas(); });
 }
 
 void frmAptitudes::construirCuestionario(QWidget *tab) {
@@ -234,12 +236,11 @@ void frmAptitudes::cargar() {
     Centrar_Formulario(*this);
     for (int v = 1; v <= 5; ++v)
         ponerColorTexto(p3V[v], QColor(255, 0, 0));
-    if (!gral.gImprimiendoUlt)
-        Limpiar_Aptitudes();
+    Limpiar_Aptitudes();
     // Stored answers that could not be read are never written over (the session's policy).
     SesionCuestionario::instancia().lecturaDelPaso(Paso::Aptitudes,
                                                    !Leer_Puntos_Aptitudes(gral.gCodigo, gral.gFecha));
-    if (gral.gModo == modo::Modificar || gral.gPaso1Hecho || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar || gral.gPaso1Hecho) {
         Cargar_Rejilla_Aptitudes(*sprAptitudes);
         Calcular_Puntos_Aptitudes(*sprAptitudes);
         Bloquear_Titulos_Aptitudes();
@@ -327,53 +328,12 @@ void frmAptitudes::SSTab1_Click(int tab) {
 
 // ---- Buttons
 
-// Reads the stored answers again after a failed read; a read that fails again keeps the step
-// unable to save. When rows are found they go into the grid for the user to see, and this save
-// does not go on.
-bool frmAptitudes::leerRespuestasGuardadas() {
-    TRespuestasAptitudes leidas = gral.gRespuestasAptitudes;
-    for (auto &apt : leidas.Puntos)
-        apt.fill(0);
-    int filas = 0;
-    try {
-        filas = leerRespuestasAptitudes(gral.gBD, gral.gCodigo, gral.gFecha, leidas,
-                                        [] { avisarErrorBD(0, QString(), kFraseLeerAptitudes); });
-    } catch (const db::DbError &e) {
-        avisarErrorBD(e.number, e.description, kFraseLeerAptitudes);
-        return false;
-    }
-    SesionCuestionario::instancia().lecturaDelPaso(Paso::Aptitudes, false);
-    if (filas == 0)
-        return true;
-    gral.gRespuestasAptitudes = leidas;
-    Cargar_Rejilla_Aptitudes(*sprAptitudes);
-    Calcular_Puntos_Aptitudes(*sprAptitudes);
-    Bloquear_Titulos_Aptitudes();
-    Mostrar_Aptitudes_Areas();
-    mModificado = true;
-    ui::MessageBox::aviso(
-        QStringLiteral("Volvéronse a ler as respostas gardadas das aptitudes. Revíseas antes de gravar."),
-        ui::Icono::Exclamacion);
-    return false;
-}
-
-// The save of "&Gravar" and ">>": the answers, the hand-over to the later steps and the summary
-// row. False, with one box shown, when nothing was saved.
+// The save of "&Gravar" and ">>": the grid into the record, then the step's save. False, with
+// one box shown, when nothing was saved.
 bool frmAptitudes::gravar() {
     try {
-        SesionCuestionario &sesion = SesionCuestionario::instancia();
-        // This step reads its stored answers again instead of asking to reopen the questionnaire.
-        if (sesion.lecturaFallida(Paso::Aptitudes) && !leerRespuestasGuardadas())
-            return false;
-        if (!sesion.puedeGrabar(Paso::Aptitudes))
-            return false;
         Leer_Rejilla_Aptitudes();
-        // The later steps show the aptitudes: what their windows' loads read is read now.
-        if (!gral.gImprimiendoUlt)
-            sesion.leerSinVentana(Paso::Academico);
-        sesion.leerSinVentana(Paso::Intereses);
-        sesion.recalcularIntegracion();
-        return sesion.grabarPaso(
+        return SesionCuestionario::instancia().grabarPaso(
             Paso::Aptitudes,
             [](db::Database &bd) {
                 escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
@@ -385,6 +345,15 @@ bool frmAptitudes::gravar() {
         avisarErrorBD(0, QString::fromUtf8(e.what()), kFraseGrabarAptitudes);
     }
     return false;
+}
+
+// The stored answers read again instead of a save: shown as answers still to be saved.
+void frmAptitudes::mostrarRespuestasReleidas() {
+    Cargar_Rejilla_Aptitudes(*sprAptitudes);
+    Calcular_Puntos_Aptitudes(*sprAptitudes);
+    Bloquear_Titulos_Aptitudes();
+    Mostrar_Aptitudes_Areas();
+    mModificado = true;
 }
 
 void frmAptitudes::cmdGrabar_Click() {

@@ -48,8 +48,8 @@ class frmAptitudes : public QWidget {
     void construirRelacion(QWidget *tab);
     void construirRejilla();
     void Bloquear_Titulos_Aptitudes();
-    bool leerRespuestasGuardadas();
     bool gravar();
+    void mostrarRespuestasReleidas();
 
     void sprAptitudes_Change(int col, int row);
     void SSTab1_Click(int tab);

@@ -1,6 +1,6 @@
 #include "app/steps/comun/BotonesPaso.h"
 
-#include "app/cuestionario/SesionCuestionario.h"
+#include "sesion/SesionCuestionario.h"
 #include "widgets/ui/AvisoErrorBD.h"
 #include "widgets/ui/Formularios.h"
 

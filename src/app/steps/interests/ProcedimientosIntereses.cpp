@@ -12,10 +12,6 @@
 
 namespace lumven {
 
-const char *etiquetaGraficoIntereses(int area) {
-    return rotulosAreas()[area].grafico;
-}
-
 void Calcular_Puntos_Intereses(const grid::Rejilla &rejilla) {
     std::array<double, 121> respuestas{};
     for (int q = 1; q <= kNumEnunciados; ++q)

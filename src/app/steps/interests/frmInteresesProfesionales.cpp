@@ -1,14 +1,11 @@
 #include "app/steps/interests/frmInteresesProfesionales.h"
 
-#include "app/cuestionario/SesionCuestionario.h"
 #include "app/results/Integracion.h"
-#include "app/results/Resumen.h"
 #include "app/results/Salidas.h"
 #include "app/steps/academic/ProcedimientosAcademicos.h"
 #include "app/steps/comun/BotonesPaso.h"
 #include "app/steps/interests/FraseProfesiones.h"
 #include "app/steps/interests/ProcedimientosIntereses.h"
-#include "app/steps/interests/TextosEstado.h"
 #include "model/Areas.h"
 #include "model/Etapa.h"
 #include "model/ModuleState.h"
@@ -17,7 +14,9 @@
 #include "model/puntuacion/Enunciados.h"
 #include "model/puntuacion/Intereses.h"
 #include "model/tablas/PuntosProfesiones.h"
+#include "model/tablas/PuntosResumen.h"
 #include "reports/InformeIntereses.h"
+#include "sesion/SesionCuestionario.h"
 #include "widgets/chart/Disenos.h"
 #include "widgets/grid/Rejilla.h"
 #include "widgets/ui/AvisoErrorBD.h"
@@ -76,10 +75,13 @@ frmInteresesProfesionales::frmInteresesProfesionales() {
     setWindowTitle(kCaption);
     ui::prepararVentana(*this, 11760, 8595);
     ui::ponerColorFondo(this, QColor(212, 208, 200)); // the active-border colour
-    // The integration grid and chart are this window's: repainted whenever the final means
-    // change. Every answer shows 0 once the interests are cleared.
-    connect(&SesionCuestionario::instancia(), &SesionCuestionario::integracionCambiada, this,
-            [this] { protegido([this] { pintarIntegracion(); }); });
+    // The integration grid and chart are this window's: repainted when an earlier step's save
+    // changed the scores (this step's own save redraws nothing). Every answer shows 0 once the
+    // interests are cleared.
+    connect(&SesionCuestionario::instancia(), &SesionCuestionario::pasoGrabado, this, [this](Paso paso) {
+        if (paso != Paso::Intereses)
+            protegido([this] { pintarIntegracion(); });
+    });
     connect(&SesionCuestionario::instancia(), &SesionCuestionario::interesesLimpiados, this, [this] {
         for (int q = 1; q <= kNumEnunciados; ++q)
             vaSpread1->setNumero(2, q, 0);
@@ -403,21 +405,11 @@ void frmInteresesProfesionales::txtObserv_Change() {
 
 bool frmInteresesProfesionales::Grabar_Paso() {
     Leer_Rejilla_Intereses();
-    Calcular_Media_Areas();
     const QString codigo = gral.gCodigo, fecha = gral.gFecha;
     const TRespuestasIntereses respuestas = gral.gRespuestasIntereses;
-    if (!SesionCuestionario::instancia().grabarPaso(
-            Paso::Intereses,
-            [&](db::Database &bd) { grabarRespuestasIntereses(bd, codigo, fecha, respuestas); },
-            kFraseGrabarProfesiones))
-        return false;
-    Guardar_Ultimo_Cuestionario();
-    return true;
-}
-
-void frmInteresesProfesionales::Guardar_Ultimo_Cuestionario() {
-    SesionCuestionario::instancia().copiarParaReimprimir();
-    pasos::escribirEstado(textoEstadoNombre(gral.gUlt.gAlumno), textoEstadoCurso(gral.gUlt.gAlumno));
+    return SesionCuestionario::instancia().grabarPaso(
+        Paso::Intereses, [&](db::Database &bd) { grabarRespuestasIntereses(bd, codigo, fecha, respuestas); },
+        kFraseGrabarProfesiones);
 }
 
 void frmInteresesProfesionales::cmdGrabar_Click() {

@@ -68,10 +68,10 @@ class frmInteresesProfesionales : public QWidget {
     // What the reports print of the window: the charts refreshed first.
     informes::PantallaIntereses pantallaInforme();
 
-    // The step's save: the answers and the summary row in one transaction, then the copy of
-    // the last questionnaire. False (one box shown) when nothing was saved.
+    // The step's save: the grid into the answers record, then the answers and the summary row
+    // in one transaction and the copy of the last questionnaire. False (one box shown) when
+    // nothing was saved.
     bool Grabar_Paso();
-    void Guardar_Ultimo_Cuestionario();
 
     QTabWidget *SSTab1 = nullptr;
     grid::Rejilla *vaSpread1 = nullptr;   // answers: column 1 the statements, column 2 the answers

@@ -2,10 +2,11 @@
 // The questionnaire being answered: the save of each step (its rows and the summary row in one
 // transaction), the read-failure policy, the reads of steps whose windows are not loaded, the
 // integration recomputed from the model, and the copy kept for printing it again. Windows call
-// it and listen to its signals; it includes no window.
+// it and listen to its signals; it reaches them only through the VentanasPasos given to it at
+// start-up, and includes no window.
 
-#include "app/cuestionario/Pasos.h"
 #include "db/Database.h"
+#include "sesion/Pasos.h"
 
 #include <QObject>
 #include <QString>
@@ -52,6 +53,10 @@ class SesionCuestionario : public QObject {
   public:
     static SesionCuestionario &instancia();
 
+    // The windows the session shows and unloads from now on. Until they are given, no step
+    // window counts as loaded and nothing is shown.
+    void usarVentanas(VentanasPasos &ventanas);
+
     // A step tells how its read of the stored rows went. While the interests step's read stands
     // failed, no save writes: the stored answers and observations would be lost.
     void lecturaDelPaso(Paso paso, bool fallida);
@@ -76,17 +81,22 @@ class SesionCuestionario : public QObject {
     // afresh.
     void olvidarLectura(Paso paso);
 
-    // A step's save over the working questionnaire (gral): `filasPaso` writes the step's rows,
-    // then the summary row of (gCodigo, gFecha), all or nothing. Before it the interests step is
-    // read (leerIntereses) unless its window is loaded or that read is already pending. On a failure nothing
-    // is written and one box is shown: `frase` when the step's rows failed, the summary's when its row did.
-    // Refused, with a box, while the interests read stands failed. True when saved; then pasoGrabado.
+    // The one save of a step over the working questionnaire (gral), whose window has copied its
+    // grid into the step's record, in this order:
+    //  1. the read-failure check: while the step's read stands failed, the aptitudes step reads
+    //     its stored answers again (rows found go into the record, respuestasReleidas, one box,
+    //     and nothing is saved); any other step is refused with one box;
+    //  2. the reads it needs: the later steps whose windows are not loaded are read as their
+    //     loads would (leerSinVentana); refused, with one box, while the interests read stands
+    //     failed;
+    //  3. the final means recomputed (Calcular_Media_Areas);
+    //  4. one transaction: `filasPaso` writes the step's rows, then the summary row of
+    //     (gCodigo, gFecha); on a failure nothing is written and one box is shown, `frase` when
+    //     the step's rows failed, the summary's when its row did;
+    //  5. the interests step's save also copies the questionnaire for reprinting
+    //     (copiarParaReimprimir); then pasoGrabado.
+    // Nothing is shown inside the transaction. True when saved.
     bool grabarPaso(Paso paso, const std::function<void(db::Database &)> &filasPaso, const QString &frase);
-    // The summary row of (codigo, fecha) alone, the same way.
-    bool grabarResumen(const QString &codigo, const QString &fecha);
-
-    // The final means of the working questionnaire into gResumen; then integracionCambiada.
-    void recalcularIntegracion();
 
     // ">>" and "<<" of step `desde`: `grabar` saves it with the step marked done (the mark goes
     // back when the save fails); then its window goes and the window of `destino` comes.
@@ -98,26 +108,40 @@ class SesionCuestionario : public QObject {
     void salir(Paso desde);
     // "&Alumno" of any step: the student view.
     void mostrarAlumno();
+    // The step's window shown modally, loaded first when it is not.
+    void mostrarPaso(Paso paso);
+    // The step's window unloaded, with what was read for its load: the next use reads afresh.
+    void descargarPaso(Paso paso);
 
-    // The working questionnaire, whole, into gUlt (what "print the last questionnaire" prints).
+    // The working questionnaire, whole, into gUlt (what "print the last questionnaire" prints);
+    // the main window's status bar names its student.
     void copiarParaReimprimir();
 
   signals:
-    void integracionCambiada();
+    // A step's save was committed: the final means and the stored rows are the working
+    // questionnaire's. Windows that show another step's scores repaint them.
     void pasoGrabado(lumven::Paso paso);
+    // The aptitudes step's stored answers were read again into gRespuestasAptitudes instead of a
+    // save: its window shows them as edited answers.
+    void respuestasReleidas();
     // The interests answers are all 0 now (Limpiar_Intereses).
     void interesesLimpiados();
 
   private:
     SesionCuestionario() = default;
     // The academic step's read of the working questionnaire: its records emptied unless the
-    // step is done (or the last questionnaire is reprinted), its stored marks read (a box on a
-    // failure, which then stands: lecturaDelPaso), then, unless step 3 is done, the interests
-    // step read as its window's load would (leerSinVentana); last, for a questionnaire opened
-    // again, the academic scores from the marks read.
+    // step is done, its stored marks read (a box on a failure, which then stands:
+    // lecturaDelPaso), then, unless step 3 is done, the interests step read as its window's
+    // load would (leerSinVentana); last, for a questionnaire opened for modification, the
+    // academic scores from the marks read.
     void leerAcademico();
-    bool grabar(const QString &codigo, const QString &fecha,
-                const std::function<void(db::Database &)> &filasPaso, const QString &frase);
+    // Step 1 of grabarPaso: whether the step may be saved over its stored rows.
+    bool comprobarLectura(Paso paso);
+    // The aptitudes step's stored answers read again after a failed read: true when there are
+    // none (the save goes on), false after a failure (one box) or when rows were read.
+    bool releerAptitudes();
+    // Step 4 of grabarPaso.
+    bool escribir(const std::function<void(db::Database &)> &filasPaso, const QString &frase);
     // What the interests load of a read outcome reads of the academic step.
     void trasLeerIntereses(LecturaBD leida);
 
@@ -130,6 +154,8 @@ class SesionCuestionario : public QObject {
     };
     std::array<bool, 4> lecturaFallida_{};
     std::array<Lectura, 4> lecturas_{};
+    VentanasPasos *ventanas_ = nullptr;
+    VentanasPasos &ventanas() const;
 };
 
 } // namespace lumven

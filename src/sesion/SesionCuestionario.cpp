@@ -1,4 +1,4 @@
-#include "app/cuestionario/SesionCuestionario.h"
+#include "sesion/SesionCuestionario.h"
 
 #include "model/Etapa.h"
 #include "model/Modo.h"
@@ -7,6 +7,7 @@
 #include "model/puntuacion/Academico.h"
 #include "model/puntuacion/Integracion.h"
 #include "model/puntuacion/Intereses.h"
+#include "model/tablas/PuntosAptitudes.h"
 #include "model/tablas/PuntosNotas.h"
 #include "model/tablas/PuntosProfesiones.h"
 #include "model/tablas/PuntosResumen.h"
@@ -31,6 +32,21 @@ const QString kFraseLeerBachi = QStringLiteral(" lendo datos das asignaturas .")
 
 size_t indice(Paso paso) {
     return static_cast<size_t>(paso);
+}
+
+// No windows: nothing loaded, nothing shown.
+class SinVentanas : public VentanasPasos {
+  public:
+    void mostrar(Paso) override {}
+    void descargar(Paso) override {}
+    bool cargado(Paso) const override { return false; }
+    void mostrarAlumno() override {}
+    void mostrarUltimoAlumno(const TDatosAlumno &) override {}
+};
+
+VentanasPasos &sinVentanas() {
+    static SinVentanas ninguna;
+    return ninguna;
 }
 
 } // namespace
@@ -95,6 +111,14 @@ SesionCuestionario &SesionCuestionario::instancia() {
     return sesion;
 }
 
+void SesionCuestionario::usarVentanas(VentanasPasos &ventanas) {
+    ventanas_ = &ventanas;
+}
+
+VentanasPasos &SesionCuestionario::ventanas() const {
+    return ventanas_ ? *ventanas_ : sinVentanas();
+}
+
 LecturaBD SesionCuestionario::leerIntereses() {
     gral.gResumen.Observ = observacionFija(QString());
     // Nothing of another questionnaire may be shown or saved.
@@ -126,7 +150,7 @@ LecturaBD SesionCuestionario::leerIntereses() {
 }
 
 void SesionCuestionario::leerAcademico() {
-    if (!gral.gImprimiendoUlt && !gral.gPaso2Hecho)
+    if (!gral.gPaso2Hecho)
         Limpiar_Historial_Academico();
     lecturaDelPaso(Paso::Academico, false);
     const QString &codigo = gral.gCodigo, &fecha = gral.gFecha;
@@ -154,15 +178,15 @@ void SesionCuestionario::leerAcademico() {
             lecturaDelPaso(Paso::Academico, true);
             avisarErrorBD(e, kFraseLeerBachi);
         }
-        // A questionnaire opened again (modified or reprinted) counts its own ESO marks as it
-        // did when it was saved.
-        const bool reabierto = (gral.gModo == modo::Modificar && !gral.gPaso2Hecho) || gral.gImprimiendoUlt;
+        // A questionnaire opened again for modification counts its own ESO marks as it did when
+        // it was saved.
+        const bool reabierto = gral.gModo == modo::Modificar && !gral.gPaso2Hecho;
         if (reabierto && !lecturaFallida(Paso::Academico))
             gral.gConNotasESO = propias;
     }
     if (!gral.gPaso3Hecho)
         leerSinVentana(Paso::Intereses);
-    if (gral.gModo == modo::Modificar || gral.gImprimiendoUlt) {
+    if (gral.gModo == modo::Modificar) {
         const academico::Puntos eso = academico::puntosESO(academico::notasDe(gral.gNotasESO));
         gral.gPuntosESO.Codigo = gral.gCodigo;
         gral.gPuntosESO.Fecha = gral.gFecha;
@@ -178,14 +202,14 @@ void SesionCuestionario::leerAcademico() {
 
 void SesionCuestionario::trasLeerIntereses(LecturaBD leida) {
     // The load writes the aptitude and academic columns of both integration grids, which
-    // reaches the academic step unless the last questionnaire of an ESO student is reprinted.
-    if (leida == LecturaBD::Leidas && !(gral.gImprimiendoUlt && esESO(gral.gAlumno.Etapa)))
+    // reaches the academic step.
+    if (leida == LecturaBD::Leidas)
         leerSinVentana(Paso::Academico);
 }
 
 void SesionCuestionario::leerSinVentana(Paso paso) {
     Lectura &l = lecturas_[indice(paso)];
-    if (paso == Paso::Aptitudes || pasos::cargado(paso) || l.sinVentana)
+    if (paso == Paso::Aptitudes || ventanas().cargado(paso) || l.sinVentana)
         return;
     l.sinVentana = true;
     if (paso == Paso::Academico) {
@@ -230,36 +254,69 @@ bool SesionCuestionario::puedeGrabar(Paso paso) const {
     return false;
 }
 
+bool SesionCuestionario::releerAptitudes() {
+    TRespuestasAptitudes leidas = gral.gRespuestasAptitudes;
+    for (auto &apt : leidas.Puntos)
+        apt.fill(0);
+    int filas = 0;
+    try {
+        filas = leerRespuestasAptitudes(gral.gBD, gral.gCodigo, gral.gFecha, leidas,
+                                        [] { avisarErrorBD(0, QString(), kFraseLeerAptitudes); });
+    } catch (const db::DbError &e) {
+        avisarErrorBD(e, kFraseLeerAptitudes);
+        return false;
+    }
+    lecturaDelPaso(Paso::Aptitudes, false);
+    if (filas == 0)
+        return true;
+    gral.gRespuestasAptitudes = leidas;
+    emit respuestasReleidas();
+    ui::MessageBox::aviso(
+        QStringLiteral("Volvéronse a ler as respostas gardadas das aptitudes. Revíseas antes de gravar."),
+        ui::Icono::Exclamacion);
+    return false;
+}
+
+bool SesionCuestionario::comprobarLectura(Paso paso) {
+    // The aptitudes step reads its stored answers again instead of asking to reopen the
+    // questionnaire.
+    if (paso == Paso::Aptitudes && lecturaFallida(paso) && !releerAptitudes())
+        return false;
+    return puedeGrabar(paso);
+}
+
 bool SesionCuestionario::grabarPaso(Paso paso, const std::function<void(db::Database &)> &filasPaso,
                                     const QString &frase) {
-    if (!grabar(gral.gCodigo, gral.gFecha, filasPaso, frase))
+    if (!comprobarLectura(paso))
         return false;
+    // The later steps show this one's scores and the summary row carries the interests step's
+    // observations: what their windows' loads would read is read now.
+    if (paso == Paso::Aptitudes)
+        leerSinVentana(Paso::Academico);
+    leerSinVentana(Paso::Intereses);
+    if (!puedeGrabar(Paso::Intereses))
+        return false;
+    Calcular_Media_Areas();
+    if (!escribir(filasPaso, frase))
+        return false;
+    if (paso == Paso::Intereses)
+        copiarParaReimprimir();
     emit pasoGrabado(paso);
     return true;
 }
 
-bool SesionCuestionario::grabarResumen(const QString &codigo, const QString &fecha) {
-    return grabar(codigo, fecha, nullptr, kFraseGrabarResumen);
-}
-
-bool SesionCuestionario::grabar(const QString &codigo, const QString &fecha,
-                                const std::function<void(db::Database &)> &filasPaso, const QString &frase) {
-    Lectura &intereses = lecturas_[indice(Paso::Intereses)];
-    if (!pasos::cargado(Paso::Intereses) && !intereses.hecha)
-        intereses.hecha = leerIntereses();
-    if (!puedeGrabar(Paso::Intereses))
-        return false;
+bool SesionCuestionario::escribir(const std::function<void(db::Database &)> &filasPaso,
+                                  const QString &frase) {
     try {
         db::enTransaccion(gral.gBD, [&] {
-            if (filasPaso) {
-                try {
+            try {
+                if (filasPaso)
                     filasPaso(gral.gBD);
-                } catch (const db::DbError &e) {
-                    throw FalloEscritura{e, frase};
-                }
+            } catch (const db::DbError &e) {
+                throw FalloEscritura{e, frase};
             }
             try {
-                escribirFilaResumen(gral.gBD, codigo, fecha, gral);
+                escribirFilaResumen(gral.gBD, gral.gCodigo, gral.gFecha, gral);
             } catch (const db::DbError &e) {
                 throw FalloEscritura{e, kFraseGrabarResumen};
             }
@@ -268,14 +325,9 @@ bool SesionCuestionario::grabar(const QString &codigo, const QString &fecha,
     } catch (const FalloEscritura &f) {
         avisarErrorBD(f.error, f.frase);
     } catch (const db::DbError &e) { // begin or commit
-        avisarErrorBD(e, filasPaso ? frase : kFraseGrabarResumen);
+        avisarErrorBD(e, frase);
     }
     return false;
-}
-
-void SesionCuestionario::recalcularIntegracion() {
-    Calcular_Media_Areas();
-    emit integracionCambiada();
 }
 
 namespace {
@@ -301,8 +353,8 @@ bool SesionCuestionario::moverA(Paso desde, Paso destino, const std::function<bo
         hecho(desde) = antes;
         return false;
     }
-    pasos::descargar(desde);
-    pasos::mostrar(destino);
+    descargarPaso(desde);
+    mostrarPaso(destino);
     return true;
 }
 
@@ -310,18 +362,29 @@ void SesionCuestionario::salir(Paso desde) {
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     leerSinVentana(Paso::Intereses);
     Limpiar_Intereses();
-    pasos::descargar(desde);
+    descargarPaso(desde);
     for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
         if (p != desde)
-            pasos::descargar(p);
+            descargarPaso(p);
 }
 
 void SesionCuestionario::mostrarAlumno() {
-    pasos::mostrarAlumno();
+    ventanas().mostrarAlumno();
+}
+
+void SesionCuestionario::mostrarPaso(Paso paso) {
+    ventanas().mostrar(paso);
+}
+
+void SesionCuestionario::descargarPaso(Paso paso) {
+    ventanas().descargar(paso);
+    if (paso != Paso::Aptitudes)
+        olvidarLectura(paso);
 }
 
 void SesionCuestionario::copiarParaReimprimir() {
     gral.gUlt = gral;
+    ventanas().mostrarUltimoAlumno(gral.gUlt.gAlumno);
 }
 
 } // namespace lumven

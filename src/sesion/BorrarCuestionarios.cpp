@@ -1,4 +1,4 @@
-#include "app/cuestionario/BorrarCuestionarios.h"
+#include "sesion/BorrarCuestionarios.h"
 
 #include "model/ModuleState.h"
 #include "model/tablas/Cuestionarios.h"
