@@ -76,6 +76,7 @@ bool Abrir_Base_Datos(const QString &ruta) {
 }
 
 void Cerrar_Base_Datos() {
+    marcarCierreLimpio(gral.gBD);
     gral.gBD.close();
 }
 

@@ -20,7 +20,8 @@ bool Main();
 bool Abrir_Base_Datos(const QString &ruta);
 // The text of the box for a failed open.
 QString textoErrorApertura(const db::DbError &e);
-// Closes gBD.
+// Closes gBD, stamped as closed cleanly (ComprobacionBD.h): the next start then checks no more
+// than what does not grow with the file.
 void Cerrar_Base_Datos();
 
 // Ends the program with `estado`, through the way main() has set (it leaves the event loop).

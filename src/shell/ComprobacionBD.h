@@ -20,8 +20,22 @@ enum ErrorComprobacion {
 // damage shows as a database error when that questionnaire is read or saved.
 inline constexpr qint64 kTamanoComprobacionCompleta = 128LL << 20;
 
-// Runs every check on an open file; throws db::DbError.
+// Runs every check on an open file; throws db::DbError. The schema (tables, columns, keys) and
+// the writability always; the integrity check above only when the file is not as this program
+// left it at a clean close (cerradaLimpia), and otherwise the tables that come with the file and
+// never grow, so that a start costs the same at any size.
 void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto = kTamanoComprobacionCompleta);
+
+// Whether nobody has written the file since this program's clean close: the header's user
+// version holds the stamp that marcarCierreLimpio made for the header's change counter (which
+// every write transaction of any SQLite client moves), the file is in rollback-journal mode,
+// and its size is the header's number of pages. A crash, a write of another program or a file
+// cut short all make it false.
+bool cerradaLimpia(db::Database &bd);
+
+// Stamps the file at the program's clean close (no transaction open). A failure leaves the file
+// unstamped: the next start checks it whole.
+void marcarCierreLimpio(db::Database &bd);
 
 // A failure of the open or of the checks as the box shows it: a lock by another program
 // becomes kErrEnUso, anything else stays as it is.

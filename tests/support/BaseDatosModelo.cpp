@@ -1,5 +1,7 @@
 #include "support/BaseDatosModelo.h"
 
+#include "model/Esquema.h"
+
 #include <QFile>
 #include <stdexcept>
 
@@ -16,6 +18,7 @@ void BaseDatosModelo::crear(db::Database &bd, const QString &nombre) {
         throw std::runtime_error("cannot read " LUMVEN_SCHEMA);
     bd.createNew(dir_.filePath(nombre));
     bd.execScript(QString::fromUtf8(esquema.readAll()));
+    esquema::actualizarEsquema(bd);
 }
 
 } // namespace lumven::test

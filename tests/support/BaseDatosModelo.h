@@ -1,6 +1,6 @@
 #pragma once
-// Empty database files with the program's tables, made from data/schema.sql with the model
-// library alone (no installer, no windows): for the model's table tests.
+// Empty database files with the program's tables, made from data/schema.sql and the schema's
+// update with the model library alone (no installer, no windows): for the model's table tests.
 
 #include "platform/db/Database.h"
 
