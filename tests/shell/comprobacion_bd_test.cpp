@@ -4,6 +4,7 @@
 #include "support/FreshDatabase.h"
 
 #include "model/ModuleState.h"
+#include "model/tablas/Alumnos.h"
 #include "platform/db/Database.h"
 #include "shell/Arranque.h"
 #include "shell/ComprobacionBD.h"
@@ -81,11 +82,11 @@ TEST_F(ComprobacionBD, SoONoEscritoDesdeOPecheDoProgramaPasaPorLimpo) {
     };
     const std::vector<Caso> casos = {
         {"nothing after the close", [](const QString &) {}, true},
-        {"opened and read by the program, then a crash",
+        {"opened by the program's start and searched, then a crash",
          [](const QString &r) {
-             db::Database bd;
-             bd.open(r);
-             comprobarBaseDatos(bd);
+             ASSERT_TRUE(Abrir_Base_Datos(r));
+             Buscar_Alumnos(gral.gBD, {TipoBusqueda::Apellidos, {}, "souto", {}, false});
+             gral.gBD.close();
          },
          true},
         {"a write of the program, then a crash",
