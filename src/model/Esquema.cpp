@@ -108,13 +108,22 @@ void plegarPendientes(db::Database &bd) {
         if (!marcas.next())
             return;
     }
-    db::enTransaccion(bd, [&] {
-        bd.exec(QStringLiteral(
-            "DELETE FROM ALUMNOS_PLEGADOS WHERE CODIGO IN (SELECT CODIGO FROM ALUMNOS_PENDIENTES)"));
-        bd.exec(QString::fromLatin1(kPlegarDesde) +
-                QStringLiteral(" WHERE CODIGO IN (SELECT CODIGO FROM ALUMNOS_PENDIENTES)"));
-        bd.exec(QStringLiteral("DELETE FROM ALUMNOS_PENDIENTES"));
-    });
+    // Statements kept prepared on the connection: the register's save folds the student it wrote.
+    static const QString sentencias[] = {
+        QStringLiteral(
+            "DELETE FROM ALUMNOS_PLEGADOS WHERE CODIGO IN (SELECT CODIGO FROM ALUMNOS_PENDIENTES)"),
+        QString::fromLatin1(kPlegarDesde) +
+            QStringLiteral(" WHERE CODIGO IN (SELECT CODIGO FROM ALUMNOS_PENDIENTES)"),
+        QStringLiteral("DELETE FROM ALUMNOS_PENDIENTES"),
+    };
+    auto plegar = [&] {
+        for (const QString &sql : sentencias)
+            db::Preparada(bd, sql).step();
+    };
+    if (bd.enTransaccion()) // all or nothing with the caller's writes
+        plegar();
+    else
+        db::enTransaccion(bd, plegar);
 }
 
 } // namespace lumven::esquema

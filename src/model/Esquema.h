@@ -23,7 +23,8 @@ namespace lumven::esquema {
 void actualizarEsquema(db::Database &bd);
 
 // Folds the students marked since the last fold into the copy and clears the marks, in one
-// transaction; does nothing (one read of an empty table) when none is marked. Throws db::DbError.
+// transaction (the caller's, when one is open); does nothing (one read of an empty table) when
+// none is marked. Throws db::DbError.
 void plegarPendientes(db::Database &bd);
 
 } // namespace lumven::esquema
