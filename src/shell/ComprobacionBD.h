@@ -1,7 +1,8 @@
 #pragma once
 // What start-up asks of the database file before any window: that it is not in use by another
-// program, that it holds this program's tables, keys and columns, that it is whole, and that
-// it can be written. A failure is a db::DbError for the "Abrir base de datos" box.
+// program, that it holds this program's tables, keys and columns, that it is whole (checked in
+// full only when someone may have changed it since the program's clean close), and that it can
+// be written. A failure is a db::DbError for the "Abrir base de datos" box.
 
 #include "platform/db/Database.h"
 
@@ -15,7 +16,8 @@ enum ErrorComprobacion {
 };
 
 // SQLite's quick_check reads every page: about 3 s at 100,000 questionnaires (1.3 GB) with the
-// file in the page cache, far more from a cold disk. Up to this size the whole file is checked;
+// file in the page cache, far more from a cold disk. When a start checks the file in full (not
+// after a clean close), up to this size the whole file is checked;
 // above it every table but the answers of the three steps (nearly all of the file), whose
 // damage shows as a database error when that questionnaire is read or saved.
 inline constexpr qint64 kTamanoComprobacionCompleta = 128LL << 20;
