@@ -57,8 +57,8 @@ QHash<QString, QString> objetosExistentes(db::Database &bd) {
     return objetos;
 }
 
-// Whether an object must be made: missing, or a trigger made by another text (an older
-// program's, which called its own folding function).
+// Whether an object must be made: missing, or a trigger made by another text (an earlier
+// build's, which called the program's own folding function).
 bool hayQueFacer(const Objeto &o, const QHash<QString, QString> &existentes) {
     const auto it = existentes.find(QString::fromLatin1(o.nombre));
     return it == existentes.end() || (o.disparador && *it != QLatin1String(o.sql));

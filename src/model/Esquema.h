@@ -15,7 +15,7 @@
 namespace lumven::esquema {
 
 // Brings an open data file up to this program's schema, in one transaction: every missing
-// object is made, a trigger of an older program (one that called this program's function) is
+// object is made, a trigger made by an earlier build (one that called this program's function) is
 // made anew, and a folded copy made or repaired is filled afresh from ALUMNOS; otherwise the
 // marked students are folded. Cheap when nothing is missing or marked (one read of the schema,
 // one of the marks). Throws db::DbError; a failure changes nothing.

@@ -1,6 +1,6 @@
 // The folded copy of the register's searched texts: the data file and its exports stay plain
 // SQLite files that the sqlite3 shell writes; the search finds what every writer wrote; a data
-// file that lacks the copy, or has the triggers of an older program, is brought up to date at open.
+// file that lacks the copy, or has the triggers of an earlier build, is brought up to date at open.
 
 #include "Ayudas.h"
 #include "exchange/Exportacion.h"
@@ -214,7 +214,7 @@ TEST_F(Plegados, UnhaExportacionQuedaEscribibleCoOShellEAbreseCosCambios) {
     }
 }
 
-// The triggers of the program before the file was plain SQLite: they called its own function.
+// The triggers an earlier build made: they called the program's own function.
 const char *kDisparadoresAntigos[] = {
     "CREATE TRIGGER ALUMNOS_PLEGADOS_ALTA AFTER INSERT ON ALUMNOS BEGIN"
     " INSERT OR REPLACE INTO ALUMNOS_PLEGADOS (CODIGO, DNI_P, CODIGO_P, APEL1_P, APEL2_P)"
