@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -83,6 +85,22 @@ QString fechaNueva() {
     static QDate d(1900, 1, 1);
     d = d.addDays(1);
     return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+Tiempo agora() {
+    timespec c{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c);
+    const auto t = std::chrono::steady_clock::now().time_since_epoch();
+    return {std::chrono::duration<double, std::milli>(t).count(), c.tv_sec * 1e3 + c.tv_nsec / 1e6};
+}
+
+void Parella::contadores(benchmark::State &state) const {
+    const double n = double(state.iterations());
+    state.counters["cpu_ms"] = programa_.cpu / n;
+    state.counters["suelo_ms"] = suelo_.pared / n;
+    state.counters["suelo_cpu_ms"] = suelo_.cpu / n;
+    state.counters["ratio"] = programa_.pared / suelo_.pared;
+    state.counters["ratio_cpu"] = programa_.cpu / suelo_.cpu;
 }
 
 } // namespace lumven::banco

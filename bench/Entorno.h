@@ -31,4 +31,33 @@ Clave claveMedia();
 // A date that no questionnaire has, different on every call ("dd/mm/yyyy").
 QString fechaNueva();
 
+// Wall and thread CPU time, in ms.
+struct Tiempo {
+    double pared = 0, cpu = 0;
+};
+Tiempo agora();
+
+// The program's work and the floor's, one after the other in every iteration, so that both meet
+// the disk in the same state (a benchmark with UseManualTime): the time is the program's; the
+// counters give the floor's and the ratios (wall clock, and the thread's own CPU time).
+class Parella {
+  public:
+    template <class F> void suelo(F &&f) { medir(f, suelo_); }
+    template <class F> void programa(benchmark::State &state, F &&f) {
+        state.SetIterationTime(medir(f, programa_) / 1e3);
+    }
+    void contadores(benchmark::State &state) const;
+
+  private:
+    template <class F> static double medir(F &f, Tiempo &suma) {
+        const Tiempo t0 = agora();
+        f();
+        const Tiempo t1 = agora();
+        suma.pared += t1.pared - t0.pared;
+        suma.cpu += t1.cpu - t0.cpu;
+        return t1.pared - t0.pared;
+    }
+    Tiempo programa_, suelo_;
+};
+
 } // namespace lumven::banco

@@ -2,6 +2,7 @@
 #include "Sentencia.h"
 
 #include "install/Instalador.h"
+#include "model/Esquema.h"
 #include "model/puntuacion/Aptitudes.h"
 #include "model/puntuacion/Asignaturas.h"
 
@@ -281,6 +282,7 @@ CarpetaGenerada generarCarpeta(const QString &carpeta, int cuestionarios, std::u
         g.cuestionarios = hechos;
     }
     ejecutar(h, "COMMIT");
+    esquema::plegarPendientes(bd); // the students written above, folded as the program opens them
     ejecutar(h, "PRAGMA journal_mode = DELETE");
     bd.close();
     return g;
@@ -288,7 +290,7 @@ CarpetaGenerada generarCarpeta(const QString &carpeta, int cuestionarios, std::u
 
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 
 QString carpetaBase() {
     const QString d = qEnvironmentVariable("LUMVEN_BENCH_DIR");

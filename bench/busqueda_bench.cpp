@@ -3,7 +3,6 @@
 #include "Entorno.h"
 
 #include "app/register/frmDatosPersona.h"
-#include "app/shell/Arranque.h"
 #include "db/Database.h"
 #include "model/ModuleState.h"
 #include "model/tablas/Alumnos.h"
@@ -154,18 +153,6 @@ void BM_Ventana_Todos(benchmark::State &state) {
     ui::Carga<frmDatosPersona>::unload();
 }
 
-// Opening the data file as the program starts: its checks and the schema's upgrade (nothing to
-// make here), which must not grow with the questionnaires.
-void BM_Abrir(benchmark::State &state) {
-    const QString ruta = abrir(int(state.range(0))).baseDatos;
-    for (auto _ : state) {
-        gral.gBD.close();
-        if (!Abrir_Base_Datos(ruta))
-            state.SkipWithError("the file did not open");
-    }
-}
-
-BENCHMARK(BM_Abrir)->Apply(tamanos);
 BENCHMARK(BM_Buscar_Apelidos)->Apply(tamanos);
 BENCHMARK(BM_Buscar_Apelidos_Suelo)->Apply(tamanos);
 BENCHMARK(BM_Buscar_Todos)->Apply(tamanos);

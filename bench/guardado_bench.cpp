@@ -11,8 +11,6 @@
 #include "model/tablas/PuntosProfesiones.h"
 #include "model/tablas/PuntosResumen.h"
 
-#include <chrono>
-#include <ctime>
 #include <functional>
 
 namespace lumven::banco {
@@ -153,25 +151,7 @@ void prepararAlumno() {
     gral.gResumen.Observ = QStringLiteral("Observación de proba");
 }
 
-// Wall and thread CPU time of one call, in ms.
-struct Tiempo {
-    double pared = 0, cpu = 0;
-};
-
-template <class F> Tiempo medir(F &&f) {
-    timespec c0{}, c1{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    const auto t1 = std::chrono::steady_clock::now();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
-    return {std::chrono::duration<double, std::milli>(t1 - t0).count(),
-            (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6};
-}
-
-// The program's save and the floor's, one after the other in every iteration, so that both meet
-// the disk in the same state: the time is the program's; the counters give the floor's and the
-// ratios (wall clock, and the thread's own CPU time).
+// The program's save and the floor's, one after the other in every iteration (Parella).
 template <bool kNuevo> void BM_Gravar(benchmark::State &state, Paso paso) {
     abrir(int(state.range(0)));
     prepararAlumno();
@@ -181,24 +161,16 @@ template <bool kNuevo> void BM_Gravar(benchmark::State &state, Paso paso) {
     if (!kNuevo)
         guardarPrograma(paso, codigo, fechaFija, 0); // the rows to save again
     int v = 1;
-    Tiempo programa, piso;
+    Parella parella;
     for (auto _ : state) {
         const QString fechaSuelo = kNuevo ? fechaNueva() : fechaFija;
         const QString fecha = kNuevo ? fechaNueva() : fechaFija;
         // Each save changes what the other one wrote last: a write of the same values is no write.
-        const Tiempo s = medir([&] { suelo.guardar(paso, codigo, fechaSuelo, 2 * v); });
-        const Tiempo p = medir([&] { guardarPrograma(paso, codigo, fecha, 2 * v + 1); });
+        parella.suelo([&] { suelo.guardar(paso, codigo, fechaSuelo, 2 * v); });
+        parella.programa(state, [&] { guardarPrograma(paso, codigo, fecha, 2 * v + 1); });
         ++v;
-        state.SetIterationTime(p.pared / 1e3);
-        programa.pared += p.pared, programa.cpu += p.cpu;
-        piso.pared += s.pared, piso.cpu += s.cpu;
     }
-    const double n = double(state.iterations());
-    state.counters["cpu_ms"] = programa.cpu / n;
-    state.counters["suelo_ms"] = piso.pared / n;
-    state.counters["suelo_cpu_ms"] = piso.cpu / n;
-    state.counters["ratio"] = programa.pared / piso.pared;
-    state.counters["ratio_cpu"] = programa.cpu / piso.cpu;
+    parella.contadores(state);
 }
 
 void BM_Gravar_Aptitudes_Nuevo(benchmark::State &s) {

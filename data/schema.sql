@@ -10,8 +10,9 @@
 --     two decimals by their writer).
 -- lumven-install runs this file once on a new file. What the program adds beyond these
 -- tables (the folded copy of the register's searched texts, ALUMNOS_PLEGADOS, and the
--- triggers that keep it) is made by esquema::actualizarEsquema (src/model/Esquema.cpp), run
--- by the installer after this file and on every open of a data file that lacks it.
+-- marks of the students to fold again, ALUMNOS_PENDIENTES, with the triggers in plain SQL
+-- that write them) is made by esquema::actualizarEsquema (src/model/Esquema.cpp), run by
+-- the installer after this file and on every open of a data file.
 
 -- Accounts with a stored password (the administrator's row). PASSWORD holds an Argon2id
 -- hash of the upper-cased password, never the password itself.

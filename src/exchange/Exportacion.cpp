@@ -2,6 +2,7 @@
 
 #include "exchange/Rutas.h"
 #include "exchange/SubstitucionSegura.h"
+#include "model/Esquema.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,11 +33,13 @@ void copiarEn(db::Database &db, const QString &ruta, const QString &nomeAmosado)
     }
 }
 
-// The blanks of an anonymous copy: names and numbers, questionnaire and account passwords.
+// The blanks of an anonymous copy: names and numbers (in the folded copy too), questionnaire
+// and account passwords.
 void anonimizar(db::Database &copia) {
     const QString branco = QStringLiteral(" ");
     copia.exec(QStringLiteral("UPDATE ALUMNOS SET DNI = ?, APEL1 = ?, APEL2 = ?, NOMBRE = ?"),
                {branco, branco, branco, branco});
+    esquema::plegarPendientes(copia);
     copia.exec(QStringLiteral("UPDATE ALUMNOS_FECHAS SET PASSWORD = ?"), {QString("")});
     copia.exec(QStringLiteral("DELETE FROM PASSWORD"));
 }

@@ -1,6 +1,6 @@
 #include "model/Esquema.h"
 
-#include <QSet>
+#include <QHash>
 #include <vector>
 
 namespace lumven::esquema {
@@ -10,10 +10,13 @@ namespace {
 struct Objeto {
     const char *nombre;
     const char *sql;
+    bool disparador = false; // made anew when the file holds another text under its name
 };
 
-// The folded copy of the register's searched texts. CODIGO is ALUMNOS.CODIGO as stored; the
-// table is ordered by it, so that a search walking it lists the students by code.
+// The folded copy of the register's searched texts, and the marks of the students to fold again.
+// CODIGO is ALUMNOS.CODIGO as stored; the copy is ordered by it, so that a search walking it
+// lists the students by code. The marks carry no key: a trigger's INSERT can never conflict, so
+// no client's write to ALUMNOS fails because of them (whatever its ON CONFLICT clause).
 const std::vector<Objeto> &objetosPlegados() {
     static const std::vector<Objeto> objetos = {
         {"ALUMNOS_PLEGADOS", "CREATE TABLE ALUMNOS_PLEGADOS ("
@@ -25,47 +28,65 @@ const std::vector<Objeto> &objetosPlegados() {
                              ") WITHOUT ROWID"},
         {"ALUMNOS_PLEGADOS_DNI", "CREATE INDEX ALUMNOS_PLEGADOS_DNI ON ALUMNOS_PLEGADOS (DNI_P)"},
         {"ALUMNOS_PLEGADOS_CODIGO", "CREATE INDEX ALUMNOS_PLEGADOS_CODIGO ON ALUMNOS_PLEGADOS (CODIGO_P)"},
+        {"ALUMNOS_PENDIENTES", "CREATE TABLE ALUMNOS_PENDIENTES (CODIGO TEXT)"},
         {"ALUMNOS_PLEGADOS_ALTA",
          "CREATE TRIGGER ALUMNOS_PLEGADOS_ALTA AFTER INSERT ON ALUMNOS BEGIN"
-         " INSERT OR REPLACE INTO ALUMNOS_PLEGADOS (CODIGO, DNI_P, CODIGO_P, APEL1_P, APEL2_P)"
-         " VALUES (NEW.CODIGO, LUMVEN_PLEGAR(NEW.DNI), LUMVEN_PLEGAR(NEW.CODIGO), LUMVEN_PLEGAR(NEW.APEL1),"
-         " LUMVEN_PLEGAR(NEW.APEL2)); END"},
+         " INSERT INTO ALUMNOS_PENDIENTES (CODIGO) VALUES (NEW.CODIGO); END",
+         true},
         {"ALUMNOS_PLEGADOS_CAMBIO",
-         "CREATE TRIGGER ALUMNOS_PLEGADOS_CAMBIO AFTER UPDATE OF CODIGO, DNI, APEL1, APEL2 ON ALUMNOS BEGIN"
-         " DELETE FROM ALUMNOS_PLEGADOS WHERE CODIGO = OLD.CODIGO;"
-         " INSERT OR REPLACE INTO ALUMNOS_PLEGADOS (CODIGO, DNI_P, CODIGO_P, APEL1_P, APEL2_P)"
-         " VALUES (NEW.CODIGO, LUMVEN_PLEGAR(NEW.DNI), LUMVEN_PLEGAR(NEW.CODIGO), LUMVEN_PLEGAR(NEW.APEL1),"
-         " LUMVEN_PLEGAR(NEW.APEL2)); END"},
-        {"ALUMNOS_PLEGADOS_BAIXA", "CREATE TRIGGER ALUMNOS_PLEGADOS_BAIXA AFTER DELETE ON ALUMNOS BEGIN"
-                                   " DELETE FROM ALUMNOS_PLEGADOS WHERE CODIGO = OLD.CODIGO; END"},
+         "CREATE TRIGGER ALUMNOS_PLEGADOS_CAMBIO AFTER UPDATE OF CODIGO, DNI, APEL1, APEL2 ON ALUMNOS"
+         " WHEN NEW.CODIGO IS NOT OLD.CODIGO OR NEW.DNI IS NOT OLD.DNI OR NEW.APEL1 IS NOT OLD.APEL1"
+         " OR NEW.APEL2 IS NOT OLD.APEL2 BEGIN"
+         " INSERT INTO ALUMNOS_PENDIENTES (CODIGO) VALUES (OLD.CODIGO);"
+         " INSERT INTO ALUMNOS_PENDIENTES (CODIGO) SELECT NEW.CODIGO WHERE NEW.CODIGO IS NOT OLD.CODIGO; END",
+         true},
+        {"ALUMNOS_PLEGADOS_BAIXA",
+         "CREATE TRIGGER ALUMNOS_PLEGADOS_BAIXA AFTER DELETE ON ALUMNOS BEGIN"
+         " INSERT INTO ALUMNOS_PENDIENTES (CODIGO) VALUES (OLD.CODIGO); END",
+         true},
     };
     return objetos;
 }
 
-QSet<QString> objetosExistentes(db::Database &bd) {
-    QSet<QString> nombres;
-    db::Selection s(bd, "SELECT name FROM sqlite_master");
+// The file's objects: name (upper case) and the text that made them.
+QHash<QString, QString> objetosExistentes(db::Database &bd) {
+    QHash<QString, QString> objetos;
+    db::Selection s(bd, "SELECT name, sql FROM sqlite_master");
     while (s.next())
-        nombres.insert(s.text("name").toUpper());
-    return nombres;
+        objetos.insert(s.text("name").toUpper(), s.text("sql"));
+    return objetos;
 }
 
-// Makes the missing objects of the folded copy and fills it afresh: a copy that lacked a table,
-// an index or a trigger cannot be trusted to match ALUMNOS.
-void copiaPlegada(db::Database &bd, const QSet<QString> &existentes) {
+// Whether an object must be made: missing, or a trigger made by another text (an earlier
+// build's, which called the program's own folding function).
+bool hayQueFacer(const Objeto &o, const QHash<QString, QString> &existentes) {
+    const auto it = existentes.find(QString::fromLatin1(o.nombre));
+    return it == existentes.end() || (o.disparador && *it != QLatin1String(o.sql));
+}
+
+constexpr const char *kPlegarDesde =
+    "INSERT INTO ALUMNOS_PLEGADOS (CODIGO, DNI_P, CODIGO_P, APEL1_P, APEL2_P) "
+    "SELECT CODIGO, COALESCE(LUMVEN_PLEGAR(DNI), ''), "
+    "COALESCE(LUMVEN_PLEGAR(CODIGO), ''), COALESCE(LUMVEN_PLEGAR(APEL1), ''), "
+    "COALESCE(LUMVEN_PLEGAR(APEL2), '') FROM ALUMNOS";
+
+// Makes the missing or outdated objects of the folded copy and fills it afresh: a copy that
+// lacked a table, an index or its triggers cannot be trusted to match ALUMNOS.
+void copiaPlegada(db::Database &bd, const QHash<QString, QString> &existentes) {
     for (const Objeto &o : objetosPlegados())
-        if (!existentes.contains(QString::fromLatin1(o.nombre)))
+        if (hayQueFacer(o, existentes)) {
+            if (existentes.contains(QString::fromLatin1(o.nombre)))
+                bd.exec(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(o.nombre)));
             bd.exec(QString::fromLatin1(o.sql));
+        }
     bd.exec("DELETE FROM ALUMNOS_PLEGADOS");
-    bd.exec("INSERT INTO ALUMNOS_PLEGADOS (CODIGO, DNI_P, CODIGO_P, APEL1_P, APEL2_P) "
-            "SELECT CODIGO, LUMVEN_PLEGAR(DNI), LUMVEN_PLEGAR(CODIGO), LUMVEN_PLEGAR(APEL1), "
-            "LUMVEN_PLEGAR(APEL2) "
-            "FROM ALUMNOS");
+    bd.exec(QString::fromLatin1(kPlegarDesde));
+    bd.exec("DELETE FROM ALUMNOS_PENDIENTES");
 }
 
-bool faltaAlgo(const std::vector<Objeto> &objetos, const QSet<QString> &existentes) {
+bool faltaAlgo(const std::vector<Objeto> &objetos, const QHash<QString, QString> &existentes) {
     for (const Objeto &o : objetos)
-        if (!existentes.contains(QString::fromLatin1(o.nombre)))
+        if (hayQueFacer(o, existentes))
             return true;
     return false;
 }
@@ -73,10 +94,36 @@ bool faltaAlgo(const std::vector<Objeto> &objetos, const QSet<QString> &existent
 } // namespace
 
 void actualizarEsquema(db::Database &bd) {
-    const QSet<QString> existentes = objetosExistentes(bd);
-    if (!faltaAlgo(objetosPlegados(), existentes))
+    const QHash<QString, QString> existentes = objetosExistentes(bd);
+    if (!faltaAlgo(objetosPlegados(), existentes)) {
+        plegarPendientes(bd);
         return;
+    }
     db::enTransaccion(bd, [&] { copiaPlegada(bd, existentes); });
+}
+
+void plegarPendientes(db::Database &bd) {
+    {
+        db::Selection marcas(bd, QStringLiteral("SELECT 1 FROM ALUMNOS_PENDIENTES LIMIT 1"));
+        if (!marcas.next())
+            return;
+    }
+    // Statements kept prepared on the connection: the register's save folds the student it wrote.
+    static const QString sentencias[] = {
+        QStringLiteral(
+            "DELETE FROM ALUMNOS_PLEGADOS WHERE CODIGO IN (SELECT CODIGO FROM ALUMNOS_PENDIENTES)"),
+        QString::fromLatin1(kPlegarDesde) +
+            QStringLiteral(" WHERE CODIGO IN (SELECT CODIGO FROM ALUMNOS_PENDIENTES)"),
+        QStringLiteral("DELETE FROM ALUMNOS_PENDIENTES"),
+    };
+    auto plegar = [&] {
+        for (const QString &sql : sentencias)
+            db::Preparada(bd, sql).step();
+    };
+    if (bd.enTransaccion()) // all or nothing with the caller's writes
+        plegar();
+    else
+        db::enTransaccion(bd, plegar);
 }
 
 } // namespace lumven::esquema

@@ -94,7 +94,9 @@ TEST_F(Install, MakesEveryTableWithItsUniquePrimaryKey) {
     QStringList expected;
     for (const auto &[name, k] : keys)
         expected << qPrintable(name);
-    expected << "ALUMNOS_PLEGADOS"; // the folded copy of the register's searched texts
+    // The folded copy of the register's searched texts, and the marks of the students to fold.
+    expected << "ALUMNOS_PLEGADOS"
+             << "ALUMNOS_PENDIENTES";
     expected.sort();
     EXPECT_EQ(tables, expected);
 

@@ -1,12 +1,17 @@
 // The start-up's integrity check: the whole file when it is small, every table but the steps'
-// answers when it is large; and how a lock by another program is named.
+// answers when it is large, and only the tables that never grow when nobody has written the file
+// since the program's clean close; and how a lock by another program is named.
 #include "support/FreshDatabase.h"
 
+#include "app/shell/Arranque.h"
 #include "app/shell/ComprobacionBD.h"
 #include "db/Database.h"
 #include "model/ModuleState.h"
+#include "model/tablas/Alumnos.h"
 
 #include <QFile>
+#include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lumven;
@@ -50,7 +55,115 @@ class ComprobacionBD : public DbTest {
     }
 };
 
+// Statements run by the sqlite3 shell, another program, on the file.
+void conShell(const QString &ruta, const QString &sql) {
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), ruta});
+    ASSERT_TRUE(p.waitForStarted(30000)) << "the sqlite3 shell (scripts/deps installs it)";
+    p.write(sql.toUtf8());
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+bool limpa(const QString &ruta) {
+    db::Database bd;
+    bd.open(ruta);
+    return cerradaLimpia(bd);
+}
+
 } // namespace
+
+TEST_F(ComprobacionBD, SoONoEscritoDesdeOPecheDoProgramaPasaPorLimpo) {
+    struct Caso {
+        const char *que;
+        std::function<void(const QString &)> despois;
+        bool limpa;
+    };
+    const std::vector<Caso> casos = {
+        {"nothing after the close", [](const QString &) {}, true},
+        {"opened by the program's start and searched, then a crash",
+         [](const QString &r) {
+             ASSERT_TRUE(Abrir_Base_Datos(r));
+             Buscar_Alumnos(gral.gBD, {TipoBusqueda::Apellidos, {}, "souto", {}, false});
+             gral.gBD.close();
+         },
+         true},
+        {"a write of the program, then a crash",
+         [](const QString &r) {
+             db::Database bd;
+             bd.open(r);
+             bd.exec("UPDATE ALUMNOS SET APEL2 = 'Rei'");
+         },
+         false},
+        {"a write of another program",
+         [](const QString &r) { conShell(r, "UPDATE ALUMNOS SET NOMBRE = 'Iria';"); }, false},
+        {"the user version set by another program",
+         [](const QString &r) { conShell(r, "PRAGMA user_version = 7;"); }, false},
+        {"turned to write-ahead log", [](const QString &r) { conShell(r, "PRAGMA journal_mode = WAL;"); },
+         false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        fresh.reset();
+        fresh = std::make_unique<FreshDatabase>();
+        gral.gBD.exec("INSERT INTO ALUMNOS (CODIGO, APEL1) VALUES ('A1', 'Souto')");
+        const QString ruta = fresh->dbPath();
+        EXPECT_FALSE(cerradaLimpia(gral.gBD)); // written since it was opened
+        Cerrar_Base_Datos();
+        EXPECT_TRUE(limpa(ruta));
+        c.despois(ruta);
+        EXPECT_EQ(limpa(ruta), c.limpa);
+    }
+    fresh.reset();
+    fresh = std::make_unique<FreshDatabase>();
+    EXPECT_FALSE(cerradaLimpia(gral.gBD)) << "a file the program never closed";
+}
+
+TEST_F(ComprobacionBD, UnhaDanaSegueRexeitadaAoArrancar) {
+    struct Caso {
+        const char *que;
+        const char *tabla; // the table damaged, or none: the file cut short by a page
+        bool pecheLimpo, escritaDespois;
+    };
+    const Caso casos[] = {
+        {"a crash, then damage", "ALUMNOS", false, false},
+        {"a clean close, a write of another program, then damage", "ALUMNOS", true, true},
+        // The tables that come with the file are checked at every start.
+        {"a clean close, then damage in the schools", "CENTROS", true, false},
+        {"a clean close, then damage in the accounts", "PASSWORD", true, false},
+        {"a clean close, then the file cut short", nullptr, true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        fresh.reset();
+        fresh = std::make_unique<FreshDatabase>();
+        encher();
+        const QString ruta = fresh->dbPath();
+        if (c.pecheLimpo)
+            Cerrar_Base_Datos();
+        if (c.escritaDespois)
+            conShell(ruta, "UPDATE ALUMNOS SET NOMBRE = 'Iria' WHERE CODIGO = 'C0001';");
+        if (c.tabla) {
+            gral.gBD.open(ruta);
+            estragar(c.tabla);
+        } else {
+            QFile f(ruta);
+            ASSERT_TRUE(f.resize(f.size() - 4096));
+        }
+        int numero = 0;
+        try {
+            db::Database bd;
+            bd.open(ruta);
+            comprobarBaseDatos(bd);
+        } catch (const db::DbError &e) {
+            numero = e.number;
+        }
+        EXPECT_NE(numero, 0);
+        if (c.tabla)
+            EXPECT_EQ(numero, 3049);
+    }
+}
 
 TEST_F(ComprobacionBD, DamageIsFoundWhereTheFileIsChecked) {
     struct Caso {

@@ -1,6 +1,7 @@
 #pragma once
-// Empty database files with the program's tables, made from data/schema.sql with the model
-// library alone (no installer, no windows): for the table, query and database tests.
+// Empty database files with the program's tables, made from data/schema.sql and the schema's
+// update with the model library alone (no installer, no windows): for the table, query and
+// database tests.
 
 #include "db/Database.h"
 

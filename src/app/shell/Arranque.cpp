@@ -75,6 +75,13 @@ bool Abrir_Base_Datos(const QString &ruta) {
 }
 
 void Cerrar_Base_Datos() {
+    // Marks folded before the stamp: the next start then writes nothing.
+    try {
+        if (gral.gBD.isOpen() && !gral.gBD.enTransaccion())
+            esquema::plegarPendientes(gral.gBD);
+    } catch (const db::DbError &) {
+    }
+    marcarCierreLimpio(gral.gBD);
     gral.gBD.close();
 }
 

@@ -20,7 +20,9 @@ bool Main();
 bool Abrir_Base_Datos(const QString &ruta);
 // The text of the box for a failed open.
 QString textoErrorApertura(const db::DbError &e);
-// Closes gBD.
+// Closes gBD: folds the students still marked (model/Esquema.h) and stamps the file as closed
+// cleanly (ComprobacionBD.h), so that the next start writes nothing and checks no more than what
+// does not grow with the file.
 void Cerrar_Base_Datos();
 
 // Ends the program with `estado`, through the way main() has set (it leaves the event loop).

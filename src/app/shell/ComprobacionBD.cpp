@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
+#include <optional>
 #include <sqlite3.h>
 
 #include <unistd.h>
@@ -98,15 +100,13 @@ void comprobarEsquema(db::Database &bd, const std::vector<TablaEsperada> &tablas
 // The answers of the three steps: nearly all of a large file.
 const QStringList kTablasRespostas = {"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO",
                                       "PUNTOS_NOTAS_MEDIAS_BACHI", "PUNTOS_PROFESIONES"};
+// The tables that come filled with the file and never grow: the accounts, the schools and the
+// career outlets.
+const QStringList kTablasFixas = {"PASSWORD",       "CENTROS",      "RESUL_AREAS",
+                                  "RESUL_FAMILIAS", "RESUL_GRUPOS", "RESUL_ELEMENTOS"};
 
-void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tablas, qint64 tamanoCompleto) {
-    QList<QVariant> partes;
-    if (QFileInfo(bd.path()).size() <= tamanoCompleto)
-        partes << QVariant(); // the whole file
-    else
-        for (const TablaEsperada &t : tablas)
-            if (!kTablasRespostas.contains(t.nombre))
-                partes << t.nombre;
+// The engine's quick check of the whole file (a null part) or of each table named.
+void comprobarPartes(db::Database &bd, const QList<QVariant> &partes) {
     for (const QVariant &parte : partes) {
         db::Selection s(bd,
                         parte.isNull() ? QStringLiteral("SELECT * FROM pragma_quick_check")
@@ -118,6 +118,60 @@ void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tab
                 throw db::DbError(kErrDanada, "El archivo '" + bd.path() + "' está dañado: " + r);
         }
     }
+}
+
+void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tablas, qint64 tamanoCompleto) {
+    QList<QVariant> partes;
+    if (QFileInfo(bd.path()).size() <= tamanoCompleto)
+        partes << QVariant(); // the whole file
+    else
+        for (const TablaEsperada &t : tablas)
+            if (!kTablasRespostas.contains(t.nombre))
+                partes << t.nombre;
+    comprobarPartes(bd, partes);
+}
+
+// The file's header (the first 100 bytes), read while the engine holds the file against writers.
+struct Cabecera {
+    quint32 cambios = 0;    // the change counter, moved by every write transaction of any client
+    quint32 paxinas = 0;    // the size in pages, valid when validoPara is the change counter
+    quint32 sello = 0;      // the user version: this program's stamp of a clean close
+    quint32 validoPara = 0; // the change counter when the size was written
+    qint64 tamanoPaxina = 0;
+    bool diario = false; // rollback journal (not write-ahead log) for writes and reads
+};
+
+std::optional<Cabecera> leerCabecera(const QString &ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray h = f.read(100);
+    if (h.size() != 100 || !h.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return std::nullopt;
+    const auto *b = reinterpret_cast<const uchar *>(h.constData());
+    Cabecera c;
+    const quint16 tamano = qFromBigEndian<quint16>(b + 16);
+    c.tamanoPaxina = tamano == 1 ? 65536 : tamano;
+    c.diario = b[18] == 1 && b[19] == 1;
+    c.cambios = qFromBigEndian<quint32>(b + 24);
+    c.paxinas = qFromBigEndian<quint32>(b + 28);
+    c.sello = qFromBigEndian<quint32>(b + 60);
+    c.validoPara = qFromBigEndian<quint32>(b + 92);
+    return c;
+}
+
+// The stamp of a clean close for a change counter: mixed with a constant, so that a file whose
+// user version was never set (0) or set by another program does not pass for clean.
+constexpr quint32 kSello = 0x4C554D56; // "LUMV"
+quint32 selloPara(quint32 cambios) {
+    return cambios ^ kSello;
+}
+
+// Inside a transaction, a read that holds the file: no other client can write it until the end
+// of the transaction.
+void sosterFicheiro(db::Database &bd) {
+    db::Selection s(bd, QStringLiteral("SELECT COUNT(*) AS N FROM sqlite_master"));
+    s.next();
 }
 
 void comprobarEscritura(db::Database &bd) {
@@ -132,10 +186,40 @@ void comprobarEscritura(db::Database &bd) {
 
 } // namespace
 
+bool cerradaLimpia(db::Database &bd) {
+    bool limpa = false;
+    db::enTransaccion(bd, [&] {
+        sosterFicheiro(bd);
+        const std::optional<Cabecera> c = leerCabecera(bd.path());
+        limpa = c && c->diario && c->validoPara == c->cambios && c->sello == selloPara(c->cambios) &&
+                QFileInfo(bd.path()).size() == qint64(c->paxinas) * c->tamanoPaxina;
+    });
+    return limpa;
+}
+
+void marcarCierreLimpio(db::Database &bd) {
+    if (!bd.isOpen() || bd.enTransaccion())
+        return;
+    try {
+        // The stamp's own write moves the counter by one: the stamp is made for the counter after it.
+        db::enTransaccion(bd, [&] {
+            sosterFicheiro(bd);
+            const std::optional<Cabecera> c = leerCabecera(bd.path());
+            if (c && c->diario)
+                bd.exec(QStringLiteral("PRAGMA user_version = %1").arg(qint32(selloPara(c->cambios + 1))));
+        });
+    } catch (const db::DbError &) {
+        // Not stamped: the next start checks the file as after a crash.
+    }
+}
+
 void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto) {
     const std::vector<TablaEsperada> tablas = tablasEsperadas();
     comprobarEsquema(bd, tablas);
-    comprobarIntegridad(bd, tablas, tamanoCompleto);
+    if (cerradaLimpia(bd))
+        comprobarPartes(bd, QList<QVariant>(kTablasFixas.begin(), kTablasFixas.end()));
+    else
+        comprobarIntegridad(bd, tablas, tamanoCompleto);
     comprobarEscritura(bd);
 }
 

@@ -1,5 +1,6 @@
 #include "model/tablas/Alumnos.h"
 
+#include "model/Esquema.h"
 #include "model/tablas/Cuestionarios.h"
 
 namespace lumven {
@@ -68,6 +69,8 @@ std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqued
     QVariantList params;
     bool plegada = false;
     const QString where = condicion(criterio, params, plegada);
+    if (plegada) // students written since the last fold, by this program or any other client
+        esquema::plegarPendientes(bd);
     // The folded copy is walked first (in code order), each match joined to its student; a
     // student whose school is missing from CENTROS is still found.
     const QString desde =
@@ -169,6 +172,7 @@ ResultadoGrabacion Grabar_Alumno_Cuestionario(db::Database &bd, TipoGrabacion ti
             return;
         }
         Grabar_Alumno(bd, alumno);
+        esquema::plegarPendientes(bd); // in the save: the searches after it only read
         Grabar_Cuestionario(bd, alumno.Codigo, fecha, datos);
     });
     return resultado;

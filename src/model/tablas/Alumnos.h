@@ -30,7 +30,8 @@ struct CriterioBusqueda {
 };
 
 // Students matching the criterion, with their school's name ("" when the school is unknown),
-// ordered by code. Fills Dni..Grupo and CenNom; the rest stays empty.
+// ordered by code. Fills Dni..Grupo and CenNom; the rest stays empty. A pattern search first
+// folds the students written since the last fold (esquema::plegarPendientes), which writes.
 std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqueda &criterio);
 
 // Dates ("dd/mm/yyyy") of a student's questionnaires, oldest first.

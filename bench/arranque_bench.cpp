@@ -1,0 +1,76 @@
+// The start-up's open of the data file (Abrir_Base_Datos: the open, the checks before any window,
+// the schema brought up to date), which must not grow with the questionnaires; against the floor,
+// the engine's own open of the same file with the reads every start makes.
+//   LUMVEN_BENCH_CUESTIONARIOS=1000,100000: the ratio of the two sizes is the figure.
+#include "Entorno.h"
+
+#include "app/shell/Arranque.h"
+#include "model/ModuleState.h"
+
+#include <QFile>
+
+namespace lumven::banco {
+
+namespace {
+
+// After the program's own close, as every start but the first after a crash or another
+// program's write.
+void BM_Arranque(benchmark::State &state) {
+    const QString ruta = abrir(int(state.range(0))).baseDatos;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Cerrar_Base_Datos();
+        state.ResumeTiming();
+        if (!Abrir_Base_Datos(ruta))
+            state.SkipWithError("the file did not open");
+    }
+}
+
+// After a close that was not the program's own (a crash, or the file written by another
+// program): the start checks the whole file, or every table but the steps' answers.
+void BM_Arranque_Sen_Peche(benchmark::State &state) {
+    const QString ruta = abrir(int(state.range(0))).baseDatos;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gral.gBD.exec(QStringLiteral("PRAGMA user_version = 0")); // a write, then no clean close
+        gral.gBD.close();
+        state.ResumeTiming();
+        if (!Abrir_Base_Datos(ruta))
+            state.SkipWithError("the file did not open");
+    }
+}
+
+// The floor: the engine opens the file for reading and writing, reads the file's header and the
+// schema (every table's columns and indexes) and the accounts' table, and closes it.
+void BM_Arranque_Suelo(benchmark::State &state) {
+    const QString ruta = abrir(int(state.range(0))).baseDatos;
+    Cerrar_Base_Datos();
+    const QByteArray nome = QFile::encodeName(ruta);
+    for (auto _ : state) {
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly) || f.read(100).size() != 100)
+            state.SkipWithError("no header");
+        f.close();
+        sqlite3 *h = nullptr;
+        if (sqlite3_open_v2(nome.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            state.SkipWithError("the file did not open");
+        {
+            Sentencia esquema(
+                h, "SELECT m.name, c.name, i.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                   "LEFT JOIN pragma_index_list(m.name) i WHERE m.type = 'table'");
+            Sentencia contas(h, "SELECT USUARIO, PASSWORD FROM PASSWORD");
+            esquema.hecho();
+            contas.hecho();
+        }
+        sqlite3_close(h);
+    }
+    abrir(int(state.range(0)));
+}
+
+BENCHMARK(BM_Arranque)->Apply(tamanos);
+BENCHMARK(BM_Arranque_Sen_Peche)->Apply(tamanos);
+BENCHMARK(BM_Arranque_Suelo)->Apply(tamanos);
+
+} // namespace
+
+} // namespace lumven::banco
