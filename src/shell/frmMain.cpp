@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "exchange/Avance.h"
 #include "exchange/frmExportar.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
@@ -12,6 +13,7 @@
 #include "register/frmDatosPersona.h"
 #include "shell/Arranque.h"
 #include "shell/BorrarCuestionarios.h"
+#include "shell/DialogoAvance.h"
 #include "shell/Imagenes.h"
 #include "shell/frmAcercaDe.h"
 #include "shell/frmImpUltCuestionario.h"
@@ -257,6 +259,10 @@ void frmMain::mnuConResultados_Click() {
 }
 
 void frmMain::mnuBorrar_Click() {
+    // The deletion and the compaction of a large file take a while: the wait cursor from the
+    // question on (the box itself shows the arrow), and the progress once they last.
+    DialogoAvance avance(this, QStringLiteral("Borrando os cuestionarios..."));
+    exchange::LatexoSqlite latexo(gral.gBD, &avance);
     Borrar_Cuestionarios(windowTitle());
 }
 

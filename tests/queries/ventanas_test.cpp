@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,24 @@ TEST_F(Ventanas, BothWindowsAfterLoading) {
     EXPECT_EQ(r->lstAlumnos->headerItem()->text(15), "Media 12");
     EXPECT_EQ(r->fraMedias->title(), " Medias ");
     EXPECT_EQ(r->fraMedias->findChildren<QLabel *>().size(), 12);
+}
+
+// The key to the averages: twelve labels in one face and size, each on one line in its box.
+TEST_F(Ventanas, TheAveragesKeyInOneFontThatFitsEveryLabel) {
+    frmConResultados *r = abrir<frmConResultados>();
+    const QList<QLabel *> claves = r->fraMedias->findChildren<QLabel *>();
+    ASSERT_EQ(claves.size(), 12);
+    const QFont f = claves.front()->font();
+    EXPECT_FALSE(f.bold());
+    for (QLabel *l : claves) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_EQ(l->font().family(), f.family());
+        EXPECT_EQ(l->font().pointSizeF(), f.pointSizeF());
+        EXPECT_FALSE(l->wordWrap());
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width());
+    }
+    EXPECT_EQ(r->findChild<QLabel *>(QStringLiteral("lblMedia11"))->text(),
+              QStringLiteral("11. Militar e Seguridade"));
 }
 
 TEST_F(Ventanas, TheCourseAndModalityRules) {
