@@ -27,7 +27,7 @@ class DialogoAvance : public exchange::Avance {
     void paso(int feito, int total) override;
     void latexo() override;
 
-    // How long the work runs before the dialog shows, in milliseconds (800; a test sets 0).
+    // How long the work runs before the dialog shows, in milliseconds (500; a test sets 0).
     static int retardo();
     static void setRetardo(int ms);
 
