@@ -2,6 +2,7 @@
 
 #include "print/Fuentes.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace lumven::print {
 
@@ -176,13 +178,20 @@ bool configurarImpresora(QWidget *padre) {
         return respuestaConfiguracion()(impresoraSistema());
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return false;
-    QPrintDialog dialogo(&impresoraSistema(), padre);
-    dialogo.setWindowTitle(QStringLiteral("Seleccionar impresora"));
-    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialogo.exec() == QDialog::Accepted;
+    return dialogoConfiguracion(padre)->exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<QPrintDialog> dialogoConfiguracion(QWidget *padre) {
+    auto dialogo = std::make_unique<QPrintDialog>(&impresoraSistema(), padre);
+    dialogo->setWindowTitle(QStringLiteral("Seleccionar impresora"));
+    dialogo->setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialogo->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogo->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialogo->setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (auto *botones = dialogo->findChild<QDialogButtonBox *>())
+        if (QPushButton *aceptar = botones->button(QDialogButtonBox::Ok))
+            aceptar->setText(QStringLiteral("Aceptar"));
+    return dialogo;
 }
 
 void setRespuestaConfiguracion(std::function<bool(QPrinter &)> respuesta) {

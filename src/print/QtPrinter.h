@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -50,6 +51,9 @@ QPrinter &impresoraSistema();
 // accepted it; cancelling changes nothing. On Qt's offscreen platform, where nobody could
 // answer, the dialog is not shown unless a test has set an answer.
 bool configurarImpresora(QWidget *padre);
+// That dialog as it is shown: titled "Seleccionar impresora", without the choices of pages, and
+// its confirm button "Aceptar", for it only chooses the printer.
+std::unique_ptr<QPrintDialog> dialogoConfiguracion(QWidget *padre);
 // Tests: what the dialog does instead of showing itself (nullptr: show it again).
 void setRespuestaConfiguracion(std::function<bool(QPrinter &)> respuesta);
 

@@ -273,6 +273,37 @@ TEST_F(Academico, SegundoCursoBloqueadoParaPrimeroDeBacharelato) {
     }
 }
 
+TEST_F(Academico, ElTabuladorDeBacharelatoSoloPasaPorLasNotas) {
+    for (const char *curso : {"2B", "1B"}) {
+        SCOPED_TRACE(curso);
+        frmDatosAcademicos &w = abrir("B", curso);
+        w.show();
+        grid::Rejilla &g = *controles(w).sprDatosBach;
+        g.setFocus();
+        g.setCurrentCell(2, 1); // row 3, first year
+        std::vector<std::pair<int, int>> pasos;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(&g, Qt::Key_Tab);
+            pasos.emplace_back(g.currentColumn() + 1, g.currentRow() + 1);
+        }
+        // Second year's mark beside it, never the empty column between; with the second year
+        // locked (1B), down the first year only.
+        if (QString(curso) == "2B")
+            EXPECT_EQ(pasos, (std::vector<std::pair<int, int>>{{5, 3}, {2, 4}, {5, 4}}));
+        else
+            EXPECT_EQ(pasos, (std::vector<std::pair<int, int>>{{2, 4}, {2, 5}, {2, 6}}));
+        // From the last first-year mark of a 2B, the second year's rows below it.
+        g.setCurrentCell(25, 1); // (2, 26)
+        QTest::keyClick(&g, Qt::Key_Tab);
+        if (QString(curso) == "2B")
+            EXPECT_EQ(std::pair(g.currentColumn() + 1, g.currentRow() + 1), std::pair(5, 26));
+        else // wraps to the first mark
+            EXPECT_EQ(std::pair(g.currentColumn() + 1, g.currentRow() + 1), std::pair(2, 3));
+        Ventana::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Academico, UnAlumnoDeESOAbreEnSuPestanaConCerosYSinBacharelato) {
     frmDatosAcademicos &w = abrir("E", "3E");
     EXPECT_EQ(controles(w).SSTab1->currentIndex(), 0);

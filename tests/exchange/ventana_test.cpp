@@ -2,6 +2,7 @@
 #include "support/Intercambio.h"
 
 #include "app/shell/frmPassword.h"
+#include "support/AvanceVisto.h"
 
 #include <QAction>
 
@@ -149,5 +150,55 @@ TEST_F(Ventana, TheMenuItemsOpenItInTheirModeAndTheGuestKeepsThemDisabled) {
         EXPECT_EQ(v.lbltipo->text(), QLatin1String(modo == 5 ? ".txt" : ".mdb"));
         QTest::mouseClick(v.cmdCancelar, Qt::LeftButton);
         EXPECT_FALSE(aberta());
+    }
+}
+
+TEST_F(Ventana, OpensWithTheFocusInTheNameBox) {
+    for (int modo : {3, 4, 5, 7}) {
+        SCOPED_TRACE(modo);
+        frmExportar &v = ventana(modo);
+        EXPECT_EQ(v.focusWidget(), v.txtBDCopia);
+        ui::Carga<frmExportar>::unload();
+    }
+}
+
+TEST_F(Ventana, EveryOperationShowsItsProgressFromAceptarUnderTheWaitCursor) {
+    // Each dialog shows before any check of the file, and is gone with the wait cursor before
+    // the box that ends the operation.
+    escribir(QStringLiteral("boa.txt"), "1,Un,Uno,Ana,,D,E\n2,Dous,Dos,Bea,,D,E\n");
+    escribir(QStringLiteral("mala.txt"), "1,Un,Uno,Ana,,D,E\nsen comas\n");
+    escribir(QStringLiteral("texto.mdb"), QByteArray("non son unha base de datos\n").repeated(100));
+    struct Caso {
+        int modo;
+        const char *nome;
+        const char *texto;
+        const char *comezoCaixa;
+    };
+    const Caso casos[] = {
+        {4, "copia", "Copiando a base de datos...", "A nova base de datos "},
+        {3, "anonima", "Copiando a base de datos...", "A nova base de datos "},
+        {5, "boa", "Cargando os alumnos...", "Foron cargados 2 alumnos"},
+        {5, "mala", "Cargando os alumnos...", "Non se cargou ningún alumno"},
+        {7, "texto", "Cargando os cuestionarios...", "Error Nº "},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui::MessageBox::clearRecord();
+        AvanceVisto visto;
+        frmExportar &v = ventana(c.modo);
+        const QString titulo = v.windowTitle();
+        aceptar(v, QLatin1String(c.nome));
+        ASSERT_EQ(visto.vistos.size(), 1u);
+        EXPECT_EQ(visto.vistos[0].texto, QLatin1String(c.texto));
+        EXPECT_EQ(visto.vistos[0].titulo, titulo);
+        EXPECT_TRUE(visto.vistos[0].espera);
+        EXPECT_TRUE(visto.vistos[0].modal);
+        EXPECT_EQ(visto.vistos[0].cajasAntes, 0u);
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_TRUE(cajas()[0].texto.startsWith(QString::fromUtf8(c.comezoCaixa)))
+            << cajas()[0].texto.toStdString();
+        EXPECT_FALSE(ui::cursorEnEspera());
+        EXPECT_TRUE(sinAvance());
+        ui::Carga<frmExportar>::unload();
     }
 }

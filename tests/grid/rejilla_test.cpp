@@ -332,3 +332,41 @@ TEST(RejillaContenido, ACellOutsideTheGridIsAnError) {
     EXPECT_THROW(g.editarComoUsuario(0, 1, "x"), std::out_of_range);
     EXPECT_NO_THROW(g.setColorTexto(Rango::todo(), Qt::red));
 }
+
+TEST(RejillaTabulador, TabGoesOnlyThroughTheCellsThatTakeAnEntry) {
+    // Three columns of entries around an empty locked one, a hidden column and a hidden row.
+    Rejilla g(5, 4);
+    g.setBloqueo(Rango::columna(3), true);
+    g.setBloqueo(Rango::fila(1), true);     // a heading row
+    g.setBloqueo(Rango::celda(4, 3), true); // one locked cell among entries
+    g.setAnchoColumna(5, 0);
+    g.setAltoFila(4, 0);
+    g.show();
+    g.setFocus();
+    g.setCurrentCell(1, 0); // (1, 2)
+    const auto posicion = [&g] { return std::pair(g.currentColumn() + 1, g.currentRow() + 1); };
+    using P = std::pair<int, int>;
+    std::vector<P> adiante;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(&g, Qt::Key_Tab);
+        adiante.push_back(posicion());
+    }
+    // Past the last entry, the first one again.
+    EXPECT_EQ(adiante, (std::vector<P>{{2, 2}, {4, 2}, {1, 3}, {2, 3}, {1, 2}, {2, 2}}));
+    std::vector<P> atras;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&g, Qt::Key_Backtab, Qt::ShiftModifier);
+        atras.push_back(posicion());
+    }
+    EXPECT_EQ(atras, (std::vector<P>{{1, 2}, {2, 3}, {1, 3}}));
+}
+
+TEST(RejillaTabulador, AGridWithNoEntriesGoesCellByCell) {
+    Rejilla g(3, 2);
+    g.setBloqueoTotal(true);
+    g.show();
+    g.setFocus();
+    g.setCurrentCell(0, 0);
+    QTest::keyClick(&g, Qt::Key_Tab);
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(1, 0));
+}

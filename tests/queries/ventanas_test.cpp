@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +159,24 @@ TEST_F(Ventanas, BothWindowsAfterLoading) {
                      "11. Militar e Seguridade", QString::fromUtf8("12. Informática e Novas Tec.")}));
     const QList<QLabel *> etiquetas = r->fraMedias->findChildren<QLabel *>();
     EXPECT_EQ(etiquetas[3]->geometry().topLeft(), QPoint(etiquetas[0]->x() + 120, etiquetas[0]->y()));
+}
+
+// The key to the averages: twelve labels in one face and size, each on one line in its box.
+TEST_F(Ventanas, TheAveragesKeyInOneFontThatFitsEveryLabel) {
+    frmConResultados *r = abrir<frmConResultados>();
+    const QList<QLabel *> claves = r->fraMedias->findChildren<QLabel *>();
+    ASSERT_EQ(claves.size(), 12);
+    const QFont f = claves.front()->font();
+    EXPECT_FALSE(f.bold());
+    for (QLabel *l : claves) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_EQ(l->font().family(), f.family());
+        EXPECT_EQ(l->font().pointSizeF(), f.pointSizeF());
+        EXPECT_FALSE(l->wordWrap());
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width());
+    }
+    EXPECT_EQ(r->findChild<QLabel *>(QStringLiteral("lblMedia11"))->text(),
+              QStringLiteral("11. Militar e Seguridade"));
 }
 
 TEST_F(Ventanas, TheCourseAndModalityRules) {

@@ -356,6 +356,28 @@ TEST_F(Registro, LongTextsShowTheirStart) {
     desdeElPrincipio(&vista, "view");
 }
 
+// And a long text typed in "&Novo", once the focus has left the box; a box left only for a
+// moment (another window came to the front) keeps the place typed at.
+TEST_F(Registro, ATypedLongSurnameShowsItsStartOnceTheFocusLeaves) {
+    buscarCodigo("2016002");
+    pulsar(w, "cmdNuevo");
+    const QString largo = QStringLiteral("Fernandez de la Fuente y Castr"); // typed: plain letters
+    for (const char *caja : {"txtApel1", "txtApel2", "txtNombre"}) {
+        SCOPED_TRACE(caja);
+        QLineEdit *c = en<QLineEdit>(w, caja);
+        c->clear();
+        c->setFocus();
+        QTest::keyClicks(c, largo);
+        ASSERT_EQ(c->cursorPosition(), largo.size());
+        QFocusEvent momento(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(c, &momento);
+        EXPECT_EQ(c->cursorPosition(), largo.size());
+        salirDe(w, caja);
+        EXPECT_EQ(c->cursorPosition(), 0);
+        EXPECT_EQ(c->text(), largo);
+    }
+}
+
 TEST_F(Registro, SchoolCodeBox) {
     buscarCodigo("2016002");
     pulsar(w, "cmdNuevo");

@@ -3,15 +3,19 @@
 #include "support/EntornoShell.h"
 
 #include "print/QtPrinter.h"
+#include "support/AvanceVisto.h"
+#include "support/Filas.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <sqlite3.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -186,6 +190,42 @@ TEST_F(VentanaPrincipal, BorrarLeavesTheModeAlone) {
     EXPECT_EQ(gral.gModo, 2);
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_EQ(cajas()[0].titulo, m.windowTitle());
+}
+
+TEST_F(VentanaPrincipal, DeleteAllRunsUnderTheWaitCursorAndPutsThePointerBack) {
+    frmMain &m = principal();
+    // A trigger reports the pointer while the questionnaires go.
+    static std::vector<bool> esperas;
+    esperas.clear();
+    ASSERT_EQ(sqlite3_create_function(
+                  gral.gBD.nativo(), "espia", 0, SQLITE_UTF8, nullptr,
+                  [](sqlite3_context *c, int, sqlite3_value **) {
+                      esperas.push_back(ui::cursorEnEspera());
+                      sqlite3_result_null(c);
+                  },
+                  nullptr, nullptr),
+              SQLITE_OK);
+    gral.gBD.exec(QStringLiteral("INSERT INTO ALUMNOS (CODIGO, NOMBRE) VALUES ('A1', 'Ana')"));
+    gral.gBD.exec(QStringLiteral("INSERT INTO ALUMNOS_FECHAS (CODIGO, FECHA) VALUES ('A1', '2024-03-01')"));
+    gral.gBD.exec(QStringLiteral("CREATE TEMP TRIGGER espiar BEFORE DELETE ON ALUMNOS_FECHAS BEGIN "
+                                 "SELECT espia(); END"));
+    for (auto resposta : {ui::Respuesta::Cancelar, ui::Respuesta::Aceptar}) {
+        const bool borra = resposta == ui::Respuesta::Aceptar;
+        SCOPED_TRACE(borra);
+        ui::MessageBox::clearRecord();
+        AvanceVisto visto;
+        ui::MessageBox::setNextAnswer(resposta);
+        m.item(QStringLiteral("mnuBorrar"))->trigger();
+        EXPECT_EQ(esperas, borra ? std::vector<bool>{true} : std::vector<bool>{});
+        ASSERT_EQ(visto.vistos.size(), 1u);
+        EXPECT_EQ(visto.vistos[0].texto, QStringLiteral("Borrando os cuestionarios..."));
+        EXPECT_EQ(visto.vistos[0].titulo, m.windowTitle());
+        EXPECT_EQ(cajas().size(), 1u); // the question alone
+        EXPECT_FALSE(ui::cursorEnEspera());
+        EXPECT_TRUE(m.findChildren<QProgressDialog *>().isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("ALUMNOS_FECHAS")), borra ? 0 : 1);
+    }
+    gral.gBD.exec(QStringLiteral("DROP TRIGGER espiar"));
 }
 
 TEST_F(VentanaPrincipal, AboutBox) {

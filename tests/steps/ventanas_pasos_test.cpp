@@ -11,9 +11,12 @@
 #include "widgets/ui/Carga.h"
 #include "widgets/ui/MessageBox.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <functional>
 #include <vector>
@@ -65,7 +68,7 @@ const std::vector<Paso> &pasos() {
          {{"cmdAtras", "<<", {16, 536, 41, 33}},
           {"Command1", "&Alumno", {128, 536, 81, 33}},
           {"cmdImpP", "&Imprimir", {400, 536, 81, 33}},
-          {"cmdImpR", "Imprimir\n&Resultado", {496, 536, 81, 33}},
+          {"cmdImpR", "Imprimir &Resultado", {496, 536, 81, 33}},
           {"cmdGrabar", "&Gravar", {592, 536, 81, 33}},
           {"cmdCancelar", "&Saír", {688, 536, 81, 33}}},
          {{"p5CP1", "1 Medio ambiente e agropecuario", {40, 40, 233, 19}},
@@ -113,6 +116,36 @@ TEST_F(VentanasPasos, ButtonRowsAndScorePanelsStayWhereTheyWere) {
             EXPECT_FALSE(control->isEnabled()) << c.nombre; // the panel takes no typing
         }
     }
+}
+
+// Every caption of a step's row stands on one line within its button; only a caption that does
+// not fit in the row's face ("Imprimir &Resultado") takes the narrow one.
+TEST_F(VentanasPasos, EveryButtonCaptionFitsItsButtonOnOneLine) {
+    for (const Paso &paso : pasos()) {
+        SCOPED_TRACE(paso.ventana);
+        QWidget &w = paso.cargar();
+        for (const Control &c : paso.botones) {
+            QPushButton *b = test::en<QPushButton>(&w, c.nombre);
+            ASSERT_NE(b, nullptr);
+            QString texto = b->text();
+            texto.remove(QLatin1Char('&'));
+            EXPECT_FALSE(texto.contains(QLatin1Char('\n'))) << c.nombre;
+            QStyleOptionButton o;
+            o.initFrom(b);
+            o.rect = QRect(QPoint(), b->size());
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(texto),
+                      b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width())
+                << c.nombre;
+        }
+    }
+    QWidget &intereses = ui::Carga<frmInteresesProfesionales>::ensureLoaded();
+    const QFont gravar = test::en<QPushButton>(&intereses, "cmdGrabar")->font();
+    const QFont resultado = test::en<QPushButton>(&intereses, "cmdImpR")->font();
+    EXPECT_EQ(gravar.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(gravar.pointSizeF(), 9.75);
+    EXPECT_EQ(resultado.family(), QStringLiteral("Liberation Sans Narrow"));
+    EXPECT_LT(resultado.pointSizeF(), 9.75);
+    EXPECT_GE(resultado.pointSizeF(), 8.0);
 }
 
 // "&Alumno" shows the student view from every step, with no box.

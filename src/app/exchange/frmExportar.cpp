@@ -1,5 +1,6 @@
 #include "app/exchange/frmExportar.h"
 
+#include "app/exchange/DialogoAvance.h"
 #include "exchange/Exportacion.h"
 #include "exchange/FusionCuestionarios.h"
 #include "exchange/ImportacionAlumnos.h"
@@ -15,69 +16,17 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <memory>
 
 namespace lumven {
 
 namespace {
 
 constexpr int kMaxFaltasAmosadas = 12;
-
-// A progress dialog for a long operation, made at its first step; it shows itself only when the
-// work lasts.
-class AvanceDialogo : public exchange::Avance {
-  public:
-    AvanceDialogo(QWidget *pai, const QString &texto) : pai_(pai), texto_(texto) {}
-    void paso(int feito, int total) override {
-        if (!dialogo_) {
-            dialogo_ = std::make_unique<QProgressDialog>(texto_, QString(), 0, 100, pai_);
-            dialogo_->setObjectName(QStringLiteral("dlgAvance"));
-            dialogo_->setWindowTitle(pai_->windowTitle());
-            dialogo_->setCancelButton(nullptr);
-            dialogo_->setMinimumWidth(360);
-            dialogo_->setWindowModality(Qt::WindowModal);
-            dialogo_->setMinimumDuration(800);
-            dialogo_->setAutoClose(false);
-            dialogo_->setAutoReset(false);
-            reloxo_.start();
-        }
-        base_ = feito * 100;
-        sub_ = 0;
-        dialogo_->setMaximum(std::max(1, total) * 100);
-        dialogo_->setValue(base_);
-    }
-    void latexo() override {
-        if (!dialogo_ || reloxo_.elapsed() < 100)
-            return;
-        reloxo_.restart();
-        if (sub_ < 95)
-            ++sub_;
-        dialogo_->setValue(base_ + sub_);
-    }
-
-  private:
-    QWidget *pai_;
-    QString texto_;
-    std::unique_ptr<QProgressDialog> dialogo_;
-    QElapsedTimer reloxo_;
-    int base_ = 0;
-    int sub_ = 0;
-};
-
-// Runs the work under the wait cursor with a progress dialog; both are gone when it returns or
-// throws, before any box is shown.
-template <class F> void conAvance(QWidget *pai, const QString &texto, F &&traballo) {
-    ui::CursorEspera espera;
-    AvanceDialogo avance(pai, texto);
-    traballo(avance);
-}
 
 QString textoFaltas(const QString &ficheiro, const QStringList &faltas) {
     QStringList linas = faltas.mid(0, kMaxFaltasAmosadas);
@@ -155,6 +104,7 @@ void frmExportar::cargar() {
     const QString casa = QDir::homePath();
     Unidad->ponerUnidadDe(casa);
     Directorio->setPath(casa);
+    txtBDCopia->setFocus(); // a name typed at once goes into the name box
 }
 
 void frmExportar::Unidad_Change(const QString &raiz) {
@@ -243,9 +193,8 @@ void frmExportar::exportar(const QString &ficheiro, bool anonima) {
                                  titulo) != ui::Respuesta::Aceptar)
         return;
     try {
-        conAvance(this, QStringLiteral("Copiando a base de datos..."), [&](exchange::Avance &avance) {
-            exchange::exportarBaseDatos(gral.gBD, ficheiro, anonima, &avance);
-        });
+        DialogoAvance avance(this, QStringLiteral("Copiando a base de datos..."));
+        exchange::exportarBaseDatos(gral.gBD, ficheiro, anonima, &avance);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, frase, titulo);
         return;
@@ -264,29 +213,27 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
     const QString frase = QStringLiteral(" lendo datos dos alumnos.");
     if (!ficheiroExiste(ficheiro))
         return;
+    // The dialog and the cursor are gone before any box shows.
     exchange::ListaKavi lista;
+    int cargados = 0;
     try {
-        ui::CursorEspera espera;
+        DialogoAvance avance(this, QStringLiteral("Cargando os alumnos..."));
         lista = exchange::lerListaKavi(ficheiro);
+        if (lista.faltas.isEmpty())
+            cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &avance);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, frase, titulo);
         return;
-    }
-    if (!lista.faltas.isEmpty()) {
-        ui::MessageBox::aviso(textoFaltas(ficheiro, lista.faltas), ui::Icono::Exclamacion, titulo);
-        return;
-    }
-    int cargados = 0;
-    try {
-        conAvance(this, QStringLiteral("Cargando os alumnos..."), [&](exchange::Avance &avance) {
-            cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &avance);
-        });
     } catch (const exchange::ErroImportacion &e) {
         const TDatosAlumno &a = e.alumno;
         ui::MessageBox::aviso(textoErrorBD(e.erro, frase) + QStringLiteral("\n\nALUMNO REPETIDO:  ") +
                                   a.Apel1 + QLatin1Char(' ') + a.Apel2 + QStringLiteral(", ") + a.Nombre +
                                   QStringLiteral(".\n\nForon cargados 0 alumnos de forma correcta."),
                               ui::Icono::Exclamacion, titulo);
+        return;
+    }
+    if (!lista.faltas.isEmpty()) {
+        ui::MessageBox::aviso(textoFaltas(ficheiro, lista.faltas), ui::Icono::Exclamacion, titulo);
         return;
     }
     ui::MessageBox::aviso(QStringLiteral("Foron cargados %1 alumnos de forma correcta.").arg(cargados),
@@ -301,12 +248,11 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
     const bool borrar = chkBorrar->isChecked();
     bool feito = false;
     try {
-        conAvance(this, QStringLiteral("Cargando os cuestionarios..."), [&](exchange::Avance &avance) {
-            feito = exchange::fusionarCuestionarios(
-                gral.gBD, ficheiro,
-                [&] { return !borrar || Borrar_Cuestionarios(titulo) != ResultadoBorrado::Fallido; },
-                &avance);
-        });
+        // From "&Aceptar" on, the checks of the other file included.
+        DialogoAvance avance(this, QStringLiteral("Cargando os cuestionarios..."));
+        feito = exchange::fusionarCuestionarios(
+            gral.gBD, ficheiro,
+            [&] { return !borrar || Borrar_Cuestionarios(titulo) != ResultadoBorrado::Fallido; }, &avance);
     } catch (const db::DbError &e) {
         ui::MessageBox::aviso(QStringLiteral("Error Nº ") + QString::number(e.number) +
                                   QStringLiteral(" en la apertura /carga de la base de datos") +

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace lumven::consultas {
 
 const DisposicionPanel kPanelConsulta{
@@ -31,6 +33,10 @@ namespace {
 
 template <class W> W *crear(QWidget *padre, const char *nombre, const DisposicionPanel::Lugar &l) {
     return ui::control<W>(padre, nombre, twips(l.izq, l.arriba, l.ancho, l.alto));
+}
+
+QLineEdit *caja(QWidget *padre, const char *nombre, const DisposicionPanel::Lugar &l) {
+    return ui::caja(padre, nombre, twips(l.izq, l.arriba, l.ancho, l.alto));
 }
 
 // A label at left 120, or ending just left of its control.
@@ -56,9 +62,25 @@ void limpiarActivar(QLineEdit *caja) {
 // A label whose text does not fit its designed width in the window's face takes the narrow face
 // of the same size.
 void ajustarEtiqueta(QLabel *l) {
-    if (QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width())
+    ajustarEtiquetas({l});
+}
+
+void ajustarEtiquetas(const QList<QLabel *> &grupo) {
+    if (grupo.isEmpty())
         return;
-    l->setFont(ui::fuenteEstrecha(l->font().pointSizeF(), l->font().bold()));
+    const auto caben = [&grupo](const QFont &f) {
+        const QFontMetrics m(f);
+        return std::all_of(grupo.begin(), grupo.end(),
+                           [&m](const QLabel *l) { return m.horizontalAdvance(l->text()) <= l->width(); });
+    };
+    QFont f = grupo.front()->font();
+    if (caben(f))
+        return;
+    f = ui::fuenteEstrecha(f.pointSizeF(), f.bold());
+    while (!caben(f) && f.pointSizeF() > 6)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    for (QLabel *l : grupo)
+        l->setFont(f);
 }
 
 void avisarErrorConsulta(int numero, const QString &descripcion, const QString &titulo) {
@@ -72,12 +94,12 @@ void mostrarListaCentros(const std::function<void(Entero)> &alCerrar) {
 PanelFiltro::PanelFiltro(QWidget *ventana, const DisposicionPanel &d,
                          std::function<void(const QString &, std::function<void(Entero)>)> mnLovValor)
     : QObject(ventana), ventana_(ventana), mnLovValor_(std::move(mnLovValor)) {
-    txtCenCodigo = crear<QLineEdit>(ventana, "txtCenCodigo", d.cenCodigo);
+    txtCenCodigo = caja(ventana, "txtCenCodigo", d.cenCodigo);
     cmdListarCentro = crear<QPushButton>(ventana, "cmdListarCentro", d.listarCentro);
     cmdListarCentro->setText(QStringLiteral("..."));
     cmdListarCentro->setToolTip(QStringLiteral(" Lista de Valores  "));
     cmdListarCentro->setAutoDefault(false);
-    txtCenDesc = crear<QLineEdit>(ventana, "txtCenDesc", d.cenDesc);
+    txtCenDesc = caja(ventana, "txtCenDesc", d.cenDesc);
     txtCenDesc->setEnabled(false);
     txtCenDesc->setReadOnly(true);
     cmbCurso = crear<QComboBox>(ventana, "cmbCurso", d.curso);
@@ -85,9 +107,9 @@ PanelFiltro::PanelFiltro(QWidget *ventana, const DisposicionPanel &d,
     cmbModalidad = crear<QComboBox>(ventana, "cmbModalidad", d.modalidad);
     cmbOpcion = crear<QComboBox>(ventana, "cmbOpcion", d.opcion);
     cmbProv = crear<QComboBox>(ventana, "cmbProv", d.prov);
-    txtConcello = crear<QLineEdit>(ventana, "txtConcello", d.concello);
-    txtFecha1 = crear<QLineEdit>(ventana, "txtFecha1", d.fecha1);
-    txtFecha2 = crear<QLineEdit>(ventana, "txtFecha2", d.fecha2);
+    txtConcello = caja(ventana, "txtConcello", d.concello);
+    txtFecha1 = caja(ventana, "txtFecha1", d.fecha1);
+    txtFecha2 = caja(ventana, "txtFecha2", d.fecha2);
     hacerCajaFecha(txtFecha1);
     hacerCajaFecha(txtFecha2);
 

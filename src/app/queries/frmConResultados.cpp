@@ -40,14 +40,16 @@ frmConResultados::frmConResultados() {
     ui::colocar(fraMedias, 120, 5040, 7935, 1095);
     const int izquierdas[4] = {240, 2040, 3960, 5640};
     // The key to "Media 1" to "Media 12", reading down each of four columns.
-    const auto claves = rotulos(&RotulosArea::consulta);
+    const auto rotulosClave = rotulos(&RotulosArea::consulta);
+    QList<QLabel *> claves;
     for (int i = 0; i < 12; ++i) {
         // Regular within the bold frame.
-        ajustarEtiqueta(
-            ui::etiqueta(fraMedias, "", claves[i + 1],
-                         twips(izquierdas[i / 3], 240 + 240 * (i % 3), i == 11 ? 2085 : 1725, 195),
-                         ui::fuenteSansSerif(8.25)));
+        claves << ui::etiqueta(fraMedias, "", rotulosClave[i + 1],
+                               twips(izquierdas[i / 3], 240 + 240 * (i % 3), i == 11 ? 2085 : 1725, 195),
+                               ui::fuenteSansSerif(8.25));
+        claves.back()->setObjectName(QStringLiteral("lblMedia%1").arg(i + 1));
     }
+    ajustarEtiquetas(claves); // the twelve in one face
 
     cmdImprimir = ui::botonComando(this, "cmdImprimir", QStringLiteral("&Imprimir"), 120, 6240);
     cmdLimpiar = ui::botonComando(this, "cmdLimpiar", QStringLiteral("&Limpar"), 5400, 6240);

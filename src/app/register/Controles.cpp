@@ -7,14 +7,6 @@
 
 namespace lumven {
 
-void mostrarTextosDesdeElPrincipio(QWidget &ventana) {
-    for (QLineEdit *caja : ventana.findChildren<QLineEdit *>())
-        QObject::connect(caja, &QLineEdit::textChanged, caja, [caja] {
-            if (!caja->hasFocus())
-                caja->setCursorPosition(0);
-        });
-}
-
 void hacerCajaFecha(QLineEdit *caja) {
     caja->setInputMask(QStringLiteral("99/99/9999;_"));
     caja->clear();

@@ -16,10 +16,6 @@ namespace lumven {
 // A masked date box "##/##/####" that reads "__/__/____" when empty.
 void hacerCajaFecha(QLineEdit *caja);
 
-// Every text box of `ventana` shows a text that the program puts in it from its start, not its
-// end; a box the user is typing in is left alone.
-void mostrarTextosDesdeElPrincipio(QWidget &ventana);
-
 // The four value lists of the register, in their designed order.
 const QStringList &listaCursos();
 const QStringList &listaGrupos();

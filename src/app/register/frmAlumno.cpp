@@ -26,7 +26,6 @@ frmAlumno::frmAlumno() {
     cmdSalir =
         ui::boton(this, "cmdSalir", QStringLiteral("&Saír"), twips(7080, 4110, 1215, 495), ui::fuenteBoton());
     connect(cmdSalir, &QPushButton::clicked, this, [] { ui::Carga<frmAlumno>::unload(); });
-    mostrarTextosDesdeElPrincipio(*this);
 }
 
 void frmAlumno::cargar() {

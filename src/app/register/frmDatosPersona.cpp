@@ -131,7 +131,6 @@ void frmDatosPersona::construir() {
     connect(cmbModalidad, &QComboBox::activated, this, &frmDatosPersona::cmbModalidad_Click);
     txtCenCodigo->installEventFilter(this);
     txtFechaNac->installEventFilter(this);
-    mostrarTextosDesdeElPrincipio(*this);
 }
 
 void frmDatosPersona::cargar() {

@@ -34,8 +34,48 @@ int Ejecutar_Programa() {
     return estado;
 }
 
+namespace {
+
+// Qt's Spanish translation, with the texts of the print-setup dialog that it lacks.
+class TraduccionQt : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    QString translate(const char *contexto, const char *texto, const char *desambiguacion,
+                      int n) const override {
+        const QString t = QTranslator::translate(contexto, texto, desambiguacion, n);
+        if (!t.isEmpty())
+            return t;
+        struct Falta {
+            const char *contexto, *texto, *espanol;
+        };
+        static const Falta faltan[] = {
+            {"QPrintSettingsOutput", "Pages", "Páginas"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated "
+             "by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "Indique páginas o intervalos separados por comas; un intervalo son dos números separados "
+             "por un guion. Por ejemplo, 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9."},
+            {"QPrintSettingsOutput", "Double Sided Printing", "Impresión a doble cara"},
+            {"QPrintSettingsOutput", "Off", "Desactivada"},
+            {"QPrintSettingsOutput", "Long side binding", "Encuadernación por el lado largo"},
+            {"QPrintSettingsOutput", "Short side binding", "Encuadernación por el lado corto"},
+            {"QPrintPropertiesWidget", "Advanced", "Avanzado"},
+            {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+             "Hay opciones en conflicto. Corríjalas."},
+            {"QAbstractFileIconProvider", "Drive", "Unidad"},
+            {"QAbstractFileIconProvider", "Folder", "Carpeta"},
+        };
+        for (const Falta &f : faltan)
+            if (qstrcmp(contexto, f.contexto) == 0 && qstrcmp(texto, f.texto) == 0)
+                return QString::fromUtf8(f.espanol);
+        return t;
+    }
+};
+
+} // namespace
+
 QTranslator *instalarTraduccionesQt() {
-    auto *t = new QTranslator(QCoreApplication::instance());
+    auto *t = new TraduccionQt(QCoreApplication::instance());
     if (!t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         !QCoreApplication::installTranslator(t)) {
         delete t;

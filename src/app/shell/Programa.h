@@ -12,8 +12,9 @@ namespace lumven {
 int Ejecutar_Programa();
 
 // The toolkit's own dialogs (the print setup, the file choosers) in the users' language: Qt has
-// no Galician translation of them, so the Spanish one. Returns the translator installed, or
-// nullptr when the translation is not there (the dialogs then stay in English).
+// no Galician translation of them, so the Spanish one, completed with the texts of the
+// print-setup dialog that it lacks. Returns the translator installed, or nullptr when the
+// translation is not there (the dialogs then stay in English).
 QTranslator *instalarTraduccionesQt();
 
 // Closes the database and releases the windows still loaded or waiting for deletion.

@@ -1,5 +1,6 @@
 #include "app/shell/frmMain.h"
 
+#include "app/exchange/DialogoAvance.h"
 #include "app/exchange/frmExportar.h"
 #include "app/queries/frmConResultados.h"
 #include "app/queries/frmConsulta.h"
@@ -10,6 +11,7 @@
 #include "app/shell/frmImpUltCuestionario.h"
 #include "app/shell/frmImprimir.h"
 #include "app/shell/frmMantPasswd.h"
+#include "exchange/Avance.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "print/QtPrinter.h"
@@ -257,6 +259,10 @@ void frmMain::mnuConResultados_Click() {
 }
 
 void frmMain::mnuBorrar_Click() {
+    // The deletion and the compaction of a large file take a while: the wait cursor from the
+    // question on (the box itself shows the arrow), and the progress once they last.
+    DialogoAvance avance(this, QStringLiteral("Borrando os cuestionarios..."));
+    exchange::LatexoSqlite latexo(gral.gBD, &avance);
     Borrar_Cuestionarios(windowTitle());
 }
 

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -85,6 +87,9 @@ ListaDirectorios::ListaDirectorios(QWidget *pai) : QTreeView(pai), modelo_(new Q
             path_.startsWith(carpeta.endsWith(QLatin1Char('/')) ? carpeta : carpeta + '/'))
             amosarActual();
     });
+    connect(modelo_, &QAbstractItemModel::rowsInserted, this, &ListaDirectorios::centrarAoRematar);
+    connect(modelo_, &QAbstractItemModel::layoutChanged, this, &ListaDirectorios::centrarAoRematar);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { seguir_ = false; });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
         if (!i.isValid())
             return;
@@ -108,6 +113,39 @@ void ListaDirectorios::amosarActual() {
         setCurrentIndex(i);
     }
     scrollTo(i, QAbstractItemView::PositionAtCenter);
+    centrarAoRematar();
+}
+
+void ListaDirectorios::centrarAoRematar() {
+    if (!seguir_ || centradoPendente_)
+        return;
+    centradoPendente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        centradoPendente_ = false;
+        const QModelIndex i = modelo_->index(path_);
+        if (seguir_ && i.isValid())
+            scrollTo(i, QAbstractItemView::PositionAtCenter);
+    });
+}
+
+void ListaDirectorios::showEvent(QShowEvent *e) {
+    QTreeView::showEvent(e);
+    centrarAoRematar();
+}
+
+void ListaDirectorios::mousePressEvent(QMouseEvent *e) {
+    seguir_ = false;
+    QTreeView::mousePressEvent(e);
+}
+
+void ListaDirectorios::wheelEvent(QWheelEvent *e) {
+    seguir_ = false;
+    QTreeView::wheelEvent(e);
+}
+
+void ListaDirectorios::keyPressEvent(QKeyEvent *e) {
+    seguir_ = false;
+    QTreeView::keyPressEvent(e);
 }
 
 void ListaDirectorios::setPath(const QString &ruta) {
@@ -117,6 +155,7 @@ void ListaDirectorios::setPath(const QString &ruta) {
     setRootIndex(modelo_->index(raiz));
     const bool cambia = r != path_;
     path_ = r;
+    seguir_ = true;
     amosarActual();
     if (cambia) {
         emit pathCambiado(path_);

@@ -40,10 +40,21 @@ class ListaDirectorios : public QTreeView {
   signals:
     void pathCambiado(const QString &ruta);
 
+  protected:
+    void showEvent(QShowEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
   private:
     void amosarActual(); // the current folder opened, selected and in view
+    // The folders are read, laid out and sorted a while after they are asked for: until the user
+    // takes the list in hand, each change of it brings the current folder back to the middle.
+    void centrarAoRematar();
     QFileSystemModel *modelo_;
     QString path_;
+    bool seguir_ = false;
+    bool centradoPendente_ = false;
 };
 
 class ListaFicheros : public QListView {

@@ -552,4 +552,21 @@ void Rejilla::keyPressEvent(QKeyEvent *e) {
     QTableWidget::keyPressEvent(e);
 }
 
+QModelIndex Rejilla::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) {
+    if ((accion != MoveNext && accion != MovePrevious) || !currentIndex().isValid())
+        return QTableWidget::moveCursor(accion, modificadores);
+    const int total = filas() * columnas();
+    const int paso = accion == MoveNext ? 1 : -1;
+    int i = currentRow() * columnas() + currentColumn();
+    for (int n = 1; n < total; ++n) {
+        i = (i + paso + total) % total; // past the last cell, the first
+        const int row = i / columnas() + 1;
+        const int col = i % columnas() + 1;
+        if (editable(col, row) && anchoColumna(col) > 0 && altoFila(row) > 0)
+            return model()->index(row - 1, col - 1);
+    }
+    return editable(currentColumn() + 1, currentRow() + 1) ? currentIndex()
+                                                           : QTableWidget::moveCursor(accion, modificadores);
+}
+
 } // namespace lumven::grid

@@ -136,6 +136,9 @@ class Rejilla : public QTableWidget {
 
   protected:
     void keyPressEvent(QKeyEvent *e) override;
+    // Tab and Shift+Tab go to the next or the previous cell that takes an entry, along the rows;
+    // in a grid with none they go cell by cell.
+    QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
 
   private:
     struct Formato;

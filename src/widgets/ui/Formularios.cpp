@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -119,16 +122,59 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, con
     return b;
 }
 
+void ajustarTextoBoton(QPushButton *b) {
+    // The caption as drawn: "&&" is one "&", a single "&" marks the letter after it.
+    QString texto;
+    const QString rotulo = b->text();
+    for (qsizetype i = 0; i < rotulo.size(); ++i)
+        if (rotulo[i] != QLatin1Char('&') || ++i < rotulo.size())
+            texto += rotulo[i];
+    QStyleOptionButton opcion;
+    opcion.initFrom(b);
+    opcion.rect = QRect(QPoint(), b->size());
+    const int ancho = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, b).width();
+    if (texto.contains(QLatin1Char('\n')) || QFontMetrics(b->font()).horizontalAdvance(texto) <= ancho)
+        return;
+    const QFont f = b->font();
+    b->setFont(fuenteQueCabe(fuenteEstrecha(f.pointSizeF(), f.bold()), {texto}, ancho));
+}
+
 QPushButton *botonComando(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba) {
     auto *b = boton(padre, nombre, texto, twips(izq, arriba, 1215, 495), fuenteBoton());
     b->setAutoDefault(false);
     return b;
 }
 
+namespace {
+
+// A box the focus leaves shows its text from the start again. A box left only for a moment (a
+// menu, a box of a message, another window) keeps its place.
+class InicioAlSalir : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
+                static_cast<QLineEdit *>(o)->setCursorPosition(0);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 QLineEdit *caja(QWidget *padre, const char *nombre, const QRect &r, int maximo) {
     auto *c = control<QLineEdit>(padre, nombre, r);
     if (maximo > 0)
         c->setMaxLength(maximo);
+    c->installEventFilter(new InicioAlSalir(c));
+    // A text the program puts in a box that is not being typed in shows from its start too
+    // (a program write leaves the box unmodified; typing marks it).
+    QObject::connect(c, &QLineEdit::textChanged, c, [c] {
+        if (!c->hasFocus() && !c->isModified())
+            c->setCursorPosition(0);
+    });
     return c;
 }
 

@@ -77,10 +77,15 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, int i
 // A command button named `nombre` at `r` (pixels), with its own font when one is given.
 QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, const QRect &r,
                    const QFont &fuente = QFont());
+// A caption that does not fit its button on one line takes the narrow face of its size, made
+// smaller by quarter points until it fits (a caption of two lines is left as it is).
+void ajustarTextoBoton(QPushButton *b);
 // A command button as the register and the query windows have it: 1215 x 495 twips at left
 // and top in twips, the narrow button face, not pressed by Enter.
 QPushButton *botonComando(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba);
 // A text box named `nombre` at `r` (pixels), limited to `maximo` characters when it is above 0.
+// Whenever the focus is elsewhere it shows its text from the start: a text the program writes,
+// and a long one typed, once the focus has left.
 QLineEdit *caja(QWidget *padre, const char *nombre, const QRect &r, int maximo = 0);
 
 // The background colour of a window, panel or label in every state, painted by the control

@@ -149,7 +149,7 @@ TEST_F(Comun, BotonesPasoBuildsTheButtonsGivenWhereTheyAreGiven) {
                                                               {"cmdSgte", ">>"},
                                                               {"Command1", "&Alumno"},
                                                               {"cmdImpP", "&Imprimir"},
-                                                              {"cmdImpR", "Imprimir\n&Resultado"},
+                                                              {"cmdImpR", "Imprimir &Resultado"},
                                                               {"cmdGrabar", "&Gravar"},
                                                               {"cmdCancelar", "&Saír"}};
     QWidget *anterior = nullptr;
@@ -159,7 +159,10 @@ TEST_F(Comun, BotonesPasoBuildsTheButtonsGivenWhereTheyAreGiven) {
         EXPECT_EQ(b->objectName(), QLatin1String(esperado[i].first));
         EXPECT_EQ(b->text(), QString::fromUtf8(esperado[i].second));
         EXPECT_EQ(b->parentWidget(), &ventana);
-        EXPECT_EQ(b->font().pointSize(), 10);
+        if (static_cast<BotonPaso>(i) == BotonPaso::ImprimirResultado) // too long for 84 px in 10 points
+            EXPECT_EQ(b->font().family(), QStringLiteral("Liberation Sans Narrow"));
+        else
+            EXPECT_EQ(b->font().pointSize(), 10);
         if (anterior)
             EXPECT_EQ(anterior->nextInFocusChain(), b) << i;
         anterior = b;

@@ -21,8 +21,7 @@ const std::array<TextoBoton, 7> kBotones = {{
     {"cmdSgte", ">>"},
     {"Command1", "&Alumno"},
     {"cmdImpP", "&Imprimir"},
-    // A caption too long for its button goes on two lines.
-    {"cmdImpR", "Imprimir\n&Resultado"},
+    {"cmdImpR", "Imprimir &Resultado"},
     {"cmdGrabar", "&Gravar"},
     {"cmdCancelar", "&Saír"},
 }};
@@ -35,6 +34,7 @@ BotonesPaso::BotonesPaso(QWidget &ventana, std::initializer_list<SitioBoton> bot
         const TextoBoton &t = kBotones[static_cast<int>(sitio.boton)];
         auto *b = ui::boton(&ventana, t.nombre, QString::fromUtf8(t.texto), sitio.geometria,
                             fuente.value_or(QFont()));
+        ui::ajustarTextoBoton(b); // one line in its button
         std::function<void()> manejador = sitio.alPulsar;
         if (!manejador && sitio.boton == BotonPaso::Alumno)
             manejador = [] { SesionCuestionario::instancia().mostrarAlumno(); };

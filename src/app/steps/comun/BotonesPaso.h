@@ -1,6 +1,6 @@
 #pragma once
 // The bottom row of buttons of a questionnaire step: "<<", ">>", "&Alumno", "&Imprimir",
-// "Imprimir\n&Resultado", "&Gravar" and "&Saír", each step with those it has, where it puts
+// "Imprimir &Resultado", "&Gravar" and "&Saír", each step with those it has, where it puts
 // them; every click runs its handler so that no exception leaves it (protegido).
 
 #include <QFont>

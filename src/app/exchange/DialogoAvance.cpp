@@ -1,0 +1,91 @@
+#include "app/exchange/DialogoAvance.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+namespace lumven {
+
+namespace {
+
+constexpr int kCadaMs = 100; // how often the windows are painted and the bar moves
+
+int &retardoMs() {
+    static int ms = 500;
+    return ms;
+}
+
+// A progress dialog that nobody can close: the work it shows cannot be stopped halfway.
+class Dialogo : public QProgressDialog {
+  public:
+    Dialogo(const QString &texto, QWidget *pai)
+        : QProgressDialog(texto, QString(), 0, 0, pai,
+                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
+    void reject() override {}
+
+  protected:
+    void closeEvent(QCloseEvent *e) override { e->ignore(); }
+};
+
+} // namespace
+
+DialogoAvance::DialogoAvance(QWidget *pai, const QString &texto) : pai_(pai), texto_(texto) {
+    reloxo_.start();
+    atender();
+}
+
+DialogoAvance::~DialogoAvance() = default;
+
+int DialogoAvance::retardo() {
+    return retardoMs();
+}
+
+void DialogoAvance::setRetardo(int ms) {
+    retardoMs() = ms;
+}
+
+void DialogoAvance::paso(int feito, int total) {
+    pasos_ = std::max(1, total);
+    base_ = feito * 100;
+    sub_ = 0;
+    ultimaAtencion_ = -1; // a new step is shown at once
+    atender();
+}
+
+void DialogoAvance::latexo() {
+    atender();
+}
+
+void DialogoAvance::atender() {
+    const qint64 agora = reloxo_.elapsed();
+    if (ultimaAtencion_ >= 0 && agora - ultimaAtencion_ < kCadaMs)
+        return;
+    ultimaAtencion_ = agora;
+    if (!dialogo_ && agora >= retardo()) {
+        dialogo_ = std::make_unique<Dialogo>(texto_, pai_);
+        dialogo_->setObjectName(QStringLiteral("dlgAvance"));
+        if (pai_)
+            dialogo_->setWindowTitle(pai_->windowTitle());
+        dialogo_->setCancelButton(nullptr);
+        dialogo_->setMinimumWidth(360);
+        dialogo_->setAutoClose(false);
+        dialogo_->setAutoReset(false);
+        // Nothing else takes input while the work runs; the events let through below only paint.
+        dialogo_->setWindowModality(Qt::ApplicationModal);
+        dialogo_->show();
+    }
+    if (dialogo_) {
+        if (pasos_ > 0) {
+            if (sub_ < 95) // within a step the bar creeps on, never past its end
+                ++sub_;
+            dialogo_->setMaximum(pasos_ * 100);
+            dialogo_->setValue(std::min(base_ + sub_, pasos_ * 100));
+        }
+        dialogo_->repaint();
+    }
+    // Paints, the dialog's and the windows' behind it; what a person types or clicks waits
+    // until the work has ended.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace lumven

@@ -1,0 +1,48 @@
+#pragma once
+// What a person sees while a long piece of work runs on the interface's thread: the wait cursor
+// from the start, a progress dialog once the work has lasted a moment, and the windows behind it
+// painted all the while.
+
+#include "exchange/Avance.h"
+#include "widgets/ui/MessageBox.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+namespace lumven {
+
+class DialogoAvance : public exchange::Avance {
+  public:
+    // Over `pai` (titled with its caption), reading `texto`. The windows are repainted at once,
+    // so that a pressed button or a box just closed is not left on the screen.
+    DialogoAvance(QWidget *pai, const QString &texto);
+    ~DialogoAvance() override;
+    DialogoAvance(const DialogoAvance &) = delete;
+    DialogoAvance &operator=(const DialogoAvance &) = delete;
+
+    void paso(int feito, int total) override;
+    void latexo() override;
+
+    // How long the work runs before the dialog shows, in milliseconds (500; a test sets 0).
+    static int retardo();
+    static void setRetardo(int ms);
+
+  private:
+    void atender(); // shows the dialog when due, moves it and lets the windows paint
+
+    ui::CursorEspera espera_;
+    QWidget *pai_;
+    QString texto_;
+    std::unique_ptr<QProgressDialog> dialogo_;
+    QElapsedTimer reloxo_;
+    qint64 ultimaAtencion_ = -1;
+    int pasos_ = 0; // 0 while no step is known: the bar only shows that work goes on
+    int base_ = 0;
+    int sub_ = 0;
+};
+
+} // namespace lumven
