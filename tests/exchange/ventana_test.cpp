@@ -139,7 +139,6 @@ TEST_F(Ventana, TheMenuItemsOpenItInTheirModeAndTheGuestKeepsThemDisabled) {
         SCOPED_TRACE(item);
         QAction *a = m.item(QLatin1String(item));
         EXPECT_TRUE(a->isEnabled());
-        EXPECT_FALSE(frmMain::itemsSinVentana().contains(QLatin1String(item)));
         EXPECT_TRUE(frmPassword::menusInvitado().contains(QLatin1String(item)));
         a->trigger();
         ASSERT_TRUE(aberta());

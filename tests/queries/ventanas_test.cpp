@@ -515,8 +515,6 @@ TEST_F(Ventanas, TheAveragesWindowListsAndPrints) {
 
 TEST_F(Ventanas, TheMainMenuOpensBoth) {
     frmMain &m = ui::Carga<frmMain>::ensureLoaded();
-    EXPECT_FALSE(frmMain::itemsSinVentana().contains("mnuNumAlumnos"));
-    EXPECT_FALSE(frmMain::itemsSinVentana().contains("mnuConResultados"));
     m.item("mnuNumAlumnos")->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(ui::Carga<frmConsulta>::cargado());

@@ -190,25 +190,21 @@ TEST_F(Login, GuestKeepsOnlyTheRegisterTheExitAndTheAboutBox) {
     for (const QString &item : frmPassword::menusInvitado())
         EXPECT_FALSE(m.item(item)->isEnabled()) << item.toStdString();
 
-    QStringList esperados = {"mnuArquivo", "mnuSalir", "mnuFerramentas", "mnuAcerca"};
-    // Items of the disabled "&Imprimir" stay enabled themselves (when their window exists).
-    for (const char *item : {"mnuCuestionarios", "mnuImprimirCuestionario", "mnuImprimirUltCuest"})
-        if (!frmMain::itemsSinVentana().contains(QLatin1String(item)))
-            esperados << QLatin1String(item);
+    // Items of the disabled "&Imprimir" stay enabled themselves.
+    QStringList esperados = {"mnuArquivo",         "mnuSalir",         "mnuFerramentas",
+                             "mnuAcerca",          "mnuCuestionarios", "mnuImprimirCuestionario",
+                             "mnuImprimirUltCuest"};
     esperados.sort();
     EXPECT_EQ(itemsActivos(m), esperados);
 }
 
-TEST_F(Login, AdministratorHasEveryItemWhoseWindowExists) {
+TEST_F(Login, AdministratorHasEveryItem) {
     frmPassword &w = abrir();
     teclear(w, QStringLiteral("ORIENTA"), QStringLiteral("CLAVE1"));
     QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
     ASSERT_TRUE(ui::Carga<frmMain>::cargado());
     const frmMain &m = *frmMain::instancia();
-    QStringList esperados = todosLosItems(m);
-    for (const QString &item : frmMain::itemsSinVentana())
-        esperados.removeAll(item);
-    EXPECT_EQ(itemsActivos(m), esperados);
+    EXPECT_EQ(itemsActivos(m), todosLosItems(m));
     for (const char *item : {"mnuImportar", "mnuExportar", "mnuImprimir", "mnuSelecImpresora", "mnuConsultas",
                              "mnuBorrar", "mnuMantPasswd"})
         EXPECT_TRUE(m.item(QLatin1String(item))->isEnabled()) << item;

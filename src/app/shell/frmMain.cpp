@@ -35,10 +35,8 @@ template <class W> void abrirModal(QWidget *padre) {
 }
 
 // ======================================================================================
-// Windows of other parts of the program, opened from the menus.
-// An item whose opener is nullptr stays disabled. To wire a window, include its header
-// above and give its item the opener, e.g.  {"mnuCuestionarios", &abrirModal<frmDatosPersona>},
-// (the menu handler sets gModo, or checks what it must, before the opener runs).
+// Windows of other parts of the program, opened from the menus (the menu handler sets gModo,
+// or checks what it must, before the opener runs).
 // ======================================================================================
 struct VentanaExterna {
     const char *item;
@@ -106,9 +104,6 @@ frmMain::frmMain()
     setStatusBar(staEstado);
 
     crearMenus();
-    for (const VentanaExterna &v : kVentanasExternas)
-        if (!v.abrir)
-            item(QLatin1String(v.item))->setEnabled(false);
 }
 
 void frmMain::crearMenus() {
@@ -182,14 +177,6 @@ QAction *frmMain::item(const QString &nombre) const {
     return findChild<QAction *>(nombre);
 }
 
-QStringList frmMain::itemsSinVentana() {
-    QStringList items;
-    for (const VentanaExterna &v : kVentanasExternas)
-        if (!v.abrir)
-            items << QLatin1String(v.item);
-    return items;
-}
-
 void frmMain::ponerEstado(const QString &panel1, const QString &panel2) {
     mPanel1->setText(panel1);
     mPanel2->setText(panel2);
@@ -200,7 +187,7 @@ QString frmMain::panel(int n) const {
 }
 
 void frmMain::abrir(const QString &itemNome) {
-    if (const VentanaExterna *v = ventanaExterna(itemNome); v && v->abrir)
+    if (const VentanaExterna *v = ventanaExterna(itemNome); v)
         v->abrir(this);
 }
 

@@ -22,8 +22,6 @@ class frmMain : public QMainWindow {
 
     // A menu item by its name ("mnuBorrar"); a submenu's item opens it ("mnuImportar").
     QAction *item(const QString &nombre) const;
-    // The items whose window is not part of the program yet: they stay disabled.
-    static QStringList itemsSinVentana();
 
     // The status bar and its two panels (counted from 1).
     QStatusBar *staEstado = nullptr;
