@@ -2,6 +2,7 @@
 // What the register's windows share beyond the common controls: the date box, the value lists
 // and the list views.
 
+#include "model/Registro.h"
 #include "platform/ui/Formularios.h"
 
 #include <QString>
@@ -20,13 +21,7 @@ void hacerCajaFecha(QLineEdit *caja);
 // end; a box the user is typing in is left alone.
 void mostrarTextosDesdeElPrincipio(QWidget &ventana);
 
-// The four value lists of the register, in their designed order.
-const QStringList &listaCursos();
-const QStringList &listaGrupos();
-const QStringList &listaModalidades();
-const QStringList &listaOpciones();
-
-// Fills the four lists, none of them with an item selected.
+// Fills the four lists (model/Registro.h), none of them with an item selected.
 void llenarListas(QComboBox *curso, QComboBox *grupo, QComboBox *modalidad, QComboBox *opcion);
 
 // Selects the item whose text equals `texto` exactly, or none.

@@ -1,11 +1,11 @@
 #include "register/frmAlumno.h"
 
+#include "model/Edad.h"
 #include "model/ModuleState.h"
 #include "platform/ui/Carga.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Formularios.h"
 #include "register/Controles.h"
-#include "register/Edad.h"
 
 #include <QComboBox>
 #include <QFrame>

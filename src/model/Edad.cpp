@@ -1,4 +1,4 @@
-#include "register/Edad.h"
+#include "model/Edad.h"
 
 namespace lumven {
 
