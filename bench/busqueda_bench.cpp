@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <memory>
 
 namespace lumven::banco {
 
@@ -147,31 +148,35 @@ void BM_Ventana_Todos_Suelo(benchmark::State &state) {
     const QString ruta = abrir(int(state.range(0))).baseDatos;
     const SqlBusqueda sql = sqlBuscarAlumnos(todos());
     int n = 0;
+    std::unique_ptr<QWidget> ventana; // destroyed outside the timing, as the register is
     for (auto _ : state) {
         state.PauseTiming();
+        ventana.reset();
         reabrir(ruta);
-        QWidget ventana;
-        auto *lista = new QTreeWidget(&ventana);
+        ventana = std::make_unique<QWidget>();
+        auto *lista = new QTreeWidget(ventana.get());
         hacerListaInforme(lista,
                           {QStringLiteral("DNI"), QStringLiteral("Código"), QStringLiteral("Nome do alumno")},
                           {1000, 1000, 3700});
         lista->setGeometry(8, 120, 370, 105);
-        ventana.resize(562, 538);
-        ventana.show();
+        ventana->resize(562, 538);
+        ventana->show();
         QCoreApplication::processEvents();
         state.ResumeTiming();
         {
             Sentencia s(gral.gBD.nativo(), sql.texto.toUtf8().constData());
             QList<QTreeWidgetItem *> filas;
+            QByteArray nombre;
             while (s.fila()) {
                 sqlite3_stmt *st = s.st();
-                auto texto = [st](int i) {
-                    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
-                                             sqlite3_column_bytes(st, i));
+                auto bytes = [st](int i) {
+                    return QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                                          sqlite3_column_bytes(st, i));
                 };
-                filas << new QTreeWidgetItem(
-                    QStringList{texto(0), texto(1),
-                                texto(2) + QStringLiteral(" ") + texto(3) + QStringLiteral(", ") + texto(4)});
+                nombre.resize(0);
+                nombre.append(bytes(2)).append(' ').append(bytes(3)).append(", ").append(bytes(4));
+                filas << new QTreeWidgetItem(QStringList{
+                    QString::fromUtf8(bytes(0)), QString::fromUtf8(bytes(1)), QString::fromUtf8(nombre)});
             }
             lista->addTopLevelItems(filas);
             lista->setCurrentItem(lista->topLevelItem(0));

@@ -91,7 +91,7 @@ ResultadoBusqueda buscarEnRegistro(db::Database &bd, const CriterioBusqueda &cri
         consultas::LecturaDirecta s(bd, sql.texto, sql.params);
         QByteArray nombre;
         while (s.siguiente()) {
-            nombre.clear();
+            nombre.resize(0); // the buffer kept for the next row
             nombre.append(s.texto(2)).append(' ').append(s.texto(3)).append(", ").append(s.texto(4));
             r.filas.push_back(
                 {QString::fromUtf8(s.texto(0)), QString::fromUtf8(s.texto(1)), QString::fromUtf8(nombre)});
