@@ -190,11 +190,57 @@ void BM_Detalle_Cuestionarios(benchmark::State &state) {
     state.counters["filas"] = double(n);
 }
 
+// The same questionnaires of the school, course and group within the panel's dates and province.
+void BM_Detalle_Cuestionarios_Suelo(benchmark::State &state) {
+    preparar(state);
+    const Muestra &m = muestra();
+    const Sql w = unir(consultas::condicionesDetalle(filtro(int(state.range(1)))), QStringLiteral("F"));
+    const QString sql =
+        QStringLiteral("SELECT F.CODIGO, A.APEL1, A.APEL2, A.NOMBRE, F.FECHA FROM ALUMNOS A "
+                       "JOIN CENTROS C ON C.CENCOD = A.CENCOD JOIN ALUMNOS_FECHAS F "
+                       "ON F.CODIGO = A.CODIGO WHERE C.CENCOD = ? AND A.CURSO = ? AND A.GRUPO = ?") +
+        (w.texto.isEmpty() ? QString() : QStringLiteral(" AND ") + w.texto) +
+        QStringLiteral(" ORDER BY F.CODIGO, F.FECHA");
+    const QVariantList params = QVariantList{m.centro, m.curso, m.grupo} + w.params;
+    size_t n = 0;
+    for (auto _ : state) {
+        std::vector<consultas::FilaDetalle> filas;
+        n = sueloFilas(sql, params, [&](const QStringList &f) {
+            filas.push_back({f[0],
+                             f[1].trimmed() + QStringLiteral(" ") + f[2].trimmed() + QStringLiteral(", ") +
+                                 f[3].trimmed(),
+                             db::fechaDesdeIso(f[4])});
+        });
+    }
+    state.counters["filas"] = double(n);
+}
+
 void BM_Cuestionarios_Centro(benchmark::State &state) {
     preparar(state);
     size_t n = 0;
     for (auto _ : state)
         n = consultas::Cuestionarios_Centro(gral.gBD, muestra().centro, QString()).size();
+    state.counters["filas"] = double(n);
+}
+
+// Every questionnaire of the school's students, in the list's order.
+void BM_Cuestionarios_Centro_Suelo(benchmark::State &state) {
+    preparar(state);
+    const QString sql = QStringLiteral(
+        "SELECT C.CENCOD, C.CENNOM, A.NOMBRE, A.APEL1, A.APEL2, A.CURSO, A.GRUPO, A.CODIGO, F.FECHA "
+        "FROM ALUMNOS A JOIN CENTROS C ON C.CENCOD = A.CENCOD JOIN ALUMNOS_FECHAS F ON F.CODIGO = A.CODIGO "
+        "WHERE C.CENCOD = ? ORDER BY C.CENCOD, C.CENNOM, A.CURSO, A.APEL1 COLLATE LUMVEN, "
+        "A.APEL2 COLLATE LUMVEN, A.NOMBRE COLLATE LUMVEN, A.CODIGO, F.FECHA");
+    size_t n = 0;
+    for (auto _ : state) {
+        std::vector<TDatosAlumno> lista(1);
+        n = sueloFilas(sql, {muestra().centro}, [&](const QStringList &f) {
+            TDatosAlumno a;
+            a.CenCod = f[0], a.CenNom = f[1], a.Nombre = f[2], a.Apel1 = f[3], a.Apel2 = f[4];
+            a.Curso = f[5], a.Grupo = f[6], a.Codigo = f[7], a.FechaNac = db::fechaDesdeIso(f[8]);
+            lista.push_back(a);
+        });
+    }
     state.counters["filas"] = double(n);
 }
 
@@ -290,7 +336,9 @@ BENCHMARK(BM_Contar_Cuestionarios_Suelo)->Apply(filtros)->Unit(benchmark::kMilli
 BENCHMARK(BM_Medias_Resultados)->Apply(filtros)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Medias_Resultados_Suelo)->Apply(filtros)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Detalle_Cuestionarios)->Apply(filtros)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Detalle_Cuestionarios_Suelo)->Apply(filtros)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cuestionarios_Centro)->Apply(tamanos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cuestionarios_Centro_Suelo)->Apply(tamanos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ventana_Contar)->Apply(filtros)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Ventana_Contar_Suelo)->Apply(filtros)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Ventana_Medias)->Apply(filtros)->Unit(benchmark::kMillisecond)->UseRealTime();

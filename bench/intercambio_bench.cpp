@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace lumven::banco {
 
@@ -183,13 +185,27 @@ void BM_ImportacionAlumnos_Suelo(benchmark::State &state) {
 BENCHMARK(BM_ImportacionAlumnos)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportacionAlumnos_Suelo)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
 
+// The file (or folder) written to the disk, as an export makes its copy durable.
+void aDisco(const QString &ruta, int banderas) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), banderas);
+    if (fd < 0 || ::fsync(fd) != 0)
+        throw std::runtime_error("cannot sync " + ruta.toStdString());
+    ::close(fd);
+}
+
 // The floor of an export: VACUUM INTO the target; for the anonymous one into a private copy,
-// the copy's names, numbers and passwords blanked, then VACUUM INTO the target.
+// the copy's names, numbers and passwords blanked, then VACUUM INTO the target. The target and
+// its folder are then synced to the disk, as the program's export does before it is done.
 void sueloExportacion(const QString &destino, bool anonima) {
     QFile::remove(destino);
     Sentencia copiar(gral.gBD.nativo(), "VACUUM INTO ?");
+    auto durable = [&] {
+        aDisco(destino, O_RDONLY);
+        aDisco(QFileInfo(destino).absolutePath(), O_RDONLY | O_DIRECTORY);
+    };
     if (!anonima) {
         copiar.texto(destino).hecho();
+        durable();
         return;
     }
     const QString copia = trabajo() + QStringLiteral("/copia.mdb");
@@ -209,6 +225,7 @@ void sueloExportacion(const QString &destino, bool anonima) {
     }
     bd.close();
     QFile::remove(copia);
+    durable();
 }
 
 void exportacion(benchmark::State &state, bool anonima, bool suelo) {
