@@ -4,6 +4,7 @@
 
 #include "model/Esquema.h"
 #include "model/ModuleState.h"
+#include "model/Registro.h"
 #include "model/tablas/Alumnos.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Carga.h"
@@ -15,52 +16,73 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <array>
 #include <memory>
 
 namespace lumven::banco {
 
 namespace {
 
-// The floor: the statement prepared once, every row read into the student's record.
-std::vector<TDatosAlumno> leerAlumnos(Sentencia &s) {
-    std::vector<TDatosAlumno> v;
-    while (s.fila()) {
-        TDatosAlumno a;
-        a.Dni = s.columnaTexto(0);
-        a.Codigo = s.columnaTexto(1);
-        a.Apel1 = s.columnaTexto(2);
-        a.Apel2 = s.columnaTexto(3);
-        a.Nombre = s.columnaTexto(4);
-        a.FechaNac = db::fechaDesdeIso(s.columnaTexto(5));
-        a.CenCod = s.columnaTexto(6);
-        a.Curso = s.columnaTexto(7);
-        a.Grupo = s.columnaTexto(8);
-        a.CenNom = s.columnaTexto(9);
-        v.push_back(a);
-    }
-    s.reiniciar();
-    return v;
-}
-
 // A student from the middle of the file, for searches that find a few.
 TDatosAlumno alumnoMedio() {
     return Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, claveMedia().codigo, {}, {}, true}).at(0);
 }
 
-// The program's search against its floor: the program's own statement (the same text, on the
-// same file), prepared once, its values bound and every row read into the student's record.
+// A row of the search as the list shows it: DNI, code and "APEL1 APEL2, NOMBRE" (the name's
+// bytes joined in `nombre`, kept from row to row).
+std::array<QString, 3> textosLista(sqlite3_stmt *st, QByteArray &nombre) {
+    auto bytes = [st](int i) {
+        return QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                              sqlite3_column_bytes(st, i));
+    };
+    nombre.resize(0);
+    nombre.append(bytes(2)).append(' ').append(bytes(3)).append(", ").append(bytes(4));
+    return {QString::fromUtf8(bytes(0)), QString::fromUtf8(bytes(1)), QString::fromUtf8(nombre)};
+}
+
+// The program's search (what the register asks for: the list's texts of every student found,
+// the last one whole and his questionnaires) against its floor: the program's own statement (the
+// same text, on the same file) prepared once, each row's texts, the last row kept whole, then
+// the questionnaires' dates, through the engine's own calls.
 void buscar(benchmark::State &state, const CriterioBusqueda &c, bool suelo) {
     size_t n = 0;
     if (!suelo) {
         for (auto _ : state)
-            n = Buscar_Alumnos(gral.gBD, c).size();
+            n = buscarEnRegistro(gral.gBD, c).filas.size();
     } else {
         const SqlBusqueda sql = sqlBuscarAlumnos(c);
         Sentencia s(gral.gBD.nativo(), sql.texto.toUtf8().constData());
+        Sentencia fechas(gral.gBD.nativo(),
+                         "SELECT FECHA FROM ALUMNOS_FECHAS WHERE CODIGO = ? ORDER BY FECHA");
+        QByteArray nombre;
+        std::array<QByteArray, 10> ultima;
         for (auto _ : state) {
             for (const QVariant &v : sql.params)
                 s.texto(v.toString());
-            n = leerAlumnos(s).size();
+            std::vector<std::array<QString, 3>> filas;
+            while (s.fila()) {
+                for (int i = 0; i < 10; ++i)
+                    ultima[i].resize(0),
+                        ultima[i].append(reinterpret_cast<const char *>(sqlite3_column_text(s.st(), i)),
+                                         sqlite3_column_bytes(s.st(), i));
+                filas.push_back(textosLista(s.st(), nombre));
+            }
+            s.reiniciar();
+            n = filas.size();
+            if (filas.empty())
+                continue;
+            TDatosAlumno a;
+            a.Dni = filas.back()[0], a.Codigo = filas.back()[1];
+            a.Apel1 = QString::fromUtf8(ultima[2]), a.Apel2 = QString::fromUtf8(ultima[3]);
+            a.Nombre = QString::fromUtf8(ultima[4]),
+            a.FechaNac = db::fechaDesdeIso(QString::fromUtf8(ultima[5]));
+            a.CenCod = QString::fromUtf8(ultima[6]), a.Curso = QString::fromUtf8(ultima[7]);
+            a.Grupo = QString::fromUtf8(ultima[8]), a.CenNom = QString::fromUtf8(ultima[9]);
+            fechas.texto(a.Codigo);
+            QStringList lista;
+            while (fechas.fila())
+                lista << db::fechaDesdeIso(fechas.columnaTexto(0));
+            fechas.reiniciar();
         }
     }
     state.counters["filas"] = double(n);
@@ -168,15 +190,8 @@ void BM_Ventana_Todos_Suelo(benchmark::State &state) {
             QList<QTreeWidgetItem *> filas;
             QByteArray nombre;
             while (s.fila()) {
-                sqlite3_stmt *st = s.st();
-                auto bytes = [st](int i) {
-                    return QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
-                                          sqlite3_column_bytes(st, i));
-                };
-                nombre.resize(0);
-                nombre.append(bytes(2)).append(' ').append(bytes(3)).append(", ").append(bytes(4));
-                filas << new QTreeWidgetItem(QStringList{
-                    QString::fromUtf8(bytes(0)), QString::fromUtf8(bytes(1)), QString::fromUtf8(nombre)});
+                const std::array<QString, 3> t = textosLista(s.st(), nombre);
+                filas << new QTreeWidgetItem(QStringList{t[0], t[1], t[2]});
             }
             lista->addTopLevelItems(filas);
             lista->setCurrentItem(lista->topLevelItem(0));

@@ -2,7 +2,9 @@
 
 #include "model/Edad.h"
 #include "model/Modo.h"
-#include "model/consultas/LecturaDirecta.h"
+
+#include <array>
+#include <sqlite3.h>
 
 namespace lumven {
 
@@ -86,25 +88,39 @@ AccesoCuestionario accesoCuestionario(bool invitado, const QString &password) {
 ResultadoBusqueda buscarEnRegistro(db::Database &bd, const CriterioBusqueda &criterio) {
     ResultadoBusqueda r;
     const SqlBusqueda sql = sqlBuscarAlumnos(criterio);
-    {
-        // A list of a whole district: each row read straight as the three texts the list shows.
-        consultas::LecturaDirecta s(bd, sql.texto, sql.params);
-        QByteArray nombre;
-        while (s.siguiente()) {
-            nombre.resize(0); // the buffer kept for the next row
-            nombre.append(s.texto(2)).append(' ').append(s.texto(3)).append(", ").append(s.texto(4));
-            r.filas.push_back(
-                {QString::fromUtf8(s.texto(0)), QString::fromUtf8(s.texto(1)), QString::fromUtf8(nombre)});
-        }
+    db::Preparada p(bd, sql.texto);
+    p.bind(sql.params);
+    sqlite3_stmt *st = p.st();
+    auto bytes = [st](int i) {
+        return QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                              sqlite3_column_bytes(st, i));
+    };
+    // A list of a whole district: each row read straight as the three texts the list shows, and
+    // the row read last kept whole; the buffers serve every row.
+    std::array<QByteArray, 10> ultima;
+    QByteArray nombre;
+    while (p.step()) {
+        for (int i = 0; i < 10; ++i)
+            ultima[i].resize(0), ultima[i].append(bytes(i));
+        nombre.resize(0);
+        nombre.append(ultima[2]).append(' ').append(ultima[3]).append(", ").append(ultima[4]);
+        r.filas.push_back(
+            {QString::fromUtf8(ultima[0]), QString::fromUtf8(ultima[1]), QString::fromUtf8(nombre)});
     }
     if (r.filas.empty())
         return r;
-    // The last one, whole, by his code (the key).
-    const std::vector<TDatosAlumno> ultimo =
-        Buscar_Alumnos(bd, {TipoBusqueda::Codigo, r.filas.back().codigo, {}, {}, true});
-    if (!ultimo.empty())
-        r.ultimo = ultimo.front();
-    r.fechas = Listar_Cuestionarios(bd, r.ultimo.Codigo);
+    TDatosAlumno &a = r.ultimo;
+    a.Dni = r.filas.back().dni;
+    a.Codigo = r.filas.back().codigo;
+    a.Apel1 = QString::fromUtf8(ultima[2]);
+    a.Apel2 = QString::fromUtf8(ultima[3]);
+    a.Nombre = QString::fromUtf8(ultima[4]);
+    a.FechaNac = db::fechaDesdeIso(QString::fromUtf8(ultima[5]));
+    a.CenCod = QString::fromUtf8(ultima[6]);
+    a.Curso = QString::fromUtf8(ultima[7]);
+    a.Grupo = QString::fromUtf8(ultima[8]);
+    a.CenNom = QString::fromUtf8(ultima[9]);
+    r.fechas = Listar_Cuestionarios(bd, a.Codigo);
     return r;
 }
 
