@@ -1,6 +1,7 @@
 // The deletion of all questionnaires, each run on a fresh copy of the generated file: the program
-// (deletion, then compaction) against the floor (the six deletes with secure_delete off) and the
-// way it was (secure_delete on, every freed page overwritten).
+// (deletion, then compaction) against the floor (the six deletes with secure_delete off, then
+// VACUUM, through the engine's own calls) and the other way to leave nothing readable
+// (secure_delete on, every freed page overwritten, no compaction).
 #include "Entorno.h"
 
 #include "db/Database.h"
@@ -21,6 +22,8 @@ void borrarSuelo(bool seguro) {
     for (const QString &tabla : tablasCuestionarios())
         ejecutar(h, ("DELETE FROM " + tabla).toUtf8().constData());
     ejecutar(h, "COMMIT");
+    if (!seguro)
+        ejecutar(h, "VACUUM");
 }
 
 enum class Forma { Programa, Suelo, Seguro };

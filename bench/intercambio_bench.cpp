@@ -1,5 +1,8 @@
-// The exchange at a district's scale: the merge against ATTACH + INSERT OR REPLACE ... SELECT of
-// the seven tables, the student list import against raw prepared inserts, and both exports.
+// The exchange at a district's scale, each against its floor through the engine's own calls: the
+// merge against a set-based INSERT ... SELECT ... ON CONFLICT DO UPDATE of the seven tables, the
+// student list import against the same file read, cut and upserted by one raw statement, and
+// both exports against VACUUM INTO (and, for the anonymous one, the blanks and a second VACUUM
+// INTO of the copy).
 #include "Entorno.h"
 
 #include "db/Database.h"
@@ -12,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace lumven::banco {
 
@@ -50,18 +55,26 @@ template <class F> void sobreCopias(benchmark::State &state, const QString &orix
     }
 }
 
-// The floor: the same seven tables, every row replaced, in one transaction.
+// The floor: the same seven tables, each merged by one set-based upsert on its key, in one
+// transaction.
 void sueloFusion(db::Database &db, const QString &outra) {
     sqlite3 *h = db.nativo();
     Sentencia anexar(h, "ATTACH DATABASE ? AS outra");
     anexar.texto(outra).hecho();
     ejecutar(h, "BEGIN");
     for (const exchange::TablaFusion &t : exchange::tablasFusion(db)) {
-        const std::string cols = t.columnas.join(QStringLiteral(", ")).toStdString();
-        const std::string nome = t.nome.toStdString();
-        ejecutar(h, ("INSERT OR REPLACE INTO main." + nome + " (" + cols + ") SELECT " + cols +
-                     " FROM outra." + nome)
-                        .c_str());
+        const QStringList &clave = db.tableInfo(t.nome).keys;
+        QStringList cambios;
+        for (const QString &c : t.columnas)
+            if (!clave.contains(c))
+                cambios << c + QStringLiteral(" = excluded.") + c;
+        const QString cols = t.columnas.join(QStringLiteral(", "));
+        ejecutar(h,
+                 QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM outra.%1 WHERE true "
+                                "ON CONFLICT (%3) DO UPDATE SET %4")
+                     .arg(t.nome, cols, clave.join(QStringLiteral(", ")), cambios.join(QStringLiteral(", ")))
+                     .toUtf8()
+                     .constData());
     }
     ejecutar(h, "COMMIT");
     ejecutar(h, "DETACH DATABASE outra");
@@ -117,6 +130,8 @@ QString listaKavi(int n) {
     return r;
 }
 
+constexpr int kLinasKavi = 20000;
+
 void BM_ImportacionAlumnos(benchmark::State &state) {
     const QString lista = listaKavi(int(state.range(0)));
     sobreCopias(state, carpetaGenerada(0).baseDatos, [&](db::Database &db) {
@@ -125,44 +140,121 @@ void BM_ImportacionAlumnos(benchmark::State &state) {
     });
 }
 
-// The floor: the same students (read and cut outside the timing) by one raw prepared INSERT.
+// A field of a line with its enclosing quotes gone.
+QByteArray sinAspas(QByteArray c) {
+    if (c.size() >= 2 && c.startsWith('"') && c.endsWith('"'))
+        c = c.mid(1, c.size() - 2);
+    return c;
+}
+
+// The floor: the same file read, decoded and cut into its seven fields inside the timing, the date
+// turned to ISO, and every student stored by one raw prepared upsert on the code.
 void BM_ImportacionAlumnos_Suelo(benchmark::State &state) {
-    const exchange::ListaKavi l = exchange::lerListaKavi(listaKavi(int(state.range(0))));
+    const QString lista = listaKavi(int(state.range(0)));
     sobreCopias(state, carpetaGenerada(0).baseDatos, [&](db::Database &db) {
+        QFile f(lista);
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the list");
+        const QByteArray texto = QString::fromLatin1(f.readAll()).toUtf8();
         sqlite3 *h = db.nativo();
-        Sentencia ins(h, "INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD) "
-                         "VALUES (?,?,?,?,?,?,?)");
+        Sentencia ins(
+            h, "INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD, CURSO, GRUPO, "
+               "MODALIDAD, OPCION) VALUES (?,?,?,?,?,?,?,'','','','') "
+               "ON CONFLICT (CODIGO) DO UPDATE SET DNI = excluded.DNI, APEL1 = excluded.APEL1, "
+               "APEL2 = excluded.APEL2, NOMBRE = excluded.NOMBRE, FECHA_NAC = excluded.FECHA_NAC, "
+               "CENCOD = excluded.CENCOD, CURSO = '', GRUPO = '', MODALIDAD = '', OPCION = ''");
         ejecutar(h, "BEGIN");
-        for (const TDatosAlumno &a : l.alumnos)
-            ins.texto(a.Dni)
-                .texto(a.Codigo)
-                .texto(a.Apel1)
-                .texto(a.Apel2)
-                .texto(a.Nombre)
-                .texto(db::fechaParametro(a.FechaNac))
-                .texto(a.CenCod)
+        for (const QByteArray &lina : texto.split('\n')) {
+            const QList<QByteArray> c = lina.trimmed().split(',');
+            if (c.size() < 7)
+                continue;
+            const QByteArray d = sinAspas(c[4].trimmed()); // dd/mm/yyyy
+            const QByteArray iso = d.mid(6, 4) + '-' + d.mid(3, 2) + '-' + d.mid(0, 2);
+            ins.texto(sinAspas(c[5]).toStdString())
+                .texto(sinAspas(c[0]).toStdString())
+                .texto(sinAspas(c[1]).toStdString())
+                .texto(sinAspas(c[2]).toStdString())
+                .texto(sinAspas(c[3]).toStdString())
+                .texto(iso.toStdString())
+                .texto(sinAspas(c[6].trimmed()).toStdString())
                 .hecho();
+        }
         ejecutar(h, "COMMIT");
     });
 }
-BENCHMARK(BM_ImportacionAlumnos)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportacionAlumnos_Suelo)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportacionAlumnos)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportacionAlumnos_Suelo)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
 
-void exportacion(benchmark::State &state, bool anonima) {
+// The file (or folder) written to the disk, as an export makes its copy durable.
+void aDisco(const QString &ruta, int banderas) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), banderas);
+    if (fd < 0 || ::fsync(fd) != 0)
+        throw std::runtime_error("cannot sync " + ruta.toStdString());
+    ::close(fd);
+}
+
+// The floor of an export: VACUUM INTO the target; for the anonymous one into a private copy,
+// the copy's names, numbers and passwords blanked, then VACUUM INTO the target. The target and
+// its folder are then synced to the disk, as the program's export does before it is done.
+void sueloExportacion(const QString &destino, bool anonima) {
+    QFile::remove(destino);
+    Sentencia copiar(gral.gBD.nativo(), "VACUUM INTO ?");
+    auto durable = [&] {
+        aDisco(destino, O_RDONLY);
+        aDisco(QFileInfo(destino).absolutePath(), O_RDONLY | O_DIRECTORY);
+    };
+    if (!anonima) {
+        copiar.texto(destino).hecho();
+        durable();
+        return;
+    }
+    const QString copia = trabajo() + QStringLiteral("/copia.mdb");
+    QFile::remove(copia);
+    copiar.texto(copia).hecho();
+    db::Database bd; // the connection only: the statements are the engine's own
+    bd.open(copia);
+    sqlite3 *h = bd.nativo();
+    ejecutar(h, "BEGIN");
+    ejecutar(h, "UPDATE ALUMNOS SET DNI = ' ', APEL1 = ' ', APEL2 = ' ', NOMBRE = ' '");
+    ejecutar(h, "UPDATE ALUMNOS_FECHAS SET PASSWORD = ''");
+    ejecutar(h, "DELETE FROM PASSWORD");
+    ejecutar(h, "COMMIT");
+    {
+        Sentencia otra(h, "VACUUM INTO ?");
+        otra.texto(destino).hecho();
+    }
+    bd.close();
+    QFile::remove(copia);
+    durable();
+}
+
+void exportacion(benchmark::State &state, bool anonima, bool suelo) {
     abrir(int(state.range(0)));
     const QString destino = trabajo() + QStringLiteral("/exportada.mdb");
-    for (auto _ : state)
-        exchange::exportarBaseDatos(gral.gBD, destino, anonima);
+    for (auto _ : state) {
+        if (suelo)
+            sueloExportacion(destino, anonima);
+        else
+            exchange::exportarBaseDatos(gral.gBD, destino, anonima);
+    }
     state.counters["MB"] = double(QFileInfo(destino).size()) / (1024 * 1024);
 }
 void BM_ExportacionCompleta(benchmark::State &s) {
-    exportacion(s, false);
+    exportacion(s, false, false);
+}
+void BM_ExportacionCompleta_Suelo(benchmark::State &s) {
+    exportacion(s, false, true);
 }
 void BM_ExportacionAnonima(benchmark::State &s) {
-    exportacion(s, true);
+    exportacion(s, true, false);
+}
+void BM_ExportacionAnonima_Suelo(benchmark::State &s) {
+    exportacion(s, true, true);
 }
 BENCHMARK(BM_ExportacionCompleta)->Apply(tamanos);
+BENCHMARK(BM_ExportacionCompleta_Suelo)->Apply(tamanos);
 BENCHMARK(BM_ExportacionAnonima)->Apply(tamanos);
+BENCHMARK(BM_ExportacionAnonima_Suelo)->Apply(tamanos);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // The benchmarks' entry point: Qt's offscreen platform, boxes answered by the program itself.
+#include "model/ModuleState.h"
 #include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
@@ -14,5 +15,7 @@ int main(int argc, char **argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The connection goes before the application object: a driver left past it crashes the exit.
+    lumven::gral.gBD.close();
     return 0;
 }

@@ -1,6 +1,6 @@
 // The age in completed years and the reading of a typed date.
 
-#include "app/register/Edad.h"
+#include "model/Edad.h"
 
 #include <gtest/gtest.h>
 

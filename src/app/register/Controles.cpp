@@ -12,29 +12,6 @@ void hacerCajaFecha(QLineEdit *caja) {
     caja->clear();
 }
 
-const QStringList &listaCursos() {
-    static const QStringList l{QStringLiteral("3º ESO"), QStringLiteral("4º ESO"),
-                               QStringLiteral("1º Bacharelato"), QStringLiteral("2º Bacharelato")};
-    return l;
-}
-
-const QStringList &listaGrupos() {
-    static const QStringList l{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
-    return l;
-}
-
-const QStringList &listaModalidades() {
-    static const QStringList l{QStringLiteral("Ciencias da Natureza e da Saúde"),
-                               QStringLiteral("Tecnoloxía"), QStringLiteral("Humanidades e Ciencias Sociais"),
-                               QStringLiteral("Artes")};
-    return l;
-}
-
-const QStringList &listaOpciones() {
-    static const QStringList l{QStringLiteral("Opción A"), QStringLiteral("Opción B")};
-    return l;
-}
-
 void llenarListas(QComboBox *curso, QComboBox *grupo, QComboBox *modalidad, QComboBox *opcion) {
     curso->addItems(listaCursos());
     grupo->addItems(listaGrupos());

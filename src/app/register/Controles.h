@@ -2,6 +2,7 @@
 // What the register's windows share beyond the common controls: the date box, the value lists
 // and the list views.
 
+#include "model/Registro.h"
 #include "widgets/ui/Formularios.h"
 
 #include <QString>
@@ -16,13 +17,7 @@ namespace lumven {
 // A masked date box "##/##/####" that reads "__/__/____" when empty.
 void hacerCajaFecha(QLineEdit *caja);
 
-// The four value lists of the register, in their designed order.
-const QStringList &listaCursos();
-const QStringList &listaGrupos();
-const QStringList &listaModalidades();
-const QStringList &listaOpciones();
-
-// Fills the four lists, none of them with an item selected.
+// Fills the four lists (model/Registro.h), none of them with an item selected.
 void llenarListas(QComboBox *curso, QComboBox *grupo, QComboBox *modalidad, QComboBox *opcion);
 
 // Selects the item whose text equals `texto` exactly, or none.

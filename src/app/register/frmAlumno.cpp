@@ -1,7 +1,7 @@
 #include "app/register/frmAlumno.h"
 
 #include "app/register/Controles.h"
-#include "app/register/Edad.h"
+#include "model/Edad.h"
 #include "model/ModuleState.h"
 #include "widgets/ui/Carga.h"
 #include "widgets/ui/Clock.h"

@@ -1,10 +1,10 @@
 #include "app/register/frmDatosPersona.h"
 
 #include "app/register/Controles.h"
-#include "app/register/Edad.h"
 #include "app/register/frmBloqueo.h"
 #include "app/register/frmLovs.h"
 #include "db/Database.h"
+#include "model/Edad.h"
 #include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "model/TextoLimpo.h"
@@ -213,50 +213,44 @@ void frmDatosPersona::cmdBuscar_Click() {
     c.apel2 = txtBApel2->text();
     c.exacta = mBusquedaExacta;
 
-    std::vector<TDatosAlumno> encontrados;
-    QStringList fechas;
+    ResultadoBusqueda r;
     try {
-        encontrados = Buscar_Alumnos(gral.gBD, c);
-        pnlDatosBusq->setEnabled(false);
-        lstPersonas->clear();
-        mAlumnoEncontrado = false;
-        if (encontrados.empty()) {
-            MessageBox::aviso(QStringLiteral("O alumno non está dado de alta."), Icono::Exclamacion, kTitulo);
-            TDatosAlumno &a = gral.gAlumno;
-            a.Dni.clear(), a.Codigo.clear(), a.Apel1.clear(), a.Apel2.clear(), a.Nombre.clear(),
-                a.FechaNac.clear();
-            txtCenCodigo->clear();
-            txtCenDesc->setText(QStringLiteral("XX"));
-            cmdNuevo->setEnabled(true);
-            cmdBuscar->setEnabled(false);
-            return;
-        }
-        formaUnAlumno(encontrados.size() == 1);
-        if (encontrados.size() > 1) {
-            // Added at once: a list of a whole district's students is laid out once.
-            QList<QTreeWidgetItem *> filas;
-            filas.reserve(qsizetype(encontrados.size()));
-            for (const TDatosAlumno &a : encontrados)
-                filas << new QTreeWidgetItem(
-                    QStringList{a.Dni, a.Codigo,
-                                a.Apel1 + QStringLiteral(" ") + a.Apel2 + QStringLiteral(", ") + a.Nombre});
-            lstPersonas->addTopLevelItems(filas);
-        }
-        const TDatosAlumno &ultimo = encontrados.back();
-        TDatosAlumno &a = gral.gAlumno;
-        a.Dni = ultimo.Dni, a.Codigo = ultimo.Codigo, a.Apel1 = ultimo.Apel1, a.Apel2 = ultimo.Apel2;
-        a.Nombre = ultimo.Nombre, a.FechaNac = ultimo.FechaNac, a.CenCod = ultimo.CenCod;
-        a.CenNom = ultimo.CenNom, a.Curso = ultimo.Curso, a.Grupo = ultimo.Grupo;
-        fechas = Listar_Cuestionarios(gral.gBD, a.Codigo);
+        r = buscarEnRegistro(gral.gBD, c);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
         return;
     }
-    for (const QString &f : fechas)
+    mostrarBusqueda(r);
+}
+
+void frmDatosPersona::mostrarBusqueda(const ResultadoBusqueda &r) {
+    pnlDatosBusq->setEnabled(false);
+    lstPersonas->clear();
+    mAlumnoEncontrado = false;
+    if (r.filas.empty()) {
+        MessageBox::aviso(QStringLiteral("O alumno non está dado de alta."), Icono::Exclamacion, kTitulo);
+        olvidarAlumnoBuscado(gral.gAlumno);
+        txtCenCodigo->clear();
+        txtCenDesc->setText(QStringLiteral("XX"));
+        cmdNuevo->setEnabled(true);
+        cmdBuscar->setEnabled(false);
+        return;
+    }
+    const bool uno = r.filas.size() == 1;
+    formaUnAlumno(uno);
+    if (!uno) {
+        // Added at once: a list of a whole district's students is laid out once.
+        QList<QTreeWidgetItem *> filas;
+        filas.reserve(qsizetype(r.filas.size()));
+        for (const FilaHomonimo &f : r.filas)
+            filas << new QTreeWidgetItem(QStringList{f.dni, f.codigo, f.nombre});
+        lstPersonas->addTopLevelItems(filas);
+    }
+    tomarAlumnoEncontrado(gral.gAlumno, r.ultimo);
+    for (const QString &f : r.fechas)
         new QTreeWidgetItem(lstAlumnos, {f});
     mostrarAlumno(gral.gAlumno);
 
-    const bool uno = encontrados.size() == 1;
     mAlumnoEncontrado = uno;
     // Several students: "&Novo" waits for the one chosen with "&Elixir".
     cmdNuevo->setEnabled(uno);
@@ -444,30 +438,33 @@ void frmDatosPersona::cmdNuevo_Click() {
 }
 
 void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()> despues) {
-    if (!esInvitado()) {
+    gral.gAcceso = 0;
+    if (esInvitado()) {
+        std::optional<DatosCuestionario> datos;
+        try {
+            datos = Leer_Cuestionario(gral.gBD, gral.gAlumno.Codigo, fecha);
+        } catch (const db::DbError &e) {
+            avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
+            despues();
+            return;
+        }
+        gral.gAlumno.Password = datos ? datos->Password : QString();
+    }
+    switch (accesoCuestionario(esInvitado(), gral.gAlumno.Password)) {
+    case AccesoCuestionario::Libre:
         gral.gAcceso = 1;
         despues();
         return;
-    }
-    gral.gAcceso = 0;
-    std::optional<DatosCuestionario> datos;
-    try {
-        datos = Leer_Cuestionario(gral.gBD, gral.gAlumno.Codigo, fecha);
-    } catch (const db::DbError &e) {
-        avisarErrorBD(e, QStringLiteral(" buscando datos do alumno."), kTitulo);
-        despues();
-        return;
-    }
-    gral.gAlumno.Password = datos ? datos->Password : QString();
-    // A questionnaire that has no password of its own is the administrator's alone.
-    if (gral.gAlumno.Password.isEmpty()) {
+    case AccesoCuestionario::SinContrasinal:
         MessageBox::aviso(QStringLiteral("O cuestionario non ten contrasinal. Só o orientador pode "
                                          "acceder a el."),
                           Icono::Informacion, kTitulo);
         despues();
         return;
+    case AccesoCuestionario::PideContrasinal:
+        frmBloqueo::mostrar(QString(), [despues](bool) { despues(); });
+        return;
     }
-    frmBloqueo::mostrar(QString(), [despues](bool) { despues(); });
 }
 
 void frmDatosPersona::cmdModificar_Click() {
@@ -549,61 +546,47 @@ void frmDatosPersona::borrarCuestionario(const QString &fecha) {
     gral.gCursoCod.clear();
 }
 
-bool frmDatosPersona::validarDatos() {
-    auto vacia = [](QLineEdit *c) { return tomado(c).isEmpty(); };
-    if (vacia(txtCodigo) || vacia(txtApel1) || vacia(txtApel2) || vacia(txtNombre) || vacia(txtCenCodigo) ||
-        txtFechaNac->displayText().trimmed() == kFechaVacia || cmbCurso->currentIndex() < 0 ||
-        cmbGrupo->currentIndex() < 0) {
-        MessageBox::aviso(QStringLiteral("Algún dos campos requeridos non está cubierto"), Icono::Exclamacion,
-                          kTitulo);
-        return false;
-    }
-    // A half-typed birth date would be stored as it stands.
-    if (!Leer_Fecha_Nacimiento(txtFechaNac->displayText(), ui::Clock::today())) {
-        MessageBox::aviso(QStringLiteral("Introduza unha data válida."), Icono::Exclamacion, kTitulo);
-        return false;
-    }
-    const int curso = cmbCurso->currentIndex();
-    if (curso >= 2 && cmbModalidad->currentIndex() < 0) {
-        MessageBox::aviso(QStringLiteral("Debe indicar unha modalidade"), Icono::Exclamacion, kTitulo);
-        return false;
-    }
-    if (curso == 3 && cmbModalidad->currentIndex() != 3 && cmbOpcion->currentIndex() < 0) {
-        MessageBox::aviso(QStringLiteral("Debe indicar unha opción"), Icono::Exclamacion, kTitulo);
-        return false;
-    }
-    return true;
+TDatosAlumno frmDatosPersona::datosTecleados() const {
+    TDatosAlumno a;
+    a.Dni = tomado(txtDNI1);
+    a.Codigo = tomado(txtCodigo);
+    a.Apel1 = tomado(txtApel1);
+    a.Apel2 = tomado(txtApel2);
+    a.Nombre = tomado(txtNombre);
+    a.FechaNac = txtFechaNac->displayText().trimmed();
+    a.CenCod = tomado(txtCenCodigo);
+    a.Curso = cmbCurso->currentText().trimmed();
+    a.Grupo = cmbGrupo->currentText().trimmed();
+    a.Modalidad = cmbModalidad->currentText().trimmed();
+    a.Opcion = cmbOpcion->currentText().trimmed();
+    return a;
 }
 
-// A new student may not take a code in use, nor a new questionnaire a date in use.
+bool frmDatosPersona::validarDatos() {
+    const std::optional<QString> fallo = validarAlumno(datosTecleados(), ui::Clock::today());
+    if (fallo)
+        MessageBox::aviso(*fallo, Icono::Exclamacion, kTitulo);
+    return !fallo;
+}
+
 bool frmDatosPersona::claveLibre() {
     const QString codigo = tomado(txtCodigo);
+    ResultadoGrabacion r;
     try {
-        if (mGrabacion == TipoGrabacion::AlumnoNuevo && Existe_Alumno(gral.gBD, codigo)) {
-            MessageBox::aviso(QStringLiteral("Xa existe un alumno co código ") + codigo + QStringLiteral("."),
-                              Icono::Exclamacion, kTitulo);
-            return false;
-        }
-        if (mGrabacion != TipoGrabacion::CuestionarioModificado &&
-            Existe_Cuestionario(gral.gBD, codigo, txtFechaAct->displayText())) {
-            MessageBox::aviso(QStringLiteral("Non se poden rexistrar dous cuestionarios na mesma "
-                                             "data. Seleccione 'Modificar'."),
-                              Icono::Exclamacion, kTitulo);
-            return false;
-        }
+        r = Comprobar_Claves(gral.gBD, mGrabacion, codigo, txtFechaAct->displayText());
     } catch (const db::DbError &e) {
         avisarErrorBD(e, QStringLiteral(" actualizando datos das aptitudes."), kTitulo);
         return false;
     }
-    return true;
+    if (r != ResultadoGrabacion::Grabado)
+        MessageBox::aviso(textoClaveOcupada(r, codigo), Icono::Exclamacion, kTitulo);
+    return r == ResultadoGrabacion::Grabado;
 }
 
 void frmDatosPersona::cmdAceptar_Click() {
     if (!validarDatos())
         return;
-    static const QLatin1String codigos[] = {curso::Terceiro_ESO, curso::Cuarto_ESO, curso::Primeiro_Bach,
-                                            curso::Segundo_Bach};
-    gral.gCursoCod = codigos[cmbCurso->currentIndex()];
+    gral.gCursoCod = codigoCurso(cmbCurso->currentText().trimmed());
     gral.gConNotasESO = false;
 
     if (gral.gModo == modo::Nuevo) {
@@ -639,18 +622,8 @@ void frmDatosPersona::grabar() {
     gral.gFecha = modificado ? mFechaAbierta : txtFechaAct->displayText().trimmed();
     gral.gCodigo = modificado ? mCodigoAbierto : tomado(txtCodigo);
 
-    TDatosAlumno alumno;
-    alumno.Dni = gral.gDNI;
+    TDatosAlumno alumno = datosTecleados();
     alumno.Codigo = gral.gCodigo;
-    alumno.Apel1 = tomado(txtApel1);
-    alumno.Apel2 = tomado(txtApel2);
-    alumno.Nombre = tomado(txtNombre);
-    alumno.FechaNac = txtFechaNac->displayText().trimmed();
-    alumno.CenCod = tomado(txtCenCodigo);
-    alumno.Curso = cmbCurso->currentText().trimmed();
-    alumno.Grupo = cmbGrupo->currentText().trimmed();
-    alumno.Modalidad = cmbModalidad->currentText().trimmed();
-    alumno.Opcion = cmbOpcion->currentText().trimmed();
     const DatosCuestionario datos{alumno.Curso, alumno.Grupo, alumno.Modalidad, alumno.Opcion,
                                   modificado ? mPasswordAbierto : gral.gAlumno.Password};
 
@@ -677,7 +650,7 @@ void frmDatosPersona::grabar() {
     nuevo.gAlumno = alumno;
     nuevo.gAlumno.CenNom = gral.gAlumno.CenNom;
     nuevo.gAlumno.Password = datos.Password;
-    nuevo.gAlumno.Etapa = cmbCurso->currentIndex() < 2 ? QStringLiteral("E") : QStringLiteral("B");
+    nuevo.gAlumno.Etapa = etapaCurso(alumno.Curso);
     static_cast<TCuestionario &>(gral) = nuevo;
     gral.gPaso1Hecho = gral.gPaso2Hecho = gral.gPaso3Hecho = false;
     for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})

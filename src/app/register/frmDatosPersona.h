@@ -4,6 +4,7 @@
 
 #include "app/register/PanelDatosAlumno.h"
 #include "model/Records.h"
+#include "model/Registro.h"
 #include "model/tablas/Alumnos.h"
 
 #include <QWidget>
@@ -41,6 +42,7 @@ class frmDatosPersona : public QWidget, public PanelDatosAlumno {
     // Search
     void elegirTipoBusqueda();
     void cmdBuscar_Click();
+    void mostrarBusqueda(const ResultadoBusqueda &r);
     void cmdElegir_Click();
     void lstPersonas_Click();
     void lstAlumnos_Click();
@@ -60,6 +62,7 @@ class frmDatosPersona : public QWidget, public PanelDatosAlumno {
     void comprobarAcceso(const QString &fecha, std::function<void()> despues);
     void abrirCuestionario(const QString &fecha);
     void borrarCuestionario(const QString &fecha);
+    TDatosAlumno datosTecleados() const; // the data panel as the register keeps it
     bool validarDatos();
     bool claveLibre();
     void grabar();

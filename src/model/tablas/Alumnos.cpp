@@ -65,24 +65,32 @@ QString condicion(const CriterioBusqueda &c, QVariantList &params, bool &plegada
 
 } // namespace
 
-std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqueda &criterio) {
-    QVariantList params;
-    bool plegada = false;
-    const QString where = condicion(criterio, params, plegada);
-    if (plegada) // students written since the last fold, by this program or any other client
-        esquema::plegarPendientes(bd);
+SqlBusqueda sqlBuscarAlumnos(const CriterioBusqueda &criterio) {
+    SqlBusqueda sql;
+    const QString where = condicion(criterio, sql.params, sql.plegada);
     // The folded copy is walked first (in code order), each match joined to its student; a
     // student whose school is missing from CENTROS is still found.
     const QString desde =
-        plegada ? QStringLiteral("ALUMNOS_PLEGADOS P CROSS JOIN ALUMNOS A ON A.CODIGO = P.CODIGO")
-                : QStringLiteral("ALUMNOS A");
-    Selection s(bd,
-                QStringLiteral("SELECT A.DNI, A.CODIGO, A.APEL1, A.APEL2, A.NOMBRE, A.FECHA_NAC, "
+        sql.plegada ? QStringLiteral("ALUMNOS_PLEGADOS P CROSS JOIN ALUMNOS A ON A.CODIGO = P.CODIGO")
+                    : QStringLiteral("ALUMNOS A");
+    sql.texto = QStringLiteral("SELECT A.DNI, A.CODIGO, A.APEL1, A.APEL2, A.NOMBRE, A.FECHA_NAC, "
                                "A.CENCOD, A.CURSO, A.GRUPO, COALESCE(C.CENNOM, '') AS CENNOM "
                                "FROM %1 LEFT JOIN CENTROS C ON C.CENCOD = A.CENCOD "
                                "WHERE %2 ORDER BY A.CODIGO")
-                    .arg(desde, where),
-                params);
+                    .arg(desde, where);
+    return sql;
+}
+
+SqlBusqueda prepararBusqueda(db::Database &bd, const CriterioBusqueda &criterio) {
+    SqlBusqueda sql = sqlBuscarAlumnos(criterio);
+    if (sql.plegada) // students written since the last fold, by this program or any other client
+        esquema::plegarPendientes(bd);
+    return sql;
+}
+
+std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqueda &criterio) {
+    const SqlBusqueda sql = prepararBusqueda(bd, criterio);
+    Selection s(bd, sql.texto, sql.params);
     std::vector<TDatosAlumno> alumnos;
     while (s.next()) {
         TDatosAlumno a;
@@ -158,19 +166,23 @@ void Grabar_Cuestionario(db::Database &bd, const QString &codigo, const QString 
     t.update();
 }
 
+ResultadoGrabacion Comprobar_Claves(db::Database &bd, TipoGrabacion tipo, const QString &codigo,
+                                    const QString &fecha) {
+    if (tipo == TipoGrabacion::AlumnoNuevo && Existe_Alumno(bd, codigo))
+        return ResultadoGrabacion::AlumnoExiste;
+    if (tipo != TipoGrabacion::CuestionarioModificado && Existe_Cuestionario(bd, codigo, fecha))
+        return ResultadoGrabacion::CuestionarioExiste;
+    return ResultadoGrabacion::Grabado;
+}
+
 ResultadoGrabacion Grabar_Alumno_Cuestionario(db::Database &bd, TipoGrabacion tipo,
                                               const TDatosAlumno &alumno, const QString &fecha,
                                               const DatosCuestionario &datos) {
     auto resultado = ResultadoGrabacion::Grabado;
     db::enTransaccion(bd, [&] {
-        if (tipo == TipoGrabacion::AlumnoNuevo && Existe_Alumno(bd, alumno.Codigo)) {
-            resultado = ResultadoGrabacion::AlumnoExiste;
+        resultado = Comprobar_Claves(bd, tipo, alumno.Codigo, fecha);
+        if (resultado != ResultadoGrabacion::Grabado)
             return;
-        }
-        if (tipo != TipoGrabacion::CuestionarioModificado && Existe_Cuestionario(bd, alumno.Codigo, fecha)) {
-            resultado = ResultadoGrabacion::CuestionarioExiste;
-            return;
-        }
         Grabar_Alumno(bd, alumno);
         esquema::plegarPendientes(bd); // in the save: the searches after it only read
         Grabar_Cuestionario(bd, alumno.Codigo, fecha, datos);

@@ -29,6 +29,18 @@ struct CriterioBusqueda {
     bool exacta = false;  // the chosen homonym: "=" instead of a pattern
 };
 
+// The statement of a search and its bound values. Its columns, in this order: DNI, CODIGO,
+// APEL1, APEL2, NOMBRE, FECHA_NAC (stored ISO), CENCOD, CURSO, GRUPO, CENNOM.
+struct SqlBusqueda {
+    QString texto;
+    QVariantList params;
+    bool plegada = false; // reads the folded copy
+};
+SqlBusqueda sqlBuscarAlumnos(const CriterioBusqueda &criterio);
+// The statement of a search on `bd`: a pattern search first folds the students written since
+// the last fold (esquema::plegarPendientes), which writes.
+SqlBusqueda prepararBusqueda(db::Database &bd, const CriterioBusqueda &criterio);
+
 // Students matching the criterion, with their school's name ("" when the school is unknown),
 // ordered by code. Fills Dni..Grupo and CenNom; the rest stays empty. A pattern search first
 // folds the students written since the last fold (esquema::plegarPendientes), which writes.
@@ -56,6 +68,11 @@ enum class TipoGrabacion {
     CuestionarioModificado, // an existing questionnaire rewritten
 };
 enum class ResultadoGrabacion { Grabado, AlumnoExiste, CuestionarioExiste };
+
+// The keys a save would take: a new student may not take a code in use, nor a new questionnaire
+// a (code, date) in use. Grabado when both are free.
+ResultadoGrabacion Comprobar_Claves(db::Database &bd, TipoGrabacion tipo, const QString &codigo,
+                                    const QString &fecha);
 
 // The register's save: the student and the questionnaire together, all or nothing. A new student
 // whose code is taken, or a new questionnaire whose (code, date) is taken, writes nothing.

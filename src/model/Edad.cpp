@@ -1,4 +1,4 @@
-#include "app/register/Edad.h"
+#include "model/Edad.h"
 
 namespace lumven {
 
