@@ -1,4 +1,6 @@
-// Table PUNTOS_APTITUDES: the forty rows of a questionnaire, read back, and failures.
+// The aptitudes step's save through the session and its reader of table PUNTOS_APTITUDES: the
+// forty rows of a questionnaire, read back, and the boxes of their failures (the table's own
+// functions are tested with the model).
 #include "support/BaseAptitudes.h"
 
 #include "app/steps/aptitudes/TablaAptitudes.h"

@@ -1,4 +1,5 @@
-// Table PUNTOS_PROFESIONES: the writer and the reader of the interests answers.
+// Table PUNTOS_PROFESIONES read back through the session's reader of the interests answers,
+// with its boxes (the table's own functions are tested with the model).
 #include "model/tablas/PuntosProfesiones.h"
 #include "sesion/SesionCuestionario.h"
 #include "support/ApoyoIntereses.h"

@@ -1,6 +1,7 @@
 // The table functions work on the database they are given: a second file takes the rows,
-// the first one is left alone.
+// the first one is left alone; the questionnaire tables in the order a deletion empties them.
 #include "support/BaseDatosModelo.h"
+#include "support/Filas.h"
 
 #include "model/tablas/Alumnos.h"
 #include "model/tablas/Cuestionarios.h"
@@ -14,10 +15,7 @@ using namespace lumven;
 
 namespace {
 
-int filas(db::Database &bd, const QString &tabla) {
-    db::Selection s(bd, QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla);
-    return s.next() ? s.integer(QStringLiteral("N")) : -1;
-}
+using test::filas;
 
 class SegundaBase : public ::testing::Test {
   protected:
@@ -85,6 +83,12 @@ TEST_F(SegundaBase, BorrarLosCuestionariosDeUnaDejaLaOtraComoEstaba) {
     EXPECT_EQ(filas(segunda, QStringLiteral("ALUMNOS")), 1); // the students are kept
     EXPECT_EQ(filas(primera, QStringLiteral("ALUMNOS_FECHAS")), 1);
     EXPECT_EQ(filas(primera, QStringLiteral("PUNTOS_PROFESIONES")), 120);
+}
+
+TEST(Borrado, TheSixTablesInOrderAnswersBeforeQuestionnaires) {
+    EXPECT_EQ(tablasCuestionarios(),
+              (QStringList{"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",
+                           "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN", "ALUMNOS_FECHAS"}));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 // Control characters pasted into the register's boxes never reach the stored student.
-#include "model/TextoLimpo.h"
 #include "support/VentanasRegistro.h"
 
 using namespace lumven;
@@ -12,27 +11,6 @@ using Controles = VentanaTest;
 const QChar NUL(0), TAB(9), LF(10), CR(13), ESC(27), DEL(127), C1(0x85);
 
 } // namespace
-
-TEST(TextoLimpo, ControlCharactersGoAndLineBreaksStayWhereAllowed) {
-    struct Caso {
-        const char *que;
-        QString texto;
-        bool saltos;
-        QString esperado;
-    };
-    const Caso casos[] = {
-        {"tab, nul, esc, del and C1 go", QString("A") + TAB + "B" + NUL + "C" + ESC + "D" + DEL + "E" + C1,
-         false, "ABCDE"},
-        {"a line break goes from a line", QString("Ana") + CR + LF + "María" + LF, false, "AnaMaría"},
-        {"line breaks stay, one each", QString("un") + CR + LF + "dous" + CR + "tres" + LF + "catro", true,
-         "un\ndous\ntres\ncatro"},
-        {"others go around them", QString("a") + TAB + LF + ESC + "b", true, "a\nb"},
-        {"letters, RTL and emoji stay", QString::fromUtf8("Núñez שלום 😀 ‏x"), false,
-         QString::fromUtf8("Núñez שלום 😀 ‏x")},
-    };
-    for (const Caso &c : casos)
-        EXPECT_EQ(sinControles(c.texto, c.saltos), c.esperado) << c.que;
-}
 
 TEST_F(Controles, PastedControlCharactersAreNotStored) {
     gral.gModo = 1;

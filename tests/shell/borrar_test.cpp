@@ -38,12 +38,6 @@ class Borrado : public EntornoShell {
 
 } // namespace
 
-TEST_F(Borrado, TheSixTablesInOrderAnswersBeforeQuestionnaires) {
-    EXPECT_EQ(tablasCuestionarios(),
-              (QStringList{"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",
-                           "PUNTOS_PROFESIONES", "PUNTOS_RESUMEN", "ALUMNOS_FECHAS"}));
-}
-
 TEST_F(Borrado, CancelDeletesNothing) {
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
     EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Cancelado);

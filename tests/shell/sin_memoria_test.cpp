@@ -15,14 +15,6 @@ namespace {
 const QString kSinMemoria = QString::fromUtf8("Non se puido comprobar o contrasinal por falta de memoria. "
                                               "Peche outros programas e volva a intentalo.");
 
-// A hash at the cost the program uses (64 MiB), not the tests' minimum.
-QString hashReal(const QString &password) {
-    passwords::useMinimumCostForTests(false);
-    const QString h = passwords::hashPassword(password);
-    passwords::useMinimumCostForTests(true);
-    return h;
-}
-
 class SinMemoria : public EntornoShell {
   protected:
     void SetUp() override {
@@ -44,41 +36,6 @@ class SinMemoria : public EntornoShell {
 };
 
 } // namespace
-
-TEST(Contrasinais, OnlyTheLackOfMemoryIsAFailureToCheck) {
-    passwords::useMinimumCostForTests();
-    const QString h = passwords::hashPassword(QStringLiteral("lua"));
-    EXPECT_TRUE(passwords::verifyPassword(h, QStringLiteral("LUA")));
-    EXPECT_FALSE(passwords::verifyPassword(h, QStringLiteral("SOL")));
-    // A hash that says Argon2id but does not parse is a mismatch, not a failure.
-    EXPECT_FALSE(passwords::verifyPassword(QStringLiteral("$argon2id$v=19$m=x"), QStringLiteral("LUA")));
-    EXPECT_FALSE(passwords::verifyPassword(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$bad"),
-                                           QStringLiteral("LUA")));
-
-    const QString real = hashReal(QStringLiteral("lua"));
-    ASSERT_TRUE(passwords::verifyPassword(real, QStringLiteral("LUA")));
-    EXPECT_EQ(enFilloSenMemoria([&] {
-                  QStringList r;
-                  for (const char *escrito : {"LUA", "SOL"})
-                      try {
-                          passwords::verifyPassword(real, QLatin1String(escrito));
-                          r << QStringLiteral("%1 was checked").arg(QLatin1String(escrito));
-                      } catch (const passwords::SinMemoria &) {
-                      }
-                  passwords::useMinimumCostForTests(false);
-                  try {
-                      passwords::hashPassword(QStringLiteral("lua"));
-                      r << QStringLiteral("hashed");
-                  } catch (const passwords::SinMemoria &) {
-                  }
-                  // The tests' own cost still fits: only the missing memory fails.
-                  passwords::useMinimumCostForTests(true);
-                  if (!passwords::verifyPassword(h, QStringLiteral("LUA")))
-                      r << QStringLiteral("the small hash failed");
-                  return r.join(QStringLiteral(", "));
-              }),
-              QString());
-}
 
 TEST_F(SinMemoria, TheLoginSaysSoAndAdmitsNobody) {
     frmPassword &w = ui::Carga<frmPassword>::ensureLoaded();

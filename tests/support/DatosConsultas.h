@@ -1,11 +1,11 @@
 #pragma once
-// A small set of schools, students, questionnaires and summaries written straight into a fresh
-// database, for the statistics tests.
+// A small set of schools, students, questionnaires and summaries written straight into a
+// database with the program's tables, for the statistics tests.
 
 #include "db/Database.h"
 #include "model/ModuleState.h"
+#include "model/consultas/Consultas.h"
 #include "support/AyudasRegistro.h"
-#include "support/FreshDatabase.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,6 +70,27 @@ inline const QString kCiencias = QStringLiteral("Ciencias da Natureza e da Saúd
 inline const QString kHuman = QStringLiteral("Humanidades e Ciencias Sociais");
 inline const QString kOpA = QStringLiteral("Opción A");
 inline const QString kOpB = QStringLiteral("Opción B");
+
+// The schools of the sample list that the fixture below refers to, for a database made without
+// the installer (which loads the whole list).
+inline void centrosDaMostra() {
+    centro(QStringLiteral("15005011"), QStringLiteral("IES Eusebio da Guarda"), QStringLiteral("A Coruña"),
+           QStringLiteral("15030"));
+    centro(QStringLiteral("27005011"), QStringLiteral("IES Lucus Augusti"), QStringLiteral("Lugo"),
+           QStringLiteral("27028"));
+    centro(QStringLiteral("32005011"), QStringLiteral("IES Otero Pedrayo"), QStringLiteral("Ourense"),
+           QStringLiteral("32054"));
+    centro(QStringLiteral("36005011"), QStringLiteral("IES Santa Irene"), QStringLiteral("Vigo"),
+           QStringLiteral("36057"));
+}
+
+// The count of each school, course and group as "cencod|cennom|condes|curso|grupo|numero".
+inline QStringList cuentas(const consultas::Filtro &f) {
+    QStringList l;
+    for (const consultas::FilaCuenta &c : consultas::Contar_Cuestionarios(gral.gBD, f))
+        l << QStringList{c.cencod, c.cennom, c.condes, c.curso, c.grupo, QString::number(c.numero)}.join('|');
+    return l;
+}
 
 // The fixture of the statistics tests (schools of the sample list: 15005011 "IES Eusebio da
 // Guarda" in A Coruña, 27005011 "IES Lucus Augusti" in Lugo):

@@ -3,6 +3,8 @@
 // a little more, so that the 64 MiB that an Argon2id check asks for cannot be had: the failure
 // comes from the allocator, as it would on a machine out of memory.
 
+#include "model/Passwords.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -59,6 +61,14 @@ inline QString enFilloSenMemoria(const std::function<QString()> &paso) {
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
         return QStringLiteral("the child ended with status %1: %2").arg(estado).arg(QString::fromUtf8(r));
     return QString::fromUtf8(r);
+}
+
+// A hash at the cost the program uses (64 MiB), not the tests' minimum.
+inline QString hashReal(const QString &password) {
+    passwords::useMinimumCostForTests(false);
+    const QString h = passwords::hashPassword(password);
+    passwords::useMinimumCostForTests(true);
+    return h;
 }
 
 } // namespace lumven::test

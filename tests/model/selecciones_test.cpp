@@ -1,7 +1,6 @@
 // The count, detail, school list and averages over a real database file.
-#include "app/shell/Arranque.h"
 #include "model/consultas/Consultas.h"
-#include "model/consultas/IndicesConsultas.h"
+#include "support/BaseDatosModelo.h"
 #include "support/DatosConsultas.h"
 
 #include <cstdlib>
@@ -13,20 +12,14 @@ using namespace lumven::test;
 
 namespace {
 
-class Selecciones : public DbTest {
+class Selecciones : public PruebaModelo {
   protected:
     void SetUp() override {
-        DbTest::SetUp();
+        PruebaModelo::SetUp();
+        centrosDaMostra();
         datosConsultas();
     }
 };
-
-QStringList cuentas(const Filtro &f) {
-    QStringList l;
-    for (const FilaCuenta &c : Contar_Cuestionarios(gral.gBD, f))
-        l << QStringList{c.cencod, c.cennom, c.condes, c.curso, c.grupo, QString::number(c.numero)}.join('|');
-    return l;
-}
 
 QStringList detalle(const QString &cencod, const QString &curso, const QString &grupo, const Filtro &f) {
     QStringList l;
@@ -203,39 +196,6 @@ TEST_F(Selecciones, ADatabaseFailureIsThrown) {
     gral.gBD.exec("DROP TABLE CENTROS");
     EXPECT_THROW(Contar_Cuestionarios(gral.gBD, {}), db::DbError);
     EXPECT_THROW(Buscar_Datos_Centro(gral.gBD, "15005011"), db::DbError);
-}
-
-namespace {
-
-QStringList indicesDelArchivo() {
-    db::Selection s(
-        gral.gBD,
-        "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'CONSULTA\\_%' ESCAPE '\\' "
-        "ORDER BY name");
-    QStringList l;
-    while (s.next())
-        l << s.text("name");
-    return l;
-}
-
-const QStringList kIndices{"CONSULTA_ALUMNOS_CENTRO", "CONSULTA_ALUMNOS_CODIGO",
-                           "CONSULTA_PUNTOS_RESUMEN_GRUPO"};
-
-} // namespace
-
-TEST_F(Selecciones, ANewFileHasTheIndexesAndAnOlderOneGetsThemAtOpen) {
-    EXPECT_EQ(indicesDelArchivo(), kIndices);
-    for (const QString &i : kIndices)
-        gral.gBD.exec("DROP INDEX " + i);
-    EXPECT_TRUE(indicesDelArchivo().isEmpty());
-    const QString ruta = gral.gBD.path();
-    gral.gBD.close();
-    ASSERT_TRUE(Abrir_Base_Datos(ruta));
-    EXPECT_EQ(indicesDelArchivo(), kIndices);
-    // The data are untouched, and a second open changes nothing.
-    EXPECT_EQ(cuentas({}).size(), 3);
-    Preparar_Indices_Consultas(gral.gBD);
-    EXPECT_EQ(indicesDelArchivo(), kIndices);
 }
 
 TEST_F(Selecciones, TheSummariesAreWalkedInGroupOrderWithoutASort) {

@@ -1,13 +1,16 @@
-// The installation settings read at start-up, and the password hashes.
+// The installation settings read at start-up, and the password hashes, also when a check cannot
+// get its memory.
 #include "model/ModuleState.h"
 #include "model/Passwords.h"
 #include "model/Settings.h"
+#include "support/SenMemoria.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lumven;
+using namespace lumven::test;
 
 namespace {
 
@@ -122,4 +125,39 @@ TEST(Passwords, HashOfTheUpperCasedTextVerifiesWithoutRegardToCase) {
     EXPECT_FALSE(passwords::verifyPassword("", ""));
     EXPECT_FALSE(passwords::verifyPassword("CLAVE1", "CLAVE1"));
     EXPECT_TRUE(passwords::verifyPassword(passwords::hashPassword("ñandú"), "ÑANDÚ"));
+}
+
+TEST(Contrasinais, OnlyTheLackOfMemoryIsAFailureToCheck) {
+    passwords::useMinimumCostForTests();
+    const QString h = passwords::hashPassword(QStringLiteral("lua"));
+    EXPECT_TRUE(passwords::verifyPassword(h, QStringLiteral("LUA")));
+    EXPECT_FALSE(passwords::verifyPassword(h, QStringLiteral("SOL")));
+    // A hash that says Argon2id but does not parse is a mismatch, not a failure.
+    EXPECT_FALSE(passwords::verifyPassword(QStringLiteral("$argon2id$v=19$m=x"), QStringLiteral("LUA")));
+    EXPECT_FALSE(passwords::verifyPassword(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$bad"),
+                                           QStringLiteral("LUA")));
+
+    const QString real = hashReal(QStringLiteral("lua"));
+    ASSERT_TRUE(passwords::verifyPassword(real, QStringLiteral("LUA")));
+    EXPECT_EQ(enFilloSenMemoria([&] {
+                  QStringList r;
+                  for (const char *escrito : {"LUA", "SOL"})
+                      try {
+                          passwords::verifyPassword(real, QLatin1String(escrito));
+                          r << QStringLiteral("%1 was checked").arg(QLatin1String(escrito));
+                      } catch (const passwords::SinMemoria &) {
+                      }
+                  passwords::useMinimumCostForTests(false);
+                  try {
+                      passwords::hashPassword(QStringLiteral("lua"));
+                      r << QStringLiteral("hashed");
+                  } catch (const passwords::SinMemoria &) {
+                  }
+                  // The tests' own cost still fits: only the missing memory fails.
+                  passwords::useMinimumCostForTests(true);
+                  if (!passwords::verifyPassword(h, QStringLiteral("LUA")))
+                      r << QStringLiteral("the small hash failed");
+                  return r.join(QStringLiteral(", "));
+              }),
+              QString());
 }
