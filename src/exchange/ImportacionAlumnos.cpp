@@ -5,21 +5,13 @@
 #include "model/TextoLimpo.h"
 
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace lumven::exchange {
 
 namespace {
 
 constexpr int kLinasPorPaso = 1000;
-
-db::DbError erroConsulta(const QSqlQuery &q) {
-    const QSqlError e = q.lastError();
-    const int n = e.nativeErrorCode().toInt();
-    return db::DbError(n > 0 ? n : db::kErrStatement,
-                       e.databaseText().isEmpty() ? e.text() : e.databaseText());
-}
 
 } // namespace
 
@@ -101,31 +93,35 @@ int importarAlumnos(db::Database &db, const QList<TDatosAlumno> &alumnos, Avance
     TDatosAlumno actual;
     try {
         db::enTransaccion(db, [&] {
-            QSqlQuery q(db.handle());
-            if (!q.prepare(QStringLiteral(
-                    "INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD, CURSO, "
-                    "GRUPO, "
-                    "MODALIDAD, OPCION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                    "ON CONFLICT (CODIGO) DO UPDATE SET DNI = excluded.DNI, APEL1 = excluded.APEL1, "
-                    "APEL2 = excluded.APEL2, NOMBRE = excluded.NOMBRE, FECHA_NAC = excluded.FECHA_NAC, "
-                    "CENCOD = excluded.CENCOD, CURSO = excluded.CURSO, GRUPO = excluded.GRUPO, "
-                    "MODALIDAD = excluded.MODALIDAD, OPCION = excluded.OPCION")))
-                throw erroConsulta(q);
-            const QString baleiro(QStringLiteral(""));
+            db::Preparada p(
+                db, QStringLiteral(
+                        "INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD, "
+                        "CURSO, GRUPO, MODALIDAD, OPCION) VALUES (?, ?, ?, ?, ?, ?, ?, '', '', '', '') "
+                        "ON CONFLICT (CODIGO) DO UPDATE SET DNI = excluded.DNI, APEL1 = excluded.APEL1, "
+                        "APEL2 = excluded.APEL2, NOMBRE = excluded.NOMBRE, FECHA_NAC = "
+                        "excluded.FECHA_NAC, CENCOD = excluded.CENCOD, CURSO = excluded.CURSO, "
+                        "GRUPO = excluded.GRUPO, MODALIDAD = excluded.MODALIDAD, "
+                        "OPCION = excluded.OPCION"));
+            sqlite3_stmt *st = p.st();
+            // Each text bound in place, as UTF-16; a null text binds as "".
+            auto texto = [st](int n, const QString &t) {
+                static const char16_t baleiro[] = u"";
+                const void *datos = t.isNull() ? static_cast<const void *>(baleiro) : t.utf16();
+                sqlite3_bind_text16(st, n, datos, int(t.size() * 2), SQLITE_TRANSIENT);
+            };
             for (const TDatosAlumno &a : alumnos) {
                 if (avance && gardados % kLinasPorPaso == 0)
                     avance->paso(gardados / kLinasPorPaso, total);
                 actual = a;
-                const QVariantList valores = {
-                    a.Dni,    a.Codigo, a.Apel1,
-                    a.Apel2,  a.Nombre, a.FechaNac.isEmpty() ? baleiro : db::fechaParametro(a.FechaNac),
-                    a.CenCod, baleiro,  baleiro,
-                    baleiro,  baleiro,
-                };
-                for (int i = 0; i < valores.size(); ++i)
-                    q.bindValue(i, valores[i].toString().isNull() ? QVariant(baleiro) : valores[i]);
-                if (!q.exec())
-                    throw erroConsulta(q);
+                sqlite3_reset(st);
+                texto(1, a.Dni);
+                texto(2, a.Codigo);
+                texto(3, a.Apel1);
+                texto(4, a.Apel2);
+                texto(5, a.Nombre);
+                texto(6, a.FechaNac.isEmpty() ? QString() : db::fechaParametro(a.FechaNac));
+                texto(7, a.CenCod);
+                p.step();
                 ++gardados;
             }
         });
