@@ -24,12 +24,6 @@ namespace {
 constexpr int kSqliteConstraint = 19; // SQLITE_CONSTRAINT
 constexpr int kSqliteNotADb = 26;     // SQLITE_NOTADB
 
-QString quoted(const QString &identifier) {
-    QString q = identifier;
-    q.replace('"', "\"\"");
-    return '"' + q + '"';
-}
-
 // The engine's failure as a DbError: duplicates and foreign files get our own numbers,
 // anything else keeps the engine's code and text.
 DbError fromSqlError(const QSqlError &e, const QString &context = QString()) {
@@ -195,6 +189,12 @@ std::optional<QString> fechaAIso(const QString &ddmmyyyy) {
     const QChar iso[10] = {c(y / 1000), c(y / 100 % 10), c(y / 10 % 10), c(y % 10), u'-',
                            c(m / 10),   c(m % 10),       u'-',           c(d / 10), c(d % 10)};
     return QString(iso, 10);
+}
+
+QString entreAspas(const QString &identificador) {
+    QString q = identificador;
+    q.replace('"', "\"\"");
+    return '"' + q + '"';
 }
 
 QString fechaParametro(const QString &ddmmyyyy) {
@@ -815,16 +815,16 @@ const QString &KeyedTable::writeSql(int kind, quint64 cols) const {
     const auto clave = std::make_pair(kind, cols);
     if (auto it = info_->writes.find(clave); it != info_->writes.end())
         return it->second;
-    const QString tabla = quoted(info_->name);
+    const QString tabla = entreAspas(info_->name);
     QStringList names, marks, sets, keys;
     for (int i = 0; i < info_->columns.size(); ++i)
         if (has(cols, i)) {
-            names << quoted(info_->columns[i]);
+            names << entreAspas(info_->columns[i]);
             marks << "?";
-            sets << quoted(info_->columns[i]) + " = ?";
+            sets << entreAspas(info_->columns[i]) + " = ?";
         }
     for (const QString &k : info_->keys)
-        keys << quoted(k) + " = ?";
+        keys << entreAspas(k) + " = ?";
     QString sql;
     switch (kind) {
     case kInsert:
@@ -836,10 +836,10 @@ const QString &KeyedTable::writeSql(int kind, quint64 cols) const {
         // One statement: the row is added, or the key's row gets the other columns.
         QStringList keyNames, updates;
         for (const QString &k : info_->keys)
-            keyNames << quoted(k);
+            keyNames << entreAspas(k);
         for (int i = 0; i < info_->columns.size(); ++i)
             if (has(cols, i) && !has(info_->keyMask, i))
-                updates << quoted(info_->columns[i]) + " = excluded." + quoted(info_->columns[i]);
+                updates << entreAspas(info_->columns[i]) + " = excluded." + entreAspas(info_->columns[i]);
         sql = "INSERT INTO " + tabla + " (" + names.join(", ") + ") VALUES (" + marks.join(", ") +
               ") ON CONFLICT (" + keyNames.join(", ") + ") DO " +
               (updates.isEmpty() ? QString("NOTHING") : "UPDATE SET " + updates.join(", "));

@@ -54,6 +54,8 @@ enum ErrorNumber {
 std::optional<QString> fechaAIso(const QString &ddmmyyyy);
 // The same for a value bound to a statement: throws DbError kErrBadDate on an impossible date.
 QString fechaParametro(const QString &ddmmyyyy);
+// An identifier (a table or column name) quoted for a statement's text.
+QString entreAspas(const QString &identificador);
 // ISO text back to "dd/mm/yyyy"; "" stays "".
 QString fechaDesdeIso(const QString &iso);
 

@@ -17,15 +17,10 @@ namespace {
 
 const QString kOutra = QStringLiteral("lumven_outra");
 constexpr int kErrEnUso = 3045;   // the file is the open database itself
-constexpr int kErrUsoNulo = 94;   // a null where a value is needed
 constexpr int kSqliteNotADb = 26; // SQLITE_NOTADB
 
 const QStringList kNomesAlumno = {QStringLiteral("DNI"), QStringLiteral("APEL1"), QStringLiteral("APEL2"),
                                   QStringLiteral("NOMBRE")};
-
-QString aspas(const QString &identificador) {
-    return QLatin1Char('"') + QString(identificador).replace('"', "\"\"") + QLatin1Char('"');
-}
 
 int primeiroEnteiro(db::Database &db, const QString &sql, const QVariantList &params = {}) {
     db::Selection s(db, sql, params);
@@ -107,8 +102,8 @@ class Anexo {
 
 // Each of the seven names is an ordinary table of the file, without computed columns: a view, a
 // virtual table or a generated column would run the file's own SQL inside the merge.
-void comprobarTablas(db::Database &db, const QString &ruta) {
-    for (const TablaFusion &t : tablasFusion(db)) {
+void comprobarTablas(db::Database &db, const QList<TablaFusion> &tablas, const QString &ruta) {
+    for (const TablaFusion &t : tablas) {
         db::Selection s(db,
                         QStringLiteral("SELECT type AS T, COALESCE(sql, '') AS S FROM %1.sqlite_master "
                                        "WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')")
@@ -142,29 +137,28 @@ QSet<QString> comprobar(db::Database &db, const QString &ruta) {
     if (primeiroEnteiro(db, QStringLiteral("SELECT COUNT(*) AS N FROM %1.sqlite_master WHERE type = 'table'")
                                 .arg(kOutra)) == 0)
         throw db::DbError(db::kErrNotDatabase, QString()); // an empty file
-    comprobarTablas(db, ruta);
     const QList<TablaFusion> tablas = tablasFusion(db);
+    comprobarTablas(db, tablas, ruta);
     for (const TablaFusion &t : tablas) {
         QStringList tem;
         db::Selection cols(db, QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {t.nome, kOutra});
         while (cols.next())
             tem << cols.text(QStringLiteral("name")).toUpper();
-        if (tem.isEmpty())
-            throw db::DbError(db::kErrNoTable,
-                              QStringLiteral("El archivo '%1' no tiene la tabla '%2'.").arg(ruta, t.nome));
         for (const QString &c : t.columnas)
             if (!tem.contains(c))
                 throw db::DbError(db::kErrNoColumn, QStringLiteral("El archivo '%1' no tiene la columna '%2' "
                                                                    "de la tabla '%3'.")
                                                         .arg(ruta, c, t.nome));
     }
-    // Dates stored as dates: ISO text that the engine reads back unchanged.
+    // Dates stored as dates: ISO text that the engine reads back unchanged, compared as stored
+    // whatever collation the other file gives the column.
     for (const TablaFusion &t : tablas) {
         const bool alumnos = t.nome == QLatin1String("ALUMNOS");
         const QString col = alumnos ? QStringLiteral("FECHA_NAC") : QStringLiteral("FECHA");
         const QString mala =
-            alumnos ? QStringLiteral("%1 IS NOT NULL AND %1 <> '' AND date(julianday(%1)) IS NOT %1")
-                    : QStringLiteral("%1 IS NULL OR date(julianday(%1)) IS NOT %1");
+            alumnos ? QStringLiteral("%1 IS NOT NULL AND %1 COLLATE BINARY <> '' AND "
+                                     "date(julianday(%1)) IS NOT %1 COLLATE BINARY")
+                    : QStringLiteral("%1 IS NULL OR date(julianday(%1)) IS NOT %1 COLLATE BINARY");
         db::Selection s(
             db, QStringLiteral("SELECT COALESCE(CODIGO, '') AS C, COALESCE(%1, 'NULL') AS F FROM %2.%3 "
                                "WHERE %4 LIMIT 1")
@@ -177,7 +171,7 @@ QSet<QString> comprobar(db::Database &db, const QString &ruta) {
                     .arg(ruta, t.nome, col, s.text(QStringLiteral("C")), s.text(QStringLiteral("F"))));
     }
     QSet<QString> limpar;
-    for (const TablaFusion &t : tablasFusion(db))
+    for (const TablaFusion &t : tablas)
         if (comprobarValores(db, kOutra, t.nome, ruta))
             limpar << t.nome;
     return limpar;
@@ -219,26 +213,27 @@ QString sentenzaFusion(db::Database &db, const TablaFusion &t, bool limpar) {
     const db::TableInfo &info = db.tableInfo(t.nome);
     QStringList destino, orixe, cambios;
     for (const QString &c : t.columnas) {
-        destino << aspas(c);
+        destino << db::entreAspas(c);
         if (!info.textCols.contains(c))
-            orixe << aspas(c);
+            orixe << db::entreAspas(c);
         else
-            orixe << (limpar ? textoOrixe(aspas(c)) : QStringLiteral("COALESCE(%1, '')").arg(aspas(c)));
+            orixe << (limpar ? textoOrixe(db::entreAspas(c))
+                             : QStringLiteral("COALESCE(%1, '')").arg(db::entreAspas(c)));
         if (info.keys.contains(c))
             continue;
         if (t.nome == QLatin1String("ALUMNOS") && kNomesAlumno.contains(c))
             cambios << QStringLiteral("%1 = CASE WHEN trim(excluded.%1) = '' THEN %1 ELSE excluded.%1 END")
-                           .arg(aspas(c));
+                           .arg(db::entreAspas(c));
         else
-            cambios << QStringLiteral("%1 = excluded.%1").arg(aspas(c));
+            cambios << QStringLiteral("%1 = excluded.%1").arg(db::entreAspas(c));
     }
     QStringList clave;
     for (const QString &k : info.keys)
-        clave << aspas(k);
+        clave << db::entreAspas(k);
     return QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 WHERE true "
                           "ON CONFLICT (%5) DO UPDATE SET %6")
-        .arg(aspas(info.name), destino.join(QStringLiteral(", ")), orixe.join(QStringLiteral(", ")), kOutra,
-             clave.join(QStringLiteral(", ")), cambios.join(QStringLiteral(", ")));
+        .arg(db::entreAspas(info.name), destino.join(QStringLiteral(", ")), orixe.join(QStringLiteral(", ")),
+             kOutra, clave.join(QStringLiteral(", ")), cambios.join(QStringLiteral(", ")));
 }
 
 db::DbError noEsBase(const QString &ruta) {

@@ -103,17 +103,21 @@ int importarAlumnos(db::Database &db, const QList<TDatosAlumno> &alumnos, Avance
                         "GRUPO = excluded.GRUPO, MODALIDAD = excluded.MODALIDAD, "
                         "OPCION = excluded.OPCION"));
             sqlite3_stmt *st = p.st();
-            // Each text bound in place, as UTF-16; a null text binds as "".
+            // Each text bound in place, as UTF-16; a null text binds as "". A failed bind stops
+            // the import, never storing the value bound before it.
             auto texto = [st](int n, const QString &t) {
                 static const char16_t baleiro[] = u"";
                 const void *datos = t.isNull() ? static_cast<const void *>(baleiro) : t.utf16();
-                sqlite3_bind_text16(st, n, datos, int(t.size() * 2), SQLITE_TRANSIENT);
+                if (sqlite3_bind_text16(st, n, datos, int(t.size() * 2), SQLITE_TRANSIENT) != SQLITE_OK) {
+                    sqlite3 *h = sqlite3_db_handle(st);
+                    throw db::DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+                }
             };
             for (const TDatosAlumno &a : alumnos) {
                 if (avance && gardados % kLinasPorPaso == 0)
                     avance->paso(gardados / kLinasPorPaso, total);
                 actual = a;
-                sqlite3_reset(st);
+                p.reset();
                 texto(1, a.Dni);
                 texto(2, a.Codigo);
                 texto(3, a.Apel1);

@@ -51,11 +51,12 @@ FicheroTemporal::FicheroTemporal(const QString &carpeta) {
     if (!f.open())
         fallo(QStringLiteral("No se puede escribir en la carpeta '%1': %2").arg(carpeta, f.errorString()));
     ruta_ = f.fileName();
-    f.close();
-    // Held while this object lives: a clean-up of leftovers passes over a file in use.
-    enUso_ = ::open(QFile::encodeName(ruta_).constData(), O_RDONLY | O_CLOEXEC);
+    // Locked before the file is closed, and held while this object lives: a clean-up of
+    // leftovers passes over a file in use, from the moment it exists.
+    enUso_ = ::fcntl(f.handle(), F_DUPFD_CLOEXEC, 0);
     if (enUso_ >= 0)
         ::flock(enUso_, LOCK_EX);
+    f.close();
 }
 
 FicheroTemporal::~FicheroTemporal() {

@@ -12,7 +12,6 @@ namespace lumven::exchange {
 
 namespace {
 
-constexpr int kErrUsoNulo = 94;      // a null where a value is needed
 constexpr int kErrDemasiado = 3163;  // a value longer than its field
 constexpr int kErrBaleiro = 3315;    // an empty text where one is needed
 constexpr int kErrValidacion = 3317; // a value outside what its field takes
@@ -105,10 +104,6 @@ struct Regra {
     QStringList lista;
 };
 
-QString aspas(const QString &id) {
-    return QLatin1Char('"') + QString(id).replace('"', "\"\"") + QLatin1Char('"');
-}
-
 QString literais(const QStringList &codigos) {
     QStringList r;
     for (const QString &c : codigos)
@@ -133,9 +128,9 @@ QStringList codigosESO() {
 QStringList codigosBachi() {
     QStringList r;
     for (int k = 1; k <= academico::kNumPrimero; ++k)
-        r << QStringLiteral("B1%1").arg(k);
+        r << academico::codigoBachi(1, k);
     for (int k = 1; k <= academico::kNumSegundo; ++k)
-        r << QStringLiteral("B2%1").arg(k);
+        r << academico::codigoBachi(2, k);
     return r;
 }
 
@@ -197,16 +192,18 @@ QString limpo(const QString &c) {
 
 // The condition under which a value breaks the rule; cheap for the values that keep it.
 QString condicion(const Regra &r) {
-    const QString c = aspas(r.col);
+    const QString c = db::entreAspas(r.col);
     switch (r.clase) {
     case Clase::Texto:
     case Clase::Codigo:
         return QStringLiteral("LUMVEN_TEXTO_FORA(%1, %2, %3)").arg(c).arg(r.max).arg(r.min);
     case Clase::Lista:
-        return QStringLiteral("%1 IS NULL OR %1 NOT IN (%2)").arg(c, literais(r.lista));
-    case Clase::Enteiro: // a whole number stored as one is the common case, told first
-        return QStringLiteral("NOT ((typeof(%1) = 'integer' AND %1 BETWEEN %2 AND %3)%4 OR "
-                              "(CAST(%1 AS INTEGER) = %1 AND CAST(%1 AS INTEGER) BETWEEN %2 AND %3))")
+        // Compared as stored, whatever collation the other file gives the column.
+        return QStringLiteral("%1 IS NULL OR %1 COLLATE BINARY NOT IN (%2)").arg(c, literais(r.lista));
+    case Clase::Enteiro: // a whole number stored as one is the common case, told first; a null
+                         // where none may be breaks the rule too
+        return QStringLiteral("NOT COALESCE((typeof(%1) = 'integer' AND %1 BETWEEN %2 AND %3)%4 OR "
+                              "(CAST(%1 AS INTEGER) = %1 AND CAST(%1 AS INTEGER) BETWEEN %2 AND %3), 0)")
             .arg(c)
             .arg(r.min)
             .arg(r.max)
@@ -281,7 +278,7 @@ bool comprobarValores(db::Database &db, const QString &esquema, const QString &t
         condicions << QLatin1Char('(') + c + QLatin1Char(')');
     }
     db::Selection s(db, QStringLiteral("SELECT CODIGO AS C, CASE %1 END AS R FROM %2.%3 WHERE %4 LIMIT 1")
-                            .arg(casos.join(QLatin1Char(' ')), esquema, aspas(tabla),
+                            .arg(casos.join(QLatin1Char(' ')), esquema, db::entreAspas(tabla),
                                  condicions.join(QStringLiteral(" OR "))));
     if (!s.next())
         return controlesVistos;
@@ -290,7 +287,7 @@ bool comprobarValores(db::Database &db, const QString &esquema, const QString &t
                              .arg(tabla, r.col, alumnoAmosado(s.value(QStringLiteral("C"))), ruta);
     db::Selection v(db, QStringLiteral("SELECT %1 AS V, typeof(%1) AS T, CAST(%1 AS INTEGER) = %1 AS E "
                                        "FROM %2.%3 WHERE %4 LIMIT 1")
-                            .arg(aspas(r.col), esquema, aspas(tabla), condicion(r)));
+                            .arg(db::entreAspas(r.col), esquema, db::entreAspas(tabla), condicion(r)));
     const bool hai = v.next();
     const QString tipo = hai ? v.text(QStringLiteral("T")) : QString();
     if (tipo == QLatin1String("null"))

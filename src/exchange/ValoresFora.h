@@ -11,6 +11,8 @@ struct sqlite3;
 
 namespace lumven::exchange {
 
+inline constexpr int kErrUsoNulo = 94; // a null where a value is needed
+
 // Makes known to the connection LUMVEN_SIN_CONTROLES(x), a text without its control characters
 // (sinControles) and any other value as it is, and the checks that comprobarValores uses.
 void rexistrarSinControles(sqlite3 *conexion);

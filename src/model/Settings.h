@@ -59,9 +59,9 @@ void cargarAjustes(GralLumven &g, const QString &carpeta = QString());
 QString avisoCarpetaAberta(const QString &carpeta = QString());
 
 // Leaves the data folder (0700) and the program's own files in it (the database, its journal,
-// lumven.ini: 0600) to their owner alone where they belong to the user and others may reach
-// them. Returns the warning, a line for each that stays open to others (not the user's, or
-// its mode could not be changed); empty when none does.
+// its -wal and -shm, lumven.ini: 0600) to their owner alone where they belong to the user and others may
+// reach them. Returns the warning, a line for each that stays open to others (not the user's, or its mode
+// could not be changed); empty when none does.
 QString protexerCarpetaDatos(const QString &carpeta = QString());
 
 } // namespace lumven::settings

@@ -292,6 +292,26 @@ TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
          "No coinciden los tipos: PUNTOS_PROFESIONES.PUNTOS del alumno 'C3' en el archivo '%1'."},
         {"an aptitude answer of 6", cambiar("UPDATE PUNTOS_APTITUDES SET PUNTOS = 6 WHERE CODIGO = 'A1'"),
          "El valor 6 está fuera de -32768 a 5: PUNTOS_APTITUDES.PUNTOS del alumno 'A1' en el archivo '%1'."},
+        {"a null aptitude statement",
+         cambiar("UPDATE PUNTOS_APTITUDES SET PR_ORDEN = NULL WHERE CODIGO = 'C3' AND PR_ORDEN = 2"),
+         "Uso no válido de Null: PUNTOS_APTITUDES.PR_ORDEN del alumno 'C3'"},
+        {"a null interest statement",
+         cambiar("UPDATE PUNTOS_PROFESIONES SET PR_CODIGO = NULL WHERE CODIGO = 'C3'"),
+         "Uso no válido de Null: PUNTOS_PROFESIONES.PR_CODIGO del alumno 'C3'"},
+        {"a subject code that only the file's collation matches",
+         cambiar(
+             "ALTER TABLE PUNTOS_NOTAS_MEDIAS_ESO RENAME TO E; CREATE TABLE PUNTOS_NOTAS_MEDIAS_ESO (CODIGO, "
+             "FECHA, AS_CODIGO TEXT COLLATE NOCASE, PUNTOS_1, PUNTOS_2, PUNTOS_3); INSERT INTO "
+             "PUNTOS_NOTAS_MEDIAS_ESO SELECT * FROM E; DROP TABLE E; "
+             "UPDATE PUNTOS_NOTAS_MEDIAS_ESO SET AS_CODIGO = lower(AS_CODIGO) WHERE CODIGO = 'C3'"),
+         "no es un código válido: PUNTOS_NOTAS_MEDIAS_ESO.AS_CODIGO del alumno 'C3'"},
+        {"a date that only the file's collation matches",
+         cambiar(
+             "ALTER TABLE ALUMNOS_FECHAS RENAME TO F; CREATE TABLE ALUMNOS_FECHAS (CODIGO, FECHA TEXT "
+             "COLLATE "
+             "RTRIM, CURSO, GRUPO, MODALIDAD, OPCION, PASSWORD); INSERT INTO ALUMNOS_FECHAS SELECT * FROM F; "
+             "DROP TABLE F; UPDATE ALUMNOS_FECHAS SET FECHA = FECHA || '  ' WHERE CODIGO = 'C3'"),
+         "ALUMNOS_FECHAS.FECHA del alumno 'C3' el valor '2002-03-05  ', que no es una fecha"},
         {"an aptitude statement 6", cambiar("UPDATE PUNTOS_APTITUDES SET PR_ORDEN = 6 WHERE PR_ORDEN = 2"),
          "El valor 6 está fuera de 1 a 5: PUNTOS_APTITUDES.PR_ORDEN"},
         {"an aptitude that does not exist", cambiar("UPDATE PUNTOS_APTITUDES SET AP_CODIGO = 'hmm'"),

@@ -19,10 +19,7 @@ TEST_F(BloqueoSinMemoria, EveryModeShowsOneBoxAndKeepsTheWindow) {
         const char *titulo; // "" the box's own
     };
     const Caso casos[] = {{1, "Contrasinal para restrinxi-lo acceso ó cuestionario"}, {2, ""}, {8, ""}};
-    // Stored at the cost the program uses (64 MiB), not the tests' minimum.
-    passwords::useMinimumCostForTests(false);
-    const QString gardada = passwords::hashPassword("LUA");
-    passwords::useMinimumCostForTests(true);
+    const QString gardada = hashReal(QStringLiteral("LUA"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.modo);
         gral.gModo = c.modo;

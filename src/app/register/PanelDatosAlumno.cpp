@@ -1,5 +1,7 @@
 #include "app/register/PanelDatosAlumno.h"
 
+#include "model/Limites.h"
+
 #include "app/register/Controles.h"
 #include "db/Database.h"
 #include "model/ModuleState.h"
@@ -36,21 +38,21 @@ void PanelDatosAlumno::construirPanelDatos(QWidget *ventana, const Disposicion &
     fraAlumno = ui::control<QGroupBox>(pnlpanel, "fraAlumno", twips(120, d.arribaAlumno, 8175, 3885));
     fraAlumno->setTitle(QStringLiteral(" Datos do alumno e data do cuestionario "));
     ui::etiqueta(fraAlumno, "", QStringLiteral("D.N.I."), 360, 360);
-    txtDNI1 = caja(fraAlumno, "txtDNI1", 1920, 360, 1900, 11);
+    txtDNI1 = caja(fraAlumno, "txtDNI1", 1920, 360, 1900, limites::kDni);
     lblCodigo = ui::etiqueta(fraAlumno, "lblCodigo", QStringLiteral("Código do alumno"), 360, 720);
-    txtCodigo = caja(fraAlumno, "txtCodigo", 1920, 720, 1900, 15);
+    txtCodigo = caja(fraAlumno, "txtCodigo", 1920, 720, 1900, limites::kCodigo);
     ui::etiqueta(fraAlumno, "", QStringLiteral("Apelidos e nome"), 360, 1080);
-    txtApel1 = caja(fraAlumno, "txtApel1", 1920, 1080, 1900, 30);
-    txtApel2 = caja(fraAlumno, "txtApel2", 3960, 1080, 1900, 30);
+    txtApel1 = caja(fraAlumno, "txtApel1", 1920, 1080, 1900, limites::kApelido);
+    txtApel2 = caja(fraAlumno, "txtApel2", 3960, 1080, 1900, limites::kApelido);
     auto *coma = ui::etiqueta(fraAlumno, "", QStringLiteral(","), 5925, 1095);
-    txtNombre = caja(fraAlumno, "txtNombre", 6000, 1080, 1900, 30);
+    txtNombre = caja(fraAlumno, "txtNombre", 6000, 1080, 1900, limites::kNome);
     ui::etiqueta(fraAlumno, "", QStringLiteral("Data nacemento"), 360, 1440);
     txtFechaNac = caja(fraAlumno, "txtFechaNac", 1920, 1440, 1095);
     hacerCajaFecha(txtFechaNac);
     ui::etiqueta(fraAlumno, "", QStringLiteral("Idade actual"), d.izqDerecha, 1440);
     txtEdad = caja(fraAlumno, "txtEdad", izqCaja, 1440, 735);
     ui::etiqueta(fraAlumno, "", QStringLiteral("Código do centro"), 360, 1800);
-    txtCenCodigo = caja(fraAlumno, "txtCenCodigo", 1920, 1800, 945, 8);
+    txtCenCodigo = caja(fraAlumno, "txtCenCodigo", 1920, 1800, 945, limites::kCentro);
     if (d.editable) {
         cmdListarCentro = ui::control<QPushButton>(fraAlumno, "cmdListarCentro", twips(2880, 1800, 345, 300));
         cmdListarCentro->setText(QStringLiteral("..."));

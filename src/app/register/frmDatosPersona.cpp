@@ -1,5 +1,7 @@
 #include "app/register/frmDatosPersona.h"
 
+#include "model/Limites.h"
+
 #include "app/register/Controles.h"
 #include "app/register/frmBloqueo.h"
 #include "app/register/frmLovs.h"
@@ -60,12 +62,12 @@ void frmDatosPersona::construir() {
         return o;
     };
     optDNI = opcion("optDNI", QStringLiteral("Busca polo D.N.I. do alumno"), 120);
-    txtDNI = ui::caja(pnlDatosBusq, "txtDNI", twips(3255, 120, 2300, 285), 11);
+    txtDNI = ui::caja(pnlDatosBusq, "txtDNI", twips(3255, 120, 2300, 285), limites::kDni);
     optCodigo = opcion("optCodigo", QStringLiteral("Busca polo código do alumno"), 480);
-    txtCodAlumno = ui::caja(pnlDatosBusq, "txtCodAlumno", twips(3255, 480, 2300, 285), 15);
+    txtCodAlumno = ui::caja(pnlDatosBusq, "txtCodAlumno", twips(3255, 480, 2300, 285), limites::kCodigo);
     optNombre = opcion("optNombre", QStringLiteral("Busca polos apelidos do alumno"), 840);
-    txtBApel1 = ui::caja(pnlDatosBusq, "txtBApel1", twips(3255, 840, 2300, 300), 30);
-    txtBApel2 = ui::caja(pnlDatosBusq, "txtBApel2", twips(3255, 1200, 2300, 300), 30);
+    txtBApel1 = ui::caja(pnlDatosBusq, "txtBApel1", twips(3255, 840, 2300, 300), limites::kApelido);
+    txtBApel2 = ui::caja(pnlDatosBusq, "txtBApel2", twips(3255, 1200, 2300, 300), limites::kApelido);
 
     cmdBuscar = ui::botonComando(this, "cmdBuscar", QStringLiteral("&Buscar"), 7080, 240);
     cmdLimpiar = ui::botonComando(this, "cmdLimpiar", QStringLiteral("&Limpar"), 7080, 840);
