@@ -40,8 +40,9 @@ void BM_Arranque_Sen_Peche(benchmark::State &state) {
     }
 }
 
-// The floor: the engine opens the file for reading and writing, reads the file's header and the
-// schema (every table's columns and indexes) and the accounts' table, and closes it.
+// The floor: the engine opens the file for reading and writing, reads the file's header, the
+// schema (every table's columns and indexes), the quick check of the six tables that never grow,
+// the marks of students to fold and the accounts' table, and closes it.
 void BM_Arranque_Suelo(benchmark::State &state) {
     const QString ruta = abrir(int(state.range(0))).baseDatos;
     Cerrar_Base_Datos();
@@ -58,8 +59,17 @@ void BM_Arranque_Suelo(benchmark::State &state) {
             Sentencia esquema(
                 h, "SELECT m.name, c.name, i.name FROM sqlite_master m, pragma_table_info(m.name) c "
                    "LEFT JOIN pragma_index_list(m.name) i WHERE m.type = 'table'");
+            Sentencia fixas(h, "SELECT * FROM pragma_quick_check('PASSWORD') UNION ALL "
+                               "SELECT * FROM pragma_quick_check('CENTROS') UNION ALL "
+                               "SELECT * FROM pragma_quick_check('RESUL_AREAS') UNION ALL "
+                               "SELECT * FROM pragma_quick_check('RESUL_FAMILIAS') UNION ALL "
+                               "SELECT * FROM pragma_quick_check('RESUL_GRUPOS') UNION ALL "
+                               "SELECT * FROM pragma_quick_check('RESUL_ELEMENTOS')");
+            Sentencia marcas(h, "SELECT 1 FROM ALUMNOS_PENDIENTES LIMIT 1");
             Sentencia contas(h, "SELECT USUARIO, PASSWORD FROM PASSWORD");
             esquema.hecho();
+            fixas.hecho();
+            marcas.hecho();
             contas.hecho();
         }
         sqlite3_close(h);

@@ -1,5 +1,5 @@
 // The benchmarks' entry point: Qt's offscreen platform, boxes answered by the program itself.
-#include "model/ModuleState.h"
+#include "app/shell/Programa.h"
 #include "widgets/ui/MessageBox.h"
 
 #include <QApplication>
@@ -15,7 +15,8 @@ int main(int argc, char **argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The connection goes before the application object: a driver left past it crashes the exit.
-    lumven::gral.gBD.close();
+    // The connection and the windows go before the application object: a driver left past it
+    // crashes the exit.
+    lumven::Liberar_Estado();
     return 0;
 }

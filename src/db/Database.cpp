@@ -277,7 +277,8 @@ void Database::connect(const QString &path) {
         close();
         throw DbError(kErrOpen, "No se puede abrir el archivo '" + path + "'.");
     }
-    // Harmless: the triggers that use it run where no schema is trusted (a merge) too.
+    // Used by the program's own fold and searches, never by anything stored in the file; harmless,
+    // so it runs where no schema is trusted (a merge) too.
     sqlite3_create_function_v2(handle, "LUMVEN_PLEGAR", 1,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, sqlPlegar,
                                nullptr, nullptr, nullptr);

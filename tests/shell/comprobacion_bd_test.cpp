@@ -120,6 +120,28 @@ TEST_F(ComprobacionBD, SoONoEscritoDesdeOPecheDoProgramaPasaPorLimpo) {
     EXPECT_FALSE(cerradaLimpia(gral.gBD)) << "a file the program never closed";
 }
 
+// The check reads the header through the engine: the file stays held against other writers for
+// the whole of a caller's transaction.
+TEST_F(ComprobacionBD, LerACabeceraNonSoltaOFicheiro) {
+    const QString ruta = fresh->dbPath();
+    db::enTransaccion(gral.gBD, [&] {
+        db::Selection s(gral.gBD, "SELECT COUNT(*) AS N FROM ALUMNOS");
+        ASSERT_TRUE(s.next());
+        EXPECT_FALSE(cerradaLimpia(gral.gBD));
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), ruta});
+        ASSERT_TRUE(p.waitForStarted(30000));
+        p.write("INSERT INTO ALUMNOS (CODIGO, APEL1) VALUES ('Z9', 'Outro');");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_NE(p.exitCode(), 0) << "another program wrote while the file was held";
+        EXPECT_TRUE(p.readAllStandardError().contains("locked"));
+    });
+    db::Selection s(gral.gBD, "SELECT COUNT(*) AS N FROM ALUMNOS WHERE CODIGO = 'Z9'");
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.integer("N"), 0);
+}
+
 TEST_F(ComprobacionBD, UnhaDanaSegueRexeitadaAoArrancar) {
     struct Caso {
         const char *que;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cstring>
 #include <optional>
 #include <sqlite3.h>
 
@@ -131,7 +132,9 @@ void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tab
     comprobarPartes(bd, partes);
 }
 
-// The file's header (the first 100 bytes), read while the engine holds the file against writers.
+// The file's header (the first 100 bytes) and its size, read through the engine's own handle
+// while the engine holds the file against writers. Never through a second descriptor: closing
+// one would drop the engine's locks on the file.
 struct Cabecera {
     quint32 cambios = 0;    // the change counter, moved by every write transaction of any client
     quint32 paxinas = 0;    // the size in pages, valid when validoPara is the change counter
@@ -139,17 +142,21 @@ struct Cabecera {
     quint32 validoPara = 0; // the change counter when the size was written
     qint64 tamanoPaxina = 0;
     bool diario = false; // rollback journal (not write-ahead log) for writes and reads
+    qint64 tamanoFichero = 0;
 };
 
-std::optional<Cabecera> leerCabecera(const QString &ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+std::optional<Cabecera> leerCabecera(db::Database &bd) {
+    sqlite3_file *f = nullptr;
+    if (sqlite3_file_control(bd.nativo(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
+        !f->pMethods)
         return std::nullopt;
-    const QByteArray h = f.read(100);
-    if (h.size() != 100 || !h.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+    uchar b[100];
+    sqlite3_int64 bytes = 0;
+    if (f->pMethods->xRead(f, b, sizeof b, 0) != SQLITE_OK ||
+        f->pMethods->xFileSize(f, &bytes) != SQLITE_OK || std::memcmp(b, "SQLite format 3", 16) != 0)
         return std::nullopt;
-    const auto *b = reinterpret_cast<const uchar *>(h.constData());
     Cabecera c;
+    c.tamanoFichero = bytes;
     const quint16 tamano = qFromBigEndian<quint16>(b + 16);
     c.tamanoPaxina = tamano == 1 ? 65536 : tamano;
     c.diario = b[18] == 1 && b[19] == 1;
@@ -190,9 +197,9 @@ bool cerradaLimpia(db::Database &bd) {
     bool limpa = false;
     db::enTransaccion(bd, [&] {
         sosterFicheiro(bd);
-        const std::optional<Cabecera> c = leerCabecera(bd.path());
+        const std::optional<Cabecera> c = leerCabecera(bd);
         limpa = c && c->diario && c->validoPara == c->cambios && c->sello == selloPara(c->cambios) &&
-                QFileInfo(bd.path()).size() == qint64(c->paxinas) * c->tamanoPaxina;
+                c->tamanoFichero == qint64(c->paxinas) * c->tamanoPaxina;
     });
     return limpa;
 }
@@ -204,7 +211,7 @@ void marcarCierreLimpio(db::Database &bd) {
         // The stamp's own write moves the counter by one: the stamp is made for the counter after it.
         db::enTransaccion(bd, [&] {
             sosterFicheiro(bd);
-            const std::optional<Cabecera> c = leerCabecera(bd.path());
+            const std::optional<Cabecera> c = leerCabecera(bd);
             if (c && c->diario)
                 bd.exec(QStringLiteral("PRAGMA user_version = %1").arg(qint32(selloPara(c->cambios + 1))));
         });
