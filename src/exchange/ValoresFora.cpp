@@ -17,7 +17,8 @@ constexpr int kErrBaleiro = 3315;    // an empty text where one is needed
 constexpr int kErrValidacion = 3317; // a value outside what its field takes
 
 // Whether a UTF-8 text holds a character that sinControles removes (C0, DEL, C1, the bidi
-// embeddings, overrides and isolates).
+// embeddings, overrides and isolates): the same set as model/TextoLimpo, read on the bytes; a
+// test holds the two together over every character.
 bool conControles(const unsigned char *s, int n) {
     for (int i = 0; i < n; ++i) {
         const unsigned char c = s[i];
@@ -76,12 +77,17 @@ void sqlTextoFora(sqlite3_context *ctx, int, sqlite3_value **v) {
         unidades = limpo.size();
         soBrancos = limpo.trimmed().isEmpty();
     } else {
+        bool ascii = true;
         for (int i = 0; i < n; ++i) {
             if ((s[i] & 0xc0) != 0x80)
                 unidades += s[i] >= 0xf0 ? 2 : 1;
             if (s[i] != ' ')
                 soBrancos = false;
+            ascii = ascii && s[i] < 0x80;
         }
+        // Blanks beyond the ASCII space (a no-break space...) count as blanks, as in the register.
+        if (preciso && !soBrancos && !ascii)
+            soBrancos = QString::fromUtf8(reinterpret_cast<const char *>(s), n).trimmed().isEmpty();
     }
     sqlite3_result_int(ctx, unidades > max || (preciso && soBrancos) ? 1 : 0);
 }
