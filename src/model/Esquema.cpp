@@ -59,7 +59,7 @@ QHash<QString, QString> objetosExistentes(db::Database &bd) {
 
 // Whether an object must be made: missing, or a trigger made by another text (an earlier
 // build's, which called the program's own folding function).
-bool hayQueFacer(const Objeto &o, const QHash<QString, QString> &existentes) {
+bool hayQueHacer(const Objeto &o, const QHash<QString, QString> &existentes) {
     const auto it = existentes.find(QString::fromLatin1(o.nombre));
     return it == existentes.end() || (o.disparador && *it != QLatin1String(o.sql));
 }
@@ -74,7 +74,7 @@ constexpr const char *kPlegarDesde =
 // lacked a table, an index or its triggers cannot be trusted to match ALUMNOS.
 void copiaPlegada(db::Database &bd, const QHash<QString, QString> &existentes) {
     for (const Objeto &o : objetosPlegados())
-        if (hayQueFacer(o, existentes)) {
+        if (hayQueHacer(o, existentes)) {
             if (existentes.contains(QString::fromLatin1(o.nombre)))
                 bd.exec(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(o.nombre)));
             bd.exec(QString::fromLatin1(o.sql));
@@ -86,7 +86,7 @@ void copiaPlegada(db::Database &bd, const QHash<QString, QString> &existentes) {
 
 bool faltaAlgo(const std::vector<Objeto> &objetos, const QHash<QString, QString> &existentes) {
     for (const Objeto &o : objetos)
-        if (hayQueFacer(o, existentes))
+        if (hayQueHacer(o, existentes))
             return true;
     return false;
 }
@@ -103,11 +103,9 @@ void actualizarEsquema(db::Database &bd) {
 }
 
 void plegarPendientes(db::Database &bd) {
-    {
-        db::Selection marcas(bd, QStringLiteral("SELECT 1 FROM ALUMNOS_PENDIENTES LIMIT 1"));
-        if (!marcas.next())
-            return;
-    }
+    // Before every pattern search: one step of a statement kept on the connection.
+    if (!db::Preparada(bd, QStringLiteral("SELECT 1 FROM ALUMNOS_PENDIENTES LIMIT 1")).step())
+        return;
     // Statements kept prepared on the connection: the register's save folds the student it wrote.
     static const QString sentencias[] = {
         QStringLiteral(

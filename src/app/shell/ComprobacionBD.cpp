@@ -103,7 +103,7 @@ const QStringList kTablasRespostas = {"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_E
                                       "PUNTOS_NOTAS_MEDIAS_BACHI", "PUNTOS_PROFESIONES"};
 // The tables that come filled with the file and never grow: the accounts, the schools and the
 // career outlets.
-const QStringList kTablasFixas = {"PASSWORD",       "CENTROS",      "RESUL_AREAS",
+const QStringList kTablasFijas = {"PASSWORD",       "CENTROS",      "RESUL_AREAS",
                                   "RESUL_FAMILIAS", "RESUL_GRUPOS", "RESUL_ELEMENTOS"};
 
 // The engine's quick check of the whole file (a null part) or of each table named.
@@ -137,10 +137,10 @@ void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tab
 // one would drop the engine's locks on the file.
 struct Cabecera {
     quint32 cambios = 0;    // the change counter, moved by every write transaction of any client
-    quint32 paxinas = 0;    // the size in pages, valid when validoPara is the change counter
+    quint32 paginas = 0;    // the size in pages, valid when validoPara is the change counter
     quint32 sello = 0;      // the user version: this program's stamp of a clean close
     quint32 validoPara = 0; // the change counter when the size was written
-    qint64 tamanoPaxina = 0;
+    qint64 tamanoPagina = 0;
     bool diario = false; // rollback journal (not write-ahead log) for writes and reads
     qint64 tamanoFichero = 0;
 };
@@ -158,10 +158,10 @@ std::optional<Cabecera> leerCabecera(db::Database &bd) {
     Cabecera c;
     c.tamanoFichero = bytes;
     const quint16 tamano = qFromBigEndian<quint16>(b + 16);
-    c.tamanoPaxina = tamano == 1 ? 65536 : tamano;
+    c.tamanoPagina = tamano == 1 ? 65536 : tamano;
     c.diario = b[18] == 1 && b[19] == 1;
     c.cambios = qFromBigEndian<quint32>(b + 24);
-    c.paxinas = qFromBigEndian<quint32>(b + 28);
+    c.paginas = qFromBigEndian<quint32>(b + 28);
     c.sello = qFromBigEndian<quint32>(b + 60);
     c.validoPara = qFromBigEndian<quint32>(b + 92);
     return c;
@@ -176,7 +176,7 @@ quint32 selloPara(quint32 cambios) {
 
 // Inside a transaction, a read that holds the file: no other client can write it until the end
 // of the transaction.
-void sosterFicheiro(db::Database &bd) {
+void sostenerFichero(db::Database &bd) {
     db::Selection s(bd, QStringLiteral("SELECT COUNT(*) AS N FROM sqlite_master"));
     s.next();
 }
@@ -194,14 +194,14 @@ void comprobarEscritura(db::Database &bd) {
 } // namespace
 
 bool cerradaLimpia(db::Database &bd) {
-    bool limpa = false;
+    bool limpia = false;
     db::enTransaccion(bd, [&] {
-        sosterFicheiro(bd);
+        sostenerFichero(bd);
         const std::optional<Cabecera> c = leerCabecera(bd);
-        limpa = c && c->diario && c->validoPara == c->cambios && c->sello == selloPara(c->cambios) &&
-                c->tamanoFichero == qint64(c->paxinas) * c->tamanoPaxina;
+        limpia = c && c->diario && c->validoPara == c->cambios && c->sello == selloPara(c->cambios) &&
+                 c->tamanoFichero == qint64(c->paginas) * c->tamanoPagina;
     });
-    return limpa;
+    return limpia;
 }
 
 void marcarCierreLimpio(db::Database &bd) {
@@ -210,7 +210,7 @@ void marcarCierreLimpio(db::Database &bd) {
     try {
         // The stamp's own write moves the counter by one: the stamp is made for the counter after it.
         db::enTransaccion(bd, [&] {
-            sosterFicheiro(bd);
+            sostenerFichero(bd);
             const std::optional<Cabecera> c = leerCabecera(bd);
             if (c && c->diario)
                 bd.exec(QStringLiteral("PRAGMA user_version = %1").arg(qint32(selloPara(c->cambios + 1))));
@@ -224,7 +224,7 @@ void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto) {
     const std::vector<TablaEsperada> tablas = tablasEsperadas();
     comprobarEsquema(bd, tablas);
     if (cerradaLimpia(bd))
-        comprobarPartes(bd, QList<QVariant>(kTablasFixas.begin(), kTablasFixas.end()));
+        comprobarPartes(bd, QList<QVariant>(kTablasFijas.begin(), kTablasFijas.end()));
     else
         comprobarIntegridad(bd, tablas, tamanoCompleto);
     comprobarEscritura(bd);
