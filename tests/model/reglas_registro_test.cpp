@@ -97,11 +97,44 @@ TEST(ReglasRegistro, SoloElSegundoCursoSinArtesPideOpcion) {
     EXPECT_FALSE(pideOpcion("3º ESO", ""));
 }
 
+// Which boxes a course opens: the modality in Bacharelato; the option in the second year unless
+// "Artes", and in the first year only with "Humanidades e Ciencias Sociais".
+TEST(ReglasRegistro, ElCursoYSuModalidadAbrenLasCajas) {
+    EXPECT_FALSE(pideModalidad("3º ESO"));
+    EXPECT_FALSE(pideModalidad("4º ESO"));
+    EXPECT_TRUE(pideModalidad("1º Bacharelato"));
+    EXPECT_TRUE(pideModalidad("2º Bacharelato"));
+    EXPECT_FALSE(pideModalidad(""));                // no course chosen
+    EXPECT_FALSE(pideModalidad("2º Bacharelato ")); // only the list's own texts
+    EXPECT_FALSE(pideModalidad("5º ESO"));
+
+    // Rows: the courses and "" (none chosen); columns: the modalities and "" (none chosen).
+    const QStringList cursos = listaCursos() + QStringList{""};
+    const QStringList modalidades = listaModalidades() + QStringList{""};
+    const char *esperado[] = {
+        // Natureza, Tecnoloxía, Humanidades, Artes, none
+        "00000", // 3º ESO
+        "00000", // 4º ESO
+        "00100", // 1º Bacharelato
+        "11101", // 2º Bacharelato
+        "00000", // no course
+    };
+    for (int c = 0; c < cursos.size(); ++c)
+        for (int m = 0; m < modalidades.size(); ++m)
+            EXPECT_EQ(admiteOpcion(cursos[c], modalidades[m]), esperado[c][m] == '1')
+                << cursos[c].toStdString() << " / " << modalidades[m].toStdString();
+    // What a save asks for lies within what the boxes let be chosen.
+    for (const QString &c : cursos)
+        for (const QString &m : modalidades)
+            EXPECT_TRUE(!pideOpcion(c, m) || admiteOpcion(c, m))
+                << c.toStdString() << " / " << m.toStdString();
+}
+
 TEST(ReglasRegistro, ElOrientadorEntraSinMasYElInvitadoSoloConContrasinal) {
     EXPECT_EQ(accesoCuestionario(false, ""), AccesoCuestionario::Libre);
     EXPECT_EQ(accesoCuestionario(false, "hash"), AccesoCuestionario::Libre);
-    EXPECT_EQ(accesoCuestionario(true, ""), AccesoCuestionario::SinContrasinal);
-    EXPECT_EQ(accesoCuestionario(true, "hash"), AccesoCuestionario::PideContrasinal);
+    EXPECT_EQ(accesoCuestionario(true, ""), AccesoCuestionario::SinContrasena);
+    EXPECT_EQ(accesoCuestionario(true, "hash"), AccesoCuestionario::PideContrasena);
 }
 
 class RegistroConBase : public ::testing::Test {
