@@ -184,7 +184,12 @@ TEST_F(RegistroConBase, LaBusquedaDaLasFilasDeLaListaYElUltimoEntero) {
     EXPECT_EQ(r.filas[0].codigo, "2016002");
     EXPECT_EQ(r.filas[0].nombre, "SOUTO VILA, XAN");
     EXPECT_EQ(r.filas[1].nombre, "SOUTO VILAR, IRIA");
-    EXPECT_EQ(r.ultimo, Buscar_Alumnos(bd, {TipoBusqueda::Codigo, "2016003", {}, {}, true}).at(0));
+    TDatosAlumno iria;
+    iria.Dni = "X3", iria.Codigo = "2016003", iria.Apel1 = "SOUTO", iria.Apel2 = "VILAR",
+    iria.Nombre = "IRIA";
+    iria.FechaNac = "05/03/2007", iria.CenCod = "15000001", iria.CenNom = "IES Sar", iria.Curso = "4º ESO";
+    iria.Grupo = "C";
+    EXPECT_EQ(r.ultimo, iria);
     EXPECT_EQ(r.ultimo.CenNom, "IES Sar");
     EXPECT_EQ(r.fechas, QStringList({"03/04/2022", "01/10/2023"}));
 
