@@ -130,7 +130,7 @@ TEST(ReglasRegistro, ElCursoYSuModalidadAbrenLasCajas) {
                 << c.toStdString() << " / " << m.toStdString();
 }
 
-TEST(ReglasRegistro, ElOrientadorEntraSinMasYElInvitadoSoloConContrasinal) {
+TEST(ReglasRegistro, ElOrientadorEntraSinMasYElInvitadoSoloConContrasena) {
     EXPECT_EQ(accesoCuestionario(false, ""), AccesoCuestionario::Libre);
     EXPECT_EQ(accesoCuestionario(false, "hash"), AccesoCuestionario::Libre);
     EXPECT_EQ(accesoCuestionario(true, ""), AccesoCuestionario::SinContrasena);
