@@ -5,6 +5,7 @@
 #include "Entorno.h"
 
 #include "model/ModuleState.h"
+#include "model/Registro.h"
 #include "model/tablas/Alumnos.h"
 
 namespace lumven::banco {
@@ -22,7 +23,7 @@ struct Gravacion {
 
     Gravacion() {
         const Clave c = claveMedia();
-        alumno = Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, c.codigo, {}, {}, true}).at(0);
+        alumno = buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, c.codigo, {}, {}, true}).ultimo;
         alumno.Modalidad = datos.Modalidad;
         alumno.Opcion = datos.Opcion;
         fecha = c.fecha;

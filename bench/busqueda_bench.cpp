@@ -24,7 +24,7 @@ namespace {
 
 // A student from the middle of the file, for searches that find a few.
 TDatosAlumno alumnoMedio() {
-    return Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, claveMedia().codigo, {}, {}, true}).at(0);
+    return buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, claveMedia().codigo, {}, {}, true}).ultimo;
 }
 
 // A row of the search as the list shows it: DNI, code and "APEL1 APEL2, NOMBRE" (the name's
@@ -104,7 +104,7 @@ CriterioBusqueda porCodigo() {
 template <CriterioBusqueda (*criterio)(), bool suelo> void BM_Buscar(benchmark::State &state) {
     abrir(int(state.range(0)));
     const CriterioBusqueda c = criterio();
-    Buscar_Alumnos(gral.gBD, c); // the pages read once, as after a first search
+    buscarEnRegistro(gral.gBD, c); // the pages read once, as after a first search
     buscar(state, c, suelo);
 }
 

@@ -1,6 +1,7 @@
 #include "model/Registro.h"
 
 #include "model/Edad.h"
+#include "model/Etapa.h"
 #include "model/Modo.h"
 
 #include <array>
@@ -45,8 +46,17 @@ QString etapaCurso(const QString &curso) {
     return i < 2 ? QStringLiteral("E") : QStringLiteral("B");
 }
 
+bool pideModalidad(const QString &curso) {
+    const QString etapa = etapaCurso(curso);
+    return !etapa.isEmpty() && esBachillerato(etapa);
+}
+
 bool pideOpcion(const QString &curso, const QString &modalidad) {
     return curso == listaCursos()[3] && modalidad != listaModalidades()[3];
+}
+
+bool admiteOpcion(const QString &curso, const QString &modalidad) {
+    return pideOpcion(curso, modalidad) || (curso == listaCursos()[2] && modalidad == listaModalidades()[2]);
 }
 
 std::optional<QString> validarAlumno(const TDatosAlumno &a, const QDate &hoy) {
@@ -59,7 +69,7 @@ std::optional<QString> validarAlumno(const TDatosAlumno &a, const QDate &hoy) {
     // A half-typed birth date would be stored as it stands.
     if (!Leer_Fecha_Nacimiento(nacimiento, hoy))
         return QStringLiteral("Introduza unha data válida.");
-    if (etapaCurso(a.Curso) == QStringLiteral("B") && !listaModalidades().contains(a.Modalidad))
+    if (pideModalidad(a.Curso) && !listaModalidades().contains(a.Modalidad))
         return QStringLiteral("Debe indicar unha modalidade");
     if (pideOpcion(a.Curso, a.Modalidad) && !listaOpciones().contains(a.Opcion))
         return QStringLiteral("Debe indicar unha opción");
@@ -82,7 +92,7 @@ QString textoClaveOcupada(ResultadoGrabacion r, const QString &codigo) {
 AccesoCuestionario accesoCuestionario(bool invitado, const QString &password) {
     if (!invitado)
         return AccesoCuestionario::Libre;
-    return password.isEmpty() ? AccesoCuestionario::SinContrasinal : AccesoCuestionario::PideContrasinal;
+    return password.isEmpty() ? AccesoCuestionario::SinContrasena : AccesoCuestionario::PideContrasena;
 }
 
 ResultadoBusqueda buscarEnRegistro(db::Database &bd, const CriterioBusqueda &criterio) {

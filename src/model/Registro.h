@@ -26,9 +26,16 @@ const QStringList &listaOpciones();
 QString codigoCurso(const QString &curso);
 QString etapaCurso(const QString &curso);
 
+// Whether a course asks for a modality: a Bacharelato course of listaCursos().
+bool pideModalidad(const QString &curso);
+
 // Whether a course with a modality asks for an option: "2º Bacharelato" unless its modality is
 // "Artes".
 bool pideOpcion(const QString &curso, const QString &modalidad);
+
+// Whether the register lets an option be chosen: where pideOpcion() asks for one, and in
+// "1º Bacharelato" with "Humanidades e Ciencias Sociais", where it may be left empty.
+bool admiteOpcion(const QString &curso, const QString &modalidad);
 
 // The register's data as typed, before a save: code, surnames, name, school code, birth date as
 // its box reads ("__/__/____" when empty), and the texts of the four lists ("" when none chosen).
@@ -42,7 +49,7 @@ QString textoClaveOcupada(ResultadoGrabacion r, const QString &codigo);
 
 // Who opens or deletes a questionnaire: the administrator at once; a guest with the
 // questionnaire's own password, and never one that has none (the administrator's alone).
-enum class AccesoCuestionario { Libre, SinContrasinal, PideContrasinal };
+enum class AccesoCuestionario { Libre, SinContrasena, PideContrasena };
 AccesoCuestionario accesoCuestionario(bool invitado, const QString &password);
 
 // The register's search: the students found, in code order, and the questionnaire dates of the

@@ -1,5 +1,6 @@
 // The register's tables and its search, against a new database file with three schools.
 
+#include "model/Registro.h"
 #include "model/tablas/Alumnos.h"
 #include "model/tablas/Centros.h"
 #include "support/AyudasRegistro.h"
@@ -44,10 +45,10 @@ TDatosAlumno alumno(const QString &codigo) {
 const DatosCuestionario kDatos{QStringLiteral("1º Bacharelato"), QStringLiteral("J"),
                                QStringLiteral("Tecnoloxía"), QString(), QStringLiteral("HASH")};
 
-QStringList codigos(const std::vector<TDatosAlumno> &v) {
+QStringList codigos(const ResultadoBusqueda &r) {
     QStringList l;
-    for (const auto &a : v)
-        l << a.Codigo;
+    for (const FilaHomonimo &f : r.filas)
+        l << f.codigo;
     return l;
 }
 
@@ -73,7 +74,7 @@ TEST_F(Tablas, StudentIsStoredTrimmedWithABlankForNoModalityOrOption) {
     otro.Nombre = QStringLiteral("Eva");
     Grabar_Alumno(gral.gBD, otro);
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM ALUMNOS"), 1);
-    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "Eva");
+    EXPECT_EQ(buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).ultimo.Nombre, "Eva");
 }
 
 TEST_F(Tablas, QuestionnaireRoundTripKeepsTheDayFirstDate) {
@@ -104,7 +105,7 @@ TEST_F(Tablas, SaveRefusesATakenKeyAndWritesNothing) {
     EXPECT_EQ(
         Grabar_Alumno_Cuestionario(gral.gBD, TipoGrabacion::AlumnoNuevo, alumno("A1"), "11/10/2016", kDatos),
         ResultadoGrabacion::AlumnoExiste);
-    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "XAN");
+    EXPECT_EQ(buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).ultimo.Nombre, "XAN");
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "A1", "11/10/2016"), 0);
 
     // A new questionnaire may not take a (code, date) in use.
@@ -112,14 +113,14 @@ TEST_F(Tablas, SaveRefusesATakenKeyAndWritesNothing) {
                                          "10/10/2016", kDatos),
               ResultadoGrabacion::CuestionarioExiste);
     EXPECT_EQ(Leer_Cuestionario(gral.gBD, "A1", "10/10/2016")->Password, "HASH0");
-    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "XAN");
+    EXPECT_EQ(buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).ultimo.Nombre, "XAN");
 
     // A modification rewrites both rows.
     EXPECT_EQ(Grabar_Alumno_Cuestionario(gral.gBD, TipoGrabacion::CuestionarioModificado, alumno("A1"),
                                          "10/10/2016", kDatos),
               ResultadoGrabacion::Grabado);
     EXPECT_EQ(Leer_Cuestionario(gral.gBD, "A1", "10/10/2016")->Curso, "1º Bacharelato");
-    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).at(0).Nombre, "Ana");
+    EXPECT_EQ(buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "A1", {}, {}, true}).ultimo.Nombre, "Ana");
 
     // A new student with a free code: both rows.
     EXPECT_EQ(
@@ -206,25 +207,30 @@ TEST_F(Tablas, SearchTable) {
          {"2016%01", "2016001", "2016002", "2016_02", "7001"}},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(codigos(Buscar_Alumnos(gral.gBD, c.criterio)), c.esperados) << c.nombre;
+        EXPECT_EQ(codigos(buscarEnRegistro(gral.gBD, c.criterio)), c.esperados) << c.nombre;
 }
 
 TEST_F(Tablas, SearchReadsTheStudentAndTheSchoolName) {
     insertarAlumno(
         {"12345678A", "2016001", "NÚÑEZ", "PÉREZ", "ANA", "05/03/2002", kCentro, "2º Bacharelato", "C"});
     insertarAlumno({"1", "2016002", "SOUTO", "VILA", "Xan", "01/01/2001", "99999999"});
-    const auto a = Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true});
-    ASSERT_EQ(a.size(), 1u);
-    EXPECT_EQ(a[0].Dni, "12345678A");
-    EXPECT_EQ(a[0].Apel1, "NÚÑEZ");
-    EXPECT_EQ(a[0].Apel2, "PÉREZ");
-    EXPECT_EQ(a[0].Nombre, "ANA");
-    EXPECT_EQ(a[0].FechaNac, "05/03/2002");
-    EXPECT_EQ(a[0].CenCod, kCentro);
-    EXPECT_EQ(a[0].CenNom, kNombreCentro);
-    EXPECT_EQ(a[0].Curso, "2º Bacharelato");
-    EXPECT_EQ(a[0].Grupo, "C");
-    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016002", {}, {}, true}).at(0).CenNom, "");
+    const ResultadoBusqueda hallado =
+        buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true});
+    ASSERT_EQ(hallado.filas.size(), 1u);
+    const TDatosAlumno &a = hallado.ultimo;
+    EXPECT_EQ(a.Dni, "12345678A");
+    EXPECT_EQ(a.Apel1, "NÚÑEZ");
+    EXPECT_EQ(a.Apel2, "PÉREZ");
+    EXPECT_EQ(a.Nombre, "ANA");
+    EXPECT_EQ(a.FechaNac, "05/03/2002");
+    EXPECT_EQ(a.CenCod, kCentro);
+    EXPECT_EQ(a.CenNom, kNombreCentro);
+    EXPECT_EQ(a.Curso, "2º Bacharelato");
+    EXPECT_EQ(a.Grupo, "C");
+    const TDatosAlumno sinCentro =
+        buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "2016002", {}, {}, true}).ultimo;
+    EXPECT_EQ(sinCentro.Codigo, "2016002");
+    EXPECT_EQ(sinCentro.CenNom, "");
 }
 
 TEST_F(Tablas, SchoolLookupAndList) {

@@ -97,11 +97,44 @@ TEST(ReglasRegistro, SoloElSegundoCursoSinArtesPideOpcion) {
     EXPECT_FALSE(pideOpcion("3º ESO", ""));
 }
 
-TEST(ReglasRegistro, ElOrientadorEntraSinMasYElInvitadoSoloConContrasinal) {
+// Which boxes a course opens: the modality in Bacharelato; the option in the second year unless
+// "Artes", and in the first year only with "Humanidades e Ciencias Sociais".
+TEST(ReglasRegistro, ElCursoYSuModalidadAbrenLasCajas) {
+    EXPECT_FALSE(pideModalidad("3º ESO"));
+    EXPECT_FALSE(pideModalidad("4º ESO"));
+    EXPECT_TRUE(pideModalidad("1º Bacharelato"));
+    EXPECT_TRUE(pideModalidad("2º Bacharelato"));
+    EXPECT_FALSE(pideModalidad(""));                // no course chosen
+    EXPECT_FALSE(pideModalidad("2º Bacharelato ")); // only the list's own texts
+    EXPECT_FALSE(pideModalidad("5º ESO"));
+
+    // Rows: the courses and "" (none chosen); columns: the modalities and "" (none chosen).
+    const QStringList cursos = listaCursos() + QStringList{""};
+    const QStringList modalidades = listaModalidades() + QStringList{""};
+    const char *esperado[] = {
+        // Natureza, Tecnoloxía, Humanidades, Artes, none
+        "00000", // 3º ESO
+        "00000", // 4º ESO
+        "00100", // 1º Bacharelato
+        "11101", // 2º Bacharelato
+        "00000", // no course
+    };
+    for (int c = 0; c < cursos.size(); ++c)
+        for (int m = 0; m < modalidades.size(); ++m)
+            EXPECT_EQ(admiteOpcion(cursos[c], modalidades[m]), esperado[c][m] == '1')
+                << cursos[c].toStdString() << " / " << modalidades[m].toStdString();
+    // What a save asks for lies within what the boxes let be chosen.
+    for (const QString &c : cursos)
+        for (const QString &m : modalidades)
+            EXPECT_TRUE(!pideOpcion(c, m) || admiteOpcion(c, m))
+                << c.toStdString() << " / " << m.toStdString();
+}
+
+TEST(ReglasRegistro, ElOrientadorEntraSinMasYElInvitadoSoloConContrasena) {
     EXPECT_EQ(accesoCuestionario(false, ""), AccesoCuestionario::Libre);
     EXPECT_EQ(accesoCuestionario(false, "hash"), AccesoCuestionario::Libre);
-    EXPECT_EQ(accesoCuestionario(true, ""), AccesoCuestionario::SinContrasinal);
-    EXPECT_EQ(accesoCuestionario(true, "hash"), AccesoCuestionario::PideContrasinal);
+    EXPECT_EQ(accesoCuestionario(true, ""), AccesoCuestionario::SinContrasena);
+    EXPECT_EQ(accesoCuestionario(true, "hash"), AccesoCuestionario::PideContrasena);
 }
 
 class RegistroConBase : public ::testing::Test {
@@ -151,7 +184,12 @@ TEST_F(RegistroConBase, LaBusquedaDaLasFilasDeLaListaYElUltimoEntero) {
     EXPECT_EQ(r.filas[0].codigo, "2016002");
     EXPECT_EQ(r.filas[0].nombre, "SOUTO VILA, XAN");
     EXPECT_EQ(r.filas[1].nombre, "SOUTO VILAR, IRIA");
-    EXPECT_EQ(r.ultimo, Buscar_Alumnos(bd, {TipoBusqueda::Codigo, "2016003", {}, {}, true}).at(0));
+    TDatosAlumno iria;
+    iria.Dni = "X3", iria.Codigo = "2016003", iria.Apel1 = "SOUTO", iria.Apel2 = "VILAR",
+    iria.Nombre = "IRIA";
+    iria.FechaNac = "05/03/2007", iria.CenCod = "15000001", iria.CenNom = "IES Sar", iria.Curso = "4º ESO";
+    iria.Grupo = "C";
+    EXPECT_EQ(r.ultimo, iria);
     EXPECT_EQ(r.ultimo.CenNom, "IES Sar");
     EXPECT_EQ(r.fechas, QStringList({"03/04/2022", "01/10/2023"}));
 

@@ -42,11 +42,13 @@ TEST_F(Controles, PastedControlCharactersAreNotStored) {
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     ASSERT_TRUE(enPasoAptitudes());
-    const auto a = Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2099", {}, {}, true});
-    ASSERT_EQ(a.size(), 1u);
-    EXPECT_EQ(a[0].Dni, "55555555X");
-    EXPECT_EQ(a[0].Apel1, "Vidal[31m");
-    EXPECT_EQ(a[0].Apel2, "Mato");
-    EXPECT_EQ(a[0].Nombre, "Sara");
+    const ResultadoBusqueda hallado =
+        buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "2099", {}, {}, true});
+    ASSERT_EQ(hallado.filas.size(), 1u);
+    const TDatosAlumno &a = hallado.ultimo;
+    EXPECT_EQ(a.Dni, "55555555X");
+    EXPECT_EQ(a.Apel1, "Vidal[31m");
+    EXPECT_EQ(a.Apel2, "Mato");
+    EXPECT_EQ(a.Nombre, "Sara");
     EXPECT_EQ(gral.gAlumno.Nombre, "Sara");
 }

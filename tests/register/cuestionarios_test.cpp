@@ -110,11 +110,13 @@ TEST_F(Cuestionarios, AdministratorsNewQuestionnaireIsHandedOver) {
               (DatosCuestionario{"2º Bacharelato", "J", "Artes", " ", gral.gPasswordCuestionarioOrientador}));
     EXPECT_TRUE(passwords::verifyPassword(q->Password, FreshDatabase::kQuestionnairePassword));
     EXPECT_EQ(cuestionariosDe("2016001"), 3);
-    const auto a = Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true});
-    ASSERT_EQ(a.size(), 1u);
-    EXPECT_EQ(a[0].Dni, "12345678A");
-    EXPECT_EQ(a[0].Nombre, "Ana María");
-    EXPECT_EQ(a[0].Curso, "2º Bacharelato");
+    const ResultadoBusqueda hallado =
+        buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true});
+    ASSERT_EQ(hallado.filas.size(), 1u);
+    const TDatosAlumno &a = hallado.ultimo;
+    EXPECT_EQ(a.Dni, "12345678A");
+    EXPECT_EQ(a.Nombre, "Ana María");
+    EXPECT_EQ(a.Curso, "2º Bacharelato");
 
     EXPECT_EQ(gral.gModo, 1);
     EXPECT_EQ(gral.gCodigo, "2016001");
@@ -178,7 +180,8 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse) {
     pulsar(w, "cmdAceptar");
     EXPECT_EQ(textosCajas(), QStringList({"Xa existe un alumno co código 2016001."}));
     EXPECT_TRUE(ui::Carga<frmDatosPersona>::cargado());
-    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true}).at(0).Nombre, "ANA");
+    EXPECT_EQ(buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true}).ultimo.Nombre,
+              "ANA");
     EXPECT_EQ(cuestionariosDe("2016001"), 2);
 
     // With a free code it saves.
@@ -186,7 +189,7 @@ TEST_F(Cuestionarios, ANewStudentTakesTheTypedCodeButNeverOneInUse) {
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     EXPECT_TRUE(enPasoAptitudes());
-    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2100", {}, {}, true}).at(0).Nombre, "Uxía");
+    EXPECT_EQ(buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "2100", {}, {}, true}).ultimo.Nombre, "Uxía");
 }
 
 TEST_F(Cuestionarios, NewIsRefusedWhenTheStudentHasAQuestionnaireToday) {
@@ -552,7 +555,7 @@ TEST_F(Cuestionarios, ACodePrefixNeverReplacesTheFoundCode) {
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     pulsar(w, "cmdAceptar");
     EXPECT_EQ(filasCuestionario("ALUMNOS_FECHAS", "2016001B", kHoyTexto), 1);
-    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001B", {}, {}, true}).at(0).Dni,
+    EXPECT_EQ(buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "2016001B", {}, {}, true}).ultimo.Dni,
               "55555555E");
 }
 
@@ -569,5 +572,7 @@ TEST_F(Cuestionarios, ADatabaseErrorDuringTheSaveWritesNothing) {
     EXPECT_TRUE(textosCajas().back().endsWith(" actualizando datos das aptitudes."));
     EXPECT_TRUE(ui::Carga<frmDatosPersona>::cargado());
     EXPECT_TRUE(w->cmdAceptar->isEnabled());
-    EXPECT_EQ(Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true}).at(0).Nombre, "ANA");
+    gral.gBD.exec("ALTER TABLE OTRA RENAME TO ALUMNOS_FECHAS"); // the search reads the dates too
+    EXPECT_EQ(buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "2016001", {}, {}, true}).ultimo.Nombre,
+              "ANA");
 }

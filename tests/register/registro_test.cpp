@@ -351,7 +351,7 @@ TEST_F(Registro, LongTextsShowTheirStart) {
     pulsar(w, "cmdModificar");
     desdeElPrincipio(w, "modify");
 
-    gral.gAlumno = *Buscar_Alumnos(gral.gBD, {TipoBusqueda::Codigo, "2016009", {}, {}, true}).begin();
+    gral.gAlumno = buscarEnRegistro(gral.gBD, {TipoBusqueda::Codigo, "2016009", {}, {}, true}).ultimo;
     frmAlumno &vista = ui::Carga<frmAlumno>::ensureLoaded();
     desdeElPrincipio(&vista, "view");
 }

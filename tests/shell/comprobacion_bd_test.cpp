@@ -7,6 +7,7 @@
 #include "app/shell/ComprobacionBD.h"
 #include "db/Database.h"
 #include "model/ModuleState.h"
+#include "model/Registro.h"
 #include "model/tablas/Alumnos.h"
 
 #include <QFile>
@@ -85,7 +86,7 @@ TEST_F(ComprobacionBD, SoONoEscritoDesdeOPecheDoProgramaPasaPorLimpo) {
         {"opened by the program's start and searched, then a crash",
          [](const QString &r) {
              ASSERT_TRUE(Abrir_Base_Datos(r));
-             Buscar_Alumnos(gral.gBD, {TipoBusqueda::Apellidos, {}, "souto", {}, false});
+             buscarEnRegistro(gral.gBD, {TipoBusqueda::Apellidos, {}, "souto", {}, false});
              gral.gBD.close();
          },
          true},

@@ -2,7 +2,7 @@
 // Looks at the folded copy of the register's searched texts, for the tests of the copy.
 
 #include "model/ModuleState.h"
-#include "model/tablas/Alumnos.h"
+#include "model/Registro.h"
 #include "support/Filas.h"
 
 #include <QString>
@@ -23,8 +23,8 @@ inline int desacordes() {
 
 inline QStringList buscar(const CriterioBusqueda &c) {
     QStringList l;
-    for (const auto &a : Buscar_Alumnos(gral.gBD, c))
-        l << a.Codigo;
+    for (const FilaHomonimo &f : buscarEnRegistro(gral.gBD, c).filas)
+        l << f.codigo;
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/register/Controles.h"
 #include "model/Edad.h"
+#include "model/Modo.h"
 #include "model/ModuleState.h"
 #include "widgets/ui/Carga.h"
 #include "widgets/ui/Clock.h"
@@ -83,8 +84,9 @@ void frmAlumno::txtCenCodigo_LostFocus() {
 }
 
 void frmAlumno::cmbCurso_Click() {
-    const int curso = cmbCurso->currentIndex();
-    const bool modalidad = curso == 2 || curso == 3, opcion = curso == 3;
+    // Shown as stored: the option box of "2º Bacharelato" stays on whatever its modality.
+    const QString curso = cmbCurso->currentText();
+    const bool modalidad = pideModalidad(curso), opcion = codigoCurso(curso) == curso::Segundo_Bach;
     if (!modalidad)
         cmbModalidad->setCurrentIndex(-1);
     cmbModalidad->setEnabled(modalidad);

@@ -348,27 +348,19 @@ void frmDatosPersona::cmdCancelar_Click() {
 }
 
 void frmDatosPersona::cmbCurso_Click() {
-    const int curso = cmbCurso->currentIndex();
-    const bool bachi = curso == 2 || curso == 3;
+    const QString curso = cmbCurso->currentText();
     auto poner = [](QComboBox *c, QLabel *l, bool activa) {
         if (!activa)
             c->setCurrentIndex(-1);
         c->setEnabled(activa);
         l->setEnabled(activa);
     };
-    poner(cmbModalidad, lblModalidad, bachi);
-    const QString modalidad = cmbModalidad->currentText();
-    if (curso == 3)
-        poner(cmbOpcion, lblOpcion, modalidad != listaModalidades()[3]);
-    else
-        poner(cmbOpcion, lblOpcion, curso == 2 && modalidad == listaModalidades()[2]);
+    poner(cmbModalidad, lblModalidad, pideModalidad(curso));
+    poner(cmbOpcion, lblOpcion, admiteOpcion(curso, cmbModalidad->currentText()));
 }
 
 void frmDatosPersona::cmbModalidad_Click() {
-    const QString modalidad = cmbModalidad->currentText();
-    bool opcion = modalidad != listaModalidades()[3];
-    if (cmbCurso->currentIndex() == 2)
-        opcion = modalidad == listaModalidades()[2];
+    const bool opcion = admiteOpcion(cmbCurso->currentText(), cmbModalidad->currentText());
     if (!opcion)
         cmbOpcion->setCurrentIndex(-1);
     cmbOpcion->setEnabled(opcion);
@@ -457,13 +449,13 @@ void frmDatosPersona::comprobarAcceso(const QString &fecha, std::function<void()
         gral.gAcceso = 1;
         despues();
         return;
-    case AccesoCuestionario::SinContrasinal:
+    case AccesoCuestionario::SinContrasena:
         MessageBox::aviso(QStringLiteral("O cuestionario non ten contrasinal. Só o orientador pode "
                                          "acceder a el."),
                           Icono::Informacion, kTitulo);
         despues();
         return;
-    case AccesoCuestionario::PideContrasinal:
+    case AccesoCuestionario::PideContrasena:
         frmBloqueo::mostrar(QString(), [despues](bool) { despues(); });
         return;
     }
@@ -637,7 +629,7 @@ void frmDatosPersona::grabar() {
         return;
     }
     if (r != ResultadoGrabacion::Grabado) {
-        claveLibre(); // says which key is taken
+        MessageBox::aviso(textoClaveOcupada(r, alumno.Codigo), Icono::Exclamacion, kTitulo);
         return;
     }
 

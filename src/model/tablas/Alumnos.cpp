@@ -88,27 +88,6 @@ SqlBusqueda prepararBusqueda(db::Database &bd, const CriterioBusqueda &criterio)
     return sql;
 }
 
-std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqueda &criterio) {
-    const SqlBusqueda sql = prepararBusqueda(bd, criterio);
-    Selection s(bd, sql.texto, sql.params);
-    std::vector<TDatosAlumno> alumnos;
-    while (s.next()) {
-        TDatosAlumno a;
-        a.Dni = s.text(QStringLiteral("DNI"));
-        a.Codigo = s.text(QStringLiteral("CODIGO"));
-        a.Apel1 = s.text(QStringLiteral("APEL1"));
-        a.Apel2 = s.text(QStringLiteral("APEL2"));
-        a.Nombre = s.text(QStringLiteral("NOMBRE"));
-        a.FechaNac = s.date(QStringLiteral("FECHA_NAC"));
-        a.CenCod = s.text(QStringLiteral("CENCOD"));
-        a.CenNom = s.text(QStringLiteral("CENNOM"));
-        a.Curso = s.text(QStringLiteral("CURSO"));
-        a.Grupo = s.text(QStringLiteral("GRUPO"));
-        alumnos.push_back(std::move(a));
-    }
-    return alumnos;
-}
-
 QStringList Listar_Cuestionarios(db::Database &bd, const QString &codigo) {
     Selection s(bd, QStringLiteral("SELECT FECHA FROM ALUMNOS_FECHAS WHERE CODIGO = ? ORDER BY FECHA"),
                 {codigo.trimmed()});

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <vector>
 
 namespace lumven {
 
@@ -40,11 +39,6 @@ SqlBusqueda sqlBuscarAlumnos(const CriterioBusqueda &criterio);
 // The statement of a search on `bd`: a pattern search first folds the students written since
 // the last fold (esquema::plegarPendientes), which writes.
 SqlBusqueda prepararBusqueda(db::Database &bd, const CriterioBusqueda &criterio);
-
-// Students matching the criterion, with their school's name ("" when the school is unknown),
-// ordered by code. Fills Dni..Grupo and CenNom; the rest stays empty. A pattern search first
-// folds the students written since the last fold (esquema::plegarPendientes), which writes.
-std::vector<TDatosAlumno> Buscar_Alumnos(db::Database &bd, const CriterioBusqueda &criterio);
 
 // Dates ("dd/mm/yyyy") of a student's questionnaires, oldest first.
 QStringList Listar_Cuestionarios(db::Database &bd, const QString &codigo);
