@@ -35,7 +35,7 @@ class Trabajo : public test::BaseInformes {
     }
 };
 
-TEST_F(Trabajo, OneA4PortraitJobUnderTheHourglassFromAPlainArialStart) {
+TEST_F(Trabajo, OneA4PortraitJobUnderTheHourglassWithTheSheetsHeader) {
     bool esperaDurante = false;
     rec.setOrientation(Orientacion::Horizontal); // left from the setup dialog
     rec.setUnderline(true);                      // left on by the last job
