@@ -7,10 +7,6 @@
 
 namespace lumven {
 
-void Iniciar_Impresora() {
-    Iniciar_Impresora(print::impresora());
-}
-
 void Iniciar_Impresora(print::Printer &p) {
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);
@@ -19,21 +15,11 @@ void Iniciar_Impresora(print::Printer &p) {
     p.printText(QStringLiteral(" "));
 }
 
-void Imprimir_En(int x, int &y, int salto, const QString &texto) {
-    Imprimir_En(print::impresora(), x, y, salto, texto);
-}
-
 void Imprimir_En(print::Printer &p, int x, int &y, int salto, const QString &texto) {
     p.setCurrentX(x);
     p.setCurrentY(y);
     p.printText(texto);
     y += salto;
-}
-
-void Imprimir_En(int x, Entero &y, int salto, const QString &texto) {
-    int yy = y;
-    Imprimir_En(x, yy, salto, texto);
-    y = static_cast<Entero>(yy);
 }
 
 QString fechaCabecera(const QString &fecha) {

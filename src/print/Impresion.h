@@ -2,8 +2,6 @@
 // The print primitives every report rests on: the printer's start, a text at a place in mm,
 // and the page header.
 
-#include "model/Records.h"
-
 #include <QString>
 
 namespace lumven {
@@ -13,12 +11,9 @@ class Printer;
 
 // Arial 10, millimetres, bold off, then one blank printed at the current position (which
 // opens the job's first page). Italic, underline and orientation are left as they are.
-void Iniciar_Impresora();
 void Iniciar_Impresora(print::Printer &p);
 
 // Prints `texto` with its top-left corner at (x, y) mm, then adds `salto` to the caller's y.
-void Imprimir_En(int x, int &y, int salto, const QString &texto);
-void Imprimir_En(int x, Entero &y, int salto, const QString &texto);
 void Imprimir_En(print::Printer &p, int x, int &y, int salto, const QString &texto);
 
 // The page header on `p`'s current page at y 2: the school `centro` (trimmed, its first 39

@@ -1,7 +1,6 @@
 #include "reports/CuestionarioVacio.h"
 
 #include "model/Areas.h"
-#include "model/ModuleState.h"
 #include "print/Impresion.h"
 #include "print/Printer.h"
 #include "reports/EtiquetasAreas.h"
@@ -352,10 +351,9 @@ void Imprimir_Cuestionario_Vacio(print::Printer &p, const Cabecera &cabecera) {
     pagina(paginaResultadosGlobales);
 }
 
-int Imprimir_Copias_Vacio(int copias) {
+int Imprimir_Copias_Vacio(int copias, const Cabecera &cabecera) {
     if (copias <= 0)
         return 0;
-    const Cabecera cabecera{gral.gCentro, gral.gFecha};
     if (imprimeEnPdf()) {
         // The copies one after the other in one file, each begun as a job of its own begins.
         const bool impreso = imprimirTrabajo([&](print::Printer &p) {

@@ -140,14 +140,9 @@ QString entero(int v) {
     return QString::number(v);
 }
 
-// The ESO page for an ESO stage and for a Bacharelato one with ESO marks.
-bool conPaginaESO(const TCuestionario &c) {
-    return esESO(c.gAlumno.Etapa) || c.gConNotasESO;
-}
-
 void paginasAcademicas(Hoja &h, const TCuestionario &c, Relleno r) {
     const bool bachi = esBachillerato(c.gAlumno.Etapa);
-    if (conPaginaESO(c)) {
+    if (academico::cuentanNotasESO(c)) {
         Imprimir_Pagina_ESO(h, c, r);
         if (bachi && c.gConNotasESO)
             h.nuevaPagina();

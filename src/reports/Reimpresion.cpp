@@ -17,14 +17,15 @@ QString fechaLarga(const QString &fecha) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : fecha;
 }
 
-} // namespace
-
+// The student's name on the data page: first surname, a blank, second surname, ", ", name,
+// each trimmed.
 QString nombreAlumno(const TCuestionario &c) {
     const TDatosAlumno &a = c.gAlumno;
     return a.Apel1.trimmed() + QLatin1Char(' ') + a.Apel2.trimmed() + QStringLiteral(", ") +
            a.Nombre.trimmed();
 }
 
+// The student data page on the page in progress: the header and the student's record.
 void Imprimir_Datos_Alumno(Hoja &h, const TCuestionario &c) {
     const TDatosAlumno &a = c.gAlumno;
     h.cabecera();
@@ -55,6 +56,8 @@ void Imprimir_Datos_Alumno(Hoja &h, const TCuestionario &c) {
     fila(107, QStringLiteral("Opción .................. "), 140, a.Opcion, 2 * t);
     fila(12, QStringLiteral("Data do cuestionario "), 52, c.gFecha, 0);
 }
+
+} // namespace
 
 void Imprimir_Ultimo_Cuestionario(print::Printer &p, const TCuestionario &c) {
     Hoja h(p, c.gCentro, c.gFecha);

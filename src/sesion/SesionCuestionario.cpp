@@ -12,7 +12,6 @@
 #include "model/tablas/PuntosProfesiones.h"
 #include "model/tablas/PuntosResumen.h"
 #include "widgets/ui/AvisoErrorBD.h"
-#include "widgets/ui/Carga.h"
 #include "widgets/ui/MessageBox.h"
 
 #include <utility>
@@ -47,6 +46,17 @@ class SinVentanas : public VentanasPasos {
 VentanasPasos &sinVentanas() {
     static SinVentanas ninguna;
     return ninguna;
+}
+
+// Empties the academic step's records: every mark and both area score records (not the code,
+// the date nor gConNotasESO).
+void Limpiar_Historial_Academico() {
+    for (auto &fila : gral.gNotasESO.Puntos)
+        fila.fill(0);
+    gral.gNotasBachi.Primero.fill(0);
+    gral.gNotasBachi.Segundo.fill(0);
+    gral.gPuntosESO.Puntos.fill(0);
+    gral.gPuntosBachi.Puntos.fill(0);
 }
 
 } // namespace
@@ -84,15 +94,6 @@ void Calcular_Media_Areas() {
         gral.gResumen.Puntos[k] = medias[k];
 }
 
-void Limpiar_Historial_Academico() {
-    for (auto &fila : gral.gNotasESO.Puntos)
-        fila.fill(0);
-    gral.gNotasBachi.Primero.fill(0);
-    gral.gNotasBachi.Segundo.fill(0);
-    gral.gPuntosESO.Puntos.fill(0);
-    gral.gPuntosBachi.Puntos.fill(0);
-}
-
 void Limpiar_Intereses() {
     for (int k = 1; k <= kNumAreas; ++k)
         gral.gPuntosIntereses.Puntos[k] = 0;
@@ -101,13 +102,6 @@ void Limpiar_Intereses() {
 
 SesionCuestionario &SesionCuestionario::instancia() {
     static SesionCuestionario sesion;
-    // Unloading every window forgets the reads kept for the windows' loads.
-    static const bool anotada = (ui::detalle::anotarDescarga([] {
-                                     SesionCuestionario::instancia().olvidarLectura(Paso::Academico);
-                                     SesionCuestionario::instancia().olvidarLectura(Paso::Intereses);
-                                 }),
-                                 true);
-    (void)anotada;
     return sesion;
 }
 
@@ -238,6 +232,11 @@ void SesionCuestionario::olvidarLectura(Paso paso) {
     lecturas_[indice(paso)] = Lectura{};
 }
 
+void SesionCuestionario::reiniciar() {
+    lecturas_.fill(Lectura{});
+    lecturaFallida_.fill(false);
+}
+
 void SesionCuestionario::lecturaDelPaso(Paso paso, bool fallida) {
     lecturaFallida_[indice(paso)] = fallida;
 }
@@ -349,7 +348,14 @@ bool &hecho(Paso paso) {
 bool SesionCuestionario::moverA(Paso desde, Paso destino, const std::function<bool()> &grabar) {
     const bool antes = hecho(desde);
     hecho(desde) = true;
-    if (!grabar()) {
+    bool grabado = false;
+    try {
+        grabado = grabar();
+    } catch (...) {
+        hecho(desde) = antes;
+        throw;
+    }
+    if (!grabado) {
         hecho(desde) = antes;
         return false;
     }

@@ -40,10 +40,6 @@ bool Leer_Observaciones_Resumen(const QString &codigo, const QString &fecha);
 // working questionnaire (mediasFinales).
 void Calcular_Media_Areas();
 
-// Empties the academic step's records: every mark and both area score records (not the code,
-// the date nor gConNotasESO).
-void Limpiar_Historial_Academico();
-
 // The twelve interests scores 0 (the answers record stays as it is); the interests window
 // shows every answer as 0 when it is told (SesionCuestionario::interesesLimpiados).
 void Limpiar_Intereses();
@@ -80,6 +76,8 @@ class SesionCuestionario : public QObject {
     // What was read for the step's window forgotten (the window unloaded): the next use reads
     // afresh.
     void olvidarLectura(Paso paso);
+    // Every kept read forgotten and no read standing failed, as at start-up.
+    void reiniciar();
 
     // The one save of a step over the working questionnaire (gral), whose window has copied its
     // grid into the step's record, in this order:

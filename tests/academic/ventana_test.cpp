@@ -556,7 +556,7 @@ TEST_F(Academico, UnCodigoESOQueNoEsAsignaturaAvisaYSigue) {
     EXPECT_EQ(ultimaCaja(), "Error número: 0,  lendo datos das asignaturas.");
     EXPECT_EQ(MessageBox::mostradas().back().icono, ui::Icono::Exclamacion);
     EXPECT_EQ(controles(w).sprDatosAc->texto(4, 2), "7");
-    EXPECT_FALSE(w.lecturaFallida());
+    EXPECT_FALSE(SesionCuestionario::instancia().lecturaFallida(Paso::Academico));
 }
 
 // ---- Mended faults
@@ -656,7 +656,7 @@ TEST_F(Academico, UnaLecturaFallidaImpideGuardarEncima) {
     frmDatosAcademicos &w = abrir("E", "3E", 2);
     ASSERT_EQ(MessageBox::mostradas().size(), 1u);
     EXPECT_TRUE(ultimaCaja().endsWith(" lendo datos das asignaturas.")) << ultimaCaja().toStdString();
-    EXPECT_TRUE(w.lecturaFallida());
+    EXPECT_TRUE(SesionCuestionario::instancia().lecturaFallida(Paso::Academico));
     MessageBox::clearRecord();
     for (QPushButton *b : {controles(w).cmdGrabar, controles(w).cmdSgte, controles(w).cmdAtras})
         b->click();

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace lumven::test {
 namespace {
 
@@ -32,11 +34,6 @@ class Sesion : public PruebaVentanas {
         gral.gCodigo = gral.gAlumno.Codigo = QStringLiteral("S1");
         gral.gFecha = QStringLiteral("01/02/2010");
         gral.gAlumno.Etapa = QStringLiteral("E");
-    }
-    void TearDown() override {
-        for (Paso p : {Paso::Aptitudes, Paso::Academico, Paso::Intereses})
-            sesion.lecturaDelPaso(p, false);
-        PruebaVentanas::TearDown();
     }
     SesionCuestionario &sesion = SesionCuestionario::instancia();
 };
@@ -50,6 +47,14 @@ TEST_F(Sesion, UnGrabadoFallidoNoMueveNiMarcaElPaso) {
         return false;
     }));
     EXPECT_TRUE(marcadoAlGrabar); // the save runs with the step marked done
+    EXPECT_FALSE(gral.gPaso1Hecho);
+    EXPECT_TRUE(ui::Carga<frmAptitudes>::cargado());
+    EXPECT_FALSE(ui::Carga<frmDatosAcademicos>::cargado());
+
+    // A save that throws leaves the same, and its failure reaches the caller.
+    EXPECT_THROW(sesion.moverA(Paso::Aptitudes, Paso::Academico,
+                               []() -> bool { throw std::runtime_error("disco cheo"); }),
+                 std::runtime_error);
     EXPECT_FALSE(gral.gPaso1Hecho);
     EXPECT_TRUE(ui::Carga<frmAptitudes>::cargado());
     EXPECT_FALSE(ui::Carga<frmDatosAcademicos>::cargado());

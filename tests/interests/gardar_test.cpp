@@ -2,6 +2,7 @@
 // the last questionnaire, and a failed read that blocks saving.
 #include "app/shell/frmMain.h"
 #include "model/tablas/PuntosProfesiones.h"
+#include "sesion/SesionCuestionario.h"
 #include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 
@@ -125,7 +126,7 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaImpideGravarEnriba) {
     gral.gBD.exec("INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) VALUES ('G4', "
                   "'2005-04-03', 'x', 1)");
     auto &w = ventanaIntereses();
-    EXPECT_TRUE(w.lecturaFallida());
+    EXPECT_TRUE(SesionCuestionario::instancia().lecturaFallida(Paso::Intereses));
     EXPECT_EQ(controles(w).vaSpread1->texto(2, 1), QString()); // nothing half-read is shown
     ui::MessageBox::clearRecord();
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
@@ -144,7 +145,7 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaDasObservacionsImpideGravar) {
     auto &w = ventanaIntereses();
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_TRUE(cajas()[0].endsWith(QStringLiteral(" lendo datos do resumen.")));
-    EXPECT_TRUE(w.lecturaFallida());
+    EXPECT_TRUE(SesionCuestionario::instancia().lecturaFallida(Paso::Intereses));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
     EXPECT_TRUE(cajas().back().startsWith(QStringLiteral("Non se gravou nada")));

@@ -1,6 +1,7 @@
 // The interests step window: its fixed contents, its load, the edit rules, the results tab.
 #include "app/register/frmAlumno.h"
 #include "model/tablas/PuntosProfesiones.h"
+#include "sesion/SesionCuestionario.h"
 #include "support/ApoyoIntereses.h"
 #include "support/ControlesPasos.h"
 #include "widgets/chart/Grafico.h"
@@ -81,7 +82,7 @@ TEST_F(VentanaIntereses, CargaSenRespostasGardadas) {
     EXPECT_EQ(controles(w).txtObserv->toPlainText(), QString());
     EXPECT_EQ(controles(w).SSTab1->currentIndex(), 0);
     EXPECT_FALSE(w.modificado());
-    EXPECT_FALSE(w.lecturaFallida());
+    EXPECT_FALSE(SesionCuestionario::instancia().lecturaFallida(Paso::Intereses));
 }
 
 TEST_F(VentanaIntereses, CargaConRespostasEObservacions) {

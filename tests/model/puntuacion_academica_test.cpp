@@ -207,6 +207,25 @@ TEST(Rendemento, LasDosCombinacionesDeESOYBacharelato) {
     }
 }
 
+// Only exactly "E" takes the ESO rule; any other stage counts ESO marks only when they were typed.
+TEST(Rendemento, CuentanLasNotasESOSegunEtapaYMarca) {
+    struct Caso {
+        const char *etapa;
+        bool conESO, cuentan;
+    };
+    const Caso casos[] = {
+        {"E", false, true}, {"E", true, true}, {"B", false, false}, {"B", true, true},
+        {"", false, false}, {"", true, true},  {"X", false, false}, {"e", false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string("'") + c.etapa + (c.conESO ? "' con ESO" : "' sen ESO"));
+        TCuestionario q;
+        q.gAlumno.Etapa = QString::fromLatin1(c.etapa);
+        q.gConNotasESO = c.conESO;
+        EXPECT_EQ(cuentanNotasESO(q), c.cuentan);
+    }
+}
+
 TEST(Notas, UnaNotaSeGuardaRedondeadaAlPar) {
     const std::pair<double, int> casos[] = {{7.5, 8},  {6.5, 6}, {6.6, 7}, {8.5, 8},
                                             {9.5, 10}, {10, 10}, {0, 0},   {1, 1}};

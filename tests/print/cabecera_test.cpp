@@ -49,7 +49,7 @@ TEST_F(PrimitivasTest, IniciarImpresoraSetsArial10AndOpensThePageWithABlank) {
     rp.setBold(true);
     rp.setItalic(true);
     rp.setUnderline(true);
-    Iniciar_Impresora();
+    Iniciar_Impresora(rp);
 
     ASSERT_EQ(rp.textos().size(), 1u);
     const Operacion blanco = rp.textos()[0];
@@ -67,16 +67,16 @@ TEST_F(PrimitivasTest, IniciarImpresoraSetsArial10AndOpensThePageWithABlank) {
 }
 
 TEST_F(PrimitivasTest, ImprimirEnPlacesTheTextAndAdvancesTheCallersY) {
-    Iniciar_Impresora();
+    Iniciar_Impresora(rp);
     int y = 10;
-    Imprimir_En(12, y, 5, "primeira");
+    Imprimir_En(rp, 12, y, 5, "primeira");
     EXPECT_EQ(y, 15);
-    Imprimir_En(12, y, 0, "segunda");
+    Imprimir_En(rp, 12, y, 0, "segunda");
     EXPECT_EQ(y, 15);
-    Imprimir_En(40, y, 7, "terceira");
+    Imprimir_En(rp, 40, y, 7, "terceira");
     EXPECT_EQ(y, 22);
-    Entero y16 = 264;
-    Imprimir_En(150, y16, 14, "Total  : ");
+    int y16 = 264;
+    Imprimir_En(rp, 150, y16, 14, "Total  : ");
     EXPECT_EQ(y16, 278);
 
     ASSERT_TRUE(rp.en(1, 12, 10).has_value());
@@ -94,7 +94,7 @@ TEST_F(PrimitivasTest, ImprimirEnPlacesTheTextAndAdvancesTheCallersY) {
 TEST_F(PrimitivasTest, HeaderTextsPositionsAndFont) {
     centro = "  IES Porta da Auga  ";
     fecha = "05/03/2002";
-    Iniciar_Impresora();
+    Iniciar_Impresora(rp);
     cabecera();
     esperarCabecera(1, "IES Porta da Auga", "Confidencial 05/03/02");
     EXPECT_EQ(rp.textos().size(), 4u); // the blank and the three texts
@@ -104,7 +104,7 @@ TEST_F(PrimitivasTest, HeaderCutsTheSchoolTo39Characters) {
     const QString nome = QString::fromUtf8("Instituto de Educación Secundaria Número Un de Ourense");
     centro = "   " + nome + " ";
     fecha = "05/03/2002";
-    Iniciar_Impresora();
+    Iniciar_Impresora(rp);
     cabecera();
     esperarCabecera(1, nome.left(39), "Confidencial 05/03/02");
     EXPECT_EQ(rp.en(1, 2, 2)->texto, QString::fromUtf8("Instituto de Educación Secundaria Númer"));
@@ -117,7 +117,7 @@ TEST_F(PrimitivasTest, HeaderCutsTheSchoolTo39Characters) {
 }
 
 TEST_F(PrimitivasTest, HeaderWithEmptySchoolAndDate) {
-    Iniciar_Impresora();
+    Iniciar_Impresora(rp);
     cabecera();
     esperarCabecera(1, "", "Confidencial ");
     EXPECT_TRUE(rp.en(1, 2, 2)->texto.isEmpty());
@@ -136,7 +136,7 @@ TEST_F(PrimitivasTest, HeaderDateForms) {
         {" 12/11/2026 ", "12/11/26"},
         {"", ""},
     };
-    Iniciar_Impresora();
+    Iniciar_Impresora(rp);
     for (const auto &c : casos) {
         fecha = QString::fromLatin1(c.fecha);
         cabecera();
@@ -148,7 +148,7 @@ TEST_F(PrimitivasTest, HeaderDateForms) {
 TEST_F(PrimitivasTest, HeaderLeavesNinePointsPlainWhateverCameBefore) {
     centro = "IES Santa Irene";
     fecha = "05/03/2002";
-    Iniciar_Impresora();
+    Iniciar_Impresora(rp);
     rp.setFontSize(12);
     rp.setBold(true);
     rp.setItalic(true);
@@ -163,7 +163,7 @@ TEST_F(PrimitivasTest, HeaderLeavesNinePointsPlainWhateverCameBefore) {
     EXPECT_EQ(rp.fontName(), "Arial");
     // The caller's line is untouched, and the next text takes 9 points plain.
     int y = 40;
-    Imprimir_En(12, y, 7, "despois");
+    Imprimir_En(rp, 12, y, 7, "despois");
     EXPECT_EQ(rp.en(2, 12, 40)->puntos, 9);
     EXPECT_FALSE(rp.en(2, 12, 40)->negrita);
 }

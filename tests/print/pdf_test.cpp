@@ -46,16 +46,16 @@ TEST_F(PdfTest, HeaderAndTextsStandWhereTheyArePlacedOnA4) {
         setImpresora(&qp);
         centro = QString::fromUtf8("  IES Otero Pedrayo de Ourense, centro de ensino secundario ");
         fecha = "05/03/2002";
-        Iniciar_Impresora();
+        Iniciar_Impresora(qp);
         cabecera();
         qp.setFontSize(14);
         qp.setBold(true);
         qp.setUnderline(true);
         int y = 10;
-        Imprimir_En(60, y, 10, QString::fromUtf8("HISTORIAL ACADÉMICO"));
+        Imprimir_En(qp, 60, y, 10, QString::fromUtf8("HISTORIAL ACADÉMICO"));
         qp.setFontSize(10);
         qp.setUnderline(false);
-        Imprimir_En(14, y, 5, QString::fromUtf8("Lingua Galega e Literatura ......... ñ"));
+        Imprimir_En(qp, 14, y, 5, QString::fromUtf8("Lingua Galega e Literatura ......... ñ"));
         qp.line(14, 176, 190, 176);
         QImage grafico(400, 300, QImage::Format_RGB32); // 96 dpi: 105.8 x 79.4 mm
         grafico.setDotsPerMeterX(3780);
@@ -65,7 +65,7 @@ TEST_F(PdfTest, HeaderAndTextsStandWhereTheyArePlacedOnA4) {
         qp.newPage();
         cabecera();
         y = 10;
-        Imprimir_En(12, y, 7, "Segunda folla");
+        Imprimir_En(qp, 12, y, 7, "Segunda folla");
         qp.endDoc();
         setImpresora(nullptr);
     }

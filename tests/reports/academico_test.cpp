@@ -264,7 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
     Etapas, RendementoIntegracion,
     ::testing::Values(CasoR{"BacharelatoConESO", "B", true, "6.00", "5.50", "3.00", "4.00"},
                       CasoR{"BacharelatoSoESO", "B", false, "6.00", "5.50", "6.00", "5.50"},
-                      CasoR{"ESO", "E", true, "0.00", "2.50", "0.00", "2.50"}),
+                      CasoR{"ESO", "E", true, "0.00", "2.50", "0.00", "2.50"},
+                      // Any stage but exactly "E" takes the Bacharelato rules.
+                      CasoR{"SinEtapa", "", true, "6.00", "5.50", "3.00", "4.00"},
+                      CasoR{"EtapaX", "X", false, "6.00", "5.50", "6.00", "5.50"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(InformeAcademico, TheIntegrationPageLayoutInBothFills) {

@@ -6,7 +6,6 @@
 #include "print/QtPrinter.h"
 #include "print/RecordingPrinter.h"
 #include "reports/Trabajo.h"
-#include "widgets/ui/Clock.h"
 #include "widgets/ui/MessageBox.h"
 
 #include <QDir>
@@ -36,7 +35,7 @@ class Trabajo : public test::BaseInformes {
     }
 };
 
-TEST_F(Trabajo, OneA4PortraitJobUnderTheHourglassWithTheTimeInGHora) {
+TEST_F(Trabajo, OneA4PortraitJobUnderTheHourglassWithTheSheetsHeader) {
     bool esperaDurante = false;
     rec.setOrientation(Orientacion::Horizontal); // left from the setup dialog
     rec.setUnderline(true);                      // left on by the last job

@@ -1,5 +1,6 @@
 #include "support/PruebaVentanas.h"
 
+#include "sesion/SesionCuestionario.h"
 #include "widgets/ui/Carga.h"
 #include "widgets/ui/MessageBox.h"
 
@@ -16,6 +17,7 @@ void PruebaVentanas::SetUp() {
 // Every window unloaded; DbTest then fails a test that left scripted answers unused.
 void PruebaVentanas::TearDown() {
     ui::descargarTodas();
+    SesionCuestionario::instancia().reiniciar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DbTest::TearDown();
 }

@@ -25,7 +25,7 @@ class frmImpUltCuestionario : public QWidget {
 
 struct TCuestionario;
 
-// The print of the last questionnaire: one job prints the copy (gral.gUlt) whole. Nothing else
+// The print of the last questionnaire: one job prints the copy it is given whole. Nothing else
 // changes, the working questionnaire included. True when the job was ended.
 bool Imprimir_Ultimo_Cuestionario(const TCuestionario &copia);
 

@@ -1,5 +1,6 @@
 #include "app/shell/frmImprimir.h"
 
+#include "model/ModuleState.h"
 #include "reports/CuestionarioVacio.h"
 #include "widgets/ui/Carga.h"
 #include "widgets/ui/Formularios.h"
@@ -42,7 +43,7 @@ void frmImprimir::cmdAceptar_Click() {
     const int copias = txtNumero->text().trimmed().toInt();
     {
         ui::CursorEspera espera;
-        informes::Imprimir_Copias_Vacio(copias);
+        informes::Imprimir_Copias_Vacio(copias, {gral.gCentro, gral.gFecha});
     }
     ui::Carga<frmImprimir>::unload();
 }

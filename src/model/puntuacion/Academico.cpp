@@ -64,6 +64,10 @@ Puntos puntosBachi(const NotasBachi &notas) {
     return p;
 }
 
+bool cuentanNotasESO(const TCuestionario &c) {
+    return esESO(c.gAlumno.Etapa) || c.gConNotasESO;
+}
+
 namespace {
 
 // ESO for an ESO stage; for a Bacharelato one `ambas` of the two when ESO marks were typed,

@@ -31,6 +31,10 @@ Puntos puntosESO(const NotasESO &notas);
 // Each area the mean of the positive marks of its Bacharelato cells (one level).
 Puntos puntosBachi(const NotasBachi &notas);
 
+// Whether the questionnaire's ESO marks count: always for an ESO stage, for a Bacharelato one
+// when ESO marks were typed.
+bool cuentanNotasESO(const TCuestionario &c);
+
 // The academic score of each area as the step shows it, charts it and prints it, from the
 // questionnaire's stage (esESO), ESO-marks flag and ESO and Bacharelato scores: ESO for an ESO
 // stage; for a Bacharelato one the mean of the positive ones of ESO and Bacharelato when ESO

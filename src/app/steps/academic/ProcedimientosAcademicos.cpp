@@ -88,10 +88,6 @@ void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico) {
     Dibujar_Grafico_Rendemento(grafico, gral);
 }
 
-void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico) {
-    Colorear_Grafico_Rendemento(grafico, gral);
-}
-
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico) {
     Dibujar_Grafico_Aproximacion(grafico, gral);
 }

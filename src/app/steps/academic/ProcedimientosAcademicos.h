@@ -36,7 +36,6 @@ void pasarRendementoAreas(grid::Rejilla &rejilla, const TCuestionario &c);
 // The academic-performance bar chart and the first-approximation line chart of the window,
 // from the questionnaire open in the program (Rellenos.h draws them from any questionnaire).
 void Dibujar_Grafico_Rendemento(chart::GraficoBarras &grafico);
-void Colorear_Grafico_Rendemento(chart::GraficoBarras &grafico);
 void Dibujar_Grafico_Aproximacion(chart::GraficoLineas &grafico);
 
 } // namespace lumven

@@ -403,7 +403,7 @@ void frmDatosAcademicos::Leer_Rejillas_Notas() {
         double v = 0;
         return academico::notaEntera(g.valor(c, r, v) ? v : 0);
     };
-    if (esESO(etapa) || (esBachillerato(etapa) && gral.gConNotasESO))
+    if (academico::cuentanNotasESO(gral))
         for (int n = 1; n <= academico::kNumAsignaturasESO; ++n)
             for (int k = 1; k <= 3; ++k)
                 gral.gNotasESO.Puntos[n][k] = valor(*sprDatosAc, k + 1, academico::filaESO(n));
@@ -440,14 +440,7 @@ void frmDatosAcademicos::Mostrar_Areas_Bachi() {
 // ---- The results tab
 
 void frmDatosAcademicos::Mostrar_Resultados_Rendemento() {
-    if (esBachillerato(gral.gAlumno.Etapa) && gral.gConNotasESO)
-        mAreas->mostrar(academico::rendementoMostrado(gral));
-    else
-        Mostrar_Resultados_Etapa();
-}
-
-void frmDatosAcademicos::Mostrar_Resultados_Etapa() {
-    mAreas->mostrar(esESO(gral.gAlumno.Etapa) ? gral.gPuntosESO.Puntos : gral.gPuntosBachi.Puntos);
+    mAreas->mostrar(academico::rendementoMostrado(gral));
 }
 
 // ---- Tabs
@@ -488,11 +481,6 @@ void frmDatosAcademicos::cmdImpP_Click() {
 
 // ---- Saving and moving between steps
 
-// Stored marks that could not be read are never written over.
-bool frmDatosAcademicos::lecturaFallida() const {
-    return SesionCuestionario::instancia().lecturaFallida(Paso::Academico);
-}
-
 // The save of "&Gravar", "<<" and ">>": the grids into the records, then the step's save with
 // the marks. False, with one box shown, when nothing was saved.
 bool frmDatosAcademicos::gravar() {
@@ -508,7 +496,7 @@ bool frmDatosAcademicos::gravar() {
             // person's edit is kept, where the rows left alone would bring the old marks back.
             borrarESO = !gral.gConNotasESO && tieneNotasESO(bd, codigo, fecha);
         }
-        if (!bachi || gral.gConNotasESO || borrarESO)
+        if (academico::cuentanNotasESO(gral) || borrarESO)
             Grabar_Notas_ESO_Alumno(bd, codigo, fecha, borrarESO ? TNotasESO{} : gral.gNotasESO);
     };
     if (!SesionCuestionario::instancia().grabarPaso(Paso::Academico, filas, kFraseGrabar))
@@ -529,19 +517,13 @@ void frmDatosAcademicos::cmdGrabar_Click() {
         mModificado = false;
 }
 
+// "<<" and ">>": save, then this window goes and the other step comes.
 void frmDatosAcademicos::cmdAtras_Click() {
-    moverA(Destino::Atras);
+    SesionCuestionario::instancia().moverA(Paso::Academico, Paso::Aptitudes, [this] { return gravar(); });
 }
 
 void frmDatosAcademicos::cmdSgte_Click() {
-    moverA(Destino::Adelante);
-}
-
-// "<<" and ">>": save, then this window goes and the other step comes.
-void frmDatosAcademicos::moverA(Destino destino) {
-    SesionCuestionario::instancia().moverA(Paso::Academico,
-                                           destino == Destino::Atras ? Paso::Aptitudes : Paso::Intereses,
-                                           [this] { return gravar(); });
+    SesionCuestionario::instancia().moverA(Paso::Academico, Paso::Intereses, [this] { return gravar(); });
 }
 
 void frmDatosAcademicos::cmdCancelar_Click() {

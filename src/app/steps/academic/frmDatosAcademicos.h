@@ -30,14 +30,11 @@ class frmDatosAcademicos : public QWidget {
     void Leer_Rejillas_Notas();
     // Fills and colours the twelve score boxes of the results tab.
     void Mostrar_Resultados_Rendemento();
-    void Mostrar_Resultados_Etapa();
     // The area scores into the hidden area rows of each grid.
     void Mostrar_Areas_ESO();
     void Mostrar_Areas_Bachi();
 
     bool modificado() const { return mModificado; }
-    // The stored marks could not be read: no save may overwrite them until they are.
-    bool lecturaFallida() const;
 
   protected:
     bool event(QEvent *e) override;
@@ -49,9 +46,7 @@ class frmDatosAcademicos : public QWidget {
     void construirResultados(QWidget *tab);
     void construirRelacion(QWidget *tab);
     void Bloquear_Segundo_Bachi();
-    enum class Destino { Atras, Adelante };
     bool gravar();
-    void moverA(Destino destino);
 
     void sprDatosAc_Change(int col, int row);
     void sprDatosBach_Change(int col, int row);

@@ -10,10 +10,6 @@ void Dibujar_Grafico_Aptitudes(chart::GraficoBarras &g) {
     Dibujar_Grafico_Aptitudes(g, gral);
 }
 
-void Colorear_Grafico_Aptitudes(chart::GraficoBarras &g) {
-    Colorear_Grafico_Aptitudes(g, gral);
-}
-
 void Dibujar_Grafico_Aptitudes_Areas(chart::GraficoLineas &g) {
     Dibujar_Grafico_Aptitudes_Areas(g, gral);
 }

@@ -14,8 +14,6 @@ class GraficoLineas;
 // any questionnaire).
 // Refills the window's bar chart (OLE1) from gPuntuacionAptitud and colours it.
 void Dibujar_Grafico_Aptitudes(chart::GraficoBarras &grafico);
-// Bars of 7 or more dark blue; lower ones grey, with a grey value label.
-void Colorear_Grafico_Aptitudes(chart::GraficoBarras &grafico);
 // Refills the window's line chart (OLE2) from gPuntosAptitudes.
 void Dibujar_Grafico_Aptitudes_Areas(chart::GraficoLineas &grafico);
 

@@ -331,20 +331,13 @@ void frmAptitudes::SSTab1_Click(int tab) {
 // The save of "&Gravar" and ">>": the grid into the record, then the step's save. False, with
 // one box shown, when nothing was saved.
 bool frmAptitudes::gravar() {
-    try {
-        Leer_Rejilla_Aptitudes();
-        return SesionCuestionario::instancia().grabarPaso(
-            Paso::Aptitudes,
-            [](db::Database &bd) {
-                escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
-            },
-            kFraseGrabarAptitudes);
-    } catch (const db::DbError &e) {
-        avisarErrorBD(e.number, e.description, kFraseGrabarAptitudes);
-    } catch (const std::exception &e) {
-        avisarErrorBD(0, QString::fromUtf8(e.what()), kFraseGrabarAptitudes);
-    }
-    return false;
+    Leer_Rejilla_Aptitudes();
+    return SesionCuestionario::instancia().grabarPaso(
+        Paso::Aptitudes,
+        [](db::Database &bd) {
+            escribirRespuestasAptitudes(bd, gral.gCodigo, gral.gFecha, gral.gRespuestasAptitudes);
+        },
+        kFraseGrabarAptitudes);
 }
 
 // The stored answers read again instead of a save: shown as answers still to be saved.
@@ -398,12 +391,7 @@ void frmAptitudes::cmdCancelar_Click() {
         ui::MessageBox::pregunta(QStringLiteral(
             "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")) != ui::Respuesta::Aceptar)
         return;
-    try {
-        SesionCuestionario::instancia().salir(Paso::Aptitudes);
-    } catch (const std::exception &e) {
-        avisarErrorBD(0, QString::fromUtf8(e.what()), QString());
-    }
-    ui::Carga<frmAptitudes>::unload();
+    SesionCuestionario::instancia().salir(Paso::Aptitudes);
 }
 
 } // namespace lumven

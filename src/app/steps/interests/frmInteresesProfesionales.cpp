@@ -298,10 +298,6 @@ void frmInteresesProfesionales::construirBotones() {
                 ui::fuenteSansSerif(9.75));
 }
 
-bool frmInteresesProfesionales::lecturaFallida() const {
-    return SesionCuestionario::instancia().lecturaFallida(Paso::Intereses);
-}
-
 void frmInteresesProfesionales::cargar() {
     ui::CursorEspera espera;
     Centrar_Formulario(*this);

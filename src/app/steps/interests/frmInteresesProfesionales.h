@@ -40,9 +40,6 @@ class frmInteresesProfesionales : public QWidget {
     // Answers grid to gRespuestasIntereses, with the questionnaire's key.
     void Leer_Rejilla_Intereses();
 
-    // True while the stored answers or observations could not be read: nothing may then be
-    // saved over the stored rows.
-    bool lecturaFallida() const;
     bool modificado() const { return mModificado; }
 
   protected:
