@@ -246,11 +246,13 @@ void frmMain::mnuConResultados_Click() {
 }
 
 void frmMain::mnuBorrar_Click() {
-    // The deletion and the compaction of a large file take a while: the wait cursor from the
-    // question on (the box itself shows the arrow), and the progress once they last.
+    if (!preguntarBorrarCuestionarios(windowTitle()))
+        return;
+    // The deletion and the compaction of a large file take a while: the wait cursor, and the
+    // progress once they last.
     DialogoAvance avance(this, QStringLiteral("Borrando os cuestionarios..."));
     exchange::LatexoSqlite latexo(gral.gBD, &avance);
-    Borrar_Cuestionarios(windowTitle());
+    borrarCuestionarios(windowTitle());
 }
 
 void frmMain::mnuMantPasswd_Click() {
@@ -280,6 +282,11 @@ void frmMain::mnuSalir_Click() {
 }
 
 void frmMain::closeEvent(QCloseEvent *e) {
+    // A long piece of work lets paints and closes through: the program ends only after it.
+    if (DialogoAvance::enCurso() > 0) {
+        e->ignore();
+        return;
+    }
     if (!mSaliendo && !preguntarSalida()) {
         e->ignore();
         return;
