@@ -15,9 +15,13 @@ void PruebaVentanas::SetUp() {
 
 // Every window unloaded; DbTest then fails a test that left scripted answers unused.
 void PruebaVentanas::TearDown() {
+    descargarVentanas();
+    DbTest::TearDown();
+}
+
+void PruebaVentanas::descargarVentanas() {
     ui::descargarTodas();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DbTest::TearDown();
 }
 
 } // namespace lumven::test
