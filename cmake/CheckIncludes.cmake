@@ -1,8 +1,9 @@
 # Run by lumven_include_rule (Layers.cmake) with RULES, the file that sets LAYER, SRC, FOLDER,
-# ALLOWED, QT_FORBIDDEN and STAMP: every file under FOLDER, listed in a library or not, may
-# include only headers under one of the ALLOWED folders (with quotes, or with angle brackets
+# ALLOWED, QT_FORBIDDEN, QT_ROOT and STAMP: every file under FOLDER, listed in a library or not,
+# may include only headers under one of the ALLOWED folders (with quotes, or with angle brackets
 # when the path starts with a folder of SRC), no include may name a path with "..", and no
-# <QtModule/...> include may name a module of QT_FORBIDDEN.
+# <QtModule/...> include may name a module of QT_FORBIDDEN, nor a bare <Header> that Qt's
+# include root QT_ROOT holds as QT_ROOT/<module>/<Header> for a module of QT_FORBIDDEN.
 include(${RULES})
 set(faults "")
 file(GLOB_RECURSE sources LIST_DIRECTORIES false ${FOLDER}/*)
@@ -43,6 +44,13 @@ foreach(source IN LISTS sources)
       if(NOT at EQUAL -1)
         string(APPEND faults "\n  ${source}: ${line}")
       endif()
+    elseif(QT_ROOT AND line MATCHES "#[ \t]*include[ \t]*<" AND NOT header MATCHES "/")
+      foreach(module IN LISTS QT_FORBIDDEN)
+        if(EXISTS "${QT_ROOT}/${module}/${header}")
+          string(APPEND faults "\n  ${source}: ${line}")
+          break()
+        endif()
+      endforeach()
     endif()
   endforeach()
 endforeach()

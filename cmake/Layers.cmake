@@ -27,6 +27,18 @@ function(lumven_layer target)
   lumven_include_rule(${target} ${target} FOLDER ${ARG_FOLDER} MAY_INCLUDE ${ARG_MAY_INCLUDE} NO_QT ${ARG_NO_QT})
 endfunction()
 
+# Qt's include root (the folder that holds QtCore/): the check finds there the module of a bare
+# <QWidget>.
+set(LUMVEN_QT_ROOT "")
+if(TARGET Qt6::Core)
+  get_target_property(qt_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  foreach(dir IN LISTS qt_dirs)
+    if(NOT LUMVEN_QT_ROOT AND IS_DIRECTORY "${dir}/QtCore")
+      set(LUMVEN_QT_ROOT ${dir})
+    endif()
+  endforeach()
+endif()
+
 # lumven_include_rule(<target> <name> FOLDER <folder> [MAY_INCLUDE <folders...>] [NO_QT <modules...>])
 # checks, before <target> compiles, that every file under src/<folder> includes only headers of
 # that folder and of the folders given: a part of a library held to a narrower rule.
@@ -47,6 +59,7 @@ set(SRC "@CMAKE_SOURCE_DIR@/src")
 set(FOLDER "@FOLDER@")
 set(ALLOWED "@ALLOWED@")
 set(QT_FORBIDDEN "@ARG_NO_QT@")
+set(QT_ROOT "@LUMVEN_QT_ROOT@")
 set(STAMP "@stamp@")
 ]] @ONLY)
   add_custom_command(OUTPUT ${stamp}

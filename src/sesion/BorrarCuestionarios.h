@@ -10,9 +10,16 @@ namespace lumven {
 enum class ResultadoBorrado { Cancelado, Borrado, Fallido };
 
 // Asks first ("titulo": the caption of the window that asks; empty = the active one), then
-// empties the questionnaire tables in one transaction: on a failure nothing is deleted and one
-// box says so. The file is then compacted (borrarTodosCuestionarios); a compaction that fails
-// (a full disk) leaves the deletion done, and a box says the file could not be compacted.
+// deletes (borrarCuestionarios).
 ResultadoBorrado Borrar_Cuestionarios(const QString &titulo = QString());
+
+// The question alone: true when it is answered "Aceptar".
+bool preguntarBorrarCuestionarios(const QString &titulo = QString());
+
+// The deletion without the question: the questionnaire tables emptied in one transaction; on a
+// failure nothing is deleted and one box says so. The file is then compacted
+// (borrarTodosCuestionarios); a compaction that fails (a full disk) leaves the deletion done,
+// and a box says the file could not be compacted.
+ResultadoBorrado borrarCuestionarios(const QString &titulo = QString());
 
 } // namespace lumven

@@ -2,7 +2,9 @@
 #include "support/Intercambio.h"
 
 #include "exchange/FusionCuestionarios.h"
+#include "support/AvanceVisto.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QScopeGuard>
 #include <sqlite3.h>
@@ -193,6 +195,30 @@ TEST_F(Fusion, CancelToTheDeletionMergesWithoutDeleting) {
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_EQ(cajas()[1].icono, ui::Icono::Informacion);
     EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS_FECHAS")), 3);
+}
+
+TEST_F(Fusion, TheDeletionQuestionHidesTheProgressAndItComesBackAfter) {
+    AvanceVisto visto;
+    // What a person sees when the question comes: taken unanswered (Cancelar), so the merge goes on.
+    std::vector<std::pair<bool, bool>> aPregunta; // a progress dialog visible, the wait cursor
+    auto anterior = ui::MessageBox::setSinGuion([&](const ui::CajaMostrada &c) {
+        EXPECT_EQ(c.texto, kPreguntaBorrar);
+        bool dialogo = false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            dialogo = dialogo || (w->objectName() == QLatin1String("dlgAvance") && w->isVisible());
+        aPregunta.emplace_back(dialogo, ui::cursorEnEspera());
+    });
+    const auto restaurar = qScopeGuard([&] { ui::MessageBox::setSinGuion(anterior); });
+    fusionar(QStringLiteral("outra"), true);
+    EXPECT_EQ(aPregunta, (std::vector<std::pair<bool, bool>>{{false, false}}));
+    // Shown from the start, and again after the question.
+    ASSERT_EQ(visto.vistos.size(), 2u);
+    EXPECT_EQ(visto.vistos[0].cajasAntes, 0u);
+    EXPECT_EQ(visto.vistos[1].cajasAntes, 1u);
+    EXPECT_TRUE(visto.vistos[1].espera);
+    ASSERT_EQ(cajas().size(), 2u);
+    EXPECT_EQ(cajas()[1].icono, ui::Icono::Informacion);
+    EXPECT_FALSE(ui::cursorEnEspera());
 }
 
 TEST_F(Fusion, AFailedDeletionStopsTheMerge) {

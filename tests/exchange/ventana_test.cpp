@@ -1,6 +1,7 @@
 // The exchange window: its look per mode, the file lists, the name box, and its menu items.
 #include "support/Intercambio.h"
 
+#include "app/shell/frmMain.h"
 #include "app/shell/frmPassword.h"
 #include "support/AvanceVisto.h"
 

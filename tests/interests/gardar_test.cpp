@@ -40,7 +40,7 @@ TEST_F(GardarIntereses, GravarGardaAsRespostasEOResumoCasMediasNovas) {
 
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
-    ASSERT_EQ(cajas(), (std::vector<QString>{kPreguntaGrabar, kPreguntaGrabar}));
+    ASSERT_EQ(textosCajas(), (std::vector<QString>{kPreguntaGrabar, kPreguntaGrabar}));
     EXPECT_EQ(filasProfesiones("G1", "2005-04-03"), 120);
     EXPECT_DOUBLE_EQ(puntosGardados("G1", "2005-04-03", 1),
                      6.0); // (6 + 9 + 3) / 3, with the interests just typed
@@ -94,7 +94,7 @@ TEST_F(GardarIntereses, UnhaFilaDoResumoQueFallaNonDeixaNadaGravado) {
 
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
-    const auto v = cajas();
+    const auto v = textosCajas();
     ASSERT_EQ(v.size(), 2u); // the question and one error box
     EXPECT_TRUE(v[1].startsWith(QStringLiteral("Error número: "))) << v[1].toStdString();
     EXPECT_TRUE(v[1].endsWith(QStringLiteral(" actualizando datos do resumen."))) << v[1].toStdString();
@@ -112,7 +112,7 @@ TEST_F(GardarIntereses, UnhaRespostaQueFallaNonDeixaNadaGravado) {
                   "BEGIN SELECT RAISE(ABORT, 'disco cheo'); END");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
-    const auto v = cajas();
+    const auto v = textosCajas();
     ASSERT_EQ(v.size(), 2u);
     EXPECT_TRUE(v[1].endsWith(QStringLiteral(" actualizando datos das profesions."))) << v[1].toStdString();
     EXPECT_EQ(filasProfesiones("G3", "2005-04-03"), 0);
@@ -131,7 +131,7 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaImpideGravarEnriba) {
     ui::MessageBox::clearRecord();
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
-    const auto v = cajas();
+    const auto v = textosCajas();
     ASSERT_EQ(v.size(), 2u);
     EXPECT_TRUE(v[1].startsWith(QStringLiteral("Non se gravou nada"))) << v[1].toStdString();
     EXPECT_EQ(filasProfesiones("G4", "2005-04-03"), 2); // the stored rows are as they were
@@ -143,19 +143,19 @@ TEST_F(GardarIntereses, UnhaLecturaFallidaDasObservacionsImpideGravar) {
     db::enTransaccion(gral.gBD, [] { grabarRespuestasIntereses(gral.gBD, "G5", "03/04/2005", {}); });
     gral.gBD.exec("ALTER TABLE PUNTOS_RESUMEN RENAME TO OUTRA");
     auto &w = ventanaIntereses();
-    ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_TRUE(cajas()[0].endsWith(QStringLiteral(" lendo datos do resumen.")));
+    ASSERT_EQ(textosCajas().size(), 1u);
+    EXPECT_TRUE(textosCajas()[0].endsWith(QStringLiteral(" lendo datos do resumen.")));
     EXPECT_TRUE(SesionCuestionario::instancia().lecturaFallida(Paso::Intereses));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     QTest::mouseClick(boton(w, "cmdGrabar"), Qt::LeftButton);
-    EXPECT_TRUE(cajas().back().startsWith(QStringLiteral("Non se gravou nada")));
+    EXPECT_TRUE(textosCajas().back().startsWith(QStringLiteral("Non se gravou nada")));
 }
 
 TEST_F(GardarIntereses, AtrasGardaEMarcaOPaso) {
     fijarCuestionario("G6", "03/04/2005");
     auto &w = ventanaIntereses();
     QTest::mouseClick(boton(w, "cmdAtras"), Qt::LeftButton);
-    EXPECT_TRUE(cajas().empty()); // no question
+    EXPECT_TRUE(textosCajas().empty()); // no question
     EXPECT_TRUE(gral.gPaso3Hecho);
     EXPECT_EQ(filasProfesiones("G6", "2005-04-03"), 120);
     EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
@@ -178,7 +178,7 @@ TEST_F(GardarIntereses, SairSenEdicionsNonPregunta) {
     controles(w).txtObserv->setPlainText("nada"); // observations are no edit
     gral.gPuntosIntereses.Puntos[3] = 4;
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
-    EXPECT_TRUE(cajas().empty());
+    EXPECT_TRUE(textosCajas().empty());
     EXPECT_FALSE(gral.gPaso1Hecho || gral.gPaso2Hecho || gral.gPaso3Hecho);
     EXPECT_EQ(gral.gPuntosIntereses.Puntos[3], 0.0);
     EXPECT_FALSE(ui::Carga<frmInteresesProfesionales>::cargado());
@@ -191,8 +191,8 @@ TEST_F(GardarIntereses, SairTrasUnhaEdicionPregunta) {
     ASSERT_TRUE(controles(w).vaSpread1->editarComoUsuario(2, 1, "1"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
     QTest::mouseClick(boton(w, "cmdCancelar"), Qt::LeftButton);
-    ASSERT_EQ(cajas(), (std::vector<QString>{QStringLiteral(
-                           "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")}));
+    ASSERT_EQ(textosCajas(), (std::vector<QString>{QStringLiteral(
+                                 "¿Desexa realmente saír desta pantalla sen actualiza-los datos?")}));
     EXPECT_TRUE(ui::Carga<frmInteresesProfesionales>::cargado());
     EXPECT_EQ(controles(w).vaSpread1->texto(2, 1), "1");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);

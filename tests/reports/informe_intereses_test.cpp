@@ -60,7 +60,7 @@ TEST_F(InformeIntereses, EmptyGridPrintsSixPagesOfZeros) {
     // Nothing is written to the database; no box.
     EXPECT_EQ(filasProfesiones("X1", "2010-10-10"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), 0);
-    EXPECT_TRUE(cajas().empty());
+    EXPECT_TRUE(textosCajas().empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -133,8 +133,9 @@ TEST_F(InformeIntereses, PrinterFailureAbortsTheJobWithOneBox) {
         pulsar("cmdImpP");
         EXPECT_EQ(rec.trabajosTerminados(), 0);
         EXPECT_EQ(rec.trabajosCancelados(), 1);
-        ASSERT_EQ(cajas().size(), 1u);
-        EXPECT_EQ(cajas()[0], QStringLiteral("Error número: 482, Error de impresora imprimindo o informe."));
+        ASSERT_EQ(textosCajas().size(), 1u);
+        EXPECT_EQ(textosCajas()[0],
+                  QStringLiteral("Error número: 482, Error de impresora imprimindo o informe."));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }

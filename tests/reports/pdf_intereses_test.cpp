@@ -110,7 +110,7 @@ TEST_F(PdfIntereses, InterestsReportThroughItsButton) {
     en(ruta, 6, "ALUMNO", 12, 10);
     en(ruta, 6, "Observacións", 80, 209);
     en(ruta, 6, "Interésalle", 12, 220);
-    EXPECT_TRUE(cajas().empty());
+    EXPECT_TRUE(textosCajas().empty());
 }
 
 TEST_F(PdfIntereses, GlobalResultsThroughItsButton) {

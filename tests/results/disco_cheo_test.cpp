@@ -36,8 +36,8 @@ TEST_F(ResumenDiscoCheo, TheBoxShowsTheFullDiskAndNoRowIsStored) {
     // The interests step's save with no answer rows of its own: the summary row alone.
     EXPECT_FALSE(SesionCuestionario::instancia().grabarPaso(
         Paso::Intereses, [](db::Database &) {}, kFraseGrabarProfesiones));
-    ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_EQ(cajas()[0],
+    ASSERT_EQ(textosCajas().size(), 1u);
+    EXPECT_EQ(textosCajas()[0],
               QStringLiteral("Error número: 13, database or disk is full actualizando datos do resumen."));
     EXPECT_EQ(ui::MessageBox::mostradas()[0].icono, ui::Icono::Exclamacion);
     EXPECT_EQ(contar("SELECT COUNT(*) AS N FROM PUNTOS_RESUMEN"), antes);

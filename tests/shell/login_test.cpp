@@ -82,7 +82,7 @@ TEST_F(Login, WhoIsAdmitted) {
         // Through the window, where the boxes take the texts (at most 7 characters).
         if (c.usuario.size() > 7 || c.password.size() > 7)
             continue;
-        descargarVentanasShell();
+        descargarVentanas();
         ui::MessageBox::clearRecord();
         frmPassword &w = abrir();
         teclear(w, c.usuario, c.password);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <sqlite3.h>
 
 using namespace lumven;
@@ -217,15 +218,42 @@ TEST_F(VentanaPrincipal, DeleteAllRunsUnderTheWaitCursorAndPutsThePointerBack) {
         ui::MessageBox::setNextAnswer(resposta);
         m.item(QStringLiteral("mnuBorrar"))->trigger();
         EXPECT_EQ(esperas, borra ? std::vector<bool>{true} : std::vector<bool>{});
-        ASSERT_EQ(visto.vistos.size(), 1u);
-        EXPECT_EQ(visto.vistos[0].texto, QStringLiteral("Borrando os cuestionarios..."));
-        EXPECT_EQ(visto.vistos[0].titulo, m.windowTitle());
+        // The progress only once the question is answered "Aceptar", after it.
+        ASSERT_EQ(visto.vistos.size(), borra ? 1u : 0u);
+        if (borra) {
+            EXPECT_EQ(visto.vistos[0].texto, QStringLiteral("Borrando os cuestionarios..."));
+            EXPECT_EQ(visto.vistos[0].titulo, m.windowTitle());
+            EXPECT_EQ(visto.vistos[0].cajasAntes, 1u);
+        }
         EXPECT_EQ(cajas().size(), 1u); // the question alone
         EXPECT_FALSE(ui::cursorEnEspera());
         EXPECT_TRUE(m.findChildren<QProgressDialog *>().isEmpty());
         EXPECT_EQ(filas(QStringLiteral("ALUMNOS_FECHAS")), borra ? 0 : 1);
     }
     gral.gBD.exec(QStringLiteral("DROP TRIGGER espiar"));
+}
+
+TEST_F(VentanaPrincipal, AClosedMainWindowDuringTheDeletionStaysOpenWithoutTheExitQuestion) {
+    frmMain &m = principal();
+    gral.gBD.exec(QStringLiteral("INSERT INTO ALUMNOS_FECHAS (CODIGO, FECHA) VALUES ('A1', '2024-03-01')"));
+    AvanceVisto visto;
+    // Delivered by the progress dialog's first paint, with the work under way.
+    std::optional<bool> pechada;
+    int enCurso = 0;
+    QTimer::singleShot(0, &m, [&] {
+        enCurso = DialogoAvance::enCurso();
+        pechada = m.close();
+    });
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    m.item(QStringLiteral("mnuBorrar"))->trigger();
+    EXPECT_EQ(enCurso, 1);
+    EXPECT_EQ(pechada, std::optional<bool>(false));
+    EXPECT_EQ(cajas().size(), 1u); // the deletion question alone
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_TRUE(gral.gBD.isOpen());
+    EXPECT_FALSE(programaTerminado().has_value());
+    EXPECT_EQ(filas(QStringLiteral("ALUMNOS_FECHAS")), 0);
+    EXPECT_EQ(DialogoAvance::enCurso(), 0);
 }
 
 TEST_F(VentanaPrincipal, AboutBox) {

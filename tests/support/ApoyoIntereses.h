@@ -35,12 +35,6 @@ inline void fijarCuestionario(const QString &codigo, const QString &fecha, const
     gral.gAlumno.Etapa = etapa;
 }
 
-// Every window of the step gone, and the deferred deletions done.
-inline void descargarVentanas() {
-    ui::Carga<frmInteresesProfesionales>::unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 inline frmInteresesProfesionales &ventanaIntereses() {
     return ui::Carga<frmInteresesProfesionales>::ensureLoaded();
 }
@@ -49,8 +43,8 @@ inline int filasProfesiones(const QString &codigo, const QString &fechaIso) {
     return filasClave(QStringLiteral("PUNTOS_PROFESIONES"), codigo, fechaIso);
 }
 
-// The boxes shown since the record was last cleared, as "text|title".
-inline std::vector<QString> cajas() {
+// The texts of the boxes shown since the record was last cleared.
+inline std::vector<QString> textosCajas() {
     std::vector<QString> v;
     for (const auto &c : ui::MessageBox::mostradas())
         v.push_back(c.texto);

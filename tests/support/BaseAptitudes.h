@@ -36,7 +36,6 @@ class BaseAptitudes : public test::PruebaVentanas {
             {codigo, ap, orden});
         return s.next() ? s.integer(QStringLiteral("PUNTOS")) : -1;
     }
-    std::vector<ui::CajaMostrada> cajas() const { return ui::MessageBox::mostradas(); }
 };
 
 // Five answers 1..5 that add up to `total` (5 to 25).

@@ -20,15 +20,6 @@
 
 namespace lumven::test {
 
-inline void descargarVentanasShell() {
-    ui::Carga<frmAcercaDe>::unload();
-    ui::Carga<frmMantPasswd>::unload();
-    ui::Carga<frmPassword>::unload();
-    ui::Carga<frmInicio>::unload();
-    ui::Carga<frmMain>::unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class EntornoShell : public PruebaVentanas {
   protected:
     void SetUp() override {
@@ -40,8 +31,6 @@ class EntornoShell : public PruebaVentanas {
         olvidarFinPrograma();
         PruebaVentanas::TearDown();
     }
-
-    static const std::vector<ui::CajaMostrada> &cajas() { return ui::MessageBox::mostradas(); }
 
     QString carpeta;
 };

@@ -3,7 +3,6 @@
 // exchange window driven as a person would: folder set on `Directorio`, name typed, "&Aceptar".
 
 #include "app/exchange/frmExportar.h"
-#include "app/shell/frmMain.h"
 #include "db/Database.h"
 #include "model/ModuleState.h"
 #include "support/Filas.h"
@@ -82,7 +81,6 @@ class Intercambio : public PruebaVentanas {
         ASSERT_TRUE(pasta.isValid());
         gral.gUsuario = QString::fromLatin1(FreshDatabase::kAdmin);
     }
-    static const std::vector<ui::CajaMostrada> &cajas() { return ui::MessageBox::mostradas(); }
     QString en(const QString &nome) const { return pasta.filePath(nome); }
 
     // The window of a mode, open on the scratch folder.

@@ -16,10 +16,14 @@ void PruebaVentanas::SetUp() {
 
 // Every window unloaded; DbTest then fails a test that left scripted answers unused.
 void PruebaVentanas::TearDown() {
+    descargarVentanas();
+    DbTest::TearDown();
+}
+
+void PruebaVentanas::descargarVentanas() {
     ui::descargarTodas();
     SesionCuestionario::instancia().reiniciar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DbTest::TearDown();
 }
 
 } // namespace lumven::test

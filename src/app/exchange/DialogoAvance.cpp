@@ -1,7 +1,7 @@
 #include "app/exchange/DialogoAvance.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace lumven {
@@ -13,6 +13,11 @@ constexpr int kCadaMs = 100; // how often the windows are painted and the bar mo
 int &retardoMs() {
     static int ms = 500;
     return ms;
+}
+
+int &vivos() {
+    static int n = 0;
+    return n;
 }
 
 // A progress dialog that nobody can close: the work it shows cannot be stopped halfway.
@@ -30,11 +35,18 @@ class Dialogo : public QProgressDialog {
 } // namespace
 
 DialogoAvance::DialogoAvance(QWidget *pai, const QString &texto) : pai_(pai), texto_(texto) {
+    ++vivos();
     reloxo_.start();
     atender();
 }
 
-DialogoAvance::~DialogoAvance() = default;
+DialogoAvance::~DialogoAvance() {
+    --vivos();
+}
+
+int DialogoAvance::enCurso() {
+    return vivos();
+}
 
 int DialogoAvance::retardo() {
     return retardoMs();
@@ -56,7 +68,28 @@ void DialogoAvance::latexo() {
     atender();
 }
 
+DialogoAvance::Pausa::Pausa(DialogoAvance &avance)
+    : avance_(avance), visible_(avance.dialogo_ && avance.dialogo_->isVisible()) {
+    avance_.enPausa_ = true;
+    if (visible_)
+        avance_.dialogo_->hide();
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+DialogoAvance::Pausa::~Pausa() {
+    // An error box may have put every pointer back already.
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    avance_.enPausa_ = false;
+    if (visible_)
+        avance_.dialogo_->show();
+    avance_.ultimaAtencion_ = -1;
+    avance_.atender();
+}
+
 void DialogoAvance::atender() {
+    if (enPausa_)
+        return;
     const qint64 agora = reloxo_.elapsed();
     if (ultimaAtencion_ >= 0 && agora - ultimaAtencion_ < kCadaMs)
         return;
@@ -85,7 +118,7 @@ void DialogoAvance::atender() {
     }
     // Paints, the dialog's and the windows' behind it; what a person types or clicks waits
     // until the work has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace lumven

@@ -31,6 +31,23 @@ class DialogoAvance : public exchange::Avance {
     static int retardo();
     static void setRetardo(int ms);
 
+    // How many are alive: the work they show runs while the windows take paints and closes.
+    static int enCurso();
+
+    // While it lives, a question may be asked in the middle of the work: the dialog is hidden
+    // and the normal pointer shown; both come back after.
+    class Pausa {
+      public:
+        explicit Pausa(DialogoAvance &avance);
+        ~Pausa();
+        Pausa(const Pausa &) = delete;
+        Pausa &operator=(const Pausa &) = delete;
+
+      private:
+        DialogoAvance &avance_;
+        bool visible_;
+    };
+
   private:
     void atender(); // shows the dialog when due, moves it and lets the windows paint
 
@@ -43,6 +60,7 @@ class DialogoAvance : public exchange::Avance {
     int pasos_ = 0; // 0 while no step is known: the bar only shows that work goes on
     int base_ = 0;
     int sub_ = 0;
+    bool enPausa_ = false;
 };
 
 } // namespace lumven

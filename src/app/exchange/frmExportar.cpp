@@ -250,9 +250,17 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
     try {
         // From "&Aceptar" on, the checks of the other file included.
         DialogoAvance avance(this, QStringLiteral("Cargando os cuestionarios..."));
-        feito = exchange::fusionarCuestionarios(
-            gral.gBD, ficheiro,
-            [&] { return !borrar || Borrar_Cuestionarios(titulo) != ResultadoBorrado::Fallido; }, &avance);
+        const auto antes = [&] {
+            if (!borrar)
+                return true;
+            {
+                const DialogoAvance::Pausa pausa(avance);
+                if (!preguntarBorrarCuestionarios(titulo))
+                    return true; // the merge goes on without the deletion
+            }
+            return borrarCuestionarios(titulo) != ResultadoBorrado::Fallido;
+        };
+        feito = exchange::fusionarCuestionarios(gral.gBD, ficheiro, antes, &avance);
     } catch (const db::DbError &e) {
         ui::MessageBox::aviso(QStringLiteral("Error Nº ") + QString::number(e.number) +
                                   QStringLiteral(" en la apertura /carga de la base de datos") +

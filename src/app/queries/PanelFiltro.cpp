@@ -9,13 +9,10 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace lumven::consultas {
 
@@ -48,7 +45,7 @@ QLabel *etiquetaDe(QWidget *padre, const char *nombre, const QString &texto,
                     : ui::etiqueta(padre, nombre, texto,
                                    twips(control.izq - ancho - 60, control.arriba, ancho, control.alto),
                                    QFont(), Qt::AlignRight | Qt::AlignVCenter);
-    ajustarEtiqueta(l);
+    ui::ajustarEtiqueta(l);
     return l;
 }
 
@@ -58,30 +55,6 @@ void limpiarActivar(QLineEdit *caja) {
 }
 
 } // namespace
-
-// A label whose text does not fit its designed width in the window's face takes the narrow face
-// of the same size.
-void ajustarEtiqueta(QLabel *l) {
-    ajustarEtiquetas({l});
-}
-
-void ajustarEtiquetas(const QList<QLabel *> &grupo) {
-    if (grupo.isEmpty())
-        return;
-    const auto caben = [&grupo](const QFont &f) {
-        const QFontMetrics m(f);
-        return std::all_of(grupo.begin(), grupo.end(),
-                           [&m](const QLabel *l) { return m.horizontalAdvance(l->text()) <= l->width(); });
-    };
-    QFont f = grupo.front()->font();
-    if (caben(f))
-        return;
-    f = ui::fuenteEstrecha(f.pointSizeF(), f.bold());
-    while (!caben(f) && f.pointSizeF() > 6)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    for (QLabel *l : grupo)
-        l->setFont(f);
-}
 
 void avisarErrorConsulta(int numero, const QString &descripcion, const QString &titulo) {
     avisarErrorBD(numero, descripcion, QStringLiteral(" lendo datos da consulta."), titulo);

@@ -27,11 +27,6 @@ struct DisposicionPanel {
 extern const DisposicionPanel kPanelConsulta;   // frmConsulta
 extern const DisposicionPanel kPanelResultados; // frmConResultados
 
-// A label that does not fit its width in the window's face takes the narrow face.
-void ajustarEtiqueta(QLabel *l);
-// Labels that share one font keep sharing it: when one of them does not fit its width, all take
-// the narrow face, made smaller by quarter points until every one fits.
-void ajustarEtiquetas(const QList<QLabel *> &grupo);
 // "Error número: N, description lendo datos da consulta." and the pointer back.
 void avisarErrorConsulta(int numero, const QString &descripcion, const QString &titulo);
 

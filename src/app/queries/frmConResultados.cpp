@@ -28,8 +28,8 @@ frmConResultados::frmConResultados() {
         mnLov_Valor(v, std::move(f));
     });
     cmdBuscar = ui::botonComando(this, "cmdBuscar", QStringLiteral("&Buscar"), 6720, 2160);
-    ajustarEtiqueta(ui::etiqueta(this, "", QStringLiteral("Cuestionarios realizados ós alumnos"),
-                                 twips(120, 2520, 2775, 255)));
+    ui::ajustarEtiqueta(ui::etiqueta(this, "", QStringLiteral("Cuestionarios realizados ós alumnos"),
+                                     twips(120, 2520, 2775, 255)));
     lstAlumnos = new QTreeWidget(this);
     lstAlumnos->setObjectName(QStringLiteral("lstAlumnos"));
     ui::colocar(lstAlumnos, 120, 2880, 7815, 2055);
@@ -49,7 +49,7 @@ frmConResultados::frmConResultados() {
                                ui::fuenteSansSerif(8.25));
         claves.back()->setObjectName(QStringLiteral("lblMedia%1").arg(i + 1));
     }
-    ajustarEtiquetas(claves); // the twelve in one face
+    ui::ajustarEtiquetas(claves); // the twelve in one face
 
     cmdImprimir = ui::botonComando(this, "cmdImprimir", QStringLiteral("&Imprimir"), 120, 6240);
     cmdLimpiar = ui::botonComando(this, "cmdLimpiar", QStringLiteral("&Limpar"), 5400, 6240);

@@ -26,14 +26,14 @@ frmConsulta::frmConsulta() {
     });
     cmdDetalle = ui::botonComando(this, "cmdDetalle", QStringLiteral("&Ver detalle"), 5280, 2040);
     cmdBuscar = ui::botonComando(this, "cmdBuscar", QStringLiteral("&Buscar"), 6720, 2040);
-    ajustarEtiqueta(ui::etiqueta(this, "", QStringLiteral("Cuestionarios realizados ós alumnos"),
-                                 twips(240, 2280, 3255, 255)));
+    ui::ajustarEtiqueta(ui::etiqueta(this, "", QStringLiteral("Cuestionarios realizados ós alumnos"),
+                                     twips(240, 2280, 3255, 255)));
     lstAlumnos = new QTreeWidget(this);
     lstAlumnos->setObjectName(QStringLiteral("lstAlumnos"));
     ui::colocar(lstAlumnos, 240, 2640, 7815, 2055);
-    ajustarEtiqueta(ui::etiqueta(this, "",
-                                 QStringLiteral("Detalle dos alumnos ós que se lles realizou o cuestionario"),
-                                 twips(240, 4800, 5775, 255)));
+    ui::ajustarEtiqueta(
+        ui::etiqueta(this, "", QStringLiteral("Detalle dos alumnos ós que se lles realizou o cuestionario"),
+                     twips(240, 4800, 5775, 255)));
     lstDetalle = new QTreeWidget(this);
     lstDetalle->setObjectName(QStringLiteral("lstDetalle"));
     ui::colocar(lstDetalle, 240, 5040, 6375, 2055);

@@ -34,34 +34,6 @@ template <class W> void abrirModal(QWidget *padre) {
     ui::mostrarModal(ui::Carga<W>::ensureLoaded(padre));
 }
 
-// ======================================================================================
-// Windows of other parts of the program, opened from the menus (the menu handler sets gModo,
-// or checks what it must, before the opener runs).
-// ======================================================================================
-struct VentanaExterna {
-    const char *item;
-    void (*abrir)(QWidget *padre);
-};
-const VentanaExterna kVentanasExternas[] = {
-    {"mnuCuestionarios", &abrirModal<frmDatosPersona>},             // the register (gModo 1)
-    {"mnuImpCuestionarios", &abrirModal<frmExportar>},              // gModo 7
-    {"mnuImpAlumnos", &abrirModal<frmExportar>},                    // gModo 5
-    {"mnuExpTodosCompleto", &abrirModal<frmExportar>},              // gModo 4
-    {"mnuExpTodoAnonimo", &abrirModal<frmExportar>},                // gModo 3
-    {"mnuImprimirCuestionario", &abrirModal<frmImprimir>},          // the blank questionnaire
-    {"mnuImprimirUltCuest", &abrirModal<frmImpUltCuestionario>},    // the last questionnaire
-    {"mnuNumAlumnos", &abrirModal<consultas::frmConsulta>},         // the count of questionnaires
-    {"mnuConResultados", &abrirModal<consultas::frmConResultados>}, // the average results
-};
-// ======================================================================================
-
-const VentanaExterna *ventanaExterna(const QString &item) {
-    for (const VentanaExterna &v : kVentanasExternas)
-        if (item == QLatin1String(v.item))
-            return &v;
-    return nullptr;
-}
-
 // The client area: the background colour and the background picture from the top left corner.
 class Fondo : public QWidget {
   public:
@@ -186,29 +158,24 @@ QString frmMain::panel(int n) const {
     return n == 1 ? mPanel1->text() : n == 2 ? mPanel2->text() : QString();
 }
 
-void frmMain::abrir(const QString &itemNome) {
-    if (const VentanaExterna *v = ventanaExterna(itemNome); v)
-        v->abrir(this);
-}
-
 void frmMain::mnuImpCuestionarios_Click() {
     gral.gModo = modo::ImportarCuestionarios;
-    abrir(QStringLiteral("mnuImpCuestionarios"));
+    abrirModal<frmExportar>(this);
 }
 
 void frmMain::mnuImpAlumnos_Click() {
     gral.gModo = modo::ImportarAlumnos;
-    abrir(QStringLiteral("mnuImpAlumnos"));
+    abrirModal<frmExportar>(this);
 }
 
 void frmMain::mnuExpTodosCompleto_Click() {
     gral.gModo = modo::ExportarCompleto;
-    abrir(QStringLiteral("mnuExpTodosCompleto"));
+    abrirModal<frmExportar>(this);
 }
 
 void frmMain::mnuExpTodoAnonimo_Click() {
     gral.gModo = modo::ExportarAnonimo;
-    abrir(QStringLiteral("mnuExpTodoAnonimo"));
+    abrirModal<frmExportar>(this);
 }
 
 void frmMain::mnuSelecImpresora_Click() {
@@ -220,7 +187,7 @@ void frmMain::mnuSelecImpresora_Click() {
 }
 
 void frmMain::mnuImprimirCuestionario_Click() {
-    abrir(QStringLiteral("mnuImprimirCuestionario"));
+    abrirModal<frmImprimir>(this);
 }
 
 void frmMain::mnuImprimirUltCuest_Click() {
@@ -229,28 +196,30 @@ void frmMain::mnuImprimirUltCuest_Click() {
                               ui::Icono::Exclamacion, QStringLiteral("LUMVEN"));
         return;
     }
-    abrir(QStringLiteral("mnuImprimirUltCuest"));
+    abrirModal<frmImpUltCuestionario>(this);
 }
 
 void frmMain::mnuCuestionarios_Click() {
     gral.gModo = modo::Nuevo;
-    abrir(QStringLiteral("mnuCuestionarios"));
+    abrirModal<frmDatosPersona>(this);
 }
 
 void frmMain::mnuNumAlumnos_Click() {
-    abrir(QStringLiteral("mnuNumAlumnos"));
+    abrirModal<consultas::frmConsulta>(this);
 }
 
 void frmMain::mnuConResultados_Click() {
-    abrir(QStringLiteral("mnuConResultados"));
+    abrirModal<consultas::frmConResultados>(this);
 }
 
 void frmMain::mnuBorrar_Click() {
-    // The deletion and the compaction of a large file take a while: the wait cursor from the
-    // question on (the box itself shows the arrow), and the progress once they last.
+    if (!preguntarBorrarCuestionarios(windowTitle()))
+        return;
+    // The deletion and the compaction of a large file take a while: the wait cursor, and the
+    // progress once they last.
     DialogoAvance avance(this, QStringLiteral("Borrando os cuestionarios..."));
     exchange::LatexoSqlite latexo(gral.gBD, &avance);
-    Borrar_Cuestionarios(windowTitle());
+    borrarCuestionarios(windowTitle());
 }
 
 void frmMain::mnuMantPasswd_Click() {
@@ -280,6 +249,11 @@ void frmMain::mnuSalir_Click() {
 }
 
 void frmMain::closeEvent(QCloseEvent *e) {
+    // A long piece of work lets paints and closes through: the program ends only after it.
+    if (DialogoAvance::enCurso() > 0) {
+        e->ignore();
+        return;
+    }
     if (!mSaliendo && !preguntarSalida()) {
         e->ignore();
         return;

@@ -51,7 +51,6 @@ class frmMain : public QMainWindow {
     void crearMenus();
     bool preguntarSalida();
     void salir();
-    void abrir(const QString &itemNome);
 
     QLabel *mPanel1 = nullptr, *mPanel2 = nullptr;
     bool mSaliendo = false;

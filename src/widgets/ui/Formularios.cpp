@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace lumven {
 
 void ponerColorTexto(QWidget *w, const QColor &color) {
@@ -64,17 +66,22 @@ QFont fuenteBoton() {
     return fuenteEstrecha(9.75);
 }
 
-QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho) {
-    while (f.pointSizeF() > 6) {
-        const QFontMetrics m(f);
-        bool cabe = true;
-        for (const QString &t : textos)
-            cabe = cabe && m.horizontalAdvance(t) <= ancho;
-        if (cabe)
-            break;
+namespace {
+
+// The font made smaller by quarter points (down to 6) until `cabe` holds for it.
+template <class Cabe> QFont reducirAta(QFont f, const Cabe &cabe) {
+    while (f.pointSizeF() > 6 && !cabe(QFontMetrics(f)))
         f.setPointSizeF(f.pointSizeF() - 0.25);
-    }
     return f;
+}
+
+} // namespace
+
+QFont fuenteQueCabe(QFont f, const QStringList &textos, int ancho) {
+    return reducirAta(std::move(f), [&](const QFontMetrics &m) {
+        return std::all_of(textos.begin(), textos.end(),
+                           [&](const QString &t) { return m.horizontalAdvance(t) <= ancho; });
+    });
 }
 
 void prepararVentana(QWidget &w, int ancho, int alto) {
@@ -123,20 +130,37 @@ QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, con
 }
 
 void ajustarTextoBoton(QPushButton *b) {
-    // The caption as drawn: "&&" is one "&", a single "&" marks the letter after it.
-    QString texto;
-    const QString rotulo = b->text();
-    for (qsizetype i = 0; i < rotulo.size(); ++i)
-        if (rotulo[i] != QLatin1Char('&') || ++i < rotulo.size())
-            texto += rotulo[i];
     QStyleOptionButton opcion;
     opcion.initFrom(b);
     opcion.rect = QRect(QPoint(), b->size());
     const int ancho = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, b).width();
-    if (texto.contains(QLatin1Char('\n')) || QFontMetrics(b->font()).horizontalAdvance(texto) <= ancho)
+    // The caption as drawn: "&&" is one "&", a single "&" marks the letter after it.
+    const auto cabe = [&](const QFontMetrics &m) {
+        return m.size(Qt::TextShowMnemonic, b->text()).width() <= ancho;
+    };
+    if (cabe(QFontMetrics(b->font())))
         return;
     const QFont f = b->font();
-    b->setFont(fuenteQueCabe(fuenteEstrecha(f.pointSizeF(), f.bold()), {texto}, ancho));
+    b->setFont(reducirAta(fuenteEstrecha(f.pointSizeF(), f.bold()), cabe));
+}
+
+void ajustarEtiqueta(QLabel *l) {
+    ajustarEtiquetas({l});
+}
+
+void ajustarEtiquetas(const QList<QLabel *> &grupo) {
+    if (grupo.isEmpty())
+        return;
+    const auto caben = [&grupo](const QFontMetrics &m) {
+        return std::all_of(grupo.begin(), grupo.end(),
+                           [&m](const QLabel *l) { return m.horizontalAdvance(l->text()) <= l->width(); });
+    };
+    QFont f = grupo.front()->font();
+    if (caben(QFontMetrics(f)))
+        return;
+    f = reducirAta(fuenteEstrecha(f.pointSizeF(), f.bold()), caben);
+    for (QLabel *l : grupo)
+        l->setFont(f);
 }
 
 QPushButton *botonComando(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba) {

@@ -78,8 +78,13 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, int i
 QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto, const QRect &r,
                    const QFont &fuente = QFont());
 // A caption that does not fit its button on one line takes the narrow face of its size, made
-// smaller by quarter points until it fits (a caption of two lines is left as it is).
+// smaller by quarter points until it fits.
 void ajustarTextoBoton(QPushButton *b);
+// A label that does not fit its width in its face takes the narrow face.
+void ajustarEtiqueta(QLabel *l);
+// Labels that share one font keep sharing it: when one of them does not fit its width, all take
+// the narrow face, made smaller by quarter points until every one fits.
+void ajustarEtiquetas(const QList<QLabel *> &grupo);
 // A command button as the register and the query windows have it: 1215 x 495 twips at left
 // and top in twips, the narrow button face, not pressed by Enter.
 QPushButton *botonComando(QWidget *padre, const char *nombre, const QString &texto, int izq, int arriba);
