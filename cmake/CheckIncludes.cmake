@@ -1,21 +1,23 @@
 # Run by lumven_include_rule (Layers.cmake) with RULES, the file that sets LAYER, SRC, FOLDER,
-# ALLOWED, QT_FORBIDDEN, QT_ROOT and STAMP: every file under FOLDER, listed in a library or not,
-# may include only headers under one of the ALLOWED folders (with quotes, or with angle brackets
-# when the path starts with a folder of SRC), no include may name a path with "..", and no
-# <QtModule/...> include may name a module of QT_FORBIDDEN, nor a bare <Header> that Qt's
-# include root QT_ROOT holds as QT_ROOT/<module>/<Header> for a module of QT_FORBIDDEN.
+# ALLOWED, QT_FORBIDDEN, QT_ONLY, QT_ROOT and STAMP: every file under FOLDER, listed in a library
+# or not, may include only headers under one of the ALLOWED folders (with quotes, or with angle
+# brackets when the path starts with a folder of SRC), no include may name a path with "..", and
+# no <QtModule/...> include may name a module of QT_FORBIDDEN, nor a bare <Header> that Qt's
+# include root QT_ROOT holds as QT_ROOT/<module>/<Header> for a module of QT_FORBIDDEN. When
+# QT_ONLY lists modules, a Qt header of any other module is refused the same way, and a bare
+# <Header> is Qt's when some module of QT_ROOT holds it. An #import is read as an #include.
 include(${RULES})
 set(faults "")
 file(GLOB_RECURSE sources LIST_DIRECTORIES false ${FOLDER}/*)
 list(SORT sources)
 foreach(source IN LISTS sources)
-  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
+  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*(include|import)")
   foreach(line IN LISTS lines)
-    if(line MATCHES "#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
-      set(header ${CMAKE_MATCH_1})
+    if(line MATCHES "#[ \t]*(include|import)[ \t]*[\"<]([^\">]+)[\">]")
+      set(header ${CMAKE_MATCH_2})
       # Ours: with quotes, or a path that starts with a folder of src/.
       set(ours OFF)
-      if(line MATCHES "#[ \t]*include[ \t]*\"")
+      if(line MATCHES "#[ \t]*(include|import)[ \t]*\"")
         set(ours ON)
       elseif(header MATCHES "^([^/]+)/")
         if(IS_DIRECTORY "${SRC}/${CMAKE_MATCH_1}")
@@ -40,17 +42,35 @@ foreach(source IN LISTS sources)
         string(APPEND faults "\n  ${source}: ${line}")
       endif()
     elseif(header MATCHES "^(Qt[A-Za-z]+)/")
-      list(FIND QT_FORBIDDEN ${CMAKE_MATCH_1} at)
-      if(NOT at EQUAL -1)
+      list(FIND QT_FORBIDDEN ${CMAKE_MATCH_1} forbidden)
+      list(FIND QT_ONLY ${CMAKE_MATCH_1} only)
+      if(NOT forbidden EQUAL -1 OR (QT_ONLY AND only EQUAL -1))
         string(APPEND faults "\n  ${source}: ${line}")
       endif()
-    elseif(QT_ROOT AND line MATCHES "#[ \t]*include[ \t]*<" AND NOT header MATCHES "/")
+    elseif(QT_ROOT AND NOT header MATCHES "/")
+      set(refused OFF)
       foreach(module IN LISTS QT_FORBIDDEN)
         if(EXISTS "${QT_ROOT}/${module}/${header}")
-          string(APPEND faults "\n  ${source}: ${line}")
-          break()
+          set(refused ON)
         endif()
       endforeach()
+      if(QT_ONLY AND NOT refused)
+        set(permitted OFF)
+        foreach(module IN LISTS QT_ONLY)
+          if(EXISTS "${QT_ROOT}/${module}/${header}")
+            set(permitted ON)
+          endif()
+        endforeach()
+        if(NOT permitted)
+          file(GLOB owners LIST_DIRECTORIES false "${QT_ROOT}/Qt*/${header}")
+          if(owners)
+            set(refused ON)
+          endif()
+        endif()
+      endif()
+      if(refused)
+        string(APPEND faults "\n  ${source}: ${line}")
+      endif()
     endif()
   endforeach()
 endforeach()

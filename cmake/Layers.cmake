@@ -1,18 +1,20 @@
 # Layers the build enforces: a folder is a layer.
 #
 # lumven_layer(<target> FOLDER <folder> SOURCES <files...> LINK <libraries...>
-#              [MAY_INCLUDE <folders...>] [NO_QT <modules...>])
+#              [MAY_INCLUDE <folders...>] [NO_QT <modules...>] [QT_ONLY <modules...>])
 # makes a static library of the listed sources (paths relative to src/), each of which must lie
 # under src/<folder>. Every file under that folder, listed or not, may include only headers of
 # its own folder and of the folders given in MAY_INCLUDE (with quotes, or with angle brackets
 # when the path starts with a folder of src/), never a path with a "..",
-# and no <QtModule/...> of NO_QT (e.g. QtWidgets): the check runs before the library compiles,
-# and a stray include fails the build with the file and the line.
+# and no <QtModule/...> of NO_QT (e.g. QtWidgets), or, with QT_ONLY, no Qt header of any module
+# but those (e.g. QtCore QtSql); a bare <Header> counts as its module's, found under Qt's include
+# root, and #import counts as #include. The check runs before the library compiles, and a stray
+# include fails the build with the file and the line.
 
 set(LUMVEN_LAYER_CHECK ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
 
 function(lumven_layer target)
-  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LINK;MAY_INCLUDE;NO_QT" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LINK;MAY_INCLUDE;NO_QT;QT_ONLY" ${ARGN})
   foreach(source IN LISTS ARG_SOURCES)
     string(FIND "${source}" "${ARG_FOLDER}/" at)
     if(NOT at EQUAL 0)
@@ -24,11 +26,12 @@ function(lumven_layer target)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wmissing-declarations)
   target_link_libraries(${target} PUBLIC ${ARG_LINK})
-  lumven_include_rule(${target} ${target} FOLDER ${ARG_FOLDER} MAY_INCLUDE ${ARG_MAY_INCLUDE} NO_QT ${ARG_NO_QT})
+  lumven_include_rule(${target} ${target} FOLDER ${ARG_FOLDER} MAY_INCLUDE ${ARG_MAY_INCLUDE} NO_QT ${ARG_NO_QT}
+                      QT_ONLY ${ARG_QT_ONLY})
 endfunction()
 
 # Qt's include root (the folder that holds QtCore/): the check finds there the module of a bare
-# <QWidget>.
+# <QWidget> or <QOpenGLWidget>.
 set(LUMVEN_QT_ROOT "")
 if(TARGET Qt6::Core)
   get_target_property(qt_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
@@ -39,11 +42,12 @@ if(TARGET Qt6::Core)
   endforeach()
 endif()
 
-# lumven_include_rule(<target> <name> FOLDER <folder> [MAY_INCLUDE <folders...>] [NO_QT <modules...>])
+# lumven_include_rule(<target> <name> FOLDER <folder> [MAY_INCLUDE <folders...>] [NO_QT <modules...>]
+#                     [QT_ONLY <modules...>])
 # checks, before <target> compiles, that every file under src/<folder> includes only headers of
 # that folder and of the folders given: a part of a library held to a narrower rule.
 function(lumven_include_rule target name)
-  cmake_parse_arguments(ARG "" "FOLDER" "MAY_INCLUDE;NO_QT" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "MAY_INCLUDE;NO_QT;QT_ONLY" ${ARGN})
   set(FOLDER ${CMAKE_SOURCE_DIR}/src/${ARG_FOLDER})
   if(NOT IS_DIRECTORY ${FOLDER})
     message(FATAL_ERROR "${name}: no folder src/${ARG_FOLDER}")
@@ -59,6 +63,7 @@ set(SRC "@CMAKE_SOURCE_DIR@/src")
 set(FOLDER "@FOLDER@")
 set(ALLOWED "@ALLOWED@")
 set(QT_FORBIDDEN "@ARG_NO_QT@")
+set(QT_ONLY "@ARG_QT_ONLY@")
 set(QT_ROOT "@LUMVEN_QT_ROOT@")
 set(STAMP "@stamp@")
 ]] @ONLY)

@@ -59,6 +59,12 @@ bool admiteOpcion(const QString &curso, const QString &modalidad) {
     return pideOpcion(curso, modalidad) || (curso == listaCursos()[2] && modalidad == listaModalidades()[2]);
 }
 
+bool admiteOpcionTrasModalidad(const QString &curso, const QString &modalidad) {
+    if (curso == listaCursos()[2])
+        return modalidad == listaModalidades()[2];
+    return modalidad != listaModalidades()[3];
+}
+
 std::optional<QString> validarAlumno(const TDatosAlumno &a, const QDate &hoy) {
     auto vacio = [](const QString &t) { return t.trimmed().isEmpty(); };
     const QString nacimiento = a.FechaNac.trimmed();

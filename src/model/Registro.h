@@ -37,6 +37,11 @@ bool pideOpcion(const QString &curso, const QString &modalidad);
 // "1º Bacharelato" with "Humanidades e Ciencias Sociais", where it may be left empty.
 bool admiteOpcion(const QString &curso, const QString &modalidad);
 
+// Whether choosing a modality leaves the option open: not for "Artes", and in "1º Bacharelato"
+// only for "Humanidades e Ciencias Sociais"; with any other course, or none yet, any other
+// modality opens it. The course's own rule is admiteOpcion().
+bool admiteOpcionTrasModalidad(const QString &curso, const QString &modalidad);
+
 // The register's data as typed, before a save: code, surnames, name, school code, birth date as
 // its box reads ("__/__/____" when empty), and the texts of the four lists ("" when none chosen).
 // The first rule broken, as its box says it, or nullopt when the record may be saved: the

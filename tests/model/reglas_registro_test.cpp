@@ -98,7 +98,9 @@ TEST(ReglasRegistro, SoloElSegundoCursoSinArtesPideOpcion) {
 }
 
 // Which boxes a course opens: the modality in Bacharelato; the option in the second year unless
-// "Artes", and in the first year only with "Humanidades e Ciencias Sociais".
+// "Artes", and in the first year only with "Humanidades e Ciencias Sociais". Choosing a modality
+// looks at the course only in the first year: before any course, or in ESO, it leaves the option
+// open unless "Artes".
 TEST(ReglasRegistro, ElCursoYSuModalidadAbrenLasCajas) {
     EXPECT_FALSE(pideModalidad("3º ESO"));
     EXPECT_FALSE(pideModalidad("4º ESO"));
@@ -108,26 +110,29 @@ TEST(ReglasRegistro, ElCursoYSuModalidadAbrenLasCajas) {
     EXPECT_FALSE(pideModalidad("2º Bacharelato ")); // only the list's own texts
     EXPECT_FALSE(pideModalidad("5º ESO"));
 
-    // Rows: the courses and "" (none chosen); columns: the modalities and "" (none chosen).
+    // Rows: the courses and "" (none chosen); columns: the modalities and "" (none chosen); in
+    // each cell the course's rule, then the modality's.
     const QStringList cursos = listaCursos() + QStringList{""};
     const QStringList modalidades = listaModalidades() + QStringList{""};
-    const char *esperado[] = {
+    const char *esperado[][5] = {
         // Natureza, Tecnoloxía, Humanidades, Artes, none
-        "00000", // 3º ESO
-        "00000", // 4º ESO
-        "00100", // 1º Bacharelato
-        "11101", // 2º Bacharelato
-        "00000", // no course
+        {"01", "01", "01", "00", "01"}, // 3º ESO
+        {"01", "01", "01", "00", "01"}, // 4º ESO
+        {"00", "00", "11", "00", "00"}, // 1º Bacharelato
+        {"11", "11", "11", "00", "11"}, // 2º Bacharelato
+        {"01", "01", "01", "00", "01"}, // no course
     };
     for (int c = 0; c < cursos.size(); ++c)
-        for (int m = 0; m < modalidades.size(); ++m)
-            EXPECT_EQ(admiteOpcion(cursos[c], modalidades[m]), esperado[c][m] == '1')
-                << cursos[c].toStdString() << " / " << modalidades[m].toStdString();
-    // What a save asks for lies within what the boxes let be chosen.
-    for (const QString &c : cursos)
-        for (const QString &m : modalidades)
-            EXPECT_TRUE(!pideOpcion(c, m) || admiteOpcion(c, m))
-                << c.toStdString() << " / " << m.toStdString();
+        for (int m = 0; m < modalidades.size(); ++m) {
+            const std::string que = cursos[c].toStdString() + " / " + modalidades[m].toStdString();
+            EXPECT_EQ(admiteOpcion(cursos[c], modalidades[m]), esperado[c][m][0] == '1') << que;
+            EXPECT_EQ(admiteOpcionTrasModalidad(cursos[c], modalidades[m]), esperado[c][m][1] == '1') << que;
+            // What a save asks for lies within what the boxes let be chosen.
+            if (pideOpcion(cursos[c], modalidades[m]))
+                EXPECT_TRUE(admiteOpcion(cursos[c], modalidades[m]) &&
+                            admiteOpcionTrasModalidad(cursos[c], modalidades[m]))
+                    << que;
+        }
 }
 
 TEST(ReglasRegistro, ElOrientadorEntraSinMasYElInvitadoSoloConContrasena) {

@@ -272,6 +272,75 @@ TEST_F(Registro, CourseAndModalityRule) {
     }
 }
 
+// A modality chosen before a Bacharelato course keeps the option already chosen: choosing a
+// modality closes the option only for "Artes", or in "1º Bacharelato" for any but
+// "Humanidades e Ciencias Sociais"; whatever course "&Novo" finds in its box.
+TEST_F(Registro, ModalityBeforeTheCourseKeepsTheOption) {
+    struct Caso {
+        const char *nome;
+        std::function<void()> ata; // up to "&Novo"
+        const char *curso;         // in its box after "&Novo"
+    };
+    const Caso casos[] = {
+        {"found, no course yet", [&] { buscarCodigo("2016002"); }, ""},
+        {"not found", [&] { buscarCodigo("2099999"); }, ""},
+        {"found, a 4º ESO questionnaire opened and cancelled",
+         [&] {
+             buscarCodigo("2016001");
+             clicFila(w->lstAlumnos, 0);
+             pulsar(w, "cmdModificar");
+             ASSERT_EQ(w->cmbCurso->currentText(), "4º ESO");
+             ASSERT_FALSE(w->cmbModalidad->isEnabled());
+             pulsar(w, "cmdCancelar");
+             pulsar(w, "cmdBuscar");
+         },
+         "4º ESO"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        pulsar(w, "cmdLimpiar");
+        ui::MessageBox::clearRecord();
+        c.ata();
+        pulsar(w, "cmdNuevo");
+        ASSERT_TRUE(w->cmdAceptar->isEnabled());
+        EXPECT_EQ(w->cmbCurso->currentText(), QString::fromUtf8(c.curso));
+        for (QWidget *x : std::initializer_list<QWidget *>{w->cmbModalidad, w->cmbOpcion})
+            EXPECT_TRUE(x->isEnabled()) << x->objectName().toStdString();
+
+        elegir(w, "cmbOpcion", "Opción A");
+        elegir(w, "cmbModalidad", "Tecnoloxía");
+        EXPECT_TRUE(w->cmbOpcion->isEnabled());
+        EXPECT_TRUE(en<QLabel>(w, "lblOpcion")->isEnabled());
+        EXPECT_EQ(w->cmbOpcion->currentText(), "Opción A");
+        elegir(w, "cmbCurso", "2º Bacharelato");
+        EXPECT_TRUE(w->cmbModalidad->isEnabled());
+        EXPECT_EQ(w->cmbModalidad->currentText(), "Tecnoloxía");
+        EXPECT_TRUE(w->cmbOpcion->isEnabled());
+        EXPECT_EQ(w->cmbOpcion->currentText(), "Opción A");
+        pulsar(w, "cmdCancelar");
+    }
+
+    // "Artes" closes the option even before a course; another modality opens it again, empty.
+    pulsar(w, "cmdLimpiar");
+    buscarCodigo("2016002");
+    pulsar(w, "cmdNuevo");
+    elegir(w, "cmbOpcion", "Opción B");
+    elegir(w, "cmbModalidad", "Artes");
+    EXPECT_FALSE(w->cmbOpcion->isEnabled());
+    EXPECT_FALSE(en<QLabel>(w, "lblOpcion")->isEnabled());
+    EXPECT_EQ(w->cmbOpcion->currentIndex(), -1);
+    elegir(w, "cmbModalidad", "Humanidades e Ciencias Sociais");
+    EXPECT_TRUE(w->cmbOpcion->isEnabled());
+    EXPECT_TRUE(en<QLabel>(w, "lblOpcion")->isEnabled());
+    EXPECT_EQ(w->cmbOpcion->currentIndex(), -1);
+    // The course's rule still closes what its course takes no option for.
+    elegir(w, "cmbOpcion", "Opción B");
+    elegir(w, "cmbModalidad", "Tecnoloxía");
+    elegir(w, "cmbCurso", "1º Bacharelato");
+    EXPECT_FALSE(w->cmbOpcion->isEnabled());
+    EXPECT_EQ(w->cmbOpcion->currentIndex(), -1);
+}
+
 TEST_F(Registro, BirthDateBox) {
     buscarCodigo("2016002");
     pulsar(w, "cmdNuevo");

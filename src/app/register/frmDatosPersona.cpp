@@ -360,7 +360,7 @@ void frmDatosPersona::cmbCurso_Click() {
 }
 
 void frmDatosPersona::cmbModalidad_Click() {
-    const bool opcion = admiteOpcion(cmbCurso->currentText(), cmbModalidad->currentText());
+    const bool opcion = admiteOpcionTrasModalidad(cmbCurso->currentText(), cmbModalidad->currentText());
     if (!opcion)
         cmbOpcion->setCurrentIndex(-1);
     cmbOpcion->setEnabled(opcion);
