@@ -2,13 +2,14 @@
 // merge against a set-based INSERT ... SELECT ... ON CONFLICT DO UPDATE of the seven tables, the
 // student list import against the same file read, cut and upserted by one raw statement, and
 // both exports against VACUUM INTO (and, for the anonymous one, the blanks and a second VACUUM
-// INTO of the copy).
+// INTO of the copy). The private copy that the merge reads is also timed alone.
 #include "Entorno.h"
 
 #include "db/Database.h"
 #include "exchange/Exportacion.h"
 #include "exchange/FusionCuestionarios.h"
 #include "exchange/ImportacionAlumnos.h"
+#include "exchange/Instantanea.h"
 #include "model/ModuleState.h"
 
 #include <QDir>
@@ -111,6 +112,15 @@ BENCHMARK(BM_FusionEnBaleira)->Apply(tamanos);
 BENCHMARK(BM_FusionEnBaleira_Suelo)->Apply(tamanos);
 BENCHMARK(BM_FusionSobreOsMesmos)->Apply(tamanos);
 BENCHMARK(BM_FusionSobreOsMesmos_Suelo)->Apply(tamanos);
+
+// The private copy of the other file that a merge checks and reads, alone: its share of a merge.
+void BM_FusionCopia(benchmark::State &state) {
+    const CarpetaGenerada orixe = carpetaGenerada(int(state.range(0)));
+    for (auto _ : state)
+        exchange::Instantanea copia(orixe.baseDatos, trabajo());
+    state.counters["MB"] = double(QFileInfo(orixe.baseDatos).size()) / (1024 * 1024);
+}
+BENCHMARK(BM_FusionCopia)->Apply(tamanos);
 
 // A KAVI list of n students, written once.
 QString listaKavi(int n) {

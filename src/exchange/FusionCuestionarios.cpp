@@ -1,13 +1,12 @@
 #include "exchange/FusionCuestionarios.h"
 
+#include "exchange/Instantanea.h"
 #include "exchange/Rutas.h"
 #include "exchange/ValoresFora.h"
 #include "model/tablas/Cuestionarios.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QUrl>
 #include <optional>
 #include <sqlite3.h>
 
@@ -27,37 +26,12 @@ int primeiroEnteiro(db::Database &db, const QString &sql, const QVariantList &pa
     return s.next() ? s.integer(QStringLiteral("N")) : 0;
 }
 
-// A journal or a write-ahead log beside the file holds a write that never reached it: the file
-// alone is not what its writer left, and reading it would roll nothing back.
-void comprobarDiarios(const QString &ruta) {
-    static const QByteArray kDiario("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    QFile diario(ruta + QStringLiteral("-journal"));
-    if (diario.open(QIODevice::ReadOnly) && diario.read(8) == kDiario)
-        throw db::DbError(
-            db::kErrOpen,
-            QStringLiteral("El archivo '%1' tiene a su lado el diario '%2' de una escritura que no "
-                           "terminó: ábralo antes con el programa que lo escribió.")
-                .arg(ruta, diario.fileName()));
-    QFile base(ruta);
-    const QFileInfo wal(ruta + QStringLiteral("-wal"));
-    if (base.open(QIODevice::ReadOnly) && base.read(20).mid(18, 2) == QByteArray("\x02\x02", 2) &&
-        wal.isFile() && wal.size() > 0)
-        throw db::DbError(db::kErrOpen,
-                          QStringLiteral("El archivo '%1' tiene a su lado el registro '%2' de cambios que no "
-                                         "pasaron al archivo: ábralo antes con el programa que lo escribió.")
-                              .arg(ruta, wal.filePath()));
-}
-
-// ATTACHed read-only while it lives; detached on every path. The file is taken as it stands
-// (nothing is ever written beside it), and while it is attached no schema may run a function
-// that is not harmless, nor change itself.
+// The private copy of the other file ATTACHed read-only while it lives; detached on every path.
+// While it is attached no schema may run a function that is not harmless, nor change itself.
 class Anexo {
   public:
-    Anexo(db::Database &db, const QString &ruta) : db_(db) {
-        comprobarDiarios(ruta);
-        const QString uri =
-            QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-            QStringLiteral("?mode=ro&immutable=1");
+    Anexo(db::Database &db, const Instantanea &copia, const QString &ruta) : db_(db) {
+        const QString uri = uriFicheiro(copia.ruta(), QStringLiteral("mode=ro&immutable=1"));
         sqlite3 *h = db_.nativo();
         if (h) {
             rexistrarSinControles(h);
@@ -272,10 +246,13 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
     const int pasos = int(tablas.size()) + 1;
 
     LatexoSqlite latexo(db, avance);
+    // Checked and merged from one copy of the file, whatever happens to the file meanwhile.
+    std::optional<Instantanea> copia;
     std::optional<Anexo> anexo;
     QSet<QString> limpar;
     try {
-        anexo.emplace(db, ruta);
+        copia.emplace(ruta, QFileInfo(db.path()).absolutePath(), avance);
+        anexo.emplace(db, *copia, ruta);
         limpar = comprobar(db, ruta);
     } catch (const db::DbError &e) {
         if (e.number == db::kErrNotDatabase || e.number == kSqliteNotADb ||

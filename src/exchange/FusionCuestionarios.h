@@ -24,15 +24,17 @@ QList<TablaFusion> tablasFusion(db::Database &db);
 // A blank identity-card number, surname or name never overwrites a stored one. Questionnaire
 // passwords and observations are never taken; an added row has none.
 //
-// First the file is checked, before anything changes and before any of its own SQL could run:
-// it exists, is not db's own file, has no journal or log of an unfinished write beside it, opens
-// read-only as a database, holds the seven names as plain tables with every column taken, its
-// dates are dates and its values keep the register's limits (ValoresFora.h). It is read as it
-// stands, nothing written beside it, with its schema untrusted; texts are read without their
-// control characters. Then `antes` runs (when given) and the seven merges follow, all in one transaction
-// with whatever `antes` changed in db: when `antes` returns false, or anything fails, all is
-// rolled back. Returns false when `antes` stopped it. A failure throws DbError naming the file
-// and, where there is one, the row.
+// The file is copied first, in one read of it, into a temporary file of db's folder (Instantanea.h);
+// the checks and the merge read that copy alone, so that what is merged is what was checked
+// whatever happens to the file meanwhile. The copy is checked before anything changes and before
+// any of the file's own SQL could run: the file exists, is not db's own file, has no journal or
+// log of an unfinished write beside it, is a database, holds the seven names as plain tables with
+// every column taken, its dates are dates and its values keep the register's limits
+// (ValoresFora.h). Nothing is written beside the file; the schema is untrusted; texts are read
+// without their control characters. Then `antes` runs (when given) and the seven merges follow,
+// all in one transaction with whatever `antes` changed in db: when `antes` returns false, or
+// anything fails, all is rolled back. Returns false when `antes` stopped it. A failure throws
+// DbError naming the file and, where there is one, the row.
 bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::function<bool()> &antes = {},
                            Avance *avance = nullptr);
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <sqlite3.h>
 
@@ -81,6 +82,10 @@ class Fusion : public Intercambio {
         db::Selection bases(gral.gBD, QStringLiteral("SELECT COUNT(*) AS N FROM pragma_database_list"));
         ASSERT_TRUE(bases.next());
         EXPECT_EQ(bases.integer(QStringLiteral("N")), 1); // detached
+        EXPECT_TRUE(sinTemporais(fresh->dataDir()));
+    }
+    static bool sinTemporais(const QString &carpeta) {
+        return QDir(carpeta).entryList({QStringLiteral(".lumven-*")}, QDir::Files | QDir::Hidden).isEmpty();
     }
     void esperarErroCarga(const QString &detalle) {
         ASSERT_FALSE(cajas().empty());
@@ -134,6 +139,7 @@ TEST_F(Fusion, RowsByKeyOverwrittenOrAddedPasswordsAndObservationsKept) {
     EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("PASSWORD")), antes["PASSWORD"]);
     EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("CENTROS")), antes["CENTROS"]);
     EXPECT_EQ(hash(outra), hashOutra);
+    EXPECT_TRUE(sinTemporais(fresh->dataDir()));
 }
 
 TEST_F(Fusion, AFileInAFolderWithAwkwardCharacters) {
@@ -561,6 +567,24 @@ TEST_F(Fusion, AWriteThatNeverReachedTheFileIsNamedForWhatItIs) {
     }
 }
 
+// Another program holds the file locked for its write when the merge comes to read it.
+TEST_F(Fusion, AFileThatAnotherProgramIsWritingIsNamedAndNothingChanges) {
+    sqlite3 *outro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(outra).constData(), &outro), SQLITE_OK);
+    const auto pechar = qScopeGuard([&] { sqlite3_close(outro); });
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    fusionar(QStringLiteral("outra"), true);
+    ASSERT_EQ(cajas().size(), 1u); // no deletion question
+    EXPECT_EQ(
+        cajas()[0].texto,
+        QStringLiteral("Error Nº 3045 en la apertura /carga de la base de datos\n\rNo se puede leer el "
+                       "archivo '%1': otro programa lo está escribiendo. Inténtelo de nuevo cuando termine.")
+            .arg(outra));
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
+    EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Abrir base de datos"));
+    nadaCambiou();
+}
+
 TEST_F(Fusion, ProgressByTableEndsAtTheEnd) {
     struct Conta : exchange::Avance {
         QList<int> pasos;
@@ -573,4 +597,207 @@ TEST_F(Fusion, ProgressByTableEndsAtTheEnd) {
     } conta;
     ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, outra, {}, &conta));
     EXPECT_EQ(conta.pasos, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+namespace {
+
+// Another program's connection to a file: runs `sql` and gives the engine's answer.
+int escribirComoOutro(const QString &ruta, const char *sql) {
+    sqlite3 *h = nullptr;
+    int rc = sqlite3_open(QFile::encodeName(ruta).constData(), &h);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    return rc;
+}
+
+const char *const kRespostas99 = "UPDATE PUNTOS_PROFESIONES SET PUNTOS = 99 WHERE PUNTOS = 2";
+const char *const kBorradoEVacuum = "DELETE FROM PUNTOS_PROFESIONES WHERE CODIGO > 'G0200'; "
+                                    "DELETE FROM PUNTOS_RESUMEN WHERE CODIGO > 'G0200'; "
+                                    "DELETE FROM ALUMNOS_FECHAS WHERE CODIGO > 'G0200'; VACUUM";
+
+// The seven tables merged, as rows.
+std::map<QString, QStringList> tablasFundidas(db::Database &db) {
+    std::map<QString, QStringList> r;
+    for (const QString &t : kTablas.mid(0, 7))
+        r[t] = filasTabla(db, t);
+    return r;
+}
+
+// Where two sets of tables part: the table, the row counts and the first row that differs; ""
+// when they are the same.
+std::string diferenza(const std::map<QString, QStringList> &a, const std::map<QString, QStringList> &b) {
+    for (const auto &[t, filas] : a) {
+        const QStringList &outras = b.at(t);
+        if (filas == outras)
+            continue;
+        qsizetype i = 0;
+        while (i < filas.size() && i < outras.size() && filas[i] == outras[i])
+            ++i;
+        return QStringLiteral("%1: %2 rows against %3; row %4: '%5' against '%6'")
+            .arg(t)
+            .arg(filas.size())
+            .arg(outras.size())
+            .arg(i)
+            .arg(filas.value(i), outras.value(i))
+            .toStdString();
+    }
+    return {};
+}
+
+// The other file of Fusion with 800 more questionnaires, each a copy of C3's under its own
+// code with 120 interest answers (0 to 3 in turn), so that it is well larger than the page
+// cache of an attached file.
+class FusionGrande : public Fusion {
+  protected:
+    static constexpr int kCuestionarios = 800;
+
+    void SetUp() override {
+        Fusion::SetUp();
+        {
+            db::Database o;
+            o.open(outra);
+            db::enTransaccion(o, [&] {
+                for (const QString &t : kTablas.mid(0, 7)) {
+                    QStringList cols = o.tableInfo(t).columns;
+                    cols.replace(cols.indexOf(QStringLiteral("CODIGO")),
+                                 QStringLiteral("printf('G%04d', i)"));
+                    o.exec(
+                        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                       "i < %1) INSERT INTO %2 SELECT %3 FROM n, %2 WHERE CODIGO = 'C3'")
+                            .arg(kCuestionarios)
+                            .arg(t, cols.join(QStringLiteral(", "))));
+                }
+                o.exec(QStringLiteral(
+                    "WITH RECURSIVE k(p) AS (SELECT 1 UNION ALL SELECT p + 1 FROM k WHERE p < 120) "
+                    "INSERT OR REPLACE INTO PUNTOS_PROFESIONES SELECT A.CODIGO, A.FECHA, p, p % 4 "
+                    "FROM ALUMNOS_FECHAS A, k WHERE A.CODIGO LIKE 'G%'"));
+            });
+        }
+        ASSERT_GT(QFileInfo(outra).size(), 4 * 1024 * 1024); // twice the cache of an attached file
+        hashOutra = hash(outra);
+        // What a merge of the file as it stands leaves: into a copy of the main file, untouched.
+        db::Database referencia;
+        referencia.open(copiaPrincipal(QStringLiteral("referencia.mdb")));
+        ASSERT_TRUE(exchange::fusionarCuestionarios(referencia, outra));
+        fundida = tablasFundidas(referencia);
+        ASSERT_EQ(fundida["ALUMNOS_FECHAS"].size(), kCuestionarios + 3);
+        ASSERT_EQ(fundida["PUNTOS_PROFESIONES"].filter(QRegularExpression("^G0800\\|.*\\|2$")).size(), 30);
+    }
+    // The main file as it stands, under another name in the data folder.
+    QString copiaPrincipal(const QString &nome) {
+        const QString r = QDir(fresh->dataDir()).filePath(nome);
+        QFile::remove(r);
+        gral.gBD.exec(QStringLiteral("VACUUM INTO ?"), {r});
+        return r;
+    }
+    std::map<QString, QStringList> fundida;
+};
+
+} // namespace
+
+// Another program writes the other file after it was checked: while the deletion question is
+// open, or between two tables of the merge. What is merged is what was checked, all of it.
+TEST_F(FusionGrande, AFileWrittenByAnotherProgramDuringTheMergeIsMergedAsItWasChecked) {
+    struct Caso {
+        const char *nome;
+        const char *sql;
+        bool naPregunta; // else between ALUMNOS_FECHAS and PUNTOS_APTITUDES
+    };
+    const Caso casos[] = {
+        {"answers of 99 during the question", kRespostas99, true},
+        {"rows deleted and the file vacuumed during the question", kBorradoEVacuum, true},
+        {"answers of 99 between two tables", kRespostas99, false},
+        {"rows deleted and the file vacuumed between two tables", kBorradoEVacuum, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString ruta = en(QStringLiteral("cambiante.mdb"));
+        QFile::remove(ruta);
+        ASSERT_TRUE(QFile::copy(outra, ruta));
+        db::Database principal;
+        principal.open(copiaPrincipal(QStringLiteral("principal.mdb")));
+        int escrito = -1;
+        struct Paso : exchange::Avance {
+            std::function<void(int)> en;
+            void paso(int feito, int) override { en(feito); }
+        } avance;
+        avance.en = [&](int feito) {
+            if (!c.naPregunta && feito == 3)
+                escrito = escribirComoOutro(ruta, c.sql);
+        };
+        const auto antes = [&] {
+            if (c.naPregunta)
+                escrito = escribirComoOutro(ruta, c.sql);
+            return true;
+        };
+        EXPECT_TRUE(exchange::fusionarCuestionarios(principal, ruta, antes, &avance));
+        ASSERT_EQ(escrito, SQLITE_OK); // the other program did write
+        EXPECT_EQ(diferenza(tablasFundidas(principal), fundida), "");
+        EXPECT_TRUE(sinTemporais(fresh->dataDir()));
+    }
+}
+
+// While the file is read for the merge, another program's write waits for the read to end, and
+// what is read is the file as it was before the write.
+TEST_F(FusionGrande, AWriteDuringTheReadOfTheFileWaits) {
+    struct Latexo : exchange::Avance {
+        std::function<void()> en;
+        void paso(int, int) override {}
+        void latexo() override { en(); }
+    } avance;
+    QList<int> respostas;
+    avance.en = [&] {
+        if (respostas.isEmpty())
+            respostas << escribirComoOutro(outra, kRespostas99);
+    };
+    db::Database principal;
+    principal.open(copiaPrincipal(QStringLiteral("principal.mdb")));
+    EXPECT_TRUE(exchange::fusionarCuestionarios(principal, outra, {}, &avance));
+    EXPECT_EQ(respostas, QList<int>{SQLITE_BUSY});
+    EXPECT_EQ(diferenza(tablasFundidas(principal), fundida), "");
+    EXPECT_EQ(hash(outra), hashOutra);
+}
+
+// A file in write-ahead-log mode is read without any lock (so that nothing is written beside
+// it); another program that opens it and writes while it is read makes the merge stop.
+TEST_F(FusionGrande, AWalFileWrittenWhileItIsReadStopsTheMergeNamingIt) {
+    {
+        db::Database o;
+        o.open(outra);
+        db::Selection m(o, QStringLiteral("PRAGMA journal_mode = WAL"));
+        ASSERT_TRUE(m.next());
+    }
+    ASSERT_FALSE(QFileInfo::exists(outra + QStringLiteral("-wal")));
+    sqlite3 *outro = nullptr; // the other program, still running after its write
+    const auto pechar = qScopeGuard([&] { sqlite3_close(outro); });
+    struct Latexo : exchange::Avance {
+        std::function<void()> en;
+        void paso(int, int) override {}
+        void latexo() override { en(); }
+    } avance;
+    int escrito = -1;
+    avance.en = [&] {
+        if (outro)
+            return;
+        sqlite3_open(QFile::encodeName(outra).constData(), &outro);
+        escrito = sqlite3_exec(outro, kRespostas99, nullptr, nullptr, nullptr);
+    };
+    db::Database principal;
+    principal.open(copiaPrincipal(QStringLiteral("principal.mdb")));
+    const auto antesFusion = tablasFundidas(principal);
+    try {
+        exchange::fusionarCuestionarios(principal, outra, {}, &avance);
+        ADD_FAILURE() << "merged";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.number, 3045);
+        EXPECT_EQ(e.description,
+                  QStringLiteral("El archivo '%1' cambió mientras se leía: otro programa lo está "
+                                 "escribiendo. Inténtelo de nuevo cuando termine.")
+                      .arg(outra));
+    }
+    EXPECT_EQ(escrito, SQLITE_OK);
+    EXPECT_EQ(diferenza(tablasFundidas(principal), antesFusion), "");
+    EXPECT_FALSE(principal.enTransaccion());
+    EXPECT_TRUE(sinTemporais(fresh->dataDir()));
 }
