@@ -16,9 +16,9 @@ constexpr int kErrDemasiado = 3163;  // a value longer than its field
 constexpr int kErrBaleiro = 3315;    // an empty text where one is needed
 constexpr int kErrValidacion = 3317; // a value outside what its field takes
 
-// Whether a UTF-8 text holds a character that sinControles removes (C0, DEL, C1, the bidi
-// embeddings, overrides and isolates): the same set as model/TextoLimpo, read on the bytes; a
-// test holds the two together over every character.
+// Whether a UTF-8 text holds a character that sinControles removes (C0, DEL, C1, the direction
+// marks, the bidi embeddings, overrides and isolates, the line and paragraph separators): the same
+// set as model/TextoLimpo, read on the bytes; a test holds the two together over every character.
 bool conControles(const unsigned char *s, int n) {
     for (int i = 0; i < n; ++i) {
         const unsigned char c = s[i];
@@ -26,10 +26,15 @@ bool conControles(const unsigned char *s, int n) {
             return true;
         if (c == 0xc2 && i + 1 < n && s[i + 1] >= 0x80 && s[i + 1] <= 0x9f)
             return true;
-        if (c == 0xe2 && i + 2 < n &&
-            ((s[i + 1] == 0x80 && s[i + 2] >= 0xaa && s[i + 2] <= 0xae) ||
-             (s[i + 1] == 0x81 && s[i + 2] >= 0xa6 && s[i + 2] <= 0xa9)))
+        if (c == 0xd8 && i + 1 < n && s[i + 1] == 0x9c) // U+061C
             return true;
+        if (c == 0xe2 && i + 2 < n) {
+            // U+200E, U+200F, U+2028..U+202E; U+2066..U+2069
+            const unsigned char b = s[i + 1], d = s[i + 2];
+            if ((b == 0x80 && (d == 0x8e || d == 0x8f || (d >= 0xa8 && d <= 0xae))) ||
+                (b == 0x81 && d >= 0xa6 && d <= 0xa9))
+                return true;
+        }
     }
     return false;
 }

@@ -101,31 +101,42 @@ QString avisoCarpetaAberta(const QString &carpeta) {
         .arg(st.st_mode & 0777, 3, 8, QLatin1Char('0'));
 }
 
+namespace {
+
+QString avisoFicheiroAberto(const QString &ruta, mode_t modo) {
+    return QString("Aviso: outros usuarios poden acceder ao ficheiro \"%1\" (permisos %2); "
+                   "déixeo só para o seu propietario con \"chmod 600\".")
+        .arg(ruta)
+        .arg(modo & 0777, 3, 8, QLatin1Char('0'));
+}
+
+} // namespace
+
 QString protexerCarpetaDatos(const QString &carpeta) {
     const QString c = carpetaO(carpeta);
     const QString bd = rutaBaseDatos(c);
-    struct Propio {
-        QString ruta;
-        mode_t modo;
-    };
-    const Propio propios[] = {{c, 0700},           {bd, 0600},          {bd + "-journal", 0600},
-                              {bd + "-wal", 0600}, {bd + "-shm", 0600}, {rutaIni(c), 0600}};
+    // A folder or database that the start refuses as not writable is left as its owner set it.
+    const QByteArray nomeBd = QFile::encodeName(bd);
+    if (::access(QFile::encodeName(c).constData(), W_OK | X_OK) != 0 ||
+        (::access(nomeBd.constData(), F_OK) == 0 && ::access(nomeBd.constData(), W_OK) != 0))
+        return QString();
     QStringList avisos;
-    for (const Propio &p : propios) {
-        const QByteArray nome = QFile::encodeName(p.ruta);
+    for (const QString &ruta : {c, bd, bd + "-journal", bd + "-wal", bd + "-shm", rutaIni(c)}) {
+        const QByteArray nome = QFile::encodeName(ruta);
         struct stat st {};
-        // The folder may be reached through a link; a file is never changed through one.
-        const int r = p.ruta == c ? ::stat(nome.constData(), &st) : ::lstat(nome.constData(), &st);
-        if (r != 0 || S_ISLNK(st.st_mode) || (st.st_mode & 077) == 0)
+        // The folder may be reached through a link. A file reached through one, or with another
+        // name elsewhere, is not changed: the change would reach a file that may not be ours.
+        if (ruta == c ? ::stat(nome.constData(), &st) != 0 : ::lstat(nome.constData(), &st) != 0)
             continue;
-        if (st.st_uid == ::geteuid() && ::chmod(nome.constData(), p.modo) == 0)
+        const bool ligado = S_ISLNK(st.st_mode) || (!S_ISDIR(st.st_mode) && st.st_nlink > 1);
+        if (S_ISLNK(st.st_mode) && ::stat(nome.constData(), &st) != 0)
             continue;
-        avisos << (p.ruta == c
-                       ? avisoCarpetaAberta(c)
-                       : QString("Aviso: outros usuarios poden acceder ao ficheiro \"%1\" (permisos %2); "
-                                 "déixeo só para o seu propietario con \"chmod 600\".")
-                             .arg(p.ruta)
-                             .arg(st.st_mode & 0777, 3, 8, QLatin1Char('0')));
+        if ((st.st_mode & 077) == 0)
+            continue;
+        // Only the rights of group and others go: the owner keeps what they have, and no more.
+        if (!ligado && st.st_uid == ::geteuid() && ::chmod(nome.constData(), st.st_mode & 07700) == 0)
+            continue;
+        avisos << (ruta == c ? avisoCarpetaAberta(c) : avisoFicheiroAberto(ruta, st.st_mode));
     }
     return avisos.join('\n');
 }

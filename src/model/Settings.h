@@ -58,10 +58,12 @@ void cargarAjustes(GralLumven &g, const QString &carpeta = QString());
 // students' data); empty when only its owner may.
 QString avisoCarpetaAberta(const QString &carpeta = QString());
 
-// Leaves the data folder (0700) and the program's own files in it (the database, its journal,
-// its -wal and -shm, lumven.ini: 0600) to their owner alone where they belong to the user and others may
-// reach them. Returns the warning, a line for each that stays open to others (not the user's, or its mode
-// could not be changed); empty when none does.
+// Leaves the data folder and the program's own files in it (the database, its journal, its -wal and
+// -shm, lumven.ini) to their owner alone where they belong to the user and others may reach them:
+// the rights of group and others go, the owner's stay as they are. A folder or database the user
+// cannot write is left as it is (the start refuses it). A file reached through a symbolic link or
+// with more than one hard link is not changed. Returns the warning, a line for each that stays open
+// to others; empty when none does.
 QString protexerCarpetaDatos(const QString &carpeta = QString());
 
 } // namespace lumven::settings

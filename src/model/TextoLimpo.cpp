@@ -6,15 +6,18 @@ namespace lumven {
 
 namespace {
 
-// The bidirectional embeddings, overrides and isolates: they turn the text around them.
-bool controlBidi(QChar c) {
+// The direction marks (U+200E, U+200F, U+061C) and the bidirectional embeddings, overrides and
+// isolates, which turn the text around them; and the line and paragraph separators (U+2028,
+// U+2029), which break a line where no break is kept.
+bool controlFormato(QChar c) {
     const char16_t u = c.unicode();
-    return (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+    return u == 0x061c || u == 0x200e || u == 0x200f || (u >= 0x2028 && u <= 0x202e) ||
+           (u >= 0x2066 && u <= 0x2069);
 }
 
 bool control(QChar c) {
     const char16_t u = c.unicode();
-    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || controlBidi(c);
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || controlFormato(c);
 }
 
 } // namespace

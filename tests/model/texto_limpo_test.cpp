@@ -1,4 +1,5 @@
-// Control characters go from a text; line breaks stay, one each, where a text may hold them.
+// Control characters, direction marks and separators go from a text; line breaks stay, one each,
+// where a text may hold them.
 #include "model/TextoLimpo.h"
 
 #include <QString>
@@ -26,8 +27,15 @@ TEST(TextoLimpo, ControlCharactersGoAndLineBreaksStayWhereAllowed) {
         {"line breaks stay, one each", QString("un") + CR + LF + "dous" + CR + "tres" + LF + "catro", true,
          "un\ndous\ntres\ncatro"},
         {"others go around them", QString("a") + TAB + LF + ESC + "b", true, "a\nb"},
-        {"letters, RTL and emoji stay", QString::fromUtf8("Núñez שלום 😀 ‏x"), false,
-         QString::fromUtf8("Núñez שלום 😀 ‏x")},
+        {"letters, RTL and emoji stay", QString::fromUtf8("Núñez שלום 😀 x"), false,
+         QString::fromUtf8("Núñez שלום 😀 x")},
+        {"direction marks, overrides and isolates go",
+         QString::fromUtf16(u"a\u200eb\u200fc\u061cd\u202ae\u202ef\u2066g\u2069h"), false, "abcdefgh"},
+        {"line and paragraph separators go, even where line breaks stay",
+         QString::fromUtf16(u"un\u2028dous\u2029tres\ncatro"), true, "undoustres\ncatro"},
+        {"the characters beside them stay",
+         QString::fromUtf16(u"\u061b\u061d\u200d\u2010\u2027\u202f\u2065\u206a"), false,
+         QString::fromUtf16(u"\u061b\u061d\u200d\u2010\u2027\u202f\u2065\u206a")},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(sinControles(c.texto, c.saltos), c.esperado) << c.que;

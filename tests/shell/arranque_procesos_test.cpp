@@ -98,6 +98,20 @@ class ArranqueProceso : public DbTest {
         ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), m), 0) << ruta.toStdString();
     }
 
+    static mode_t modoDe(const QString &ruta) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(ruta).constData(), &st), 0) << ruta.toStdString();
+        return st.st_mode & 07777;
+    }
+
+    // The box line of the warning about a file that others may reach.
+    static QString caixaAvisoFicheiro(const QString &ruta, int permisos) {
+        return QString("LUMVEN: Aviso: outros usuarios poden acceder ao ficheiro \"%1\" (permisos %2); "
+                       "déixeo só para o seu propietario con \"chmod 600\".")
+            .arg(ruta)
+            .arg(permisos);
+    }
+
     // The box line of the "Abrir base de datos" box for an error number.
     static QString caixaApertura(int numero) {
         return QString("Abrir base de datos: Error Nº %1 en la apertura de la base de datos").arg(numero);
@@ -185,9 +199,12 @@ TEST_F(ArranqueProceso, ADatabaseThatCannotBeWrittenEndsAtStart) {
         mode_t modoCarpeta, modoFicheiro;
         const char *texto;
     };
+    // Open to others or not, what the owner may not write stays so, and nothing is changed.
     const Caso casos[] = {
         {"a read-only file", 0700, 0400, "es de sólo lectura"},
+        {"a read-only file others may read", 0755, 0444, "es de sólo lectura"},
         {"a folder where no journal can be made", 0500, 0600, "no se pueden crear los archivos"},
+        {"such a folder others may enter", 0555, 0644, "no se pueden crear los archivos"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
@@ -195,10 +212,76 @@ TEST_F(ArranqueProceso, ADatabaseThatCannotBeWrittenEndsAtStart) {
         modo(bd, c.modoFicheiro);
         modo(carpeta, c.modoCarpeta);
         const Arranque a = arrancar(true);
+        const mode_t modoCarpeta = modoDe(carpeta), modoFicheiro = modoDe(bd);
         modo(carpeta, 0700);
         EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
         EXPECT_EQ(a.erros.count(caixaApertura(3027)), 1) << qPrintable(a.erros);
         EXPECT_TRUE(a.erros.contains(QString::fromUtf8(c.texto))) << qPrintable(a.erros);
+        EXPECT_FALSE(a.erros.contains("Aviso")) << qPrintable(a.erros);
+        EXPECT_EQ(modoCarpeta, c.modoCarpeta);
+        EXPECT_EQ(modoFicheiro, c.modoFicheiro);
+    }
+}
+
+TEST_F(ArranqueProceso, OnlyTheRightsOfOthersAreTakenAtStart) {
+    struct Caso {
+        mode_t carpeta, bd, ini;             // as found
+        mode_t carpetaTras, bdTras, iniTras; // after the start
+    };
+    const Caso casos[] = {
+        {0755, 0644, 0640, 0700, 0600, 0600},
+        {0777, 0666, 0444, 0700, 0600, 0400}, // a settings file its owner made read-only stays so
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QString::number(c.bd, 8).toStdString());
+        novaCarpeta();
+        const QString ini = settings::rutaIni(carpeta);
+        modo(carpeta, c.carpeta);
+        modo(bd, c.bd);
+        modo(ini, c.ini);
+        const Arranque a = arrancar(true, kAberto);
+        EXPECT_TRUE(a.seguiaAberto) << a.estado << " " << qPrintable(a.erros);
+        EXPECT_FALSE(a.erros.contains("Aviso")) << qPrintable(a.erros);
+        EXPECT_EQ(modoDe(carpeta), c.carpetaTras);
+        EXPECT_EQ(modoDe(bd), c.bdTras);
+        EXPECT_EQ(modoDe(ini), c.iniTras);
+    }
+}
+
+TEST_F(ArranqueProceso, AFileReachedThroughALinkIsWarnedAboutNotChanged) {
+    struct Caso {
+        const char *nome;
+        bool simbolica; // else a second hard link
+    };
+    const Caso casos[] = {
+        {"LUMVEN.MDB", true},
+        {"LUMVEN.MDB", false},
+        {"lumven.ini", true},
+        {"LUMVEN.MDB-journal", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + (c.simbolica ? " symbolic" : " hard"));
+        novaCarpeta();
+        const QString ruta = carpeta + "/" + c.nome;
+        const QString fora = QFileInfo(carpeta).absolutePath() + "/fora";
+        const QString outro = fora + "/" + c.nome;
+        ASSERT_TRUE(QDir().mkpath(fora));
+        if (QFileInfo::exists(ruta))
+            ASSERT_TRUE(QFile::rename(ruta, outro));
+        else
+            ASSERT_TRUE(QFile(outro).open(QIODevice::WriteOnly));
+        modo(outro, 0644);
+        if (c.simbolica)
+            ASSERT_TRUE(QFile::link(outro, ruta));
+        else
+            ASSERT_EQ(::link(QFile::encodeName(outro).constData(), QFile::encodeName(ruta).constData()), 0);
+        modo(carpeta, 0755);
+        const Arranque a = arrancar(false, kAberto);
+        EXPECT_TRUE(a.seguiaAberto) << a.estado << " " << qPrintable(a.erros);
+        EXPECT_EQ(a.erros.count("Aviso"), 1) << qPrintable(a.erros);
+        EXPECT_EQ(a.erros.count(caixaAvisoFicheiro(ruta, 644)), 1) << qPrintable(a.erros);
+        EXPECT_EQ(modoDe(outro), mode_t(0644));
+        EXPECT_EQ(modoDe(carpeta), mode_t(0700)); // the rest is still closed
     }
 }
 
@@ -280,11 +363,6 @@ TEST_F(ArranqueProceso, AFileOfAnotherUserOpenToOthersIsWarnedAboutOnce) {
     const Arranque a = arrancar(true, kAberto, true);
     EXPECT_TRUE(a.seguiaAberto) << qPrintable(a.erros);
     EXPECT_EQ(a.erros.count("Aviso"), 1) << qPrintable(a.erros);
-    EXPECT_EQ(
-        a.erros.count(QString("LUMVEN: Aviso: outros usuarios poden acceder ao ficheiro \"%1\" (permisos "
-                              "644); déixeo só para o seu propietario con \"chmod 600\".")
-                          .arg(ini)),
-        1)
-        << qPrintable(a.erros);
+    EXPECT_EQ(a.erros.count(caixaAvisoFicheiro(ini, 644)), 1) << qPrintable(a.erros);
     EXPECT_EQ(QFileInfo(bd).permissions() & 0x0777, QFileDevice::Permissions(0x0600)); // the user's own
 }
