@@ -130,6 +130,15 @@ void comprobarPartes(db::Database &bd, const QList<QVariant> &partes) {
     }
 }
 
+// The page cache of the engine's default (2 MB), as another client has it. The check reads each
+// page once: a larger cache only costs the filling of it, page by page.
+constexpr int kCacheComprobacion = -2000;
+
+int cacheActual(db::Database &bd) {
+    db::Selection s(bd, QStringLiteral("SELECT * FROM pragma_cache_size"));
+    return s.next() ? s.integer(QStringLiteral("cache_size")) : kCacheComprobacion;
+}
+
 void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tablas, qint64 tamanoCompleto) {
     QList<QVariant> partes;
     if (QFileInfo(bd.path()).size() <= tamanoCompleto)
@@ -138,7 +147,18 @@ void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tab
         for (const TablaEsperada &t : tablas)
             if (!kTablasRespostas.contains(t.nombre))
                 partes << t.nombre;
-    comprobarPartes(bd, partes);
+    const int cache = cacheActual(bd);
+    bd.exec(QStringLiteral("PRAGMA cache_size = %1").arg(kCacheComprobacion));
+    try {
+        comprobarPartes(bd, partes);
+    } catch (...) {
+        try {
+            bd.exec(QStringLiteral("PRAGMA cache_size = %1").arg(cache));
+        } catch (const db::DbError &) {
+        }
+        throw;
+    }
+    bd.exec(QStringLiteral("PRAGMA cache_size = %1").arg(cache));
 }
 
 // The file's header (the first 100 bytes) and its size, read through the engine's own handle
