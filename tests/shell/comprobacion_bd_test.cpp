@@ -230,6 +230,23 @@ TEST_F(ComprobacionBD, DamageIsFoundWhereTheFileIsChecked) {
     }
 }
 
+// The full check reads with a small page cache; the connection keeps its own after it.
+TEST_F(ComprobacionBD, OCacheDaConexionQuedaTrasAComprobacionCompleta) {
+    encher();
+    const QString ruta = fresh->dbPath();
+    gral.gBD.close(); // no clean close: the next start checks the whole file
+    auto cache = [](db::Database &bd) {
+        db::Selection s(bd, "SELECT * FROM pragma_cache_size");
+        return s.next() ? s.integer("cache_size") : 0;
+    };
+    db::Database outra;
+    outra.open(ruta);
+    const int propio = cache(outra);
+    outra.close();
+    ASSERT_TRUE(Abrir_Base_Datos(ruta));
+    EXPECT_EQ(cache(gral.gBD), propio);
+}
+
 namespace {
 
 // The program's schema with a column that the data files were made without, and with or without
