@@ -13,6 +13,9 @@
 -- marks of the students to fold again, ALUMNOS_PENDIENTES, with the triggers in plain SQL
 -- that write them) is made by esquema::actualizarEsquema (src/model/Esquema.cpp), run by
 -- the installer after this file and on every open of a data file.
+-- Every open compares the file with this text after that upgrade: a column added here
+-- needs its step in esquema::columnasNuevas() too (table, column, and its definition as
+-- written here, NOT NULL with a DEFAULT), or every existing data folder is refused.
 
 -- Accounts with a stored password (the administrator's row). PASSWORD holds an Argon2id
 -- hash of the upper-cased password, never the password itself.

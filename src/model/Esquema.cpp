@@ -1,6 +1,7 @@
 #include "model/Esquema.h"
 
 #include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace lumven::esquema {
@@ -91,15 +92,56 @@ bool faltaAlgo(const std::vector<Objeto> &objetos, const QHash<QString, QString>
     return false;
 }
 
+// The columns of `columnas` that the file lacks (all of a table the file lacks: adding them
+// fails, and the file is refused as not this program's).
+std::vector<const ColumnaNueva *> columnasQueFaltan(db::Database &bd,
+                                                    const std::vector<ColumnaNueva> &columnas) {
+    std::vector<const ColumnaNueva *> faltan;
+    QHash<QString, QSet<QString>> lidas; // by table: its columns, upper case
+    for (const ColumnaNueva &c : columnas) {
+        const QString tabla = QString::fromLatin1(c.tabla).toUpper();
+        auto it = lidas.find(tabla);
+        if (it == lidas.end()) {
+            QSet<QString> nomes;
+            db::Selection s(bd, "SELECT name FROM pragma_table_info(?)", {tabla});
+            while (s.next())
+                nomes.insert(s.text("name").toUpper());
+            it = lidas.insert(tabla, nomes);
+        }
+        if (!it->contains(QString::fromLatin1(c.columna).toUpper())) {
+            faltan.push_back(&c);
+            it->insert(QString::fromLatin1(c.columna).toUpper()); // a column listed twice is added once
+        }
+    }
+    return faltan;
+}
+
 } // namespace
 
-void actualizarEsquema(db::Database &bd) {
+const std::vector<ColumnaNueva> &columnasNuevas() {
+    static const std::vector<ColumnaNueva> columnas = {};
+    return columnas;
+}
+
+void actualizarEsquema(db::Database &bd, const std::vector<ColumnaNueva> &columnas) {
+    const std::vector<const ColumnaNueva *> faltan = columnasQueFaltan(bd, columnas);
     const QHash<QString, QString> existentes = objetosExistentes(bd);
-    if (!faltaAlgo(objetosPlegados(), existentes)) {
+    const bool copia = faltaAlgo(objetosPlegados(), existentes);
+    if (faltan.empty() && !copia) {
         plegarPendientes(bd);
         return;
     }
-    db::enTransaccion(bd, [&] { copiaPlegada(bd, existentes); });
+    db::enTransaccion(bd, [&] {
+        for (const ColumnaNueva *c : faltan)
+            bd.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                        .arg(db::entreAspas(QString::fromLatin1(c->tabla)),
+                             db::entreAspas(QString::fromLatin1(c->columna)),
+                             QString::fromLatin1(c->definicion)));
+        if (copia)
+            copiaPlegada(bd, existentes);
+        else
+            plegarPendientes(bd);
+    });
 }
 
 void plegarPendientes(db::Database &bd) {

@@ -12,15 +12,31 @@
 
 #include "db/Database.h"
 
+#include <vector>
+
 namespace lumven::esquema {
 
-// Brings an open data file up to this program's schema, in one transaction: every missing
-// object is made, a trigger made by an earlier build (one that called this program's function) is
-// made anew, and a folded copy made or repaired is filled afresh from ALUMNOS; otherwise the
-// marked students are folded. Cheap when nothing is missing or marked (one read of the schema,
-// one of the marks). Throws db::DbError; a failure changes nothing.
-// Later schema changes add their own step here.
-void actualizarEsquema(db::Database &bd);
+// A column added to a table of data/schema.sql after data files were made without it. The
+// upgrade adds it to a file that lacks it (ALTER TABLE ... ADD COLUMN: the rows already there
+// take its default, so a NOT NULL column needs one).
+struct ColumnaNueva {
+    const char *tabla;
+    const char *columna;
+    const char *definicion; // as schema.sql writes it after the name: "TEXT NOT NULL DEFAULT ''"
+};
+
+// Every column added to schema.sql since the first data files, oldest first. A new column goes
+// both into schema.sql and here.
+const std::vector<ColumnaNueva> &columnasNuevas();
+
+// Brings an open data file up to this program's schema, in one transaction: the columns of
+// `columnas` that the file lacks are added, every missing object is made, a trigger made by an
+// earlier build (one that called this program's function) is made anew, and a folded copy made or
+// repaired is filled afresh from ALUMNOS; otherwise the marked students are folded. Cheap when
+// nothing is missing or marked (one read of the schema, one of the marks, one of the columns of
+// each table that gained one). Throws db::DbError; a failure changes nothing. Start-up compares the
+// file with schema.sql after this has run (app/shell/ComprobacionBD.h).
+void actualizarEsquema(db::Database &bd, const std::vector<ColumnaNueva> &columnas = columnasNuevas());
 
 // Folds the students marked since the last fold into the copy and clears the marks, in one
 // transaction (the caller's, when one is open); does nothing (one read of an empty table) when

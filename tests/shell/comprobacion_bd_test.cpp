@@ -1,6 +1,7 @@
 // The start-up's integrity check: the whole file when it is small, every table but the steps'
 // answers when it is large, and only the tables that never grow when nobody has written the file
-// since the program's clean close; and how a lock by another program is named.
+// since the program's clean close; the upgrade, then the comparison with the schema; and how a
+// lock by another program is named.
 #include "support/FreshDatabase.h"
 
 #include "app/shell/Arranque.h"
@@ -9,6 +10,7 @@
 #include "model/ModuleState.h"
 #include "model/Registro.h"
 #include "model/tablas/Alumnos.h"
+#include "widgets/ui/MessageBox.h"
 
 #include <QFile>
 #include <QProcess>
@@ -225,6 +227,131 @@ TEST_F(ComprobacionBD, DamageIsFoundWhereTheFileIsChecked) {
         if (c.atopado)
             EXPECT_TRUE(texto.startsWith("El archivo '" + fresh->dbPath() + "' está dañado: "))
                 << qPrintable(texto);
+    }
+}
+
+// The full check reads with a small page cache; the connection keeps its own after it.
+TEST_F(ComprobacionBD, OCacheDaConexionQuedaTrasAComprobacionCompleta) {
+    encher();
+    const QString ruta = fresh->dbPath();
+    gral.gBD.close(); // no clean close: the next start checks the whole file
+    auto cache = [](db::Database &bd) {
+        db::Selection s(bd, "SELECT * FROM pragma_cache_size");
+        return s.next() ? s.integer("cache_size") : 0;
+    };
+    db::Database outra;
+    outra.open(ruta);
+    const int propio = cache(outra);
+    outra.close();
+    ASSERT_TRUE(Abrir_Base_Datos(ruta));
+    EXPECT_EQ(cache(gral.gBD), propio);
+}
+
+namespace {
+
+// The program's schema with a column that the data files were made without, and with or without
+// the step that adds it.
+EsquemaEsperado conColumnaNova(bool conPaso) {
+    EsquemaEsperado e = esquemaDoPrograma();
+    e.sql += "\nALTER TABLE ALUMNOS ADD COLUMN CORREO TEXT NOT NULL DEFAULT '';\n";
+    if (conPaso)
+        e.columnasNuevas.push_back({"ALUMNOS", "CORREO", "TEXT NOT NULL DEFAULT ''"});
+    return e;
+}
+
+int contar(db::Database &bd, const QString &sql) {
+    db::Selection s(bd, sql);
+    return s.next() ? s.integer("N") : -1;
+}
+
+// A file without the folded copy, which the upgrade makes when it opens it.
+void senCopiaPlegada() {
+    for (const char *d : {"ALUMNOS_PLEGADOS_ALTA", "ALUMNOS_PLEGADOS_CAMBIO", "ALUMNOS_PLEGADOS_BAIXA"})
+        gral.gBD.exec(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(d)));
+    gral.gBD.exec("DROP TABLE ALUMNOS_PLEGADOS");
+}
+
+} // namespace
+
+TEST_F(ComprobacionBD, AColumnaDunPasoEngadeseAntesDeCompararOFicheiro) {
+    for (const bool pecheLimpo : {true, false}) {
+        SCOPED_TRACE(pecheLimpo ? "after a clean close" : "after a crash");
+        fresh.reset();
+        fresh = std::make_unique<FreshDatabase>();
+        encher();
+        const QString ruta = fresh->dbPath();
+        if (pecheLimpo)
+            Cerrar_Base_Datos();
+        else
+            gral.gBD.close();
+        ui::MessageBox::clearRecord();
+
+        ASSERT_TRUE(Abrir_Base_Datos(ruta, conColumnaNova(true)));
+        EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+        EXPECT_TRUE(gral.gBD.tableInfo("ALUMNOS").columns.contains("CORREO"));
+        EXPECT_EQ(contar(gral.gBD, "SELECT COUNT(*) AS N FROM ALUMNOS WHERE CORREO = '' AND APEL1 = '" +
+                                       QString(60, 'x') + "'"),
+                  300);
+        EXPECT_EQ(contar(gral.gBD, "SELECT COUNT(*) AS N FROM PUNTOS_PROFESIONES"), 6000);
+        EXPECT_EQ(contar(gral.gBD, "SELECT COUNT(*) AS N FROM ALUMNOS_PLEGADOS"), 300);
+
+        // Once added, a start writes nothing: the clean close's stamp still holds.
+        Cerrar_Base_Datos();
+        ASSERT_TRUE(Abrir_Base_Datos(ruta, conColumnaNova(true)));
+        EXPECT_TRUE(cerradaLimpia(gral.gBD));
+        EXPECT_TRUE(ui::MessageBox::mostradas().empty());
+    }
+}
+
+// A file that does not match the schema after the upgrade is refused with the box, and the
+// upgrade's writes do not stay in it.
+TEST_F(ComprobacionBD, OQueNingunPasoEngadeSegueRexeitadoCoaCaixa) {
+    struct Caso {
+        const char *que;
+        const char *sql; // run on the file, which then lacks its folded copy too
+        bool conColumnaNova;
+        bool pecheLimpo;
+        QString falta;
+    };
+    const Caso casos[] = {
+        {"a column of the schema that no step adds", "", true, true,
+         "falta la columna CORREO de la tabla ALUMNOS"},
+        {"a column that the fold reads, after a crash", "ALTER TABLE ALUMNOS DROP COLUMN APEL2", false, false,
+         "falta la columna APEL2 de la tabla ALUMNOS"},
+        {"a table that never grows, after a clean close", "DROP TABLE RESUL_GRUPOS", false, true,
+         "falta la tabla RESUL_GRUPOS"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        fresh.reset();
+        fresh = std::make_unique<FreshDatabase>();
+        encher();
+        senCopiaPlegada();
+        if (*c.sql)
+            gral.gBD.exec(QString::fromLatin1(c.sql));
+        const QString ruta = fresh->dbPath();
+        if (c.pecheLimpo)
+            Cerrar_Base_Datos();
+        else
+            gral.gBD.close();
+        ui::MessageBox::clearRecord();
+
+        EXPECT_FALSE(Abrir_Base_Datos(ruta, c.conColumnaNova ? conColumnaNova(false) : esquemaDoPrograma()));
+        EXPECT_EQ(programaTerminado(), std::optional<int>(1));
+        olvidarFinPrograma();
+        EXPECT_FALSE(gral.gBD.isOpen());
+        const auto &cajas = ui::MessageBox::mostradas();
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_EQ(cajas[0].texto, "Error Nº 3343 en la apertura de la base de datos\n\rEl archivo '" + ruta +
+                                      "' no es una base de datos de LUMVEN: " + c.falta + ".");
+        EXPECT_EQ(cajas[0].titulo, "Abrir base de datos");
+        EXPECT_EQ(cajas[0].icono, ui::Icono::Stop);
+
+        db::Database bd;
+        bd.open(ruta);
+        EXPECT_EQ(contar(bd, "SELECT COUNT(*) AS N FROM sqlite_master WHERE name LIKE 'ALUMNOS_PLEGADOS%'"),
+                  0);
+        EXPECT_EQ(cerradaLimpia(bd), c.pecheLimpo) << "the refused file was written";
     }
 }
 

@@ -58,11 +58,10 @@ QString textoErrorApertura(const db::DbError &e) {
            QStringLiteral(" en la apertura de la base de datos") + QStringLiteral("\n\r") + e.description;
 }
 
-bool Abrir_Base_Datos(const QString &ruta) {
+bool Abrir_Base_Datos(const QString &ruta, const EsquemaEsperado &esperado) {
     try {
         gral.gBD.open(ruta.trimmed());
-        comprobarBaseDatos(gral.gBD);
-        esquema::actualizarEsquema(gral.gBD);
+        comprobarBaseDatos(gral.gBD, kTamanoComprobacionCompleta, esperado);
         prepararConsultas();
         return true;
     } catch (const db::DbError &e) {

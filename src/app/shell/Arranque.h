@@ -1,6 +1,7 @@
 #pragma once
 // Start-up, the database connection and the end of the program.
 
+#include "app/shell/ComprobacionBD.h"
 #include "db/Database.h"
 
 #include <QString>
@@ -14,10 +15,10 @@ namespace lumven {
 // database is missing or unusable (its box has been shown) and no window is shown.
 bool Main();
 
-// Opens the database file at `ruta` (blanks at both ends removed) into gBD and checks it
-// (ComprobacionBD.h). On a failure it shows the "Abrir base de datos" box, ends the program
-// with status 1 and returns false.
-bool Abrir_Base_Datos(const QString &ruta);
+// Opens the database file at `ruta` (blanks at both ends removed) into gBD, checks it and brings
+// it up to `esperado` (ComprobacionBD.h). On a failure it shows the "Abrir base de datos" box, ends
+// the program with status 1 and returns false.
+bool Abrir_Base_Datos(const QString &ruta, const EsquemaEsperado &esperado = esquemaDoPrograma());
 // The text of the box for a failed open.
 QString textoErrorApertura(const db::DbError &e);
 // Closes gBD: folds the students still marked (model/Esquema.h) and stamps the file as closed

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QtEndian>
 #include <cstring>
 #include <optional>
@@ -27,13 +28,8 @@ struct TablaEsperada {
     QStringList claves;
 };
 
-// The tables of schema.sql, read from a database made of it in memory.
-std::vector<TablaEsperada> tablasEsperadas() {
-    cargarRecursoEsquema();
-    QFile f(QStringLiteral(":/lumven/schema.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw db::DbError(db::kErrStatement, "No se puede leer el esquema de la base de datos.");
-    const QByteArray esquema = f.readAll();
+// The tables of a schema's text, read from a database made of it in memory.
+std::vector<TablaEsperada> tablasEsperadas(const QByteArray &esquema) {
     sqlite3 *mem = nullptr;
     std::vector<TablaEsperada> tablas;
     auto consulta = [&](const char *sql, const QString &arg, auto &&fila) {
@@ -73,6 +69,15 @@ std::vector<TablaEsperada> tablasEsperadas() {
                       "El archivo '" + bd.path() + "' no es una base de datos de LUMVEN: " + falta + ".");
 }
 
+// The file's tables, upper case.
+QSet<QString> tablasDoFicheiro(db::Database &bd) {
+    QSet<QString> nomes;
+    db::Selection s(bd, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (s.next())
+        nomes.insert(s.text(QStringLiteral("name")).toUpper());
+    return nomes;
+}
+
 void comprobarEsquema(db::Database &bd, const std::vector<TablaEsperada> &tablas) {
     for (const TablaEsperada &t : tablas) {
         const db::TableInfo *info = nullptr;
@@ -106,9 +111,13 @@ const QStringList kTablasRespostas = {"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_E
 const QStringList kTablasFijas = {"PASSWORD",       "CENTROS",      "RESUL_AREAS",
                                   "RESUL_FAMILIAS", "RESUL_GRUPOS", "RESUL_ELEMENTOS"};
 
-// The engine's quick check of the whole file (a null part) or of each table named.
+// The engine's quick check of the whole file (a null part) or of each table named that the file
+// has (a missing one is the schema's comparison to refuse).
 void comprobarPartes(db::Database &bd, const QList<QVariant> &partes) {
+    const QSet<QString> hai = tablasDoFicheiro(bd);
     for (const QVariant &parte : partes) {
+        if (!parte.isNull() && !hai.contains(parte.toString().toUpper()))
+            continue;
         db::Selection s(bd,
                         parte.isNull() ? QStringLiteral("SELECT * FROM pragma_quick_check")
                                        : QStringLiteral("SELECT * FROM pragma_quick_check(?)"),
@@ -121,6 +130,15 @@ void comprobarPartes(db::Database &bd, const QList<QVariant> &partes) {
     }
 }
 
+// The page cache of the engine's default (2 MB), as another client has it. The check reads each
+// page once: a larger cache only costs the filling of it, page by page.
+constexpr int kCacheComprobacion = -2000;
+
+int cacheActual(db::Database &bd) {
+    db::Selection s(bd, QStringLiteral("SELECT * FROM pragma_cache_size"));
+    return s.next() ? s.integer(QStringLiteral("cache_size")) : kCacheComprobacion;
+}
+
 void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tablas, qint64 tamanoCompleto) {
     QList<QVariant> partes;
     if (QFileInfo(bd.path()).size() <= tamanoCompleto)
@@ -129,7 +147,18 @@ void comprobarIntegridad(db::Database &bd, const std::vector<TablaEsperada> &tab
         for (const TablaEsperada &t : tablas)
             if (!kTablasRespostas.contains(t.nombre))
                 partes << t.nombre;
-    comprobarPartes(bd, partes);
+    const int cache = cacheActual(bd);
+    bd.exec(QStringLiteral("PRAGMA cache_size = %1").arg(kCacheComprobacion));
+    try {
+        comprobarPartes(bd, partes);
+    } catch (...) {
+        try {
+            bd.exec(QStringLiteral("PRAGMA cache_size = %1").arg(cache));
+        } catch (const db::DbError &) {
+        }
+        throw;
+    }
+    bd.exec(QStringLiteral("PRAGMA cache_size = %1").arg(cache));
 }
 
 // The file's header (the first 100 bytes) and its size, read through the engine's own handle
@@ -220,14 +249,35 @@ void marcarCierreLimpio(db::Database &bd) {
     }
 }
 
-void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto) {
-    const std::vector<TablaEsperada> tablas = tablasEsperadas();
-    comprobarEsquema(bd, tablas);
+const EsquemaEsperado &esquemaDoPrograma() {
+    static const EsquemaEsperado e = [] {
+        cargarRecursoEsquema();
+        QFile f(QStringLiteral(":/lumven/schema.sql"));
+        if (!f.open(QIODevice::ReadOnly))
+            throw db::DbError(db::kErrStatement, "No se puede leer el esquema de la base de datos.");
+        return EsquemaEsperado{f.readAll(), esquema::columnasNuevas()};
+    }();
+    return e;
+}
+
+void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto, const EsquemaEsperado &esperado) {
+    const std::vector<TablaEsperada> tablas = tablasEsperadas(esperado.sql);
+    // Whole before anything is written to it, the upgrade's own writes included.
     if (cerradaLimpia(bd))
         comprobarPartes(bd, QList<QVariant>(kTablasFijas.begin(), kTablasFijas.end()));
     else
         comprobarIntegridad(bd, tablas, tamanoCompleto);
     comprobarEscritura(bd);
+    // The upgrade stays only in a file that then matches the schema.
+    db::enTransaccion(bd, [&] {
+        try {
+            esquema::actualizarEsquema(bd, esperado.columnasNuevas);
+        } catch (const db::DbError &) {
+            comprobarEsquema(bd, tablas); // a file that is not this program's is refused as such
+            throw;
+        }
+        comprobarEsquema(bd, tablas);
+    });
 }
 
 db::DbError errorApertura(const db::DbError &e, const QString &ruta) {

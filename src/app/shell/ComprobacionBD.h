@@ -5,6 +5,10 @@
 // be written. A failure is a db::DbError for the "Abrir base de datos" box.
 
 #include "db/Database.h"
+#include "model/Esquema.h"
+
+#include <QByteArray>
+#include <vector>
 
 namespace lumven {
 
@@ -22,11 +26,24 @@ enum ErrorComprobacion {
 // damage shows as a database error when that questionnaire is read or saved.
 inline constexpr qint64 kTamanoComprobacionCompleta = 128LL << 20;
 
-// Runs every check on an open file; throws db::DbError. The schema (tables, columns, keys) and
-// the writability always; the integrity check above only when the file is not as this program
-// left it at a clean close (cerradaLimpia), and otherwise the tables that come with the file and
-// never grow, so that a start costs the same at any size.
-void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto = kTamanoComprobacionCompleta);
+// The schema a data file must have: schema.sql's text and the steps that bring a file made
+// before its latest columns up to it.
+struct EsquemaEsperado {
+    QByteArray sql;
+    std::vector<esquema::ColumnaNueva> columnasNuevas;
+};
+// data/schema.sql as the program was built with it, and esquema::columnasNuevas().
+const EsquemaEsperado &esquemaDoPrograma();
+
+// Runs every check on an open file and brings it up to the schema; throws db::DbError. In this
+// order: the integrity check above only when the file is not as this program left it at a clean
+// close (cerradaLimpia), and otherwise the tables that come with the file and never grow, so that
+// a start costs the same at any size; the writability; then, in one transaction, the upgrade
+// (esquema::actualizarEsquema) and the comparison of the file with the schema (tables, columns,
+// keys). A file that differs is refused with the upgrade undone: nothing is written to a file
+// that is not whole, and nothing stays written in a file that is not this program's.
+void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto = kTamanoComprobacionCompleta,
+                        const EsquemaEsperado &esperado = esquemaDoPrograma());
 
 // Whether nobody has written the file since this program's clean close: the header's user
 // version holds the stamp that marcarCierreLimpio made for the header's change counter (which
