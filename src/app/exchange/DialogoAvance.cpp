@@ -34,7 +34,8 @@ class Dialogo : public QProgressDialog {
 
 } // namespace
 
-DialogoAvance::DialogoAvance(QWidget *pai, const QString &texto) : pai_(pai), texto_(texto) {
+DialogoAvance::DialogoAvance(QWidget *pai, const QString &texto, bool deContado)
+    : pai_(pai), texto_(texto), deContado_(deContado) {
     ++vivos();
     reloxo_.start();
     atender();
@@ -94,7 +95,7 @@ void DialogoAvance::atender() {
     if (ultimaAtencion_ >= 0 && agora - ultimaAtencion_ < kCadaMs)
         return;
     ultimaAtencion_ = agora;
-    if (!dialogo_ && agora >= retardo()) {
+    if (!dialogo_ && (deContado_ || agora >= retardo())) {
         dialogo_ = std::make_unique<Dialogo>(texto_, pai_);
         dialogo_->setObjectName(QStringLiteral("dlgAvance"));
         if (pai_)

@@ -18,8 +18,9 @@ namespace lumven {
 class DialogoAvance : public exchange::Avance {
   public:
     // Over `pai` (titled with its caption), reading `texto`. The windows are repainted at once,
-    // so that a pressed button or a box just closed is not left on the screen.
-    DialogoAvance(QWidget *pai, const QString &texto);
+    // so that a pressed button or a box just closed is not left on the screen. `deContado`: the
+    // dialog shows at once, for work whose steps may each last long without telling.
+    DialogoAvance(QWidget *pai, const QString &texto, bool deContado = false);
     ~DialogoAvance() override;
     DialogoAvance(const DialogoAvance &) = delete;
     DialogoAvance &operator=(const DialogoAvance &) = delete;
@@ -61,6 +62,7 @@ class DialogoAvance : public exchange::Avance {
     int base_ = 0;
     int sub_ = 0;
     bool enPausa_ = false;
+    bool deContado_;
 };
 
 } // namespace lumven

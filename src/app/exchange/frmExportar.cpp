@@ -247,6 +247,7 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
         return;
     const bool borrar = chkBorrar->isChecked();
     bool feito = false;
+    Borrado borrado;
     try {
         // From "&Aceptar" on, the checks of the other file included.
         DialogoAvance avance(this, QStringLiteral("Cargando os cuestionarios..."));
@@ -258,7 +259,8 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
                 if (!preguntarBorrarCuestionarios(titulo))
                     return true; // the merge goes on without the deletion
             }
-            return borrarCuestionarios(titulo) != ResultadoBorrado::Fallido;
+            borrado = borrarCuestionarios([&avance](int f, int total) { avance.paso(f, total); });
+            return borrado.feito;
         };
         feito = exchange::fusionarCuestionarios(gral.gBD, ficheiro, antes, &avance);
     } catch (const db::DbError &e) {
@@ -268,8 +270,10 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
                               ui::Icono::Stop, QStringLiteral("Abrir base de datos"));
         return;
     }
-    if (!feito)
-        return; // the deletion failed and said so
+    if (!feito) { // the deletion failed: it says so once the progress has gone
+        avisarBorrado(borrado, titulo);
+        return;
+    }
     ui::MessageBox::aviso(
         QStringLiteral("Foron cargados correctamente tódolos datos da base de datos indicada."),
         ui::Icono::Informacion, titulo);
