@@ -217,10 +217,12 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
     exchange::ListaKavi lista;
     int cargados = 0;
     try {
+        // One bar: the first half while the file is read and cut, the second while it is stored.
         DialogoAvance avance(this, QStringLiteral("Cargando os alumnos..."));
-        lista = exchange::lerListaKavi(ficheiro);
+        exchange::Tramo lectura(avance, 0, 1, 2), gardado(avance, 1, 2, 2);
+        lista = exchange::lerListaKavi(ficheiro, &lectura);
         if (lista.faltas.isEmpty())
-            cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &avance);
+            cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &gardado);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, frase, titulo);
         return;
