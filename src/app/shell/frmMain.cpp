@@ -253,7 +253,8 @@ void frmMain::mnuSalir_Click() {
 }
 
 void frmMain::closeEvent(QCloseEvent *e) {
-    // A long piece of work lets paints and closes through: the program ends only after it.
+    // A close asked for while a long piece of work runs is dropped: the work cannot stop halfway,
+    // and the program stays where it was once the work ends.
     if (DialogoAvance::enCurso() > 0) {
         e->ignore();
         return;
