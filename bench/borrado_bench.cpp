@@ -6,8 +6,8 @@
 
 #include "db/Database.h"
 #include "model/ModuleState.h"
+#include "model/tablas/Cuestionarios.h"
 #include "sesion/BorrarCuestionarios.h"
-#include "widgets/ui/MessageBox.h"
 
 #include <QFileInfo>
 
@@ -32,10 +32,10 @@ void BM_Borrar(benchmark::State &state, Forma forma) {
     for (auto _ : state) {
         state.PauseTiming();
         abrirCopiaNueva(int(state.range(0)));
-        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
         state.ResumeTiming();
         if (forma == Forma::Programa) {
-            if (Borrar_Cuestionarios(QStringLiteral("LUMVEN")) != ResultadoBorrado::Borrado)
+            const Borrado b = borrarCuestionarios();
+            if (!b.feito || b.erro)
                 state.SkipWithError("the deletion failed");
         } else {
             borrarSuelo(forma == Forma::Seguro);

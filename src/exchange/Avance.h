@@ -14,6 +14,19 @@ class Avance {
     virtual void latexo() {}
 };
 
+// One part of a longer piece of work: its steps are told to `todo` as the stretch from step
+// `desde` to step `ata` of `total`, so that the whole work moves one bar once from start to end.
+class Tramo : public Avance {
+  public:
+    Tramo(Avance &todo, int desde, int ata, int total);
+    void paso(int feito, int total) override;
+    void latexo() override;
+
+  private:
+    Avance &todo_;
+    int desde_, ata_, total_;
+};
+
 // While it lives, the engine calls avance.latexo() every so many instructions of any
 // statement on db's connection. Nothing when avance is null.
 class LatexoSqlite {

@@ -5,6 +5,7 @@
 #include "model/TextoLimpo.h"
 
 #include <QFile>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace lumven::exchange {
@@ -12,6 +13,7 @@ namespace lumven::exchange {
 namespace {
 
 constexpr int kLinasPorPaso = 1000;
+constexpr qint64 kBytesPorPaso = 64 * 1024; // the list is read, and its lines cut, this much at a time
 
 } // namespace
 
@@ -64,26 +66,42 @@ LinaKavi analizarLinaKavi(const QString &linaLida) {
     return r;
 }
 
-ListaKavi lerListaKavi(const QString &ruta) {
+ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
         throw db::DbError(db::kErrOpen,
                           QStringLiteral("No se puede abrir el archivo '%1': %2").arg(ruta, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw db::DbError(db::kErrOpen,
-                          QStringLiteral("No se puede leer el archivo '%1': %2").arg(ruta, f.errorString()));
+    const int pasos = int(std::max<qint64>(1, (f.size() + kBytesPorPaso - 1) / kBytesPorPaso));
     ListaKavi lista;
-    const QStringList linas = files::linasTexto(files::decodificarTexto(bytes));
-    for (qsizetype i = 0; i < linas.size(); ++i) {
-        if (linas[i].trimmed().isEmpty())
-            continue;
-        LinaKavi l = analizarLinaKavi(linas[i]);
-        if (l.falta.isEmpty())
-            lista.alumnos << l.alumno;
-        else
-            lista.faltas << QStringLiteral("Liña %1: %2.").arg(i + 1).arg(l.falta);
+    int numero = 0; // the lines as the file counts them
+    auto cortar = [&](const QStringList &linas) {
+        for (const QString &lina : linas) {
+            ++numero;
+            if (lina.trimmed().isEmpty())
+                continue;
+            LinaKavi l = analizarLinaKavi(lina);
+            if (l.falta.isEmpty())
+                lista.alumnos << l.alumno;
+            else
+                lista.faltas << QStringLiteral("Liña %1: %2.").arg(numero).arg(l.falta);
+        }
+    };
+    files::LinasTexto texto;
+    if (avance)
+        avance->paso(0, pasos);
+    for (int feito = 1;; ++feito) {
+        const QByteArray bytes = f.read(kBytesPorPaso);
+        if (f.error() != QFileDevice::NoError)
+            throw db::DbError(
+                db::kErrOpen,
+                QStringLiteral("No se puede leer el archivo '%1': %2").arg(ruta, f.errorString()));
+        if (bytes.isEmpty())
+            break;
+        cortar(texto.engadir(bytes));
+        if (avance)
+            avance->paso(std::min(feito, pasos), pasos);
     }
+    cortar(texto.rematar());
     return lista;
 }
 

@@ -30,9 +30,10 @@ struct ListaKavi {
     QList<TDatosAlumno> alumnos;
     QStringList faltas;
 };
-// Reads the file (Windows-1252; UTF-8 when it starts with a byte-order mark). An unreadable
-// file throws DbError naming it.
-ListaKavi lerListaKavi(const QString &ruta);
+// Reads the file (Windows-1252; UTF-8 when it starts with a byte-order mark), telling `avance`
+// how far it has got by the bytes read and cut into lines. An unreadable file throws DbError
+// naming it.
+ListaKavi lerListaKavi(const QString &ruta, Avance *avance = nullptr);
 
 // A store that failed: the engine's error and the student being stored.
 struct ErroImportacion {

@@ -1,20 +1,46 @@
 #include "exchange/TextoSistema.h"
 
-#include <QStringDecoder>
-
 namespace lumven::files {
 
-QString decodificarTexto(const QByteArray &bytes) {
-    static const QByteArray bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(bom))
-        return QString::fromUtf8(bytes.constData() + bom.size(), bytes.size() - bom.size());
-    QStringDecoder cp1252("windows-1252");
-    return cp1252.decode(bytes);
+namespace {
+const QByteArray kMarcaUtf8("\xEF\xBB\xBF");
+} // namespace
+
+QStringList LinasTexto::engadir(QByteArrayView bytes) {
+    resto_.append(bytes);
+    if (!decodificador_.isValid()) {
+        if (resto_.size() < kMarcaUtf8.size() && kMarcaUtf8.startsWith(resto_))
+            return {}; // the mark may still be coming
+        escollerCodificacion();
+    }
+    // A line feed byte is never part of another character in either code, so whole lines decode
+    // on their own.
+    return linas(resto_.lastIndexOf('\n') + 1);
 }
 
-QStringList linasTexto(const QString &texto) {
+QStringList LinasTexto::rematar() {
+    if (!decodificador_.isValid())
+        escollerCodificacion();
+    return linas(resto_.size());
+}
+
+void LinasTexto::escollerCodificacion() {
+    if (resto_.startsWith(kMarcaUtf8)) {
+        resto_.remove(0, kMarcaUtf8.size());
+        decodificador_ = QStringDecoder(QStringDecoder::Utf8);
+    } else {
+        decodificador_ = QStringDecoder("windows-1252");
+    }
+}
+
+// The lines in the first `ata` bytes left, which end at a line feed or at the end of the text.
+QStringList LinasTexto::linas(qsizetype ata) {
+    if (ata <= 0)
+        return {};
+    const QString texto = decodificador_.decode(QByteArrayView(resto_).first(ata));
+    resto_.remove(0, ata);
     QStringList linas = texto.split(QLatin1Char('\n'));
-    if (!linas.isEmpty() && linas.last().isEmpty())
+    if (linas.last().isEmpty())
         linas.removeLast(); // the line feed that ends the last line
     for (QString &l : linas)
         if (l.endsWith(QLatin1Char('\r')))

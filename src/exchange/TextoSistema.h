@@ -2,17 +2,30 @@
 // Text files written by other programs in the system's code page (Windows-1252).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace lumven::files {
 
-// The bytes as text: Windows-1252, or UTF-8 when they start with a UTF-8 byte-order mark
-// (which is dropped).
-QString decodificarTexto(const QByteArray &bytes);
+// The lines of a text file, taken piece by piece as its bytes are read. The bytes are
+// Windows-1252, or UTF-8 when they start with a UTF-8 byte-order mark (which is dropped). A line
+// ends at each line feed, a carriage return before it dropped; a last line without a line feed
+// counts; an empty text has no lines.
+class LinasTexto {
+  public:
+    // The lines that these bytes, after those given before, complete.
+    QStringList engadir(QByteArrayView bytes);
+    // At the end of the bytes: the last line, when no line feed ends it.
+    QStringList rematar();
 
-// The lines of a text: split at each line feed, a carriage return before it dropped. A last
-// line without a line feed counts; an empty text has no lines.
-QStringList linasTexto(const QString &texto);
+  private:
+    void escollerCodificacion();
+    QStringList linas(qsizetype ata);
+
+    QByteArray resto_; // bytes of a line not yet ended
+    QStringDecoder decodificador_;
+};
 
 } // namespace lumven::files

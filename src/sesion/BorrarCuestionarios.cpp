@@ -8,20 +8,10 @@
 namespace lumven {
 
 namespace {
-const QString kFraseCompactar =
-    QStringLiteral(" compactando o ficheiro da base de datos. Os cuestionarios xa están borrados.");
-
 QString tituloCaixa(const QString &titulo) {
     return titulo.isEmpty() ? ui::MessageBox::tituloActivo() : titulo;
 }
 } // namespace
-
-ResultadoBorrado Borrar_Cuestionarios(const QString &titulo) {
-    const QString caixa = tituloCaixa(titulo);
-    if (!preguntarBorrarCuestionarios(caixa))
-        return ResultadoBorrado::Cancelado;
-    return borrarCuestionarios(caixa);
-}
 
 bool preguntarBorrarCuestionarios(const QString &titulo) {
     return ui::MessageBox::pregunta(
@@ -30,17 +20,26 @@ bool preguntarBorrarCuestionarios(const QString &titulo) {
                tituloCaixa(titulo)) == ui::Respuesta::Aceptar;
 }
 
-ResultadoBorrado borrarCuestionarios(const QString &titulo) {
-    std::optional<db::DbError> sinCompactar;
+Borrado borrarCuestionarios(const std::function<void(int, int)> &paso) {
+    Borrado b;
     try {
-        sinCompactar = borrarTodosCuestionarios(gral.gBD);
+        b.erro = borrarTodosCuestionarios(gral.gBD, paso);
+        b.feito = true;
     } catch (const db::DbError &e) {
-        avisarErrorBD(e, QStringLiteral(" borrando datos dos cuestionario."), tituloCaixa(titulo));
-        return ResultadoBorrado::Fallido;
+        b.erro = e;
     }
-    if (sinCompactar) // the deletion stands; only the file keeps its size and the freed pages
-        avisarErrorBD(*sinCompactar, kFraseCompactar, tituloCaixa(titulo));
-    return ResultadoBorrado::Borrado;
+    return b;
+}
+
+void avisarBorrado(const Borrado &borrado, const QString &titulo) {
+    if (!borrado.erro)
+        return;
+    // After a failed compaction the deletion stands; only the file keeps its size and freed pages.
+    avisarErrorBD(*borrado.erro,
+                  borrado.feito ? QStringLiteral(" compactando o ficheiro da base de datos. Os cuestionarios "
+                                                 "xa están borrados.")
+                                : QStringLiteral(" borrando datos dos cuestionario."),
+                  tituloCaixa(titulo));
 }
 
 } // namespace lumven

@@ -1,25 +1,32 @@
 #pragma once
 // The deletion of every questionnaire; the students are kept.
 
-#include "model/tablas/Cuestionarios.h"
+#include "db/Database.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace lumven {
 
-enum class ResultadoBorrado { Cancelado, Borrado, Fallido };
-
-// Asks first ("titulo": the caption of the window that asks; empty = the active one), then
-// deletes (borrarCuestionarios).
-ResultadoBorrado Borrar_Cuestionarios(const QString &titulo = QString());
-
-// The question alone: true when it is answered "Aceptar".
+// The question before the deletion ("titulo": the caption of the window that asks; empty = the
+// active one): true when it is answered "Aceptar".
 bool preguntarBorrarCuestionarios(const QString &titulo = QString());
 
-// The deletion without the question: the questionnaire tables emptied in one transaction; on a
-// failure nothing is deleted and one box says so. The file is then compacted
-// (borrarTodosCuestionarios); a compaction that fails (a full disk) leaves the deletion done,
-// and a box says the file could not be compacted.
-ResultadoBorrado borrarCuestionarios(const QString &titulo = QString());
+// What a deletion came to.
+struct Borrado {
+    bool feito = false;              // the questionnaires are gone
+    std::optional<db::DbError> erro; // why not; with `feito`, the compaction that failed
+};
+
+// The deletion without the question and without a box: the questionnaire tables emptied in one
+// transaction, so that on a failure nothing is deleted; then the file is compacted
+// (borrarTodosCuestionarios), and a compaction that fails (a full disk) leaves the deletion done.
+// `paso(feito, total)` is told table by table.
+Borrado borrarCuestionarios(const std::function<void(int, int)> &paso = {});
+
+// The box of a deletion that failed, or of one whose file could not be compacted; nothing when
+// all went well.
+void avisarBorrado(const Borrado &borrado, const QString &titulo = QString());
 
 } // namespace lumven

@@ -227,13 +227,19 @@ TEST_F(Fusion, TheDeletionQuestionHidesTheProgressAndItComesBackAfter) {
     EXPECT_FALSE(ui::cursorEnEspera());
 }
 
-TEST_F(Fusion, AFailedDeletionStopsTheMerge) {
+TEST_F(Fusion, AFailedDeletionStopsTheMergeAndSaysSoOnceTheProgressHasGone) {
     gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE DELETE ON PUNTOS_RESUMEN "
                                  "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END"));
+    AvanceVisto visto;
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the deletion question
     fusionar(QStringLiteral("outra"), true);
     ASSERT_EQ(cajas().size(), 2u);
     EXPECT_TRUE(cajas()[1].texto.endsWith(QStringLiteral(" borrando datos dos cuestionario.")));
+    EXPECT_EQ(cajas()[1].icono, ui::Icono::Exclamacion);
+    // Hidden for the question, shown again for the deletion, gone before the error's box.
+    ASSERT_EQ(visto.vistos.size(), 2u);
+    EXPECT_TRUE(visto.ningunhaCaixaSobreOAvance());
+    EXPECT_FALSE(ui::cursorEnEspera());
     nadaCambiou();
 }
 

@@ -2,6 +2,11 @@
 #include "support/Intercambio.h"
 
 #include "exchange/ImportacionAlumnos.h"
+#include "support/AvanceVisto.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -40,6 +45,34 @@ class Importacion : public Intercambio {
 };
 
 const QString kTitulo = QStringLiteral("Importa-los datos de alumnos do KAVI");
+
+// A list of n good students, each line about 60 bytes: K0 ... K(n-1).
+QByteArray listaLonga(int n) {
+    QByteArray r;
+    for (int i = 0; i < n; ++i)
+        r += QStringLiteral("K%1,Castiñeiras,Núñez,Uxía %1,05/03/2006,%2X,15000001\r\n")
+                 .arg(i)
+                 .arg(30000000 + i)
+                 .toLatin1();
+    return r;
+}
+
+// How far the file at `ruta` has been read where this process holds it open (Linux), or -1.
+qint64 posicionLectura(const QString &ruta) {
+    const QString canonica = QFileInfo(ruta).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() != canonica)
+            continue;
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + fd);
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &lina : info.readAll().split('\n'))
+            if (lina.startsWith("pos:"))
+                return lina.mid(4).trimmed().toLongLong();
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -212,4 +245,52 @@ TEST_F(Importacion, FiveThousandLinesInOneGo) {
     EXPECT_EQ(exchange::importarAlumnos(gral.gBD, alumnos, &conta), 5000);
     EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), 5002);
     EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+}
+
+TEST_F(Importacion, TheListIsReadPieceByPieceTellingHowFar) {
+    const QByteArray bytes = listaLonga(4000); // four pieces of reading, lines cut across them
+    ASSERT_GT(bytes.size(), 3 * 65536);
+    ASSERT_LT(bytes.size(), 4 * 65536);
+    escribir(QStringLiteral("longa.txt"), bytes);
+    struct Conta : exchange::Avance {
+        QList<std::pair<int, int>> pasos;
+        void paso(int f, int t) override { pasos << std::pair(f, t); }
+    } conta;
+    const exchange::ListaKavi l = exchange::lerListaKavi(en(QStringLiteral("longa.txt")), &conta);
+    EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    EXPECT_TRUE(l.faltas.isEmpty()) << l.faltas.join('\n').toStdString();
+    ASSERT_EQ(l.alumnos.size(), 4000);
+    for (int i = 0; i < l.alumnos.size(); ++i) {
+        const TDatosAlumno &a = l.alumnos[i];
+        ASSERT_EQ(a.Codigo, QStringLiteral("K%1").arg(i));
+        ASSERT_EQ(a.Nombre, QStringLiteral("Uxía %1").arg(i));
+        ASSERT_EQ(a.Dni, QStringLiteral("%1X").arg(30000000 + i));
+        ASSERT_EQ(a.CenCod, QStringLiteral("15000001"));
+    }
+}
+
+TEST_F(Importacion, TheProgressIsOnTheScreenWhileALongListIsStillBeingRead) {
+    const QByteArray bytes = listaLonga(20000);
+    escribir(QStringLiteral("longa.txt"), bytes);
+    const QString ruta = en(QStringLiteral("longa.txt"));
+    AvanceVisto visto;
+    // Each time the windows are let paint with the progress dialog up: how far the list is read.
+    std::vector<qint64> lido;
+    QTimer espia;
+    espia.setInterval(0);
+    QObject::connect(&espia, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("dlgAvance") && w->isVisible())
+                lido.push_back(posicionLectura(ruta));
+    });
+    espia.start();
+    importar(QStringLiteral("longa"));
+    espia.stop();
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Foron cargados 20000 alumnos de forma correcta."));
+    // Seen with part of the file read and the rest still to come.
+    EXPECT_TRUE(std::any_of(lido.begin(), lido.end(), [&](qint64 p) { return p > 0 && p < bytes.size(); }))
+        << lido.size() << " looks";
+    ASSERT_EQ(visto.vistos.size(), 1u);
+    EXPECT_TRUE(visto.ningunhaCaixaSobreOAvance());
 }

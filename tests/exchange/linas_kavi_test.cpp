@@ -148,18 +148,58 @@ TEST(LinaKavi, QuitarComasStripsOneEnclosingPairOnly) {
     }
 }
 
-TEST(TextoSistema, Windows1252UnlessAUtf8ByteOrderMark) {
-    // "Muñoz,Ávila" in Windows-1252: ñ is F1, Á is C1; 80 is the euro sign.
-    EXPECT_EQ(files::decodificarTexto(QByteArray("Mu\xF1oz,\xC1vila \x80")), QStringLiteral("Muñoz,Ávila €"));
-    EXPECT_EQ(files::decodificarTexto(QByteArray("\xEF\xBB\xBFMu\xC3\xB1oz")), QStringLiteral("Muñoz"));
-    // Without the mark, UTF-8 bytes are read as Windows-1252, as the system's code page reads them.
-    EXPECT_EQ(files::decodificarTexto(QByteArray("\xC3\xB1")), QStringLiteral("Ã±"));
+namespace {
+
+// The lines of `bytes` given to the reader `peza` bytes at a time.
+QStringList linas(const QByteArray &bytes, qsizetype peza) {
+    files::LinasTexto lector;
+    QStringList r;
+    for (qsizetype i = 0; i < bytes.size(); i += peza)
+        r << lector.engadir(QByteArrayView(bytes).sliced(i, std::min(peza, bytes.size() - i)));
+    return r << lector.rematar();
 }
 
-TEST(TextoSistema, LinesWithoutTheirCarriageReturns) {
-    EXPECT_EQ(files::linasTexto(QStringLiteral("a\r\nb\r\n")), (QStringList{"a", "b"}));
-    EXPECT_EQ(files::linasTexto(QStringLiteral("a\nb")), (QStringList{"a", "b"}));
-    EXPECT_EQ(files::linasTexto(QStringLiteral("a\r\n\r\nb\n")), (QStringList{"a", "", "b"}));
-    EXPECT_EQ(files::linasTexto(QString()), QStringList{});
-    EXPECT_EQ(files::linasTexto(QStringLiteral("\n")), QStringList{""});
+} // namespace
+
+TEST(TextoSistema, Windows1252UnlessAUtf8ByteOrderMarkLinesWithoutTheirCarriageReturns) {
+    const std::pair<QByteArray, QStringList> casos[] = {
+        // "Muñoz,Ávila" in Windows-1252: ñ is F1, Á is C1; 80 is the euro sign.
+        {"Mu\xF1oz,\xC1vila \x80", {"Muñoz,Ávila €"}},
+        {"\xEF\xBB\xBFMu\xC3\xB1oz\r\n\xC3\x81vila", {"Muñoz", "Ávila"}},
+        // Without the mark, UTF-8 bytes are read as Windows-1252, as the system's code page reads them.
+        {"\xC3\xB1", {"Ã±"}},
+        {"\xEF\xBB", {"ï»"}}, // the start of a mark, and no more
+        {"\xEF\xBB\xBF", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\n\r\nb\n", {"a", "", "b"}},
+        {"", {}},
+        {"\n", {""}},
+        {"a\n\r", {"a", ""}},
+    };
+    for (const auto &[bytes, esperadas] : casos)
+        for (qsizetype peza : {1, 2, 3, 1 << 16}) // a character, a mark or a line end cut between pieces
+            EXPECT_EQ(linas(bytes, peza), esperadas) << bytes.toStdString() << " in pieces of " << peza;
+}
+
+TEST(Tramo, APartsStepsAreItsStretchOfTheWhole) {
+    struct Todo : Avance {
+        std::vector<std::pair<int, int>> pasos;
+        void paso(int f, int t) override { pasos.emplace_back(f, t); }
+    } todo;
+    Tramo lectura(todo, 0, 1, 2), gardado(todo, 1, 2, 2);
+    for (int f : {0, 1, 3, 4})
+        lectura.paso(f, 4);
+    gardado.paso(0, 3);
+    gardado.paso(1, 3);
+    gardado.paso(3, 3);
+    gardado.paso(0, 0); // nothing to store
+    EXPECT_EQ(todo.pasos, (std::vector<std::pair<int, int>>{{0, 2000},
+                                                            {250, 2000},
+                                                            {750, 2000},
+                                                            {1000, 2000},
+                                                            {1000, 2000},
+                                                            {1333, 2000},
+                                                            {2000, 2000},
+                                                            {1000, 2000}}));
 }

@@ -194,6 +194,7 @@ TEST_F(Ventana, EveryOperationShowsItsProgressFromAceptarUnderTheWaitCursor) {
         EXPECT_TRUE(visto.vistos[0].espera);
         EXPECT_TRUE(visto.vistos[0].modal);
         EXPECT_EQ(visto.vistos[0].cajasAntes, 0u);
+        EXPECT_TRUE(visto.ningunhaCaixaSobreOAvance());
         ASSERT_EQ(cajas().size(), 1u);
         EXPECT_TRUE(cajas()[0].texto.startsWith(QString::fromUtf8(c.comezoCaixa)))
             << cajas()[0].texto.toStdString();

@@ -85,6 +85,18 @@ TEST_F(SegundaBase, BorrarLosCuestionariosDeUnaDejaLaOtraComoEstaba) {
     EXPECT_EQ(filas(primera, QStringLiteral("PUNTOS_PROFESIONES")), 120);
 }
 
+TEST_F(SegundaBase, ADeletionTellsEachTableAndTheCompaction) {
+    using Pasos = std::vector<std::pair<int, int>>;
+    Pasos pasos;
+    const auto contar = [&](int feito, int total) { pasos.emplace_back(feito, total); };
+    borrarTodosCuestionarios(segunda, contar);
+    EXPECT_EQ(pasos, (Pasos{{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}));
+    // Inside a transaction there is nothing to compact.
+    pasos.clear();
+    db::enTransaccion(segunda, [&] { borrarTodosCuestionarios(segunda, contar); });
+    EXPECT_EQ(pasos, (Pasos{{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}));
+}
+
 TEST(Borrado, TheSixTablesInOrderAnswersBeforeQuestionnaires) {
     EXPECT_EQ(tablasCuestionarios(),
               (QStringList{"PUNTOS_APTITUDES", "PUNTOS_NOTAS_MEDIAS_ESO", "PUNTOS_NOTAS_MEDIAS_BACHI",

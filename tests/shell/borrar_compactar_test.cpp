@@ -5,6 +5,8 @@
 #include "sesion/BorrarCuestionarios.h"
 #include "support/Filas.h"
 
+#include <QAction>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,6 +52,12 @@ class BorradoCompacto : public EntornoShell {
         return false;
     }
 
+    // What the program runs for "&Borrar cuestionarios...", answered "Aceptar".
+    static void borrar() {
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+        ui::Carga<frmMain>::ensureLoaded().item(QStringLiteral("mnuBorrar"))->trigger();
+    }
+
     static bool borradoSeguro() {
         db::Selection s(gral.gBD, "PRAGMA secure_delete");
         return s.next() && s.integer("secure_delete") != 0;
@@ -59,8 +67,7 @@ class BorradoCompacto : public EntornoShell {
 TEST_F(BorradoCompacto, NingunDatoBorradoQuedaNosBytesDoFicheiro) {
     const bool seguroAntes = borradoSeguro();
     const qint64 antes = QFileInfo(gral.gBD.path()).size();
-    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
+    borrar();
     EXPECT_EQ(cajas().size(), 1u); // the question alone
     EXPECT_FALSE(enFicheiro(kObservacion));
     EXPECT_FALSE(enFicheiro(kHash));
@@ -73,8 +80,7 @@ TEST_F(BorradoCompacto, UnhaCompactacionQueFallaDeixaOBorradoEDio) {
     // A walk still open on the connection keeps the file from being rewritten.
     db::Selection aberta(gral.gBD, "SELECT CENCOD FROM CENTROS");
     ASSERT_TRUE(aberta.next());
-    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
+    borrar();
     ASSERT_EQ(cajas().size(), 2u);
     const ui::CajaMostrada &c = cajas()[1];
     EXPECT_TRUE(c.texto.startsWith(QStringLiteral("Error número: "))) << c.texto.toStdString();
@@ -82,19 +88,21 @@ TEST_F(BorradoCompacto, UnhaCompactacionQueFallaDeixaOBorradoEDio) {
         QStringLiteral(" compactando o ficheiro da base de datos. Os cuestionarios xa están borrados.")))
         << c.texto.toStdString();
     EXPECT_EQ(c.icono, ui::Icono::Exclamacion);
-    EXPECT_EQ(c.titulo, QStringLiteral("Ventá"));
+    EXPECT_EQ(c.titulo, ui::Carga<frmMain>::instancia()->windowTitle());
     EXPECT_EQ(filas("ALUMNOS_FECHAS"), 0);
     EXPECT_EQ(filas("PUNTOS_PROFESIONES"), 0);
     EXPECT_EQ(filas("ALUMNOS"), 1);
 }
 
 TEST_F(BorradoCompacto, DentroDunhaTransaccionAsPaxinasSobrescribense) {
+    // As the merge deletes first, inside its own transaction.
     db::enTransaccion(gral.gBD, [] {
-        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-        EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
+        const Borrado b = borrarCuestionarios();
+        EXPECT_TRUE(b.feito);
+        EXPECT_FALSE(b.erro.has_value());
         EXPECT_TRUE(gral.gBD.enTransaccion());
     });
-    EXPECT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas().size(), 0u);
     EXPECT_EQ(filas("PUNTOS_RESUMEN"), 0);
     EXPECT_FALSE(enFicheiro(kObservacion));
     EXPECT_FALSE(enFicheiro(kHash));

@@ -1,9 +1,16 @@
-// The deletion of every questionnaire: the students stay, and it is all or nothing.
+// The deletion of every questionnaire from the main window's menu: the students stay, it is all
+// or nothing, and its box comes once its progress has gone.
 #include "support/EntornoShell.h"
 
 #include "db/Database.h"
-#include "sesion/BorrarCuestionarios.h"
+#include "model/tablas/Cuestionarios.h"
+#include "support/AvanceVisto.h"
 #include "support/Filas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QProgressDialog>
+#include <sqlite3.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -28,23 +35,30 @@ class Borrado : public EntornoShell {
         centros = filas(QStringLiteral("CENTROS"));
         ASSERT_GT(centros, 0);
     }
+    // What the program runs for "&Borrar cuestionarios...".
+    void borrar() {
+        frmMain &m = ui::Carga<frmMain>::ensureLoaded();
+        titulo = m.windowTitle();
+        m.item(QStringLiteral("mnuBorrar"))->trigger();
+    }
     void esperarIntacto() {
         for (const QString &tabla : tablasCuestionarios())
             EXPECT_EQ(filas(tabla), 2) << tabla.toStdString();
         EXPECT_EQ(filas(QStringLiteral("ALUMNOS")), 2);
     }
     int centros = 0;
+    QString titulo;
 };
 
 } // namespace
 
 TEST_F(Borrado, CancelDeletesNothing) {
     ui::MessageBox::setNextAnswer(ui::Respuesta::Cancelar);
-    EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Cancelado);
+    borrar();
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_EQ(cajas()[0].texto, kPregunta);
     EXPECT_EQ(cajas()[0].icono, ui::Icono::Pregunta);
-    EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Ventá"));
+    EXPECT_EQ(cajas()[0].titulo, titulo);
     EXPECT_TRUE(cajas()[0].pregunta);
     esperarIntacto();
 }
@@ -53,7 +67,7 @@ TEST_F(Borrado, OkEmptiesTheSixTablesAndKeepsTheStudents) {
     gral.gUlt.gAlumno.Nombre = QStringLiteral("Ana");
     gral.gCodigo = QStringLiteral("A1");
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
+    borrar();
     EXPECT_EQ(cajas().size(), 1u); // the question alone
     for (const QString &tabla : tablasCuestionarios())
         EXPECT_EQ(filas(tabla), 0) << tabla.toStdString();
@@ -66,11 +80,11 @@ TEST_F(Borrado, OkEmptiesTheSixTablesAndKeepsTheStudents) {
     // On tables already empty it succeeds silently.
     ui::MessageBox::clearRecord();
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
+    borrar();
     EXPECT_EQ(cajas().size(), 1u);
 }
 
-TEST_F(Borrado, AFailureAtAnyTableDeletesNothingAndShowsOneBox) {
+TEST_F(Borrado, AFailureAtAnyTableDeletesNothingAndShowsOneBoxOnceTheProgressHasGone) {
     for (const QString &falla : tablasCuestionarios()) {
         SCOPED_TRACE(falla.toStdString());
         gral.gBD.exec(
@@ -78,8 +92,9 @@ TEST_F(Borrado, AFailureAtAnyTableDeletesNothingAndShowsOneBox) {
                 "CREATE TRIGGER FALLA BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'bloqueada'); END")
                 .arg(falla));
         ui::MessageBox::clearRecord();
+        AvanceVisto visto;
         ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-        EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Fallido);
+        borrar();
         ASSERT_EQ(cajas().size(), 2u);
         const ui::CajaMostrada &c = cajas()[1];
         EXPECT_TRUE(c.texto.startsWith(QStringLiteral("Error número: "))) << c.texto.toStdString();
@@ -87,22 +102,30 @@ TEST_F(Borrado, AFailureAtAnyTableDeletesNothingAndShowsOneBox) {
             << c.texto.toStdString();
         EXPECT_TRUE(c.texto.contains(QStringLiteral("bloqueada"))) << c.texto.toStdString();
         EXPECT_EQ(c.icono, ui::Icono::Exclamacion);
-        EXPECT_EQ(c.titulo, QStringLiteral("Ventá"));
+        EXPECT_EQ(c.titulo, titulo);
         EXPECT_FALSE(c.pregunta);
+        // The progress showed after the question, and was gone before the error's box.
+        ASSERT_EQ(visto.vistos.size(), 1u);
+        EXPECT_EQ(visto.vistos[0].cajasAntes, 1u);
+        EXPECT_EQ(visto.vistos[0].cajasAoIrse, std::optional<size_t>(1));
+        EXPECT_FALSE(ui::cursorEnEspera());
         esperarIntacto();
         gral.gBD.exec(QStringLiteral("DROP TRIGGER FALLA"));
     }
-    // With the obstacle gone, the same call deletes.
+    // With the obstacle gone, the same menu deletes.
+    ui::MessageBox::clearRecord();
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Borrado);
+    borrar();
+    EXPECT_EQ(cajas().size(), 1u);
     EXPECT_EQ(filas(QStringLiteral("ALUMNOS_FECHAS")), 0);
 }
 
 TEST_F(Borrado, AMissingTableDeletesNothing) {
     gral.gBD.exec(QStringLiteral("DROP TABLE PUNTOS_RESUMEN"));
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
-    EXPECT_EQ(Borrar_Cuestionarios(QStringLiteral("Ventá")), ResultadoBorrado::Fallido);
-    EXPECT_EQ(cajas().size(), 2u);
+    borrar();
+    ASSERT_EQ(cajas().size(), 2u);
+    EXPECT_TRUE(cajas()[1].texto.endsWith(QStringLiteral(" borrando datos dos cuestionario.")));
     for (const QString &tabla : tablasCuestionarios())
         if (tabla != QLatin1String("PUNTOS_RESUMEN"))
             EXPECT_EQ(filas(tabla), 2) << tabla.toStdString();
@@ -116,4 +139,36 @@ TEST_F(Borrado, FromTheMainMenuTheQuestionCarriesTheMainCaption) {
     EXPECT_EQ(cajas()[0].titulo, m.windowTitle());
     EXPECT_EQ(filas(QStringLiteral("ALUMNOS_FECHAS")), 0);
     EXPECT_EQ(filas(QStringLiteral("ALUMNOS")), 2);
+}
+
+TEST_F(Borrado, TheProgressIsThereFromTheFirstTableAndMovesOnTableByTable) {
+    // A trigger on every table reports where the bar stands while that table's rows go; the
+    // dialog's usual delay is left as it is.
+    ASSERT_GT(DialogoAvance::retardo(), 0);
+    static std::vector<std::pair<int, int>> barras; // value, maximum
+    barras.clear();
+    ASSERT_EQ(sqlite3_create_function(
+                  gral.gBD.nativo(), "barra", 0, SQLITE_UTF8, nullptr,
+                  [](sqlite3_context *c, int, sqlite3_value **) {
+                      for (QWidget *w : QApplication::topLevelWidgets())
+                          if (auto *d = qobject_cast<QProgressDialog *>(w); d && d->isVisible())
+                              barras.emplace_back(d->value(), d->maximum());
+                      sqlite3_result_null(c);
+                  },
+                  nullptr, nullptr),
+              SQLITE_OK);
+    for (const QString &tabla : tablasCuestionarios())
+        gral.gBD.exec(
+            QStringLiteral("CREATE TEMP TRIGGER barra_%1 BEFORE DELETE ON %1 BEGIN SELECT barra(); END")
+                .arg(tabla));
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    borrar();
+    // Two rows a table; seven steps: the six tables, then the compaction.
+    ASSERT_EQ(barras.size(), 12u);
+    for (size_t i = 0; i < barras.size(); ++i) {
+        EXPECT_EQ(barras[i].second, 700) << i;
+        EXPECT_EQ(barras[i].first / 100, int(i / 2)) << i << ": " << barras[i].first;
+    }
+    for (const QString &tabla : tablasCuestionarios())
+        EXPECT_EQ(filas(tabla), 0) << tabla.toStdString();
 }

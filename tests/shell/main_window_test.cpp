@@ -256,6 +256,50 @@ TEST_F(VentanaPrincipal, AClosedMainWindowDuringTheDeletionStaysOpenWithoutTheEx
     EXPECT_EQ(DialogoAvance::enCurso(), 0);
 }
 
+TEST_F(VentanaPrincipal, WhatAPersonTypesOrClicksDuringTheDeletionIsDroppedThenNotLeftForAfter) {
+    frmMain &m = principal();
+    gral.gBD.exec(QStringLiteral("INSERT INTO ALUMNOS_FECHAS (CODIGO, FECHA) VALUES ('A1', '2024-03-01')"));
+    QMenuBar *barra = m.menuBar();
+    const QPoint ferramentas =
+        barra->actionGeometry(m.findChild<QMenu *>(QStringLiteral("mnuFerramentas"))->menuAction()).center();
+    // What reaches the program of Alt+A (the "&Arquivo" menu) and of a click on "&Ferramentas",
+    // both from inside the work, and whether the work was still under way.
+    struct Espia : QObject {
+        std::vector<std::pair<QEvent::Type, bool>> vistos;
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress)
+                vistos.emplace_back(e->type(), DialogoAvance::enCurso() > 0);
+            return false;
+        }
+    } espia;
+    AvanceVisto visto;
+    QTimer::singleShot(0, &m, [&] {
+        qApp->installEventFilter(&espia); // ahead of the work's own
+        QTest::keyClick(&m, Qt::Key_A, Qt::AltModifier);
+        QTest::mouseClick(barra, Qt::LeftButton, {}, ferramentas);
+    });
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    m.item(QStringLiteral("mnuBorrar"))->trigger();
+    QCoreApplication::processEvents(); // whatever was left for after the work
+    qApp->removeEventFilter(&espia);
+    // Handled while the work ran, and dropped: no menu opens, then or after.
+    auto vistos = [&](QEvent::Type t, bool enCurso) {
+        return std::count(espia.vistos.begin(), espia.vistos.end(), std::pair(t, enCurso));
+    };
+    EXPECT_GT(vistos(QEvent::KeyPress, true), 0);
+    EXPECT_GT(vistos(QEvent::MouseButtonPress, true), 0);
+    EXPECT_EQ(vistos(QEvent::KeyPress, false) + vistos(QEvent::MouseButtonPress, false), 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(cajas().size(), 1u); // the deletion question alone
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(filas(QStringLiteral("ALUMNOS_FECHAS")), 0);
+    // After the work the same click opens the menu.
+    QTest::mouseClick(barra, Qt::LeftButton, {}, ferramentas);
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    if (QWidget *menu = QApplication::activePopupWidget())
+        menu->close();
+}
+
 TEST_F(VentanaPrincipal, AboutBox) {
     frmMain &m = principal();
     m.item(QStringLiteral("mnuAcerca"))->trigger();

@@ -34,14 +34,65 @@ class Dialogo : public QProgressDialog {
 
 } // namespace
 
-DialogoAvance::DialogoAvance(QWidget *pai, const QString &texto) : pai_(pai), texto_(texto) {
+DialogoAvance::DialogoAvance(QWidget *pai, const QString &texto, bool deContado)
+    : pai_(pai), texto_(texto), deContado_(deContado), modalAntes_(QApplication::activeModalWidget()),
+      senEntrada_(*this) {
     ++vivos();
     reloxo_.start();
     atender();
 }
 
 DialogoAvance::~DialogoAvance() {
+    // What came in since the last look is dropped too, before the windows take input again.
+    if (!enPausa_)
+        QApplication::processEvents();
     --vivos();
+}
+
+DialogoAvance::SenEntrada::SenEntrada(const DialogoAvance &avance) : avance_(avance) {
+    qApp->installEventFilter(this);
+}
+
+bool DialogoAvance::SenEntrada::eventFilter(QObject *, QEvent *e) {
+    return avance_.descartar(e);
+}
+
+bool DialogoAvance::descartar(QEvent *e) const {
+    switch (e->type()) {
+    case QEvent::Shortcut: // sent by the program itself for a key pressed
+    case QEvent::ShortcutOverride:
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        if (!e->spontaneous())
+            return false;
+        break;
+    default:
+        return false;
+    }
+    // A question asked in the middle of the work is a window of its own, and takes its answer.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (enPausa_ || (modal && modal != modalAntes_ && modal != dialogo_.get()))
+        return false;
+    if (e->type() == QEvent::ShortcutOverride)
+        e->accept(); // the key goes to the focus widget, which drops it, and starts no shortcut
+    return true;
 }
 
 int DialogoAvance::enCurso() {
@@ -94,7 +145,7 @@ void DialogoAvance::atender() {
     if (ultimaAtencion_ >= 0 && agora - ultimaAtencion_ < kCadaMs)
         return;
     ultimaAtencion_ = agora;
-    if (!dialogo_ && agora >= retardo()) {
+    if (!dialogo_ && (deContado_ || agora >= retardo())) {
         dialogo_ = std::make_unique<Dialogo>(texto_, pai_);
         dialogo_->setObjectName(QStringLiteral("dlgAvance"));
         if (pai_)
@@ -116,9 +167,10 @@ void DialogoAvance::atender() {
         }
         dialogo_->repaint();
     }
-    // Paints, the dialog's and the windows' behind it; what a person types or clicks waits
-    // until the work has ended.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paints, the dialog's and the windows' behind it, and whatever else the window system sent:
+    // what a person types or clicks is dropped (descartar), and a window's close finds the work
+    // under way. Held back until after the work, a close would ask to leave the program then.
+    QApplication::processEvents();
 }
 
 } // namespace lumven

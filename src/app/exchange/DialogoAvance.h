@@ -1,12 +1,15 @@
 #pragma once
 // What a person sees while a long piece of work runs on the interface's thread: the wait cursor
 // from the start, a progress dialog once the work has lasted a moment, and the windows behind it
-// painted all the while.
+// painted all the while. What the person types or clicks meanwhile, a window's close included,
+// is dropped then, never kept for after the work.
 
 #include "exchange/Avance.h"
 #include "widgets/ui/MessageBox.h"
 
 #include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -18,8 +21,9 @@ namespace lumven {
 class DialogoAvance : public exchange::Avance {
   public:
     // Over `pai` (titled with its caption), reading `texto`. The windows are repainted at once,
-    // so that a pressed button or a box just closed is not left on the screen.
-    DialogoAvance(QWidget *pai, const QString &texto);
+    // so that a pressed button or a box just closed is not left on the screen. `deContado`: the
+    // dialog shows at once, for work whose steps may each last long without telling.
+    DialogoAvance(QWidget *pai, const QString &texto, bool deContado = false);
     ~DialogoAvance() override;
     DialogoAvance(const DialogoAvance &) = delete;
     DialogoAvance &operator=(const DialogoAvance &) = delete;
@@ -50,6 +54,19 @@ class DialogoAvance : public exchange::Avance {
 
   private:
     void atender(); // shows the dialog when due, moves it and lets the windows paint
+    bool descartar(QEvent *e) const;
+
+    // Drops what a person types or clicks while the work runs.
+    class SenEntrada : public QObject {
+      public:
+        explicit SenEntrada(const DialogoAvance &avance);
+
+      protected:
+        bool eventFilter(QObject *o, QEvent *e) override;
+
+      private:
+        const DialogoAvance &avance_;
+    };
 
     ui::CursorEspera espera_;
     QWidget *pai_;
@@ -61,6 +78,9 @@ class DialogoAvance : public exchange::Avance {
     int base_ = 0;
     int sub_ = 0;
     bool enPausa_ = false;
+    bool deContado_;
+    QPointer<QWidget> modalAntes_; // the modal window the work was started from, if any
+    SenEntrada senEntrada_;
 };
 
 } // namespace lumven

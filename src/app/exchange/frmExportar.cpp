@@ -217,10 +217,12 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
     exchange::ListaKavi lista;
     int cargados = 0;
     try {
+        // One bar: the first half while the file is read and cut, the second while it is stored.
         DialogoAvance avance(this, QStringLiteral("Cargando os alumnos..."));
-        lista = exchange::lerListaKavi(ficheiro);
+        exchange::Tramo lectura(avance, 0, 1, 2), gardado(avance, 1, 2, 2);
+        lista = exchange::lerListaKavi(ficheiro, &lectura);
         if (lista.faltas.isEmpty())
-            cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &avance);
+            cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &gardado);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, frase, titulo);
         return;
@@ -247,6 +249,7 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
         return;
     const bool borrar = chkBorrar->isChecked();
     bool feito = false;
+    Borrado borrado;
     try {
         // From "&Aceptar" on, the checks of the other file included.
         DialogoAvance avance(this, QStringLiteral("Cargando os cuestionarios..."));
@@ -258,7 +261,8 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
                 if (!preguntarBorrarCuestionarios(titulo))
                     return true; // the merge goes on without the deletion
             }
-            return borrarCuestionarios(titulo) != ResultadoBorrado::Fallido;
+            borrado = borrarCuestionarios([&avance](int f, int total) { avance.paso(f, total); });
+            return borrado.feito;
         };
         feito = exchange::fusionarCuestionarios(gral.gBD, ficheiro, antes, &avance);
     } catch (const db::DbError &e) {
@@ -268,8 +272,10 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
                               ui::Icono::Stop, QStringLiteral("Abrir base de datos"));
         return;
     }
-    if (!feito)
-        return; // the deletion failed and said so
+    if (!feito) { // the deletion failed: it says so once the progress has gone
+        avisarBorrado(borrado, titulo);
+        return;
+    }
     ui::MessageBox::aviso(
         QStringLiteral("Foron cargados correctamente tódolos datos da base de datos indicada."),
         ui::Icono::Informacion, titulo);

@@ -215,11 +215,15 @@ void frmMain::mnuConResultados_Click() {
 void frmMain::mnuBorrar_Click() {
     if (!preguntarBorrarCuestionarios(windowTitle()))
         return;
-    // The deletion and the compaction of a large file take a while: the wait cursor, and the
-    // progress once they last.
-    DialogoAvance avance(this, QStringLiteral("Borrando os cuestionarios..."));
-    exchange::LatexoSqlite latexo(gral.gBD, &avance);
-    borrarCuestionarios(windowTitle());
+    Borrado borrado;
+    {
+        // The deletion and the compaction of a large file take a while: the wait cursor, and the
+        // progress table by table, shown at once, since a large table goes in one silent step.
+        DialogoAvance avance(this, QStringLiteral("Borrando os cuestionarios..."), true);
+        exchange::LatexoSqlite latexo(gral.gBD, &avance);
+        borrado = borrarCuestionarios([&avance](int feito, int total) { avance.paso(feito, total); });
+    }
+    avisarBorrado(borrado, windowTitle()); // once the progress has gone
 }
 
 void frmMain::mnuMantPasswd_Click() {
@@ -249,7 +253,8 @@ void frmMain::mnuSalir_Click() {
 }
 
 void frmMain::closeEvent(QCloseEvent *e) {
-    // A long piece of work lets paints and closes through: the program ends only after it.
+    // A close asked for while a long piece of work runs is dropped: the work cannot stop halfway,
+    // and the program stays where it was once the work ends.
     if (DialogoAvance::enCurso() > 0) {
         e->ignore();
         return;

@@ -42,26 +42,39 @@ class BorradoSeguro {
 
 } // namespace
 
-std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd) {
+std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd,
+                                                    const std::function<void(int, int)> &paso) {
     // No deleted answer may stay readable in the file. Overwriting every freed page writes the
     // whole file; rewriting the file without them (VACUUM, after the commit) is far quicker. Inside
     // a caller's transaction there is no compacting, so there the pages are overwritten.
     const bool compactar = !bd.enTransaccion();
+    const QStringList &tablas = tablasCuestionarios();
+    const int pasos = int(tablas.size()) + (compactar ? 1 : 0);
+    auto contar = [&](int feito) {
+        if (paso)
+            paso(feito, pasos);
+    };
     {
         const BorradoSeguro seguro(bd, !compactar);
         db::enTransaccion(bd, [&] {
-            for (const QString &tabla : tablasCuestionarios())
-                bd.exec(QStringLiteral("DELETE FROM ") + tabla);
+            // A whole table goes in one step of the engine, which reports nothing while it runs.
+            for (int i = 0; i < tablas.size(); ++i) {
+                contar(i);
+                bd.exec(QStringLiteral("DELETE FROM ") + tablas[i]);
+            }
         });
     }
+    std::optional<db::DbError> sinCompactar;
     if (compactar) {
+        contar(pasos - 1);
         try {
             bd.exec(QStringLiteral("VACUUM"));
         } catch (const db::DbError &e) {
-            return e;
+            sinCompactar = e;
         }
     }
-    return std::nullopt;
+    contar(pasos);
+    return sinCompactar;
 }
 
 } // namespace lumven

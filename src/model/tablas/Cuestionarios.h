@@ -4,6 +4,7 @@
 #include "db/Database.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace lumven {
@@ -16,6 +17,8 @@ const QStringList &tablasCuestionarios();
 // then nothing is deleted. After the commit the file is compacted, so that nothing deleted stays
 // readable in it; a compaction that fails (a full disk) leaves the deletion done and is returned.
 // Called inside a transaction, the freed pages are overwritten instead and nothing is compacted.
-std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd);
+// `paso(feito, total)` is told before each table and before the compaction, and at the end.
+std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd,
+                                                    const std::function<void(int, int)> &paso = {});
 
 } // namespace lumven
