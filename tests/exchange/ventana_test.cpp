@@ -6,6 +6,10 @@
 #include "support/AvanceVisto.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QSpontaneKeyEvent>
+#include <QTimer>
+#include <optional>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -202,4 +206,28 @@ TEST_F(Ventana, EveryOperationShowsItsProgressFromAceptarUnderTheWaitCursor) {
         EXPECT_TRUE(sinAvance());
         ui::Carga<frmExportar>::unload();
     }
+}
+
+TEST_F(Ventana, AWindowManagersCloseDuringTheWorkIsRefusedAndTheWorkEndsAsUsual) {
+    // Sent as the window manager's close button sends it, at the work's first look at the
+    // windows, before its dialog shows: the window is not unloaded under its own work.
+    escribir(QStringLiteral("boa.txt"), "1,Un,Uno,Ana,,D,E\n2,Dous,Dos,Bea,,D,E\n");
+    frmExportar &v = ventana(5);
+    int enCurso = 0;
+    std::optional<bool> aceptado;
+    QTimer::singleShot(0, &v, [&] {
+        enCurso = DialogoAvance::enCurso();
+        QCloseEvent pechar;
+        QSpontaneKeyEvent::setSpontaneous(&pechar);
+        QApplication::sendEvent(v.windowHandle(), &pechar);
+        aceptado = pechar.isAccepted();
+    });
+    aceptar(v, QStringLiteral("boa"));
+    EXPECT_EQ(enCurso, 1);
+    EXPECT_EQ(aceptado, std::optional<bool>(false));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_TRUE(cajas()[0].texto.startsWith(QStringLiteral("Foron cargados 2 alumnos")));
+    EXPECT_EQ(DialogoAvance::enCurso(), 0);
+    EXPECT_FALSE(aberta()); // closed by the import's own end
+    EXPECT_EQ(filas(QStringLiteral("ALUMNOS")), 2);
 }
