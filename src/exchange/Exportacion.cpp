@@ -18,7 +18,8 @@ namespace lumven::exchange {
 
 namespace {
 
-constexpr int kErrEnUso = 3045; // the file is in use (the open database itself)
+constexpr int kErrEnUso = 3045;  // the file is in use (the open database itself)
+constexpr int kErrDanada = 3049; // the engine finds the file damaged
 
 // The file a statement worked on, named in a failure's description.
 db::DbError conFicheiro(const db::DbError &e, const QString &ruta) {
@@ -42,6 +43,30 @@ void anonimizar(db::Database &copia) {
     esquema::plegarPendientes(copia);
     copia.exec(QStringLiteral("UPDATE ALUMNOS_FECHAS SET PASSWORD = ?"), {QString("")});
     copia.exec(QStringLiteral("DELETE FROM PASSWORD"));
+}
+
+// The engine's quick check of a finished copy, before it takes the target's place: a page of the
+// open database in the wrong place reads without error and would be copied as it is. Damage
+// found is the open database's (noted, so that its close leaves it to be checked in full).
+void comprobarCopia(db::Database &db, const QString &ruta, const QString &destino) {
+    QString resultado;
+    try {
+        db::Database copia;
+        copia.open(ruta);
+        db::Selection s(copia, QStringLiteral("PRAGMA quick_check(1)"));
+        resultado = s.next() ? s.text(QStringLiteral("quick_check")) : QString();
+    } catch (const db::DbError &e) {
+        if (!db::esDano(e))
+            throw conFicheiro(e, destino);
+        resultado = e.description;
+    }
+    if (resultado == QLatin1String("ok"))
+        return;
+    db.notarDano();
+    throw db::DbError(kErrDanada,
+                      QStringLiteral("No se puede escribir el archivo '%1': la copia de la base de datos "
+                                     "'%2' está dañada: %3")
+                          .arg(destino, db.path(), resultado));
 }
 
 } // namespace
@@ -89,8 +114,13 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
             }
             copia.close();
         }
+        comprobarCopia(db, temporal.ruta(), destino);
         temporal.substituir(destino);
         paso(pasos);
+    } catch (const db::DbError &e) {
+        if (db::esDano(e)) // met in the open database or in a copy of it
+            db.notarDano();
+        throw;
     } catch (const std::runtime_error &e) {
         throw db::DbError(db::kErrOpen, QString::fromStdString(e.what()));
     }
