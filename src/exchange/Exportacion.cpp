@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
+#include <algorithm>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,6 +70,28 @@ void comprobarCopia(db::Database &db, const QString &ruta, const QString &destin
                       QStringLiteral("No se puede escribir el archivo '%1': la copia de la base de datos "
                                      "'%2' está dañada: %3")
                           .arg(destino, db.path(), resultado));
+}
+
+// Whether a file is a database of this program (its accounts, students, questionnaires and
+// summaries), read as it stands without writing anything.
+bool baseDeLumven(const QString &ruta) {
+    const QByteArray uri =
+        (QUrl::fromLocalFile(ruta).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro&immutable=1"))
+            .toUtf8();
+    sqlite3 *h = nullptr;
+    bool si = false;
+    if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(h,
+                               "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                               "('PASSWORD', 'ALUMNOS', 'ALUMNOS_FECHAS', 'PUNTOS_RESUMEN')",
+                               -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            si = sqlite3_column_int(st, 0) == 4;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return si;
 }
 
 } // namespace
@@ -141,6 +166,12 @@ void limparRestosExportacion(const QString &carpetaDatos) {
         const QStringList dentro =
             d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (dentro.isEmpty() || !copia.contains(QSet<QString>(dentro.begin(), dentro.end())))
+            continue;
+        // Only a copy of a database of this program that no process has locked.
+        const QString base = d.filePath(QStringLiteral("copia.mdb"));
+        if (!baseDeLumven(base) || !std::all_of(dentro.begin(), dentro.end(), [&](const QString &f) {
+                return files::libreDeBloqueos(d.filePath(f));
+            }))
             continue;
         for (const QString &f : dentro)
             QFile::remove(d.filePath(f));

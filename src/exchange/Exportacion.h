@@ -26,7 +26,8 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
 
 // At start: removes what exports killed in an earlier run left in the data folder, and the
 // private copies that earlier versions blanked in the temporary folder ("LUMVEN-XXXXXX" folders
-// of the user holding only "copia.mdb" and its journal).
+// of the user holding only "copia.mdb", a database of this program, and its journal, none of
+// them locked).
 void limparRestosExportacion(const QString &carpetaDatos);
 
 } // namespace lumven::exchange

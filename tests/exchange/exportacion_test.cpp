@@ -10,6 +10,8 @@
 #include <QDirIterator>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -60,6 +62,33 @@ class Exportacion : public Intercambio {
     }
     std::map<QString, QStringList> orixinal;
 };
+
+// Runs an export of the open database in a child process that is killed (SIGKILL) when the
+// export tells step `en`; true when it died so.
+bool exportacionMatada(const QString &destino, bool anonima, int en) {
+    std::fflush(nullptr);
+    const pid_t fillo = ::fork();
+    if (fillo < 0)
+        return false;
+    if (fillo == 0) {
+        struct Matar : exchange::Avance {
+            int en = 0;
+            void paso(int feito, int) override {
+                if (feito == en)
+                    ::kill(::getpid(), SIGKILL);
+            }
+        } matar;
+        matar.en = en;
+        try {
+            exchange::exportarBaseDatos(gral.gBD, destino, anonima, &matar);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int estado = 0;
+    ::waitpid(fillo, &estado, 0);
+    return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+}
 
 } // namespace
 
@@ -166,24 +195,50 @@ TEST_F(Exportacion, TheBlankingIsDoneInAPrivateCopyBesideTheDatabaseThatGoesOnEv
 
 TEST_F(Exportacion, WhatAKilledExportLeftIsRemovedByTheNextOneAndNothingElse) {
     const QString datos = fresh->dataDir();
-    // An export under way in the same folder keeps its file.
-    const files::FicheroTemporal enCurso(pasta.path());
+    // Files people named, in both folders: each stays, whatever it holds.
+    const QStringList daPersoa = {".lumven-abc123.tmp", ".lumven-Ab12Cd.tmp-journal", ".lumven-Ab12Cd.txt",
+                                  ".lumven-AbCdEfGh01234567.tmp", "lumven-Ab12Cd.tmp"};
     for (const QString &carpeta : {pasta.path(), datos})
-        for (const char *n :
-             {".lumven-Ab12Cd.tmp", ".lumven-Ab12Cd.tmp-journal", ".lumven-zz99ZZ.tmp-journal",
-              ".lumven-Ab12Cd.txt", ".lumven-Ab12Cde.tmp", "lumven-Ab12Cd.tmp"}) {
-            QFile f(carpeta + QLatin1Char('/') + QLatin1String(n));
+        for (const QString &n : daPersoa) {
+            QFile f(carpeta + QLatin1Char('/') + n);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("resto");
+            f.write("as notas de alguén\n");
         }
-    exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("copia.mdb")), false);
-    const QStringList quedan = {".lumven-Ab12Cd.txt", ".lumven-Ab12Cde.tmp", "lumven-Ab12Cd.tmp"};
-    QStringList naPasta = quedan + QStringList{QFileInfo(enCurso.ruta()).fileName(), "copia.mdb"};
-    naPasta.sort();
-    EXPECT_EQ(ficheirosPasta(), naPasta);
-    QStringList enDatos =
-        QDir(datos).entryList({QStringLiteral("*lumven-*")}, QDir::Files | QDir::Hidden, QDir::Name);
-    EXPECT_EQ(enDatos, quedan);
+    struct Caso {
+        const char *que;
+        bool anonima;
+        int en; // the step the export has told when it is killed
+    };
+    const Caso casos[] = {
+        {"a complete export killed before its copy", false, 0},
+        {"an anonymous export killed with the names copied beside the database", true, 1},
+        {"an anonymous export killed with its private copy blanked", true, 2},
+    };
+    const auto restos = [](const QString &carpeta) {
+        QStringList r = QDir(carpeta).entryList({QStringLiteral(".lumven-*")}, QDir::Files | QDir::Hidden);
+        r.sort();
+        return r;
+    };
+    QStringList quedan = daPersoa.filter(QStringLiteral(".lumven-"));
+    quedan.sort();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(exportacionMatada(en(QStringLiteral("copia.mdb")), c.anonima, c.en));
+        EXPECT_EQ(restos(pasta.path()).size(), quedan.size() + 1); // what the kill left beside the target
+        EXPECT_EQ(restos(datos).size(), quedan.size() + (c.anonima ? 1 : 0));
+
+        // An export under way in the same folder keeps its file.
+        const files::FicheroTemporal enCurso(pasta.path());
+        exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("copia.mdb")), false);
+        QStringList naPasta = quedan + QStringList{QFileInfo(enCurso.ruta()).fileName()};
+        naPasta.sort();
+        EXPECT_EQ(restos(pasta.path()), naPasta);
+        EXPECT_EQ(restos(datos), quedan);
+    }
+    for (const QString &carpeta : {pasta.path(), datos})
+        for (const QString &n : daPersoa)
+            EXPECT_EQ(ler(carpeta + QLatin1Char('/') + n), QByteArray("as notas de alguén\n"))
+                << n.toStdString();
 }
 
 TEST_F(Exportacion, AnonymousExportOfADatabaseWithoutStudents) {
