@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <future>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -48,28 +49,46 @@ void anonimizar(db::Database &copia) {
     copia.exec(QStringLiteral("DELETE FROM PASSWORD"));
 }
 
-// The engine's quick check of a finished copy, before it takes the target's place: a page of the
-// open database in the wrong place reads without error and would be copied as it is. Damage
-// found is the open database's (noted, so that its close leaves it to be checked in full).
-void comprobarCopia(db::Database &db, const QString &ruta, const QString &destino) {
+// The engine's quick check of the open database's file, on a connection of its own, so that it
+// runs beside the copy: a page in the wrong place reads without an error and would be copied as
+// it is. The first line of the check's answer ("ok" for a sound file), or the engine's failure.
+struct Comprobacion {
     QString resultado;
-    try {
-        db::Database copia;
-        copia.open(ruta);
-        db::Selection s(copia, QStringLiteral("PRAGMA quick_check(1)"));
-        resultado = s.next() ? s.text(QStringLiteral("quick_check")) : QString();
-    } catch (const db::DbError &e) {
-        if (!db::esDano(e))
-            throw conFicheiro(e, destino);
-        resultado = e.description;
+    int codigo = 0; // the engine's code when the check itself failed
+};
+
+Comprobacion comprobarFicheiro(const QString &ruta) {
+    Comprobacion c;
+    sqlite3 *h = nullptr;
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_open_v2(ruta.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 1000);
+        rc = sqlite3_prepare_v2(h, "PRAGMA quick_check(1)", -1, &st, nullptr);
     }
-    if (resultado == QLatin1String("ok"))
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        c.resultado = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    } else {
+        c.codigo = rc;
+        c.resultado = QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(rc));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return c;
+}
+
+// The check's answer taken before the copy replaces the target. Damage is the open database's:
+// noted, so that its close leaves it to be checked in full.
+void comprobado(db::Database &db, const Comprobacion &c, const QString &destino) {
+    if (c.codigo == 0 && c.resultado == QLatin1String("ok"))
         return;
+    if (c.codigo != 0 && !db::esDano(db::DbError(c.codigo, c.resultado)))
+        throw db::DbError(c.codigo, QStringLiteral("'%1': %2").arg(db.path(), c.resultado));
     db.notarDano();
     throw db::DbError(kErrDanada,
-                      QStringLiteral("No se puede escribir el archivo '%1': la copia de la base de datos "
-                                     "'%2' está dañada: %3")
-                          .arg(destino, db.path(), resultado));
+                      QStringLiteral("No se puede escribir el archivo '%1': la base de datos '%2' "
+                                     "está dañada: %3")
+                          .arg(destino, db.path(), c.resultado));
 }
 
 // Whether a file is a database of this program (its accounts, students, questionnaires and
@@ -116,6 +135,8 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
         files::limparRestos(carpetaDestino);
         files::limparRestos(carpetaDatos);
         files::FicheroTemporal temporal(carpetaDestino);
+        // Waited for on every path when it goes.
+        std::future<Comprobacion> comprobacion = std::async(std::launch::async, comprobarFicheiro, db.path());
         paso(0);
         if (!anonima) {
             LatexoSqlite latexo(db, avance);
@@ -139,7 +160,7 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
             }
             copia.close();
         }
-        comprobarCopia(db, temporal.ruta(), destino);
+        comprobado(db, comprobacion.get(), destino);
         temporal.substituir(destino);
         paso(pasos);
     } catch (const db::DbError &e) {

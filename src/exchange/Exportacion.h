@@ -17,9 +17,10 @@ void comprobarDestino(db::Database &db, const QString &destino);
 // identity-card number, surnames and name, its questionnaires no password and PASSWORD no
 // row; the blanking is done in a private copy beside the open database that only the user can
 // read, and no file with the real names ever reaches the target's folder. What an export killed
-// earlier left in either folder goes first (files::limparRestos). The finished copy passes the
-// engine's quick check before it replaces the target: a copy found damaged throws DbError 3049
-// naming the damage, and the open database is noted as damaged (db::Database::notarDano).
+// earlier left in either folder goes first (files::limparRestos). The open database's file passes
+// the engine's quick check, run on a connection of its own beside the copy, before the copy
+// replaces the target: damage found throws DbError 3049 naming it, and the open database is
+// noted as damaged (db::Database::notarDano).
 // A failure throws DbError naming the file; then no temporary file is left and an old target
 // is as it was.
 void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, Avance *avance = nullptr);

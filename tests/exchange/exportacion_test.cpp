@@ -302,7 +302,7 @@ TEST_F(Exportacion, ADamagedCopyIsNeverDoneAndTheCloseLeavesTheFileToBeCheckedWh
         EXPECT_EQ(cajas()[1].titulo, anonima ? kAnonima : kCompleta);
         const QString texto = cajas()[1].texto;
         const QString inicio = QStringLiteral("Error número: 3049, No se puede escribir el archivo '%1': la "
-                                              "copia de la base de datos '%2' está dañada: ")
+                                              "base de datos '%2' está dañada: ")
                                    .arg(en(QStringLiteral("vella.mdb")), ruta);
         EXPECT_TRUE(texto.startsWith(inicio)) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral(" out of order")))
