@@ -23,6 +23,12 @@ namespace {
 
 constexpr int kSqliteConstraint = 19; // SQLITE_CONSTRAINT
 constexpr int kSqliteNotADb = 26;     // SQLITE_NOTADB
+constexpr int kSqliteCorrupt = 11;    // SQLITE_CORRUPT
+
+// The engine's answer that a file is damaged (extended codes carry the primary one in their low byte).
+bool codigoDano(int rc) {
+    return rc > 0 && ((rc & 0xff) == kSqliteCorrupt || (rc & 0xff) == kSqliteNotADb);
+}
 
 // The engine's failure as a DbError: duplicates and foreign files get our own numbers,
 // anything else keeps the engine's code and text.
@@ -42,8 +48,10 @@ DbError fromSqlError(const QSqlError &e, const QString &context = QString()) {
     return DbError(native > 0 ? native : kErrStatement, d);
 }
 
-// The same for a failure met through the engine's own calls.
-DbError fromEngine(sqlite3 *h, int rc) {
+// The same for a failure met through the engine's own calls on a connection of `db`.
+DbError fromEngine(Database &db, sqlite3 *h, int rc) {
+    if (codigoDano(rc))
+        db.notarDano();
     const QString text = QString::fromUtf8(sqlite3_errmsg(h));
     const int primary = rc & 0xff;
     if (primary == kSqliteConstraint && text.contains("UNIQUE", Qt::CaseInsensitive))
@@ -81,6 +89,17 @@ QSqlQuery run(QSqlDatabase &qdb, const QString &sql, const QVariantList &params,
     if (!q.exec())
         throw fromSqlError(q.lastError());
     return q;
+}
+
+// The same on a database's connection, which notes the damage the engine answered.
+QSqlQuery run(Database &db, const QString &sql, const QVariantList &params, bool forwardOnly = true) {
+    try {
+        return run(db.handle(), sql, params, forwardOnly);
+    } catch (const DbError &e) {
+        if (esDano(e))
+            db.notarDano();
+        throw;
+    }
 }
 
 // --- functions registered on every connection ---
@@ -161,6 +180,11 @@ int sqlCollation(void *, int n1, const void *s1, int n2, const void *s2) {
 std::atomic<int> connectionCounter{0};
 
 } // namespace
+
+bool esDano(const DbError &e) {
+    // The engine's codes, extended ones included, are below 1024; ours are not.
+    return e.number == kErrNotDatabase || (e.number < 1024 && codigoDano(e.number));
+}
 
 // --- dates and text folding ---
 
@@ -340,6 +364,7 @@ void Database::finalizarPreparadas() {
 void Database::close() {
     tables_.clear();
     depth_ = 0;
+    danoVisto_ = false;
     finalizarPreparadas();
     if (connName_.isEmpty())
         return;
@@ -362,7 +387,7 @@ QSqlDatabase &Database::handle() {
 int Database::exec(const QString &sql, const QVariantList &params) {
     static const QRegularExpression ddl("^\\s*(CREATE|DROP|ALTER)\\b",
                                         QRegularExpression::CaseInsensitiveOption);
-    QSqlQuery q = run(qdb_, sql, params);
+    QSqlQuery q = run(*this, sql, params);
     if (ddl.match(sql).hasMatch())
         tables_.clear(); // the schema changed: read it again when next asked
     return q.numRowsAffected();
@@ -376,6 +401,8 @@ void Database::execScript(const QString &sql) {
     char *err = nullptr;
     const int rc = sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
+        if (codigoDano(rc))
+            notarDano();
         const QString d = err ? QString::fromUtf8(err) : QString("error %1").arg(rc);
         sqlite3_free(err);
         throw DbError(rc, d);
@@ -438,13 +465,13 @@ const TableInfo &Database::tableInfo(const QString &table) {
         return it->second;
 
     QSqlQuery t =
-        run(qdb_, "SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) = ?", {wanted});
+        run(*this, "SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) = ?", {wanted});
     if (!t.next())
         throw DbError(kErrNoTable, "No se encuentra la tabla '" + table + "'.");
     TableInfo info;
     info.name = t.value(0).toString();
 
-    QSqlQuery cols = run(qdb_, "SELECT name, type FROM pragma_table_info(?)", {info.name});
+    QSqlQuery cols = run(*this, "SELECT name, type FROM pragma_table_info(?)", {info.name});
     while (cols.next()) {
         const QString name = cols.value(0).toString();
         const QString type = cols.value(1).toString().toUpper();
@@ -456,7 +483,7 @@ const TableInfo &Database::tableInfo(const QString &table) {
     }
 
     // The unique index PrimaryKey_<TABLE> (index names are per file, hence the suffix).
-    QSqlQuery idx = run(qdb_, "SELECT name, \"unique\" FROM pragma_index_list(?)", {info.name});
+    QSqlQuery idx = run(*this, "SELECT name, \"unique\" FROM pragma_index_list(?)", {info.name});
     QString indexName;
     while (idx.next()) {
         const QString n = idx.value(0).toString();
@@ -465,7 +492,7 @@ const TableInfo &Database::tableInfo(const QString &table) {
             indexName = n;
     }
     if (!indexName.isEmpty()) {
-        QSqlQuery k = run(qdb_, "SELECT name FROM pragma_index_info(?) ORDER BY seqno", {indexName});
+        QSqlQuery k = run(*this, "SELECT name FROM pragma_index_info(?) ORDER BY seqno", {indexName});
         while (k.next())
             info.keys << k.value(0).toString();
     }
@@ -564,7 +591,7 @@ Preparada::Preparada(Database &db, const QString &sql) : db_(&db), sql_(sql) {
     if (rc != SQLITE_OK) {
         sqlite3_finalize(st_);
         st_ = nullptr;
-        throw fromEngine(h, rc);
+        throw fromEngine(db, h, rc);
     }
     db.preparadas_.insert(st_);
 }
@@ -657,7 +684,7 @@ void Preparada::bind(const QVariantList &params) {
                                          .arg(sqlite3_bind_parameter_count(s))
                                          .arg(params.size()));
     if (rc != SQLITE_OK)
-        throw fromEngine(sqlite3_db_handle(s), rc);
+        throw fromEngine(*db_, sqlite3_db_handle(s), rc);
 }
 
 bool Preparada::step() {
@@ -667,7 +694,7 @@ bool Preparada::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const DbError e = fromEngine(sqlite3_db_handle(s), sqlite3_errcode(sqlite3_db_handle(s)));
+    const DbError e = fromEngine(*db_, sqlite3_db_handle(s), sqlite3_errcode(sqlite3_db_handle(s)));
     sqlite3_reset(s);
     throw e;
 }
@@ -773,7 +800,7 @@ int Selection::count() {
     QString inner = sql_.trimmed();
     while (inner.endsWith(';'))
         inner.chop(1);
-    QSqlQuery q = run(db_.handle(), "SELECT COUNT(*) FROM (" + inner + ")", params_);
+    QSqlQuery q = run(db_, "SELECT COUNT(*) FROM (" + inner + ")", params_);
     return q.next() ? q.value(0).toInt() : 0;
 }
 

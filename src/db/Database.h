@@ -49,6 +49,10 @@ enum ErrorNumber {
     kErrTransaction = 3246,  // commit or rollback without a transaction
 };
 
+// Whether a failure is the engine's answer that a file is damaged: malformed, corrupt, or no
+// database at all.
+bool esDano(const DbError &e);
+
 // Dates travel as "dd/mm/yyyy" and are stored as ISO "yyyy-mm-dd".
 // An impossible date gives nullopt; never read month first.
 std::optional<QString> fechaAIso(const QString &ddmmyyyy);
@@ -119,6 +123,12 @@ class Database {
     // The schema of a table (cached per connection); throws kErrNoTable.
     const TableInfo &tableInfo(const QString &table);
 
+    // Whether damage has been met since the file was opened: the engine answered a statement of
+    // this connection that a file is malformed or corrupt, or notarDano() was told of damage
+    // found otherwise (in a copy of the file).
+    bool danoVisto() const { return danoVisto_; }
+    void notarDano() { danoVisto_ = true; }
+
   private:
     friend class Preparada;
     void connect(const QString &path);
@@ -127,6 +137,7 @@ class Database {
     QString connName_;
     QString path_;
     int depth_ = 0;
+    bool danoVisto_ = false;
     std::map<QString, TableInfo> tables_;
     // Statements prepared once per connection: the free ones by their text, and every one made,
     // finalized when the connection closes (a new connection has a new generation).

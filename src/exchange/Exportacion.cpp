@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
+#include <algorithm>
+#include <future>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +22,8 @@ namespace lumven::exchange {
 
 namespace {
 
-constexpr int kErrEnUso = 3045; // the file is in use (the open database itself)
+constexpr int kErrEnUso = 3045;  // the file is in use (the open database itself)
+constexpr int kErrDanada = 3049; // the engine finds the file damaged
 
 // The file a statement worked on, named in a failure's description.
 db::DbError conFicheiro(const db::DbError &e, const QString &ruta) {
@@ -44,6 +49,70 @@ void anonimizar(db::Database &copia) {
     copia.exec(QStringLiteral("DELETE FROM PASSWORD"));
 }
 
+// The engine's quick check of the open database's file, on a connection of its own, so that it
+// runs beside the copy: a page in the wrong place reads without an error and would be copied as
+// it is. The first line of the check's answer ("ok" for a sound file), or the engine's failure.
+struct Comprobacion {
+    QString resultado;
+    int codigo = 0; // the engine's code when the check itself failed
+};
+
+Comprobacion comprobarFicheiro(const QString &ruta) {
+    Comprobacion c;
+    sqlite3 *h = nullptr;
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_open_v2(ruta.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 1000);
+        rc = sqlite3_prepare_v2(h, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    }
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        c.resultado = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    } else {
+        c.codigo = rc;
+        c.resultado = QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(rc));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return c;
+}
+
+// The check's answer taken before the copy replaces the target. Damage is the open database's:
+// noted, so that its close leaves it to be checked in full.
+void comprobado(db::Database &db, const Comprobacion &c, const QString &destino) {
+    if (c.codigo == 0 && c.resultado == QLatin1String("ok"))
+        return;
+    if (c.codigo != 0 && !db::esDano(db::DbError(c.codigo, c.resultado)))
+        throw db::DbError(c.codigo, QStringLiteral("'%1': %2").arg(db.path(), c.resultado));
+    db.notarDano();
+    throw db::DbError(kErrDanada,
+                      QStringLiteral("No se puede escribir el archivo '%1': la base de datos '%2' "
+                                     "está dañada: %3")
+                          .arg(destino, db.path(), c.resultado));
+}
+
+// Whether a file is a database of this program (its accounts, students, questionnaires and
+// summaries), read as it stands without writing anything.
+bool baseDeLumven(const QString &ruta) {
+    const QByteArray uri =
+        (QUrl::fromLocalFile(ruta).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro&immutable=1"))
+            .toUtf8();
+    sqlite3 *h = nullptr;
+    bool si = false;
+    if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(h,
+                               "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                               "('PASSWORD', 'ALUMNOS', 'ALUMNOS_FECHAS', 'PUNTOS_RESUMEN')",
+                               -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            si = sqlite3_column_int(st, 0) == 4;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return si;
+}
+
 } // namespace
 
 void comprobarDestino(db::Database &db, const QString &destino) {
@@ -66,6 +135,8 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
         files::limparRestos(carpetaDestino);
         files::limparRestos(carpetaDatos);
         files::FicheroTemporal temporal(carpetaDestino);
+        // Waited for on every path when it goes.
+        std::future<Comprobacion> comprobacion = std::async(std::launch::async, comprobarFicheiro, db.path());
         paso(0);
         if (!anonima) {
             LatexoSqlite latexo(db, avance);
@@ -89,8 +160,13 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
             }
             copia.close();
         }
+        comprobado(db, comprobacion.get(), destino);
         temporal.substituir(destino);
         paso(pasos);
+    } catch (const db::DbError &e) {
+        if (db::esDano(e)) // met in the open database or in a copy of it
+            db.notarDano();
+        throw;
     } catch (const std::runtime_error &e) {
         throw db::DbError(db::kErrOpen, QString::fromStdString(e.what()));
     }
@@ -111,6 +187,12 @@ void limparRestosExportacion(const QString &carpetaDatos) {
         const QStringList dentro =
             d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (dentro.isEmpty() || !copia.contains(QSet<QString>(dentro.begin(), dentro.end())))
+            continue;
+        // Only a copy of a database of this program that no process has locked.
+        const QString base = d.filePath(QStringLiteral("copia.mdb"));
+        if (!baseDeLumven(base) || !std::all_of(dentro.begin(), dentro.end(), [&](const QString &f) {
+                return files::libreDeBloqueos(d.filePath(f));
+            }))
             continue;
         for (const QString &f : dentro)
             QFile::remove(d.filePath(f));

@@ -2,12 +2,16 @@
 // renamed into place, the open database never closed.
 #include "support/Intercambio.h"
 
+#include "app/shell/Arranque.h"
+#include "app/shell/ComprobacionBD.h"
 #include "exchange/Exportacion.h"
 #include "exchange/SubstitucionSegura.h"
 
 #include <QDirIterator>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -58,6 +62,33 @@ class Exportacion : public Intercambio {
     }
     std::map<QString, QStringList> orixinal;
 };
+
+// Runs an export of the open database in a child process that is killed (SIGKILL) when the
+// export tells step `en`; true when it died so.
+bool exportacionMatada(const QString &destino, bool anonima, int en) {
+    std::fflush(nullptr);
+    const pid_t fillo = ::fork();
+    if (fillo < 0)
+        return false;
+    if (fillo == 0) {
+        struct Matar : exchange::Avance {
+            int en = 0;
+            void paso(int feito, int) override {
+                if (feito == en)
+                    ::kill(::getpid(), SIGKILL);
+            }
+        } matar;
+        matar.en = en;
+        try {
+            exchange::exportarBaseDatos(gral.gBD, destino, anonima, &matar);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int estado = 0;
+    ::waitpid(fillo, &estado, 0);
+    return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+}
 
 } // namespace
 
@@ -164,24 +195,50 @@ TEST_F(Exportacion, TheBlankingIsDoneInAPrivateCopyBesideTheDatabaseThatGoesOnEv
 
 TEST_F(Exportacion, WhatAKilledExportLeftIsRemovedByTheNextOneAndNothingElse) {
     const QString datos = fresh->dataDir();
-    // An export under way in the same folder keeps its file.
-    const files::FicheroTemporal enCurso(pasta.path());
+    // Files people named, in both folders: each stays, whatever it holds.
+    const QStringList daPersoa = {".lumven-abc123.tmp", ".lumven-Ab12Cd.tmp-journal", ".lumven-Ab12Cd.txt",
+                                  ".lumven-AbCdEfGh01234567.tmp", "lumven-Ab12Cd.tmp"};
     for (const QString &carpeta : {pasta.path(), datos})
-        for (const char *n :
-             {".lumven-Ab12Cd.tmp", ".lumven-Ab12Cd.tmp-journal", ".lumven-zz99ZZ.tmp-journal",
-              ".lumven-Ab12Cd.txt", ".lumven-Ab12Cde.tmp", "lumven-Ab12Cd.tmp"}) {
-            QFile f(carpeta + QLatin1Char('/') + QLatin1String(n));
+        for (const QString &n : daPersoa) {
+            QFile f(carpeta + QLatin1Char('/') + n);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("resto");
+            f.write("as notas de alguén\n");
         }
-    exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("copia.mdb")), false);
-    const QStringList quedan = {".lumven-Ab12Cd.txt", ".lumven-Ab12Cde.tmp", "lumven-Ab12Cd.tmp"};
-    QStringList naPasta = quedan + QStringList{QFileInfo(enCurso.ruta()).fileName(), "copia.mdb"};
-    naPasta.sort();
-    EXPECT_EQ(ficheirosPasta(), naPasta);
-    QStringList enDatos =
-        QDir(datos).entryList({QStringLiteral("*lumven-*")}, QDir::Files | QDir::Hidden, QDir::Name);
-    EXPECT_EQ(enDatos, quedan);
+    struct Caso {
+        const char *que;
+        bool anonima;
+        int en; // the step the export has told when it is killed
+    };
+    const Caso casos[] = {
+        {"a complete export killed before its copy", false, 0},
+        {"an anonymous export killed with the names copied beside the database", true, 1},
+        {"an anonymous export killed with its private copy blanked", true, 2},
+    };
+    const auto restos = [](const QString &carpeta) {
+        QStringList r = QDir(carpeta).entryList({QStringLiteral(".lumven-*")}, QDir::Files | QDir::Hidden);
+        r.sort();
+        return r;
+    };
+    QStringList quedan = daPersoa.filter(QStringLiteral(".lumven-"));
+    quedan.sort();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(exportacionMatada(en(QStringLiteral("copia.mdb")), c.anonima, c.en));
+        EXPECT_EQ(restos(pasta.path()).size(), quedan.size() + 1); // what the kill left beside the target
+        EXPECT_EQ(restos(datos).size(), quedan.size() + (c.anonima ? 1 : 0));
+
+        // An export under way in the same folder keeps its file.
+        const files::FicheroTemporal enCurso(pasta.path());
+        exchange::exportarBaseDatos(gral.gBD, en(QStringLiteral("copia.mdb")), false);
+        QStringList naPasta = quedan + QStringList{QFileInfo(enCurso.ruta()).fileName()};
+        naPasta.sort();
+        EXPECT_EQ(restos(pasta.path()), naPasta);
+        EXPECT_EQ(restos(datos), quedan);
+    }
+    for (const QString &carpeta : {pasta.path(), datos})
+        for (const QString &n : daPersoa)
+            EXPECT_EQ(ler(carpeta + QLatin1Char('/') + n), QByteArray("as notas de alguén\n"))
+                << n.toStdString();
 }
 
 TEST_F(Exportacion, AnonymousExportOfADatabaseWithoutStudents) {
@@ -194,6 +251,88 @@ TEST_F(Exportacion, AnonymousExportOfADatabaseWithoutStudents) {
     EXPECT_EQ(filas(copia, QStringLiteral("ALUMNOS")), 0);
     EXPECT_EQ(filasTabla(copia, QStringLiteral("CENTROS")), orixinal["CENTROS"]);
     EXPECT_EQ(filasTabla(copia, QStringLiteral("RESUL_ELEMENTOS")), orixinal["RESUL_ELEMENTOS"]);
+}
+
+// After a clean close a byte editor puts one leaf page of the students over another: a well-formed
+// page in the wrong place, which every read takes without an error and a start after a clean
+// close does not look at.
+TEST_F(Exportacion, ADamagedCopyIsNeverDoneAndTheCloseLeavesTheFileToBeCheckedWhole) {
+    db::enTransaccion(gral.gBD, [] {
+        for (int i = 0; i < 300; ++i)
+            sembrar(gral.gBD, QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')),
+                    QStringLiteral("2024-03-01"), QStringLiteral("Alumno"));
+    });
+    QList<int> follas;
+    int tamano = 0;
+    {
+        db::Selection s(gral.gBD, QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'ALUMNOS' AND "
+                                                 "pagetype = 'leaf' ORDER BY pageno"));
+        while (s.next())
+            follas << s.integer(QStringLiteral("pageno"));
+        db::Selection t(gral.gBD, QStringLiteral("SELECT page_size FROM pragma_page_size"));
+        ASSERT_TRUE(t.next());
+        tamano = t.integer(QStringLiteral("page_size"));
+    }
+    ASSERT_GE(follas.size(), 4);
+    const QString ruta = fresh->dbPath();
+    Cerrar_Base_Datos();
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(follas[1] - 1) * tamano));
+        const QByteArray folla = f.read(tamano);
+        ASSERT_TRUE(f.seek(qint64(follas[3] - 1) * tamano));
+        ASSERT_EQ(f.write(folla), tamano);
+    }
+    ASSERT_TRUE(Abrir_Base_Datos(ruta));
+    EXPECT_NO_THROW(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"))); // read without an error
+    EXPECT_FALSE(gral.gBD.danoVisto());
+
+    escribir(QStringLiteral("vella.mdb"), "contido vello");
+    const QStringList antesDatos = QDir(fresh->dataDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (bool anonima : {false, true}) {
+        SCOPED_TRACE(anonima);
+        ui::MessageBox::clearRecord();
+        frmExportar &v = ventana(anonima ? 3 : 4);
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the overwrite question
+        aceptar(v, QStringLiteral("vella"));
+        ASSERT_EQ(cajas().size(), 2u);
+        EXPECT_TRUE(cajas()[0].pregunta);
+        EXPECT_EQ(cajas()[1].icono, ui::Icono::Exclamacion);
+        EXPECT_EQ(cajas()[1].titulo, anonima ? kAnonima : kCompleta);
+        const QString texto = cajas()[1].texto;
+        const QString inicio = QStringLiteral("Error número: 3049, No se puede escribir el archivo '%1': la "
+                                              "base de datos '%2' está dañada: ")
+                                   .arg(en(QStringLiteral("vella.mdb")), ruta);
+        EXPECT_TRUE(texto.startsWith(inicio)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral(" out of order")))
+            << texto.toStdString(); // the engine's words
+        EXPECT_TRUE(texto.endsWith(QStringLiteral(" lendo datos dos alumnos."))) << texto.toStdString();
+        EXPECT_TRUE(aberta());
+        EXPECT_EQ(ler(en(QStringLiteral("vella.mdb"))), QByteArray("contido vello"));
+        EXPECT_EQ(ficheirosPasta(), QStringList{"vella.mdb"});
+        EXPECT_EQ(QDir(fresh->dataDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name), antesDatos);
+        EXPECT_TRUE(sinAvance());
+        ui::Carga<frmExportar>::unload();
+    }
+    EXPECT_TRUE(gral.gBD.danoVisto());
+
+    // The close does not stamp the file, and the next start checks it whole and refuses it.
+    Cerrar_Base_Datos();
+    {
+        db::Database bd;
+        bd.open(ruta);
+        EXPECT_FALSE(cerradaLimpia(bd));
+    }
+    ui::MessageBox::clearRecord();
+    EXPECT_FALSE(Abrir_Base_Datos(ruta));
+    olvidarFinPrograma();
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Abrir base de datos"));
+    EXPECT_TRUE(cajas()[0].texto.startsWith(
+        QStringLiteral("Error Nº 3049 en la apertura de la base de datos\n\rEl archivo '%1' está dañado: ")
+            .arg(ruta)))
+        << cajas()[0].texto.toStdString();
 }
 
 TEST_F(Exportacion, OverwriteAskedFirstCancelLeavesAllAsItWas) {

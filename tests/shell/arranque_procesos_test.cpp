@@ -5,6 +5,7 @@
 #include "support/FreshDatabase.h"
 
 #include "db/Database.h"
+#include "exchange/SubstitucionSegura.h"
 #include "model/ModuleState.h"
 #include "model/Settings.h"
 
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace lumven;
@@ -321,21 +323,42 @@ TEST_F(ArranqueProceso, AFolderOpenToOthersIsClosedAtStartAndWhatAKillLeftIsRemo
     modo(carpeta, 0755);
     modo(bd, 0644);
     modo(ini, 0664);
-    // A journal left open to others, and an anonymous export's private copy left by a kill.
+    // A journal left open to others, and files a person named as the program names its own.
     for (const QString &f :
          {bd + "-journal", carpeta + "/.lumven-Ab12Cd.tmp", carpeta + "/.lumven-Ab12Cd.txt"}) {
         QFile fi(f);
         ASSERT_TRUE(fi.open(QIODevice::WriteOnly));
+        if (!f.endsWith("-journal"))
+            fi.write("as notas de alguén\n");
         modo(f, 0644);
     }
-    // The private copies that earlier versions blanked in the temporary folder.
+    // A temporary file left by a process killed while it held it, and one held by a process now.
+    const pid_t fillo = ::fork();
+    if (fillo == 0) {
+        const files::FicheroTemporal t(carpeta);
+        ::_exit(0); // no destructor runs, as after a kill
+    }
+    ASSERT_GT(fillo, 0);
+    ASSERT_EQ(::waitpid(fillo, nullptr, 0), fillo);
+    const QStringList restos = QDir(carpeta).entryList({".lumven-*"}, QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_EQ(restos.size(), 3);
+    const files::FicheroTemporal enUso(carpeta);
+    // The private copies that earlier versions blanked in the temporary folder: removed only when
+    // they are copies of a database of this program.
     QTemporaryDir tmp;
-    for (const char *f : {"LUMVEN-Ab12Cd/copia.mdb", "LUMVEN-Ab12Cd/copia.mdb-journal",
-                          "LUMVEN-Xy34Zw/copia.mdb", "LUMVEN-Xy34Zw/outro.txt", "LUMVEN-Ab12Cde/copia.mdb"}) {
+    for (const char *f :
+         {"LUMVEN-Ab12Cd/copia.mdb", "LUMVEN-Ab12Cd/copia.mdb-journal", "LUMVEN-Xy34Zw/copia.mdb",
+          "LUMVEN-Xy34Zw/outro.txt", "LUMVEN-Ab12Cde/copia.mdb", "LUMVEN-Pq56Rs/copia.mdb"}) {
         const QString r = tmp.filePath(QLatin1String(f));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(r).absolutePath()));
+        if (QByteArray(f).endsWith("copia.mdb") && !QByteArray(f).startsWith("LUMVEN-Pq56Rs")) {
+            ASSERT_TRUE(QFile::copy(bd, r));
+            continue;
+        }
         QFile fi(r);
         ASSERT_TRUE(fi.open(QIODevice::WriteOnly));
+        if (QByteArray(f).startsWith("LUMVEN-Pq56Rs"))
+            fi.write("unha copia doutra cousa\n");
     }
     const QByteArray tmpVello = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
@@ -344,12 +367,16 @@ TEST_F(ArranqueProceso, AFolderOpenToOthersIsClosedAtStartAndWhatAKillLeftIsRemo
     EXPECT_TRUE(a.seguiaAberto) << qPrintable(a.erros);
     EXPECT_FALSE(a.erros.contains("Aviso")) << qPrintable(a.erros);
     EXPECT_EQ(QDir(tmp.path()).entryList({"LUMVEN-*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
-              (QStringList{"LUMVEN-Ab12Cde", "LUMVEN-Xy34Zw"}));
+              (QStringList{"LUMVEN-Ab12Cde", "LUMVEN-Pq56Rs", "LUMVEN-Xy34Zw"}));
     EXPECT_EQ(QFileInfo(carpeta).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
     for (const QString &f : {bd, bd + "-journal", ini})
         EXPECT_EQ(QFileInfo(f).permissions() & 0x0777, QFileDevice::Permissions(0x0600)) << f.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(carpeta + "/.lumven-Ab12Cd.tmp"));
-    EXPECT_TRUE(QFileInfo::exists(carpeta + "/.lumven-Ab12Cd.txt")); // not a name the program makes
+    // The killed process's file goes; the one in use and the person's files stay.
+    QStringList quedan = QDir(carpeta).entryList({".lumven-*"}, QDir::Files | QDir::Hidden);
+    quedan.sort();
+    QStringList esperados = {".lumven-Ab12Cd.tmp", ".lumven-Ab12Cd.txt", QFileInfo(enUso.ruta()).fileName()};
+    esperados.sort();
+    EXPECT_EQ(quedan, esperados);
 }
 
 TEST_F(ArranqueProceso, AFileOfAnotherUserOpenToOthersIsWarnedAboutOnce) {

@@ -9,6 +9,7 @@
 #include "db/Database.h"
 #include "model/ModuleState.h"
 #include "model/Registro.h"
+#include "model/consultas/LecturaDirecta.h"
 #include "model/tablas/Alumnos.h"
 #include "widgets/ui/MessageBox.h"
 
@@ -67,6 +68,18 @@ void conShell(const QString &ruta, const QString &sql) {
     p.closeWriteChannel();
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+// The error number of the start-up's checks of the file, 0 when it passes them.
+int numeroAoComprobar(const QString &ruta) {
+    try {
+        db::Database bd;
+        bd.open(ruta);
+        comprobarBaseDatos(bd);
+    } catch (const db::DbError &e) {
+        return e.number;
+    }
+    return 0;
 }
 
 bool limpa(const QString &ruta) {
@@ -176,14 +189,7 @@ TEST_F(ComprobacionBD, UnhaDanaSegueRexeitadaAoArrancar) {
             QFile f(ruta);
             ASSERT_TRUE(f.resize(f.size() - 4096));
         }
-        int numero = 0;
-        try {
-            db::Database bd;
-            bd.open(ruta);
-            comprobarBaseDatos(bd);
-        } catch (const db::DbError &e) {
-            numero = e.number;
-        }
+        const int numero = numeroAoComprobar(ruta);
         EXPECT_NE(numero, 0);
         if (c.tabla)
             EXPECT_EQ(numero, 3049);
@@ -352,6 +358,70 @@ TEST_F(ComprobacionBD, OQueNingunPasoEngadeSegueRexeitadoCoaCaixa) {
         EXPECT_EQ(contar(bd, "SELECT COUNT(*) AS N FROM sqlite_master WHERE name LIKE 'ALUMNOS_PLEGADOS%'"),
                   0);
         EXPECT_EQ(cerradaLimpia(bd), c.pecheLimpo) << "the refused file was written";
+    }
+}
+
+// After a clean close, damage made where a start does not look (the answers) is met during the
+// run: that close leaves the file unstamped, so that the next start checks it whole.
+TEST_F(ComprobacionBD, DamageMetInARunLeavesTheFileToBeCheckedWhole) {
+    struct Caso {
+        const char *que;
+        std::function<void()> ler;
+        bool dano;
+    };
+    const auto respostas = [] {
+        db::Selection s(gral.gBD, "SELECT SUM(PUNTOS) AS S FROM PUNTOS_PROFESIONES");
+        s.next();
+    };
+    const std::vector<Caso> casos = {
+        {"only sound tables read",
+         [] {
+             db::Selection s(gral.gBD, "SELECT COUNT(*) AS N FROM ALUMNOS");
+             s.next();
+         },
+         false},
+        {"the answers read, the failure shown", [&] { EXPECT_THROW(respostas(), db::DbError); }, true},
+        {"the answers read and the failure let pass",
+         [&] {
+             try {
+                 respostas();
+             } catch (const db::DbError &) {
+             }
+         },
+         true},
+        {"the answers changed",
+         [] { EXPECT_THROW(gral.gBD.exec("UPDATE PUNTOS_PROFESIONES SET PUNTOS = 2"), db::DbError); }, true},
+        {"the answers walked for the statistics",
+         [] {
+             EXPECT_THROW(
+                 {
+                     consultas::LecturaDirecta l(gral.gBD, "SELECT PUNTOS FROM PUNTOS_PROFESIONES", {});
+                     while (l.siguiente()) {
+                     }
+                 },
+                 db::DbError);
+         },
+         true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        fresh.reset();
+        fresh = std::make_unique<FreshDatabase>();
+        encher();
+        const QString ruta = fresh->dbPath();
+        Cerrar_Base_Datos();
+        gral.gBD.open(ruta);
+        estragar("PUNTOS_PROFESIONES");
+        ASSERT_TRUE(limpa(ruta));
+        ASSERT_TRUE(Abrir_Base_Datos(ruta)); // the start checks the fixed tables only
+        EXPECT_FALSE(gral.gBD.danoVisto());
+        c.ler();
+        EXPECT_EQ(gral.gBD.danoVisto(), c.dano);
+        Cerrar_Base_Datos();
+        EXPECT_EQ(limpa(ruta), !c.dano);
+        if (!c.dano)
+            continue;
+        EXPECT_EQ(numeroAoComprobar(ruta), 3049); // the whole file checked, the answers with it
     }
 }
 

@@ -237,6 +237,12 @@ void marcarCierreLimpio(db::Database &bd) {
     if (!bd.isOpen() || bd.enTransaccion())
         return;
     try {
+        if (bd.danoVisto()) {
+            // Damage met in this run: the stamp of an earlier close goes too, so that the next
+            // start checks the file as after a crash.
+            bd.exec(QStringLiteral("PRAGMA user_version = 0"));
+            return;
+        }
         // The stamp's own write moves the counter by one: the stamp is made for the counter after it.
         db::enTransaccion(bd, [&] {
             sostenerFichero(bd);

@@ -53,7 +53,8 @@ void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto = kTamanoComprob
 bool cerradaLimpia(db::Database &bd);
 
 // Stamps the file at the program's clean close (no transaction open). A failure leaves the file
-// unstamped: the next start checks it whole.
+// unstamped: the next start checks it whole. So does damage met on the connection since it was
+// opened (db::Database::danoVisto): the file is then left with no stamp at all.
 void marcarCierreLimpio(db::Database &bd);
 
 // A failure of the open or of the checks as the box shows it: a lock by another program

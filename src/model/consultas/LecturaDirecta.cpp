@@ -4,7 +4,7 @@
 
 namespace lumven::consultas {
 
-LecturaDirecta::LecturaDirecta(db::Database &bd, const QString &sql, const QVariantList &params) {
+LecturaDirecta::LecturaDirecta(db::Database &bd, const QString &sql, const QVariantList &params) : db_(bd) {
     bd_ = bd.nativo();
     if (!bd_)
         throw db::DbError(db::kErrNotOpen, QStringLiteral("La base de datos no está abierta."));
@@ -27,7 +27,10 @@ void LecturaDirecta::fallo(int rc) const {
     const QString d = QString::fromUtf8(sqlite3_errmsg(bd_));
     sqlite3_finalize(st_);
     const_cast<LecturaDirecta *>(this)->st_ = nullptr;
-    throw db::DbError(rc, d);
+    const db::DbError e(rc, d);
+    if (db::esDano(e))
+        db_.notarDano();
+    throw e;
 }
 
 bool LecturaDirecta::siguiente() {

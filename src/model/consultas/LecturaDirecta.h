@@ -29,6 +29,7 @@ class LecturaDirecta {
 
   private:
     [[noreturn]] void fallo(int rc) const;
+    db::Database &db_;
     sqlite3 *bd_ = nullptr;
     sqlite3_stmt *st_ = nullptr;
 };
