@@ -2,12 +2,17 @@
 // the labels, buttons and boxes built with them.
 #include "widgets/ui/Formularios.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace lumven;
 
@@ -133,6 +138,41 @@ TEST(Controles, LabelsButtonsAndBoxesCarryTheirNamePlaceAndFont) {
     EXPECT_EQ(limitada->geometry(), QRect(217, 8, 153, 19));
     EXPECT_EQ(limitada->maxLength(), 11);
     EXPECT_EQ(ui::caja(&ventana, "txtLibre", QRect(0, 0, 10, 10))->maxLength(), QLineEdit().maxLength());
+}
+
+// A box that has the focus when it is destroyed loses it in the widget's own destructor, when it
+// is a line edit no more: nothing is done to it then, and the boxes left keep their behaviour.
+TEST(Controles, AFocusedBoxIsDestroyedUntouched) {
+    QWidget ventana;
+    ventana.resize(200, 80);
+    QLineEdit *queda = ui::caja(&ventana, "txtNombre", QRect(0, 30, 100, 20));
+    QLineEdit *c = ui::caja(&ventana, "txtApel1", QRect(0, 0, 100, 20));
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+
+    const QString largo = QStringLiteral("Fernandez de la Fuente y Castr"); // typed: plain letters
+    c->setFocus();
+    QTest::keyClicks(c, largo);
+    ASSERT_TRUE(c->hasFocus());
+    ASSERT_EQ(c->cursorPosition(), largo.size());
+    // The box's own signals are silent by then; the text control inside it, still whole until the
+    // box's children go, shows any move of the cursor.
+    const QList<QObject *> fillos = c->children();
+    const auto control = std::find_if(fillos.begin(), fillos.end(), [](const QObject *o) {
+        return o->metaObject()->indexOfSignal("cursorPositionChanged(int,int)") >= 0;
+    });
+    ASSERT_NE(control, fillos.end());
+    QSignalSpy movida(*control, SIGNAL(cursorPositionChanged(int, int)));
+    delete c;
+    EXPECT_EQ(movida.size(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+
+    queda->setFocus();
+    QTest::keyClicks(queda, largo);
+    ASSERT_EQ(queda->cursorPosition(), largo.size());
+    queda->clearFocus();
+    EXPECT_EQ(queda->cursorPosition(), 0);
 }
 
 TEST(Controles, TextAndBackgroundColoursHoldInEveryState) {

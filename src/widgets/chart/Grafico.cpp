@@ -140,7 +140,10 @@ Grafico::Grafico(QWidget *parent) : QChartView(parent) {
     c->setDropShadowEnabled(false);
     c->setAnimationOptions(QChart::NoAnimation);
     c->setMargins(QMargins(6, 6, 6, 6));
+    // The chart the view was built with is left to its caller by setChart.
+    QChart *porDefecto = chart();
     setChart(c);
+    delete porDefecto;
     setRenderHint(QPainter::Antialiasing);
     setBackgroundBrush(Qt::white);
     setFrameShape(QFrame::NoFrame);

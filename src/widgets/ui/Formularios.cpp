@@ -172,15 +172,17 @@ QPushButton *botonComando(QWidget *padre, const char *nombre, const QString &tex
 namespace {
 
 // A box the focus leaves shows its text from the start again. A box left only for a moment (a
-// menu, a box of a message, another window) keeps its place.
+// menu, a box of a message, another window) keeps its place. A box destroyed with the focus loses
+// it in QWidget's destructor, when it is a line edit no more: the cast fails and it is left alone.
 class InicioAlSalir : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() == QEvent::FocusOut) {
             const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
-                static_cast<QLineEdit *>(o)->setCursorPosition(0);
+            auto *c = qobject_cast<QLineEdit *>(o);
+            if (c && r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
+                c->setCursorPosition(0);
         }
         return false;
     }
