@@ -39,6 +39,13 @@ class ComprobacionBD : public DbTest {
             }
         });
     }
+    // A fresh data file, filled: its path.
+    QString enchidaDeNovo() {
+        fresh.reset(); // the old one closes gral.gBD when it goes
+        fresh = std::make_unique<FreshDatabase>();
+        encher();
+        return fresh->dbPath();
+    }
     // Overwrites the head of a leaf page of a table.
     void estragar(const QString &tabla) {
         int paxina = 0, tamano = 0;
@@ -174,10 +181,7 @@ TEST_F(ComprobacionBD, UnhaDanaSegueRexeitadaAoArrancar) {
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
-        fresh.reset();
-        fresh = std::make_unique<FreshDatabase>();
-        encher();
-        const QString ruta = fresh->dbPath();
+        const QString ruta = enchidaDeNovo();
         if (c.pecheLimpo)
             Cerrar_Base_Datos();
         if (c.escritaDespois)
@@ -282,10 +286,7 @@ void senCopiaPlegada() {
 TEST_F(ComprobacionBD, AColumnaDunPasoEngadeseAntesDeCompararOFicheiro) {
     for (const bool pecheLimpo : {true, false}) {
         SCOPED_TRACE(pecheLimpo ? "after a clean close" : "after a crash");
-        fresh.reset();
-        fresh = std::make_unique<FreshDatabase>();
-        encher();
-        const QString ruta = fresh->dbPath();
+        const QString ruta = enchidaDeNovo();
         if (pecheLimpo)
             Cerrar_Base_Datos();
         else
@@ -329,9 +330,7 @@ TEST_F(ComprobacionBD, OQueNingunPasoEngadeSegueRexeitadoCoaCaixa) {
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
-        fresh.reset();
-        fresh = std::make_unique<FreshDatabase>();
-        encher();
+        enchidaDeNovo();
         senCopiaPlegada();
         if (*c.sql)
             gral.gBD.exec(QString::fromLatin1(c.sql));
@@ -405,10 +404,7 @@ TEST_F(ComprobacionBD, DamageMetInARunLeavesTheFileToBeCheckedWhole) {
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
-        fresh.reset();
-        fresh = std::make_unique<FreshDatabase>();
-        encher();
-        const QString ruta = fresh->dbPath();
+        const QString ruta = enchidaDeNovo();
         Cerrar_Base_Datos();
         gral.gBD.open(ruta);
         estragar("PUNTOS_PROFESIONES");
