@@ -730,17 +730,21 @@ QVariant columnValue(sqlite3_stmt *s, int i) {
 Selection::Selection(Database &db, const QString &sql, const QVariantList &params)
     : q_(db, sql), db_(db), sql_(sql), params_(params) {
     q_.bind(params_);
-    sqlite3_stmt *st = q_.st();
-    const int n = sqlite3_column_count(st);
-    nombres_.reserve(n);
-    for (int i = 0; i < n; ++i)
-        nombres_ << QString::fromUtf8(sqlite3_column_name(st, i));
 }
 
 Selection::~Selection() = default;
 
 bool Selection::next() {
     onRow_ = q_.step();
+    // Read after the first step: a statement kept from before a change of the schema is
+    // prepared again by it, and `SELECT *` may then give other columns.
+    if (onRow_ && nombres_.isEmpty()) {
+        sqlite3_stmt *st = q_.st();
+        const int n = sqlite3_column_count(st);
+        nombres_.reserve(n);
+        for (int i = 0; i < n; ++i)
+            nombres_ << QString::fromUtf8(sqlite3_column_name(st, i));
+    }
     return onRow_;
 }
 

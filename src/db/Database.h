@@ -212,7 +212,7 @@ class Selection {
     Database &db_;
     QString sql_;
     QVariantList params_;
-    QStringList nombres_; // the columns' names, read once
+    QStringList nombres_; // the columns' names, read at the first row
     mutable int siguiente_ = 0;
     bool onRow_ = false;
 };

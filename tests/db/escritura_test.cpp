@@ -121,6 +121,20 @@ TEST_F(Escritura, AsSeleccionsDaMesmaSentenzaVanCadaUnhaPolaSua) {
     EXPECT_EQ(c.integer("PR_CODIGO"), 1);
 }
 
+// A statement kept from before a column was added gives the new column by its name.
+TEST_F(Escritura, UnhaSentenzaGardadaVeAColumnaEngadidaDespois) {
+    gral.gBD.exec("INSERT INTO ALUMNOS (CODIGO) VALUES ('A1')");
+    const QString sql = "SELECT * FROM ALUMNOS";
+    {
+        Selection s(gral.gBD, sql);
+        ASSERT_TRUE(s.next());
+    }
+    gral.gBD.exec("ALTER TABLE ALUMNOS ADD COLUMN NOVA TEXT NOT NULL DEFAULT 'n'");
+    Selection s(gral.gBD, sql);
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.text("NOVA"), QString("n"));
+}
+
 TEST_F(Escritura, UnhaSeleccionQueSobreviveAoPecheNonTocaOMotor) {
     gravar("C1", respuestas(0));
     const QString ruta = gral.gBD.path();
