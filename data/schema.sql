@@ -14,8 +14,10 @@
 -- that write them) is made by esquema::actualizarEsquema (src/model/Esquema.cpp), run by
 -- the installer after this file and on every open of a data file.
 -- Every open compares the file with this text after that upgrade: a column added here
--- needs its step in esquema::columnasNuevas() too (table, column, and its definition as
--- written here, NOT NULL with a DEFAULT), or every existing data folder is refused.
+-- needs its step in esquema::columnasNuevas() too (its table and name), or every existing
+-- data folder is refused. The step adds it to older files, and to the older files that a
+-- merge reads, as declared here: a type, NOT NULL with a DEFAULT, and COLLATE at most
+-- (no key, no computed column, no CHECK or REFERENCES, which the step would not carry).
 
 -- Accounts with a stored password (the administrator's row). PASSWORD holds an Argon2id
 -- hash of the upper-cased password, never the password itself.

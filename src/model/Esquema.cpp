@@ -1,8 +1,15 @@
 #include "model/Esquema.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
+#include <sqlite3.h>
 #include <vector>
+
+// data/schema.sql, a resource of this library.
+static void cargarRecursoEsquema() {
+    Q_INIT_RESOURCE(esquema);
+}
 
 namespace lumven::esquema {
 
@@ -92,28 +99,107 @@ bool faltaAlgo(const std::vector<Objeto> &objetos, const QHash<QString, QString>
     return false;
 }
 
-// The columns of `columnas` that the file lacks (all of a table the file lacks: adding them
-// fails, and the file is refused as not this program's).
-std::vector<const ColumnaNueva *> columnasQueFaltan(db::Database &bd,
-                                                    const std::vector<ColumnaNueva> &columnas) {
-    std::vector<const ColumnaNueva *> faltan;
-    QHash<QString, QSet<QString>> lidas; // by table: its columns, upper case
+db::DbError esquemaIlexible() {
+    return db::DbError(db::kErrStatement, QStringLiteral("No se puede leer el esquema de la base de datos."));
+}
+
+// A database made in memory from a schema's text, asked for the definitions of its columns.
+class EsquemaEnMemoria {
+  public:
+    explicit EsquemaEnMemoria(const QByteArray &sql) {
+        if (sqlite3_open(":memory:", &h_) != SQLITE_OK ||
+            sqlite3_exec(h_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(h_);
+            throw esquemaIlexible();
+        }
+    }
+    ~EsquemaEnMemoria() { sqlite3_close(h_); }
+    EsquemaEnMemoria(const EsquemaEnMemoria &) = delete;
+    EsquemaEnMemoria &operator=(const EsquemaEnMemoria &) = delete;
+
+    QString definicion(const ColumnaNueva &c) const {
+        const char *tipo = nullptr, *colacion = nullptr;
+        int nonNulo = 0, clave = 0, autoincremento = 0;
+        const auto falta = [&](const char *que) {
+            return db::DbError(db::kErrNoColumn, QStringLiteral("El esquema %1 la columna %2 de la tabla %3.")
+                                                     .arg(QString::fromUtf8(que), QLatin1String(c.columna),
+                                                          QLatin1String(c.tabla)));
+        };
+        if (sqlite3_table_column_metadata(h_, "main", c.tabla, c.columna, &tipo, &colacion, &nonNulo, &clave,
+                                          &autoincremento) != SQLITE_OK)
+            throw falta("no tiene");
+        // The default as the schema writes it, and whether the column is computed.
+        sqlite3_stmt *st = nullptr;
+        QString omision;
+        bool calculada = false;
+        if (sqlite3_prepare_v2(h_, "SELECT dflt_value, hidden FROM pragma_table_xinfo(?) WHERE name = ?", -1,
+                               &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, c.tabla, -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 2, c.columna, -1, SQLITE_STATIC);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                if (sqlite3_column_type(st, 0) != SQLITE_NULL)
+                    omision = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+                calculada = sqlite3_column_int(st, 1) != 0;
+            }
+        }
+        sqlite3_finalize(st);
+        if (clave || calculada)
+            throw falta("no puede añadir");
+        QStringList partes;
+        if (tipo && *tipo)
+            partes << QString::fromUtf8(tipo);
+        if (nonNulo)
+            partes << QStringLiteral("NOT NULL");
+        if (!omision.isNull()) // within brackets, which the engine does not keep
+            partes << QStringLiteral("DEFAULT (%1)").arg(omision);
+        if (colacion && qstricmp(colacion, "BINARY") != 0)
+            partes << QStringLiteral("COLLATE %1").arg(QString::fromUtf8(colacion));
+        return partes.join(QLatin1Char(' '));
+    }
+
+  private:
+    sqlite3 *h_ = nullptr;
+};
+
+// The columns of `columnas` that the ordinary tables of `base` lack.
+std::vector<ColumnaNueva> columnasQueFaltan(db::Database &bd, const std::vector<ColumnaNueva> &columnas,
+                                            const QString &base) {
+    std::vector<ColumnaNueva> faltan;
+    QHash<QString, QSet<QString>> lidas; // by table: its columns, upper case; none when not a table
     for (const ColumnaNueva &c : columnas) {
         const QString tabla = QString::fromLatin1(c.tabla).toUpper();
         auto it = lidas.find(tabla);
         if (it == lidas.end()) {
+            db::Selection t(bd,
+                            QStringLiteral("SELECT COUNT(*) AS N FROM %1.sqlite_master WHERE type = 'table' "
+                                           "AND name = ? COLLATE NOCASE AND sql NOT LIKE 'CREATE VIRTUAL%'")
+                                .arg(db::entreAspas(base)),
+                            {tabla});
+            if (!t.next() || t.integer(QStringLiteral("N")) == 0)
+                continue; // a missing table or a view is the schema comparison's to refuse
             QSet<QString> nomes;
-            db::Selection s(bd, "SELECT name FROM pragma_table_info(?)", {tabla});
+            db::Selection s(bd, "SELECT name FROM pragma_table_info(?, ?)", {tabla, base});
             while (s.next())
                 nomes.insert(s.text("name").toUpper());
             it = lidas.insert(tabla, nomes);
         }
         if (!it->contains(QString::fromLatin1(c.columna).toUpper())) {
-            faltan.push_back(&c);
+            faltan.push_back(c);
             it->insert(QString::fromLatin1(c.columna).toUpper()); // a column listed twice is added once
         }
     }
     return faltan;
+}
+
+void engadir(db::Database &bd, const EsquemaEsperado &esperado, const std::vector<ColumnaNueva> &faltan,
+             const QString &base) {
+    if (faltan.empty())
+        return;
+    const EsquemaEnMemoria esquema(esperado.sql);
+    for (const ColumnaNueva &c : faltan)
+        bd.exec(QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3 %4")
+                    .arg(db::entreAspas(base), db::entreAspas(QString::fromLatin1(c.tabla)),
+                         db::entreAspas(QString::fromLatin1(c.columna)), esquema.definicion(c)));
 }
 
 } // namespace
@@ -123,8 +209,32 @@ const std::vector<ColumnaNueva> &columnasNuevas() {
     return columnas;
 }
 
-void actualizarEsquema(db::Database &bd, const std::vector<ColumnaNueva> &columnas) {
-    const std::vector<const ColumnaNueva *> faltan = columnasQueFaltan(bd, columnas);
+const EsquemaEsperado &esquemaDoPrograma() {
+    static const EsquemaEsperado e = [] {
+        cargarRecursoEsquema();
+        QFile f(QStringLiteral(":/lumven/schema.sql"));
+        if (!f.open(QIODevice::ReadOnly))
+            throw esquemaIlexible();
+        return EsquemaEsperado{f.readAll(), columnasNuevas()};
+    }();
+    return e;
+}
+
+QString definicionColumna(const EsquemaEsperado &esperado, const ColumnaNueva &columna) {
+    return EsquemaEnMemoria(esperado.sql).definicion(columna);
+}
+
+std::vector<ColumnaNueva> engadirColumnas(db::Database &bd, const EsquemaEsperado &esperado,
+                                          const QString &base) {
+    const std::vector<ColumnaNueva> faltan = columnasQueFaltan(bd, esperado.columnasNuevas, base);
+    if (!faltan.empty())
+        db::enTransaccion(bd, [&] { engadir(bd, esperado, faltan, base); });
+    return faltan;
+}
+
+void actualizarEsquema(db::Database &bd, const EsquemaEsperado &esperado) {
+    const QString base = QStringLiteral("main");
+    const std::vector<ColumnaNueva> faltan = columnasQueFaltan(bd, esperado.columnasNuevas, base);
     const QHash<QString, QString> existentes = objetosExistentes(bd);
     const bool copia = faltaAlgo(objetosPlegados(), existentes);
     if (faltan.empty() && !copia) {
@@ -132,11 +242,7 @@ void actualizarEsquema(db::Database &bd, const std::vector<ColumnaNueva> &column
         return;
     }
     db::enTransaccion(bd, [&] {
-        for (const ColumnaNueva *c : faltan)
-            bd.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                        .arg(db::entreAspas(QString::fromLatin1(c->tabla)),
-                             db::entreAspas(QString::fromLatin1(c->columna)),
-                             QString::fromLatin1(c->definicion)));
+        engadir(bd, esperado, faltan, base);
         if (copia)
             copiaPlegada(bd, existentes);
         else

@@ -261,11 +261,11 @@ namespace {
 
 // The program's schema with a column that the data files were made without, and with or without
 // the step that adds it.
-EsquemaEsperado conColumnaNova(bool conPaso) {
-    EsquemaEsperado e = esquemaDoPrograma();
+esquema::EsquemaEsperado conColumnaNova(bool conPaso) {
+    esquema::EsquemaEsperado e = esquema::esquemaDoPrograma();
     e.sql += "\nALTER TABLE ALUMNOS ADD COLUMN CORREO TEXT NOT NULL DEFAULT '';\n";
     if (conPaso)
-        e.columnasNuevas.push_back({"ALUMNOS", "CORREO", "TEXT NOT NULL DEFAULT ''"});
+        e.columnasNuevas.push_back({"ALUMNOS", "CORREO"});
     return e;
 }
 
@@ -341,7 +341,8 @@ TEST_F(ComprobacionBD, OQueNingunPasoEngadeSegueRexeitadoCoaCaixa) {
             gral.gBD.close();
         ui::MessageBox::clearRecord();
 
-        EXPECT_FALSE(Abrir_Base_Datos(ruta, c.conColumnaNova ? conColumnaNova(false) : esquemaDoPrograma()));
+        EXPECT_FALSE(
+            Abrir_Base_Datos(ruta, c.conColumnaNova ? conColumnaNova(false) : esquema::esquemaDoPrograma()));
         EXPECT_EQ(programaTerminado(), std::optional<int>(1));
         olvidarFinPrograma();
         EXPECT_FALSE(gral.gBD.isOpen());

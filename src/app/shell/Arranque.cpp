@@ -58,7 +58,7 @@ QString textoErrorApertura(const db::DbError &e) {
            QStringLiteral(" en la apertura de la base de datos") + QStringLiteral("\n\r") + e.description;
 }
 
-bool Abrir_Base_Datos(const QString &ruta, const EsquemaEsperado &esperado) {
+bool Abrir_Base_Datos(const QString &ruta, const esquema::EsquemaEsperado &esperado) {
     try {
         gral.gBD.open(ruta.trimmed());
         comprobarBaseDatos(gral.gBD, kTamanoComprobacionCompleta, esperado);

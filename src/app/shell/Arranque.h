@@ -18,7 +18,8 @@ bool Main();
 // Opens the database file at `ruta` (blanks at both ends removed) into gBD, checks it and brings
 // it up to `esperado` (ComprobacionBD.h). On a failure it shows the "Abrir base de datos" box, ends
 // the program with status 1 and returns false.
-bool Abrir_Base_Datos(const QString &ruta, const EsquemaEsperado &esperado = esquemaDoPrograma());
+bool Abrir_Base_Datos(const QString &ruta,
+                      const esquema::EsquemaEsperado &esperado = esquema::esquemaDoPrograma());
 // The text of the box for a failed open.
 QString textoErrorApertura(const db::DbError &e);
 // Closes gBD: folds the students still marked (model/Esquema.h) and stamps the file as closed

@@ -10,11 +10,6 @@
 
 #include <unistd.h>
 
-// The schema the program was built with (data/schema.sql), as a resource of the library.
-static void cargarRecursoEsquema() {
-    Q_INIT_RESOURCE(esquema);
-}
-
 namespace lumven {
 
 namespace {
@@ -255,18 +250,7 @@ void marcarCierreLimpio(db::Database &bd) {
     }
 }
 
-const EsquemaEsperado &esquemaDoPrograma() {
-    static const EsquemaEsperado e = [] {
-        cargarRecursoEsquema();
-        QFile f(QStringLiteral(":/lumven/schema.sql"));
-        if (!f.open(QIODevice::ReadOnly))
-            throw db::DbError(db::kErrStatement, "No se puede leer el esquema de la base de datos.");
-        return EsquemaEsperado{f.readAll(), esquema::columnasNuevas()};
-    }();
-    return e;
-}
-
-void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto, const EsquemaEsperado &esperado) {
+void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto, const esquema::EsquemaEsperado &esperado) {
     const std::vector<TablaEsperada> tablas = tablasEsperadas(esperado.sql);
     // Whole before anything is written to it, the upgrade's own writes included.
     if (cerradaLimpia(bd))
@@ -277,7 +261,7 @@ void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto, const EsquemaEs
     // The upgrade stays only in a file that then matches the schema.
     db::enTransaccion(bd, [&] {
         try {
-            esquema::actualizarEsquema(bd, esperado.columnasNuevas);
+            esquema::actualizarEsquema(bd, esperado);
         } catch (const db::DbError &) {
             comprobarEsquema(bd, tablas); // a file that is not this program's is refused as such
             throw;

@@ -7,9 +7,6 @@
 #include "db/Database.h"
 #include "model/Esquema.h"
 
-#include <QByteArray>
-#include <vector>
-
 namespace lumven {
 
 // Error numbers of the start-up checks.
@@ -26,15 +23,6 @@ enum ErrorComprobacion {
 // damage shows as a database error when that questionnaire is read or saved.
 inline constexpr qint64 kTamanoComprobacionCompleta = 128LL << 20;
 
-// The schema a data file must have: schema.sql's text and the steps that bring a file made
-// before its latest columns up to it.
-struct EsquemaEsperado {
-    QByteArray sql;
-    std::vector<esquema::ColumnaNueva> columnasNuevas;
-};
-// data/schema.sql as the program was built with it, and esquema::columnasNuevas().
-const EsquemaEsperado &esquemaDoPrograma();
-
 // Runs every check on an open file and brings it up to the schema; throws db::DbError. In this
 // order: the integrity check above only when the file is not as this program left it at a clean
 // close (cerradaLimpia), and otherwise the tables that come with the file and never grow, so that
@@ -43,7 +31,7 @@ const EsquemaEsperado &esquemaDoPrograma();
 // keys). A file that differs is refused with the upgrade undone: nothing is written to a file
 // that is not whole, and nothing stays written in a file that is not this program's.
 void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto = kTamanoComprobacionCompleta,
-                        const EsquemaEsperado &esperado = esquemaDoPrograma());
+                        const esquema::EsquemaEsperado &esperado = esquema::esquemaDoPrograma());
 
 // Whether nobody has written the file since this program's clean close: the header's user
 // version holds the stamp that marcarCierreLimpio made for the header's change counter (which
