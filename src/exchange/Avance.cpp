@@ -29,12 +29,14 @@ void Tramo::latexo() {
     todo_.latexo();
 }
 
-LatexoSqlite::LatexoSqlite(db::Database &db, Avance *avance) {
-    if (!avance)
+LatexoSqlite::LatexoSqlite(db::Database &db, Avance *avance)
+    : LatexoSqlite(avance ? db.nativo() : nullptr, avance) {}
+
+LatexoSqlite::LatexoSqlite(sqlite3 *handle, Avance *avance) {
+    if (!avance || !handle)
         return;
-    handle_ = db.nativo();
-    if (handle_)
-        sqlite3_progress_handler(handle_, kInstrucions, chamar, avance);
+    handle_ = handle;
+    sqlite3_progress_handler(handle_, kInstrucions, chamar, avance);
 }
 
 LatexoSqlite::~LatexoSqlite() {

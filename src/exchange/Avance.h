@@ -28,10 +28,11 @@ class Tramo : public Avance {
 };
 
 // While it lives, the engine calls avance.latexo() every so many instructions of any
-// statement on db's connection. Nothing when avance is null.
+// statement on db's connection (or on the engine's own `handle`). Nothing when avance is null.
 class LatexoSqlite {
   public:
     LatexoSqlite(db::Database &db, Avance *avance);
+    LatexoSqlite(sqlite3 *handle, Avance *avance);
     ~LatexoSqlite();
     LatexoSqlite(const LatexoSqlite &) = delete;
     LatexoSqlite &operator=(const LatexoSqlite &) = delete;

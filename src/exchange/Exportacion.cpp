@@ -1,5 +1,6 @@
 #include "exchange/Exportacion.h"
 
+#include "exchange/Comprobacion.h"
 #include "exchange/Rutas.h"
 #include "exchange/SubstitucionSegura.h"
 #include "model/Esquema.h"
@@ -49,38 +50,10 @@ void anonimizar(db::Database &copia) {
     copia.exec(QStringLiteral("DELETE FROM PASSWORD"));
 }
 
-// The engine's quick check of the open database's file, on a connection of its own, so that it
-// runs beside the copy: a page in the wrong place reads without an error and would be copied as
-// it is. The first line of the check's answer ("ok" for a sound file), or the engine's failure.
-struct Comprobacion {
-    QString resultado;
-    int codigo = 0; // the engine's code when the check itself failed
-};
-
-Comprobacion comprobarFicheiro(const QString &ruta) {
-    Comprobacion c;
-    sqlite3 *h = nullptr;
-    sqlite3_stmt *st = nullptr;
-    int rc = sqlite3_open_v2(ruta.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(h, 1000);
-        rc = sqlite3_prepare_v2(h, "PRAGMA quick_check(1)", -1, &st, nullptr);
-    }
-    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        c.resultado = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    } else {
-        c.codigo = rc;
-        c.resultado = QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(rc));
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    return c;
-}
-
 // The check's answer taken before the copy replaces the target. Damage is the open database's:
 // noted, so that its close leaves it to be checked in full.
 void comprobado(db::Database &db, const Comprobacion &c, const QString &destino) {
-    if (c.codigo == 0 && c.resultado == QLatin1String("ok"))
+    if (c.sa())
         return;
     if (c.codigo != 0 && !db::esDano(db::DbError(c.codigo, c.resultado)))
         throw db::DbError(c.codigo, QStringLiteral("'%1': %2").arg(db.path(), c.resultado));
@@ -135,8 +108,10 @@ void exportarBaseDatos(db::Database &db, const QString &destino, bool anonima, A
         files::limparRestos(carpetaDestino);
         files::limparRestos(carpetaDatos);
         files::FicheroTemporal temporal(carpetaDestino);
-        // Waited for on every path when it goes.
-        std::future<Comprobacion> comprobacion = std::async(std::launch::async, comprobarFicheiro, db.path());
+        // Beside the copy, on a connection of its own (a page in the wrong place reads without an
+        // error and would be copied as it is); waited for on every path when it goes.
+        std::future<Comprobacion> comprobacion =
+            std::async(std::launch::async, [ruta = db.path()] { return comprobarFicheiro(ruta); });
         paso(0);
         if (!anonima) {
             LatexoSqlite latexo(db, avance);

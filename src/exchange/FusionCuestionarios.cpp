@@ -1,5 +1,6 @@
 #include "exchange/FusionCuestionarios.h"
 
+#include "exchange/Comprobacion.h"
 #include "exchange/Instantanea.h"
 #include "exchange/Rutas.h"
 #include "exchange/ValoresFora.h"
@@ -16,6 +17,7 @@ namespace {
 
 const QString kOutra = QStringLiteral("lumven_outra");
 constexpr int kErrEnUso = 3045;   // the file is the open database itself
+constexpr int kErrDanada = 3049;  // the engine finds the file damaged
 constexpr int kSqliteNotADb = 26; // SQLITE_NOTADB
 
 const QStringList kNomesAlumno = {QStringLiteral("DNI"), QStringLiteral("APEL1"), QStringLiteral("APEL2"),
@@ -26,12 +28,14 @@ int primeiroEnteiro(db::Database &db, const QString &sql, const QVariantList &pa
     return s.next() ? s.integer(QStringLiteral("N")) : 0;
 }
 
-// The private copy of the other file ATTACHed read-only while it lives; detached on every path.
-// While it is attached no schema may run a function that is not harmless, nor change itself.
+// The private copy of the other file ATTACHed while it lives, read-only unless `escribir`;
+// detached on every path. While it is attached no schema may run a function that is not
+// harmless, nor change itself but through the engine's own statements.
 class Anexo {
   public:
-    Anexo(db::Database &db, const Instantanea &copia, const QString &ruta) : db_(db) {
-        const QString uri = uriFicheiro(copia.ruta(), QStringLiteral("mode=ro&immutable=1"));
+    Anexo(db::Database &db, const Instantanea &copia, const QString &ruta, bool escribir = false) : db_(db) {
+        const QString uri = uriFicheiro(copia.ruta(), escribir ? QStringLiteral("mode=rw")
+                                                               : QStringLiteral("mode=ro&immutable=1"));
         sqlite3 *h = db_.nativo();
         if (h) {
             rexistrarSinControles(h);
@@ -45,6 +49,15 @@ class Anexo {
         } catch (...) {
             restaurar();
             throw;
+        }
+        if (escribir) { // a file of this process alone, dropped on any failure
+            try {
+                db_.exec(QStringLiteral("PRAGMA %1.journal_mode = OFF").arg(kOutra));
+            } catch (...) {
+                separar();
+                throw;
+            }
+            return;
         }
         if (!h || sqlite3_db_readonly(h, kOutra.toUtf8().constData()) != 1) {
             separar();
@@ -107,11 +120,10 @@ void comprobarTablas(db::Database &db, const QList<TablaFusion> &tablas, const Q
 
 // Everything the merge reads of the other file, checked before anything changes. Returns the
 // tables with texts to be read cleaned.
-QSet<QString> comprobar(db::Database &db, const QString &ruta) {
+QSet<QString> comprobar(db::Database &db, const QList<TablaFusion> &tablas, const QString &ruta) {
     if (primeiroEnteiro(db, QStringLiteral("SELECT COUNT(*) AS N FROM %1.sqlite_master WHERE type = 'table'")
                                 .arg(kOutra)) == 0)
         throw db::DbError(db::kErrNotDatabase, QString()); // an empty file
-    const QList<TablaFusion> tablas = tablasFusion(db);
     comprobarTablas(db, tablas, ruta);
     for (const TablaFusion &t : tablas) {
         QStringList tem;
@@ -215,6 +227,44 @@ db::DbError noEsBase(const QString &ruta) {
                        QStringLiteral("El archivo '%1' no es una base de datos de LUMVEN.").arg(ruta));
 }
 
+// The copy read whole once: a page of the file in the place of another reads without an error
+// and would be merged as it is.
+void comprobarCopia(const Instantanea &copia, const QString &ruta, Avance *avance) {
+    const Comprobacion c = comprobarFicheiro(copia.ruta(), avance);
+    if (c.sa())
+        return;
+    if (c.codigo != 0 && !db::esDano(db::DbError(c.codigo, c.resultado)))
+        throw db::DbError(c.codigo, QStringLiteral("'%1': %2").arg(ruta, c.resultado));
+    throw db::DbError(kErrDanada, QStringLiteral("El archivo '%1' está dañado: %2").arg(ruta, c.resultado));
+}
+
+// The columns that a file of an earlier schema lacks, added to the copy as the upgrade adds them
+// to a data file. They are not merged: the other file never held them, so an added row takes
+// their default and an overwritten row keeps its own.
+void actualizarCopia(db::Database &db, const Instantanea &copia, const QString &ruta,
+                     const esquema::EsquemaEsperado &esperado, QList<TablaFusion> &tablas) {
+    const Anexo anexo(db, copia, ruta, true);
+    for (const esquema::ColumnaNueva &c : esquema::engadirColumnas(db, esperado, kOutra))
+        for (TablaFusion &t : tablas)
+            if (t.nome.compare(QLatin1String(c.tabla), Qt::CaseInsensitive) == 0)
+                t.columnas.removeAll(QString::fromLatin1(c.columna).toUpper());
+}
+
+// Runs a step that writes to db's folder (the copy, or the merged rows): a full disk is that
+// folder's, whichever file the engine names.
+template <class F> void naCarpetaDeDatos(db::Database &db, const QString &ruta, F &&paso) {
+    try {
+        paso();
+    } catch (const db::DbError &e) {
+        if (e.number >= 1024 || (e.number & 0xff) != SQLITE_FULL)
+            throw;
+        throw db::DbError(e.number,
+                          QStringLiteral("No queda espacio en el disco de la carpeta de datos '%1': no "
+                                         "se puede cargar el archivo '%2'.")
+                              .arg(QFileInfo(db.path()).absolutePath(), ruta));
+    }
+}
+
 } // namespace
 
 QList<TablaFusion> tablasFusion(db::Database &db) {
@@ -235,14 +285,18 @@ QList<TablaFusion> tablasFusion(db::Database &db) {
 }
 
 bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::function<bool()> &antes,
-                           Avance *avance) {
-    if (!QFileInfo(ruta).isFile())
+                           Avance *avance, const esquema::EsquemaEsperado &esperado) {
+    const QFileInfo ficheiro(ruta);
+    if (!ficheiro.exists())
         throw db::DbError(db::kErrNoFile, QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
+    if (!ficheiro.isFile()) // a folder, a device, a pipe
+        throw db::DbError(db::kErrOpen,
+                          QStringLiteral("El archivo '%1' no es un archivo ordinario.").arg(ruta));
     if (mesmoFicheiro(ruta, db.path()))
         throw db::DbError(
             kErrEnUso,
             QStringLiteral("No se puede usar el archivo '%1': es la base de datos abierta.").arg(ruta));
-    const QList<TablaFusion> tablas = tablasFusion(db);
+    QList<TablaFusion> tablas = tablasFusion(db);
     const int pasos = int(tablas.size()) + 1;
 
     LatexoSqlite latexo(db, avance);
@@ -251,9 +305,11 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
     std::optional<Anexo> anexo;
     QSet<QString> limpar;
     try {
-        copia.emplace(ruta, QFileInfo(db.path()).absolutePath(), avance);
+        naCarpetaDeDatos(db, ruta, [&] { copia.emplace(ruta, QFileInfo(db.path()).absolutePath(), avance); });
+        comprobarCopia(*copia, ruta, avance);
+        naCarpetaDeDatos(db, ruta, [&] { actualizarCopia(db, *copia, ruta, esperado, tablas); });
         anexo.emplace(db, *copia, ruta);
-        limpar = comprobar(db, ruta);
+        limpar = comprobar(db, tablas, ruta);
     } catch (const db::DbError &e) {
         if (e.number == db::kErrNotDatabase || e.number == kSqliteNotADb ||
             (e.number & 0xff) == kSqliteNotADb)
@@ -278,7 +334,8 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
                 avance->paso(i + 1, pasos);
             if (tablas[i].nome == QLatin1String("PUNTOS_RESUMEN"))
                 comprobarMedias(db, ruta);
-            db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome)));
+            naCarpetaDeDatos(
+                db, ruta, [&] { db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome))); });
         }
         db.commit();
     } catch (const db::DbError &e) {

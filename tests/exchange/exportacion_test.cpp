@@ -262,28 +262,9 @@ TEST_F(Exportacion, ADamagedCopyIsNeverDoneAndTheCloseLeavesTheFileToBeCheckedWh
             sembrar(gral.gBD, QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')),
                     QStringLiteral("2024-03-01"), QStringLiteral("Alumno"));
     });
-    QList<int> follas;
-    int tamano = 0;
-    {
-        db::Selection s(gral.gBD, QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'ALUMNOS' AND "
-                                                 "pagetype = 'leaf' ORDER BY pageno"));
-        while (s.next())
-            follas << s.integer(QStringLiteral("pageno"));
-        db::Selection t(gral.gBD, QStringLiteral("SELECT page_size FROM pragma_page_size"));
-        ASSERT_TRUE(t.next());
-        tamano = t.integer(QStringLiteral("page_size"));
-    }
-    ASSERT_GE(follas.size(), 4);
     const QString ruta = fresh->dbPath();
     Cerrar_Base_Datos();
-    {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.seek(qint64(follas[1] - 1) * tamano));
-        const QByteArray folla = f.read(tamano);
-        ASSERT_TRUE(f.seek(qint64(follas[3] - 1) * tamano));
-        ASSERT_EQ(f.write(folla), tamano);
-    }
+    ASSERT_NO_FATAL_FAILURE(follaSobreOutra(ruta, QStringLiteral("ALUMNOS"), 1, 3));
     ASSERT_TRUE(Abrir_Base_Datos(ruta));
     EXPECT_NO_THROW(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"))); // read without an error
     EXPECT_FALSE(gral.gBD.danoVisto());

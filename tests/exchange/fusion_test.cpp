@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -806,4 +809,197 @@ TEST_F(FusionGrande, AWalFileWrittenWhileItIsReadStopsTheMergeNamingIt) {
     EXPECT_EQ(diferenza(tablasFundidas(principal), antesFusion), "");
     EXPECT_FALSE(principal.enTransaccion());
     EXPECT_TRUE(sinTemporais(fresh->dataDir()));
+}
+
+// A leaf page of a table written in the place of the next one, as a disk or a USB stick may
+// leave it: every read of the file goes through without an error, and a merge of it would store
+// questionnaires without their student, their date row, their summary or their answers.
+TEST_F(FusionGrande, ADamagedFileIsRefusedNamingItAndNothingChanges) {
+    for (const char *tabla : {"ALUMNOS", "ALUMNOS_FECHAS", "PUNTOS_RESUMEN", "PUNTOS_PROFESIONES"}) {
+        SCOPED_TRACE(tabla);
+        const QString ruta = en(QStringLiteral("danada.mdb"));
+        QFile::remove(ruta);
+        ASSERT_TRUE(QFile::copy(outra, ruta));
+        ASSERT_NO_FATAL_FAILURE(follaSobreOutra(ruta, QString::fromLatin1(tabla), 1, 2));
+        const QByteArray hashDanada = hash(ruta);
+        ui::MessageBox::clearRecord();
+        fusionar(QStringLiteral("danada"), true);
+        ASSERT_EQ(cajas().size(), 1u); // no deletion question: the file fails first
+        const QString texto = cajas()[0].texto;
+        EXPECT_TRUE(
+            texto.startsWith(QStringLiteral("Error Nº 3049 en la apertura /carga de la base de datos\n\r"
+                                            "El archivo '%1' está dañado: ")
+                                 .arg(ruta)))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral(" out of order")))
+            << texto.toStdString(); // the engine's words
+        EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
+        EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Abrir base de datos"));
+        nadaCambiou();
+        EXPECT_EQ(hash(ruta), hashDanada);
+        EXPECT_FALSE(gral.gBD.danoVisto()); // the open file is whole: its close still stamps it
+        ui::Carga<frmExportar>::unload();
+    }
+}
+
+TEST_F(Fusion, SomethingThatIsNotAnOrdinaryFileIsNamedForWhatItIs) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(en(QStringLiteral("tubo.mdb"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("pasta.mdb")));
+    // The window's own check, before any work.
+    for (const char *nome : {"tubo", "pasta"}) {
+        SCOPED_TRACE(nome);
+        ui::MessageBox::clearRecord();
+        fusionar(QString::fromLatin1(nome), true);
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].texto, QStringLiteral("O ficherio %1.mdb non é un ficherio ordinario.")
+                                        .arg(en(QString::fromLatin1(nome))));
+        EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
+        EXPECT_EQ(cajas()[0].titulo, kTitulo);
+        nadaCambiou();
+        ui::Carga<frmExportar>::unload();
+    }
+    // The merge itself, for any caller: never opened, so a pipe cannot hang it.
+    for (const QString &ruta :
+         {en(QStringLiteral("tubo.mdb")), en(QStringLiteral("pasta.mdb")), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(ruta.toStdString());
+        try {
+            exchange::fusionarCuestionarios(gral.gBD, ruta);
+            ADD_FAILURE() << "merged";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.number, db::kErrOpen);
+            EXPECT_EQ(e.description, QStringLiteral("El archivo '%1' no es un archivo ordinario.").arg(ruta));
+        }
+    }
+    EXPECT_EQ(foto(), antes);
+}
+
+namespace {
+
+// The program's schema with a column that files of the previous schema lack, and its step.
+esquema::EsquemaEsperado conSala() {
+    esquema::EsquemaEsperado e = esquema::esquemaDoPrograma();
+    e.sql += "\nALTER TABLE ALUMNOS_FECHAS ADD COLUMN SALA_PROBA INTEGER NOT NULL DEFAULT 7;\n";
+    e.columnasNuevas.push_back({"ALUMNOS_FECHAS", "SALA_PROBA"});
+    return e;
+}
+
+} // namespace
+
+// One installation upgraded to a new column still merges the files of those still on the
+// previous schema: the other file's copy gains the column as a data file does at start, and what
+// the other file never held does not overwrite what this one holds.
+TEST_F(Fusion, AFileOfThePreviousSchemaIsBroughtUpAndMerged) {
+    const esquema::EsquemaEsperado e = conSala();
+    esquema::actualizarEsquema(gral.gBD, e);
+    gral.gBD.exec(QStringLiteral("UPDATE ALUMNOS_FECHAS SET SALA_PROBA = 3"));
+
+    ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, outra, {}, nullptr, e));
+    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS_FECHAS")),
+              (QStringList{"A1|2024-03-01|4º ESO|B|||hash-A1|3", "B2|2023-11-30|4º ESO|B|||hash-B2|3",
+                           "C3|2002-03-05|4º ESO|B||||7"}));
+    EXPECT_EQ(valor("SELECT NOMBRE AS V FROM ALUMNOS WHERE CODIGO = 'A1'"), QStringLiteral("Uxía Outra"));
+    EXPECT_EQ(valor("SELECT PUNTOS12 AS V FROM PUNTOS_RESUMEN WHERE CODIGO = 'C3'"), QStringLiteral("3.12"));
+    EXPECT_EQ(hash(outra), hashOutra);
+    EXPECT_TRUE(sinTemporais(fresh->dataDir()));
+
+    // A file that has the column gives it as any other.
+    {
+        db::Database o;
+        o.open(outra);
+        esquema::actualizarEsquema(o, e);
+        o.exec(QStringLiteral("UPDATE ALUMNOS_FECHAS SET SALA_PROBA = 5 WHERE CODIGO = 'A1'"));
+    }
+    ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, outra, {}, nullptr, e));
+    EXPECT_EQ(valor("SELECT group_concat(SALA_PROBA, ' ') AS V FROM (SELECT SALA_PROBA FROM ALUMNOS_FECHAS "
+                    "ORDER BY CODIGO)"),
+              QStringLiteral("5 3 7"));
+}
+
+// With the deletion, one bar runs from the deletion's start to the merge's end, never back.
+TEST_F(Fusion, WithTheDeletionOneBarMovesOnlyForward) {
+    AvanceVisto visto; // the dialog from the start
+    // Every value each bar shown takes, as thousandths of the whole.
+    struct Barras : QObject {
+        QList<int> valores;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (e->type() == QEvent::Show && o->objectName() == QLatin1String("dlgAvance"))
+                if (auto *b = o->findChild<QProgressBar *>(); b && !seguidas.contains(b)) {
+                    seguidas << b;
+                    connect(b, &QProgressBar::valueChanged, this, [this, b](int v) {
+                        if (b->maximum() > 0)
+                            valores << int(qint64(v) * 1000 / b->maximum());
+                    });
+                }
+            return false;
+        }
+        QList<QProgressBar *> seguidas;
+    } barras;
+    qApp->installEventFilter(&barras);
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the deletion question
+    fusionar(QStringLiteral("outra"), true);
+    qApp->removeEventFilter(&barras);
+    ASSERT_EQ(cajas().size(), 2u);
+    EXPECT_EQ(cajas()[1].icono, ui::Icono::Informacion);
+    QStringList vistos;
+    for (int v : barras.valores)
+        vistos << QString::number(v);
+    EXPECT_TRUE(std::is_sorted(barras.valores.begin(), barras.valores.end()))
+        << vistos.join(' ').toStdString();
+    ASSERT_FALSE(barras.valores.isEmpty());
+    EXPECT_LT(barras.valores.first(), 250) << vistos.join(' ').toStdString(); // from the deletion on
+    EXPECT_EQ(barras.valores.last(), 1000);
+}
+
+// A full disk where the data folder is: the box says so, whichever file the engine was writing.
+TEST_F(FusionGrande, AFullDiskIsTheDataFoldersAndNothingChanges) {
+    const auto esperado = [&](const QString &carpeta) {
+        return QStringLiteral(
+                   "No queda espacio en el disco de la carpeta de datos '%1': no se puede cargar el "
+                   "archivo '%2'.")
+            .arg(carpeta, outra);
+    };
+    // The open file cannot take one page more: the merge's own rows.
+    {
+        db::Selection s(gral.gBD, QStringLiteral("SELECT page_count AS N FROM pragma_page_count()"));
+        ASSERT_TRUE(s.next());
+        gral.gBD.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(s.integer(QStringLiteral("N"))));
+    }
+    fusionar(QStringLiteral("outra"));
+    gral.gBD.exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Error Nº 13 en la apertura /carga de la base de datos\n\r") +
+                                    esperado(fresh->dataDir()))
+        << cajas()[0].texto.toStdString();
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
+    nadaCambiou();
+    EXPECT_EQ(hash(outra), hashOutra);
+    ui::Carga<frmExportar>::unload();
+
+    // The private copy does not fit: a data folder on a small disk of its own, with room for
+    // the open file and little more.
+    const QString carpeta = en(QStringLiteral("disco"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const qint64 tamano = QFileInfo(fresh->dbPath()).size() + 256 * 1024;
+    ASSERT_LT(tamano, QFileInfo(outra).size());
+    if (::mount("tmpfs", QFile::encodeName(carpeta).constData(), "tmpfs", 0,
+                QStringLiteral("size=%1,mode=0700").arg(tamano).toLatin1().constData()) != 0)
+        GTEST_SKIP() << "a small disk needs the right to mount one";
+    const auto desmontar =
+        qScopeGuard([&] { ::umount2(QFile::encodeName(carpeta).constData(), MNT_DETACH); });
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("LUMVEN.MDB"));
+    gral.gBD.exec(QStringLiteral("VACUUM INTO ?"), {ruta});
+    const QByteArray hashPrincipal = hash(ruta);
+    {
+        db::Database principal;
+        principal.open(ruta);
+        try {
+            exchange::fusionarCuestionarios(principal, outra);
+            ADD_FAILURE() << "merged";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.number, 13);
+            EXPECT_EQ(e.description, esperado(carpeta)) << e.description.toStdString();
+        }
+    }
+    EXPECT_EQ(hash(ruta), hashPrincipal);
+    EXPECT_TRUE(sinTemporais(carpeta));
 }

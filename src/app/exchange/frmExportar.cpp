@@ -170,11 +170,13 @@ void frmExportar::cmdAceptar_Click() {
 }
 
 bool frmExportar::ficheiroExiste(const QString &ficheiro) {
-    if (QFileInfo(ficheiro).isFile())
+    const QFileInfo f(ficheiro);
+    if (f.isFile())
         return true;
-    ui::MessageBox::aviso(QStringLiteral("O ficherio ") + gral.gRutaCopia + lbltipo->text() +
-                              QStringLiteral(" non existe."),
-                          ui::Icono::Stop, windowTitle());
+    ui::MessageBox::aviso(
+        QStringLiteral("O ficherio ") + gral.gRutaCopia + lbltipo->text() +
+            (f.exists() ? QStringLiteral(" non é un ficherio ordinario.") : QStringLiteral(" non existe.")),
+        ui::Icono::Stop, windowTitle());
     return false;
 }
 
@@ -251,8 +253,10 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
     bool feito = false;
     Borrado borrado;
     try {
-        // From "&Aceptar" on, the checks of the other file included.
+        // From "&Aceptar" on, the checks of the other file included. With the deletion, one bar
+        // moves through it and then through the merge.
         DialogoAvance avance(this, QStringLiteral("Cargando os cuestionarios..."));
+        exchange::Tramo tramoBorrado(avance, 0, 1, 4), tramoFusion(avance, 1, 4, 4);
         const auto antes = [&] {
             if (!borrar)
                 return true;
@@ -261,10 +265,11 @@ void frmExportar::importarCuestionarios(const QString &ficheiro) {
                 if (!preguntarBorrarCuestionarios(titulo))
                     return true; // the merge goes on without the deletion
             }
-            borrado = borrarCuestionarios([&avance](int f, int total) { avance.paso(f, total); });
+            borrado = borrarCuestionarios([&tramoBorrado](int f, int total) { tramoBorrado.paso(f, total); });
             return borrado.feito;
         };
-        feito = exchange::fusionarCuestionarios(gral.gBD, ficheiro, antes, &avance);
+        feito = exchange::fusionarCuestionarios(
+            gral.gBD, ficheiro, antes, borrar ? static_cast<exchange::Avance *>(&tramoFusion) : &avance);
     } catch (const db::DbError &e) {
         ui::MessageBox::aviso(QStringLiteral("Error Nº ") + QString::number(e.number) +
                                   QStringLiteral(" en la apertura /carga de la base de datos") +
