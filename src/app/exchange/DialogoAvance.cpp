@@ -11,7 +11,7 @@ namespace {
 constexpr int kCadaMs = 100; // how often the windows are painted and the bar moves
 
 int &retardoMs() {
-    static int ms = 500;
+    static int ms = 250;
     return ms;
 }
 

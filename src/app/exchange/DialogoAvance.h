@@ -31,7 +31,8 @@ class DialogoAvance : public exchange::Avance {
     void paso(int feito, int total) override;
     void latexo() override;
 
-    // How long the work runs before the dialog shows, in milliseconds (500; a test sets 0).
+    // How long the work runs before the dialog shows, in milliseconds (250, so that it is up within
+    // half a second of the click; a test sets 0).
     static int retardo();
     static void setRetardo(int ms);
 
