@@ -21,6 +21,11 @@ QStringList LinasTexto::engadir(QByteArrayView bytes) {
 QStringList LinasTexto::rematar() {
     if (!decodificador_.isValid())
         escollerCodificacion();
+    if (resto_.isEmpty())
+        return {};
+    // The end ends the last line as a line feed would, so that the decoder holds back no
+    // character cut by the end: it reads as U+FFFD.
+    resto_.append('\n');
     return linas(resto_.size());
 }
 

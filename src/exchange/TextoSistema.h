@@ -12,7 +12,7 @@ namespace lumven::files {
 // The lines of a text file, taken piece by piece as its bytes are read. The bytes are
 // Windows-1252, or UTF-8 when they start with a UTF-8 byte-order mark (which is dropped). A line
 // ends at each line feed, a carriage return before it dropped; a last line without a line feed
-// counts; an empty text has no lines.
+// counts; an empty text has no lines. A character cut by the end of the text reads as U+FFFD.
 class LinasTexto {
   public:
     // The lines that these bytes, after those given before, complete.

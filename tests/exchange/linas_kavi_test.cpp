@@ -176,6 +176,14 @@ TEST(TextoSistema, Windows1252UnlessAUtf8ByteOrderMarkLinesWithoutTheirCarriageR
         {"", {}},
         {"\n", {""}},
         {"a\n\r", {"a", ""}},
+        // A character cut by the end of the text: each byte left of it reads as U+FFFD.
+        {"\xEF\xBB\xBF"
+         "a\n1,A,B,C,,D,1500000\xE2\x82",
+         {"a", "1,A,B,C,,D,1500000\uFFFD\uFFFD"}},
+        {"\xEF\xBB\xBF\xC3", {"\uFFFD"}},
+        {"\xEF\xBB\xBF"
+         "a\xE2\x82\r\n",
+         {"a\uFFFD\uFFFD"}},
     };
     for (const auto &[bytes, esperadas] : casos)
         for (qsizetype peza : {1, 2, 3, 1 << 16}) // a character, a mark or a line end cut between pieces
