@@ -86,7 +86,7 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
                 lista.faltas << QStringLiteral("Liña %1: %2.").arg(numero).arg(l.falta);
         }
     };
-    files::LinasTexto texto;
+    files::LinasTexto texto(kMaxBytesLinaKavi);
     if (avance)
         avance->paso(0, pasos);
     for (int feito = 1;; ++feito) {
@@ -98,10 +98,15 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
         if (bytes.isEmpty())
             break;
         cortar(texto.engadir(bytes));
+        if (texto.longa())
+            break;
         if (avance)
             avance->paso(std::min(feito, pasos), pasos);
     }
     cortar(texto.rematar());
+    if (texto.longa())
+        lista.faltas
+            << QStringLiteral("Liña %1: ten máis de %2 bytes.").arg(numero + 1).arg(kMaxBytesLinaKavi);
     return lista;
 }
 
