@@ -7,6 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -79,6 +85,24 @@ QByteArray linaDe(qsizetype bytes, const QByteArray &codigo) {
     const QByteArray marco = codigo + ",A,B,C,,D,15";
     QByteArray r = marco;
     return r.insert(codigo.size() + 7, QByteArray(bytes - marco.size(), ' '));
+}
+
+// What reading the list throws, "" when it returns; "still reading" when it has not ended in ten
+// seconds, so that a read that blocks fails instead of holding the tests.
+std::string erroLectura(const QString &ruta) {
+    auto erro = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> visto = erro->get_future();
+    std::thread([ruta, erro] {
+        try {
+            exchange::lerListaKavi(ruta);
+            erro->set_value("");
+        } catch (const db::DbError &e) {
+            erro->set_value(QStringLiteral("%1: %2").arg(e.number).arg(e.description).toStdString());
+        }
+    }).detach();
+    if (visto.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        return "still reading";
+    return visto.get();
 }
 
 } // namespace
@@ -358,6 +382,23 @@ TEST_F(Importacion, TheReadingStopsOnceALineIsTooLong) {
     EXPECT_EQ(l.faltas, QStringList{QStringLiteral("Liña 1: ten máis de 65536 bytes.")})
         << l.faltas.join('\n').toStdString();
     EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 16}, {1, 16}}));
+}
+
+TEST_F(Importacion, OnlyAnOrdinaryFileIsRead) {
+    const QString tubo = en(QStringLiteral("tubo.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("carpeta.txt")));
+    for (const QString &ruta : {tubo, QStringLiteral("/dev/zero"), en(QStringLiteral("carpeta.txt"))}) {
+        SCOPED_TRACE(ruta.toStdString());
+        EXPECT_EQ(erroLectura(ruta),
+                  QStringLiteral("3044: No se puede abrir el archivo '%1': no es un archivo ordinario.")
+                      .arg(ruta)
+                      .toStdString());
+    }
+    // A reader still waiting on the pipe is let go.
+    const int escritor = ::open(QFile::encodeName(tubo).constData(), O_WRONLY | O_NONBLOCK);
+    if (escritor >= 0)
+        ::close(escritor);
 }
 
 TEST_F(Importacion, ALineTooLongShowsOneBoxNamingItAndStoresNothing) {
