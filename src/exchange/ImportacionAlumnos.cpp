@@ -6,7 +6,12 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumven::exchange {
 
@@ -14,6 +19,25 @@ namespace {
 
 constexpr int kLinasPorPaso = 1000;
 constexpr qint64 kBytesPorPaso = 64 * 1024; // the list is read, and its lines cut, this much at a time
+
+// The list open for reading, as a descriptor. Opened without waiting, so that a pipe with no
+// writer cannot hold the reader, and refused unless it is an ordinary file: a pipe or a device
+// could give bytes for ever.
+int abrirLista(const QString &ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw db::DbError(db::kErrOpen, QStringLiteral("No se puede abrir el archivo '%1': %2")
+                                            .arg(ruta, QString::fromLocal8Bit(std::strerror(errno))));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw db::DbError(
+            db::kErrOpen,
+            QStringLiteral("No se puede abrir el archivo '%1': no es un archivo ordinario.").arg(ruta));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 
 } // namespace
 
@@ -67,10 +91,13 @@ LinaKavi analizarLinaKavi(const QString &linaLida) {
 }
 
 ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = abrirLista(ruta);
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw db::DbError(db::kErrOpen,
                           QStringLiteral("No se puede abrir el archivo '%1': %2").arg(ruta, f.errorString()));
+    }
     const int pasos = int(std::max<qint64>(1, (f.size() + kBytesPorPaso - 1) / kBytesPorPaso));
     ListaKavi lista;
     int numero = 0; // the lines as the file counts them
@@ -86,7 +113,7 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
                 lista.faltas << QStringLiteral("Liña %1: %2.").arg(numero).arg(l.falta);
         }
     };
-    files::LinasTexto texto;
+    files::LinasTexto texto(kMaxBytesLinaKavi);
     if (avance)
         avance->paso(0, pasos);
     for (int feito = 1;; ++feito) {
@@ -98,10 +125,15 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
         if (bytes.isEmpty())
             break;
         cortar(texto.engadir(bytes));
+        if (texto.longa())
+            break;
         if (avance)
             avance->paso(std::min(feito, pasos), pasos);
     }
     cortar(texto.rematar());
+    if (texto.longa())
+        lista.faltas
+            << QStringLiteral("Liña %1: ten máis de %2 bytes.").arg(numero + 1).arg(kMaxBytesLinaKavi);
     return lista;
 }
 

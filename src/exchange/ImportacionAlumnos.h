@@ -30,9 +30,15 @@ struct ListaKavi {
     QList<TDatosAlumno> alumnos;
     QStringList faltas;
 };
+// The longest line a list may have, in bytes, far beyond the widest the register can store
+// (seven fields, quoted, of about 150 characters in all: under 500 bytes).
+inline constexpr qsizetype kMaxBytesLinaKavi = 64 * 1024;
+
 // Reads the file (Windows-1252; UTF-8 when it starts with a byte-order mark), telling `avance`
-// how far it has got by the bytes read and cut into lines. An unreadable file throws DbError
-// naming it.
+// how far it has got by the bytes read and cut into lines. A line longer than kMaxBytesLinaKavi
+// stops the reading at once and is the last fault ("Liña 4: ten máis de 65536 bytes."). A file
+// that is not an ordinary file (a folder, a pipe, a device), or that cannot be read, throws
+// DbError naming it.
 ListaKavi lerListaKavi(const QString &ruta, Avance *avance = nullptr);
 
 // A store that failed: the engine's error and the student being stored.

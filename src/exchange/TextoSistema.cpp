@@ -3,24 +3,44 @@
 namespace lumven::files {
 
 namespace {
+
 const QByteArray kMarcaUtf8("\xEF\xBB\xBF");
+
+// The bytes of the line from `inicio` to `fin` (its line feed, or the end of what is kept),
+// without the carriage return before a line feed.
+qsizetype bytesLina(QByteArrayView texto, qsizetype inicio, qsizetype fin) {
+    return fin - inicio - (fin > inicio && texto[fin - 1] == '\r' ? 1 : 0);
+}
+
 } // namespace
 
+LinasTexto::LinasTexto(qsizetype maxBytesLina) : maxBytesLina_(maxBytesLina) {}
+
 QStringList LinasTexto::engadir(QByteArrayView bytes) {
+    if (longa_)
+        return {};
     resto_.append(bytes);
     if (!decodificador_.isValid()) {
         if (resto_.size() < kMarcaUtf8.size() && kMarcaUtf8.startsWith(resto_))
             return {}; // the mark may still be coming
         escollerCodificacion();
     }
-    // A line feed byte is never part of another character in either code, so whole lines decode
-    // on their own.
-    return linas(resto_.lastIndexOf('\n') + 1);
+    // The bytes kept before hold no line feed, so only the new ones are searched (the mark,
+    // when dropped, came before them).
+    const qsizetype lf = bytes.lastIndexOf('\n');
+    return linas(lf < 0 ? 0 : resto_.size() - bytes.size() + lf + 1);
 }
 
 QStringList LinasTexto::rematar() {
+    if (longa_)
+        return {};
     if (!decodificador_.isValid())
         escollerCodificacion();
+    if (resto_.isEmpty())
+        return {};
+    // The end ends the last line as a line feed would, so that the decoder holds back no
+    // character cut by the end: it reads as U+FFFD.
+    resto_.append('\n');
     return linas(resto_.size());
 }
 
@@ -33,18 +53,35 @@ void LinasTexto::escollerCodificacion() {
     }
 }
 
-// The lines in the first `ata` bytes left, which end at a line feed or at the end of the text.
+// The lines in the first `ata` bytes kept, which end at a line feed, up to the first that is too
+// long; then the line not yet ended is measured.
 QStringList LinasTexto::linas(qsizetype ata) {
-    if (ata <= 0)
-        return {};
-    const QString texto = decodificador_.decode(QByteArrayView(resto_).first(ata));
-    resto_.remove(0, ata);
-    QStringList linas = texto.split(QLatin1Char('\n'));
-    if (linas.last().isEmpty())
-        linas.removeLast(); // the line feed that ends the last line
-    for (QString &l : linas)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    const QByteArrayView texto = QByteArrayView(resto_).first(ata);
+    qsizetype boas = 0; // the bytes of the lines within the limit
+    while (boas < ata) {
+        const qsizetype lf = texto.indexOf('\n', boas);
+        if (bytesLina(texto, boas, lf) > maxBytesLina_) {
+            longa_ = true;
+            break;
+        }
+        boas = lf + 1;
+    }
+    QStringList linas;
+    if (boas > 0) {
+        // A line feed byte is never part of another character in either code, so whole lines
+        // decode on their own.
+        linas = QString(decodificador_.decode(texto.first(boas))).split(QLatin1Char('\n'));
+        linas.removeLast(); // after the last line feed
+        for (QString &l : linas)
+            if (l.endsWith(QLatin1Char('\r')))
+                l.chop(1);
+    }
+    if (!longa_) {
+        resto_.remove(0, ata);
+        longa_ = bytesLina(resto_, 0, resto_.size()) > maxBytesLina_;
+    }
+    if (longa_)
+        resto_ = QByteArray();
     return linas;
 }
 

@@ -12,18 +12,27 @@ namespace lumven::files {
 // The lines of a text file, taken piece by piece as its bytes are read. The bytes are
 // Windows-1252, or UTF-8 when they start with a UTF-8 byte-order mark (which is dropped). A line
 // ends at each line feed, a carriage return before it dropped; a last line without a line feed
-// counts; an empty text has no lines.
+// counts; an empty text has no lines. A character cut by the end of the text reads as U+FFFD.
+//
+// A line of more than `maxBytesLina` bytes (its line feed, or carriage return and line feed, not
+// counted) stops the text as soon as it is seen: the lines before it are given, `longa()` turns
+// true, and nothing more is kept or given.
 class LinasTexto {
   public:
+    explicit LinasTexto(qsizetype maxBytesLina);
     // The lines that these bytes, after those given before, complete.
     QStringList engadir(QByteArrayView bytes);
     // At the end of the bytes: the last line, when no line feed ends it.
     QStringList rematar();
+    // Whether a line was too long: the one after the last line given.
+    bool longa() const { return longa_; }
 
   private:
     void escollerCodificacion();
     QStringList linas(qsizetype ata);
 
+    qsizetype maxBytesLina_;
+    bool longa_ = false;
     QByteArray resto_; // bytes of a line not yet ended
     QStringDecoder decodificador_;
 };

@@ -7,6 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -72,6 +78,31 @@ qint64 posicionLectura(const QString &ruta) {
                 return lina.mid(4).trimmed().toLongLong();
     }
     return -1;
+}
+
+// A good line of exactly `bytes` bytes: blanks around the birth date, which are trimmed.
+QByteArray linaDe(qsizetype bytes, const QByteArray &codigo) {
+    const QByteArray marco = codigo + ",A,B,C,,D,15";
+    QByteArray r = marco;
+    return r.insert(codigo.size() + 7, QByteArray(bytes - marco.size(), ' '));
+}
+
+// What reading the list throws, "" when it returns; "still reading" when it has not ended in ten
+// seconds, so that a read that blocks fails instead of holding the tests.
+std::string erroLectura(const QString &ruta) {
+    auto erro = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> visto = erro->get_future();
+    std::thread([ruta, erro] {
+        try {
+            exchange::lerListaKavi(ruta);
+            erro->set_value("");
+        } catch (const db::DbError &e) {
+            erro->set_value(QStringLiteral("%1: %2").arg(e.number).arg(e.description).toStdString());
+        }
+    }).detach();
+    if (visto.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        return "still reading";
+    return visto.get();
 }
 
 } // namespace
@@ -293,4 +324,95 @@ TEST_F(Importacion, TheProgressIsOnTheScreenWhileALongListIsStillBeingRead) {
         << lido.size() << " looks";
     ASSERT_EQ(visto.vistos.size(), 1u);
     EXPECT_TRUE(visto.ningunhaCaixaSobreOAvance());
+}
+
+TEST_F(Importacion, LongLinesCarriageReturnsAloneAndACutLastCharacter) {
+    struct Caso {
+        const char *nome;
+        QByteArray bytes;
+        QStringList faltas;
+        int alumnos;
+    };
+    const QByteArray boa = "1,A,B,C,,D,15\r\n";
+    const QByteArray longa = "3,A,B,C,,D," + QByteArray(100000, '5');
+    QByteArray soRetornos; // a good list with carriage returns alone for line ends
+    for (int i = 0; i < 2000; ++i)
+        soRetornos += QByteArray::number(i) + ",Castineiras,Nunez,Uxia,05/03/2006,1X,15000001\r";
+    const Caso casos[] = {
+        {"a long line among others",
+         boa + "sen comas\n" + longa + "\nnin unha coma\n" + linaDe(70000, "9") + "\n" + boa,
+         {"Liña 2: ten menos de seis comas.", "Liña 3: ten máis de 65536 bytes."},
+         1},
+        {"a long line that ends the file", boa + boa + longa, {"Liña 3: ten máis de 65536 bytes."}, 2},
+        {"at the limit, a line end not counted",
+         linaDe(65536, "7") + "\r\n" + linaDe(65536, "8") + "\n" + linaDe(65536, "9"),
+         {},
+         3},
+        {"one byte past the limit",
+         linaDe(65536, "7") + "\r\n" + linaDe(65537, "8") + "\r\n" + boa,
+         {"Liña 2: ten máis de 65536 bytes."},
+         1},
+        {"carriage returns alone, long", soRetornos, {"Liña 1: ten máis de 65536 bytes."}, 0},
+        {"carriage returns alone, short",
+         "1,A,B,C,,D,15\r2,A,B,C,,D,15\r",
+         {"Liña 1: o código do centro ten 15 caracteres; caben 8."},
+         0},
+        {"UTF-8 with a character cut by the end",
+         "\xEF\xBB\xBF" + boa + "2,A,B,C,,D,1500000\xE2\x82",
+         {"Liña 2: o código do centro ten 9 caracteres; caben 8."},
+         1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        escribir(QStringLiteral("lista.txt"), c.bytes);
+        const exchange::ListaKavi l = exchange::lerListaKavi(en(QStringLiteral("lista.txt")));
+        EXPECT_EQ(l.faltas, c.faltas) << l.faltas.join('\n').toStdString();
+        EXPECT_EQ(l.alumnos.size(), c.alumnos);
+    }
+}
+
+TEST_F(Importacion, TheReadingStopsOnceALineIsTooLong) {
+    // Sixteen pieces of reading, all one line: the second piece makes it too long.
+    escribir(QStringLiteral("longa.txt"), QByteArray(16 * 65536, 'x'));
+    struct Conta : exchange::Avance {
+        QList<std::pair<int, int>> pasos;
+        void paso(int f, int t) override { pasos << std::pair(f, t); }
+    } conta;
+    const exchange::ListaKavi l = exchange::lerListaKavi(en(QStringLiteral("longa.txt")), &conta);
+    EXPECT_EQ(l.faltas, QStringList{QStringLiteral("Liña 1: ten máis de 65536 bytes.")})
+        << l.faltas.join('\n').toStdString();
+    EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 16}, {1, 16}}));
+}
+
+TEST_F(Importacion, OnlyAnOrdinaryFileIsRead) {
+    const QString tubo = en(QStringLiteral("tubo.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("carpeta.txt")));
+    for (const QString &ruta : {tubo, QStringLiteral("/dev/zero"), en(QStringLiteral("carpeta.txt"))}) {
+        SCOPED_TRACE(ruta.toStdString());
+        EXPECT_EQ(erroLectura(ruta),
+                  QStringLiteral("3044: No se puede abrir el archivo '%1': no es un archivo ordinario.")
+                      .arg(ruta)
+                      .toStdString());
+    }
+    // A reader still waiting on the pipe is let go.
+    const int escritor = ::open(QFile::encodeName(tubo).constData(), O_WRONLY | O_NONBLOCK);
+    if (escritor >= 0)
+        ::close(escritor);
+}
+
+TEST_F(Importacion, ALineTooLongShowsOneBoxNamingItAndStoresNothing) {
+    escribir(QStringLiteral("longa.txt"),
+             "500,A,B,C,,D,E\r\n" + QByteArray(5 * 65536, 'x') + "\r\n501,A,B,C,,D,E\r\n");
+    importar(QStringLiteral("longa"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto,
+              QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n"
+                             "Liña 2: ten máis de 65536 bytes.")
+                  .arg(en(QStringLiteral("longa.txt"))));
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
+    EXPECT_EQ(cajas()[0].titulo, kTitulo);
+    EXPECT_TRUE(aberta());
+    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
+    EXPECT_TRUE(sinAvance());
 }

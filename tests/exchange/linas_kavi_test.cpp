@@ -150,13 +150,18 @@ TEST(LinaKavi, QuitarComasStripsOneEnclosingPairOnly) {
 
 namespace {
 
-// The lines of `bytes` given to the reader `peza` bytes at a time.
-QStringList linas(const QByteArray &bytes, qsizetype peza) {
-    files::LinasTexto lector;
+// The lines of `bytes` given to the reader `peza` bytes at a time; `longa` tells whether a line
+// was longer than `maxBytes`.
+QStringList linas(const QByteArray &bytes, qsizetype peza, qsizetype maxBytes = 1 << 20,
+                  bool *longa = nullptr) {
+    files::LinasTexto lector(maxBytes);
     QStringList r;
     for (qsizetype i = 0; i < bytes.size(); i += peza)
         r << lector.engadir(QByteArrayView(bytes).sliced(i, std::min(peza, bytes.size() - i)));
-    return r << lector.rematar();
+    r << lector.rematar();
+    if (longa)
+        *longa = lector.longa();
+    return r;
 }
 
 } // namespace
@@ -176,10 +181,54 @@ TEST(TextoSistema, Windows1252UnlessAUtf8ByteOrderMarkLinesWithoutTheirCarriageR
         {"", {}},
         {"\n", {""}},
         {"a\n\r", {"a", ""}},
+        // A character cut by the end of the text: each byte left of it reads as U+FFFD.
+        {"\xEF\xBB\xBF"
+         "a\n1,A,B,C,,D,1500000\xE2\x82",
+         {"a", "1,A,B,C,,D,1500000\uFFFD\uFFFD"}},
+        {"\xEF\xBB\xBF\xC3", {"\uFFFD"}},
+        {"\xEF\xBB\xBF"
+         "a\xE2\x82\r\n",
+         {"a\uFFFD\uFFFD"}},
     };
     for (const auto &[bytes, esperadas] : casos)
         for (qsizetype peza : {1, 2, 3, 1 << 16}) // a character, a mark or a line end cut between pieces
             EXPECT_EQ(linas(bytes, peza), esperadas) << bytes.toStdString() << " in pieces of " << peza;
+}
+
+TEST(TextoSistema, ALineLongerThanTheLimitStopsTheTextThere) {
+    struct Caso {
+        QByteArray bytes;
+        QStringList linas; // given before the text stops, or all of them
+        bool longa;
+    };
+    // At most four bytes a line.
+    const Caso casos[] = {
+        {"abcd\nabc\r\nabcd\r\nxy", {"abcd", "abc", "abcd", "xy"}, false}, // the line end not counted
+        {"ab\nabcde\nxy\nabcdefgh\n", {"ab"}, true},                       // nothing after the long line
+        {"ab\nabcd\r\r\nxy\n", {"ab"}, true}, // a carriage return before another counts
+        {"ab\nabcde", {"ab"}, true},          // the last line, with no line feed
+        {"abcdefghij", {}, true},
+        {"ab\rcd\r", {}, true}, // carriage returns alone end no line
+        {"a\rb", {"a\rb"}, false},
+        // The mark is no part of the line; a line is measured in bytes, not characters.
+        {"\xEF\xBB\xBF"
+         "abcd\n",
+         {"abcd"},
+         false},
+        {"\xEF\xBB\xBF\xC3\xB1\xC3\xB1\n", {"ññ"}, false},
+        {"\xEF\xBB\xBF\xC3\xB1\xC3\xB1"
+         "a\n",
+         {},
+         true},
+        {"\xF1\xF1\xF1\xF1\n\xF1\xF1\xF1\xF1\xF1", {"ññññ"}, true},
+    };
+    for (const Caso &c : casos)
+        for (qsizetype peza : {1, 2, 3, 1 << 16}) {
+            bool longa = false;
+            EXPECT_EQ(linas(c.bytes, peza, 4, &longa), c.linas)
+                << c.bytes.toStdString() << " in pieces of " << peza;
+            EXPECT_EQ(longa, c.longa) << c.bytes.toStdString() << " in pieces of " << peza;
+        }
 }
 
 TEST(Tramo, APartsStepsAreItsStretchOfTheWhole) {
