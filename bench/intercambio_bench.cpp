@@ -34,7 +34,16 @@ QString trabajo() {
     return d->path();
 }
 
-// The main database of one merge: a copy of `orixe` opened in `db` (outside the timing).
+// The file (or folder) written to the disk, as an export makes its copy durable.
+void aDisco(const QString &ruta, int banderas) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), banderas);
+    if (fd < 0 || ::fsync(fd) != 0)
+        throw std::runtime_error("cannot sync " + ruta.toStdString());
+    ::close(fd);
+}
+
+// The main database of one merge: a copy of `orixe` opened in `db` (outside the timing). The
+// copy is synced, so that the work's own commit does not write the copy's pages to the disk.
 void prepararDestino(db::Database &db, const QString &orixe) {
     db.close();
     const QString r = trabajo() + QStringLiteral("/destino.mdb");
@@ -42,6 +51,7 @@ void prepararDestino(db::Database &db, const QString &orixe) {
     if (!QFile::copy(orixe, r))
         throw std::runtime_error("cannot copy the target");
     QFile::setPermissions(r, QFile::ReadOwner | QFile::WriteOwner);
+    aDisco(r, O_RDONLY);
     db.open(r);
 }
 
@@ -112,6 +122,38 @@ BENCHMARK(BM_FusionEnBaleira)->Apply(tamanos);
 BENCHMARK(BM_FusionEnBaleira_Suelo)->Apply(tamanos);
 BENCHMARK(BM_FusionSobreOsMesmos)->Apply(tamanos);
 BENCHMARK(BM_FusionSobreOsMesmos_Suelo)->Apply(tamanos);
+
+// A tenth as many questionnaires into a file of n: the main file a copy of the generated folder
+// of n, the other file the generated folder of n / 10 (the same seed: its questionnaires are
+// the main file's first ones, with passwords of other salts). Wall time decides; the CPU column is
+// the whole process's, threads included.
+//   LUMVEN_BENCH_CUESTIONARIOS=100000 --benchmark_filter=BM_FusionDecimo: 10,000 into 100,000.
+void decimo(benchmark::internal::Benchmark *b) {
+    b->ArgNames({"outra", "principal"});
+    for (int n : listaTamanos())
+        b->Args({n / 10, n});
+    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+void fusionDecimo(benchmark::State &state, bool suelo) {
+    const CarpetaGenerada outra = carpetaGenerada(int(state.range(0)));
+    const CarpetaGenerada principal = carpetaGenerada(int(state.range(1)));
+    sobreCopias(state, principal.baseDatos, [&](db::Database &db) {
+        if (suelo)
+            sueloFusion(db, outra.baseDatos);
+        else
+            exchange::fusionarCuestionarios(db, outra.baseDatos);
+    });
+    state.counters["cuestionarios"] = outra.cuestionarios;
+}
+void BM_FusionDecimo(benchmark::State &s) {
+    fusionDecimo(s, false);
+}
+void BM_FusionDecimo_Suelo(benchmark::State &s) {
+    fusionDecimo(s, true);
+}
+BENCHMARK(BM_FusionDecimo)->Apply(decimo);
+BENCHMARK(BM_FusionDecimo_Suelo)->Apply(decimo);
 
 // The private copy of the other file that a merge checks and reads, alone: its share of a merge.
 void BM_FusionCopia(benchmark::State &state) {
@@ -194,14 +236,6 @@ void BM_ImportacionAlumnos_Suelo(benchmark::State &state) {
 }
 BENCHMARK(BM_ImportacionAlumnos)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportacionAlumnos_Suelo)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
-
-// The file (or folder) written to the disk, as an export makes its copy durable.
-void aDisco(const QString &ruta, int banderas) {
-    const int fd = ::open(QFile::encodeName(ruta).constData(), banderas);
-    if (fd < 0 || ::fsync(fd) != 0)
-        throw std::runtime_error("cannot sync " + ruta.toStdString());
-    ::close(fd);
-}
 
 // The floor of an export: VACUUM INTO the target; for the anonymous one into a private copy,
 // the copy's names, numbers and passwords blanked, then VACUUM INTO the target. The target and
