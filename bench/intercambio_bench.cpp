@@ -1,8 +1,9 @@
 // The exchange at a district's scale, each against its floor through the engine's own calls: the
 // merge against a set-based INSERT ... SELECT ... ON CONFLICT DO UPDATE of the seven tables, the
 // student list import against the same file read, cut and upserted by one raw statement, and
-// both exports against VACUUM INTO (and, for the anonymous one, the blanks and a second VACUUM
-// INTO of the copy). The private copy that the merge reads is also timed alone.
+// both exports against VACUUM INTO beside the open file's quick check on a thread of its own
+// (and, for the anonymous one, the blanks and a second VACUUM INTO of the copy). The private copy
+// that the merge reads is also timed alone.
 #include "Entorno.h"
 
 #include "db/Database.h"
@@ -17,7 +18,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <future>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace lumven::banco {
@@ -237,13 +240,31 @@ void BM_ImportacionAlumnos_Suelo(benchmark::State &state) {
 BENCHMARK(BM_ImportacionAlumnos)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportacionAlumnos_Suelo)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
 
+// The engine's quick check of a file on a connection of its own: the first line of its answer.
+std::string comprobacionRapida(const QString &ruta) {
+    sqlite3 *h = nullptr;
+    std::string r = "the file did not open";
+    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        Sentencia s(h, "PRAGMA quick_check(1)");
+        r = s.fila() ? s.columnaTexto(0).toStdString() : "no answer";
+    }
+    sqlite3_close(h);
+    return r;
+}
+
 // The floor of an export: VACUUM INTO the target; for the anonymous one into a private copy,
-// the copy's names, numbers and passwords blanked, then VACUUM INTO the target. The target and
-// its folder are then synced to the disk, as the program's export does before it is done.
+// the copy's names, numbers and passwords blanked, then VACUUM INTO the target. Beside the copy,
+// on a thread of its own, the open file's quick check, waited for before the target is synced
+// to the disk with its folder, as the program's export does before it is done.
 void sueloExportacion(const QString &destino, bool anonima) {
     QFile::remove(destino);
+    std::future<std::string> comprobacion =
+        std::async(std::launch::async, comprobacionRapida, gral.gBD.path());
     Sentencia copiar(gral.gBD.nativo(), "VACUUM INTO ?");
     auto durable = [&] {
+        if (const std::string r = comprobacion.get(); r != "ok")
+            throw std::runtime_error("the floor's check found " + r);
         aDisco(destino, O_RDONLY);
         aDisco(QFileInfo(destino).absolutePath(), O_RDONLY | O_DIRECTORY);
     };
@@ -295,10 +316,11 @@ void BM_ExportacionAnonima(benchmark::State &s) {
 void BM_ExportacionAnonima_Suelo(benchmark::State &s) {
     exportacion(s, true, true);
 }
-BENCHMARK(BM_ExportacionCompleta)->Apply(tamanos);
-BENCHMARK(BM_ExportacionCompleta_Suelo)->Apply(tamanos);
-BENCHMARK(BM_ExportacionAnonima)->Apply(tamanos);
-BENCHMARK(BM_ExportacionAnonima_Suelo)->Apply(tamanos);
+// Wall time decides; the CPU column is the whole process's, the check's thread included.
+BENCHMARK(BM_ExportacionCompleta)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ExportacionCompleta_Suelo)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ExportacionAnonima)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ExportacionAnonima_Suelo)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 
