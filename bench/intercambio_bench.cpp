@@ -254,9 +254,9 @@ std::string comprobacionRapida(const QString &ruta) {
 }
 
 // The floor of an export: VACUUM INTO the target; for the anonymous one into a private copy,
-// the copy's names, numbers and passwords blanked, then VACUUM INTO the target. Beside the copy,
-// on a thread of its own, the open file's quick check, waited for before the target is synced
-// to the disk with its folder, as the program's export does before it is done.
+// the copy's names, numbers (in the folded copy too) and passwords blanked, then VACUUM INTO the
+// target. Beside the copy, on a thread of its own, the open file's quick check, waited for before
+// the target is synced to the disk with its folder, as the program's export does before it is done.
 void sueloExportacion(const QString &destino, bool anonima) {
     QFile::remove(destino);
     std::future<std::string> comprobacion =
@@ -281,6 +281,12 @@ void sueloExportacion(const QString &destino, bool anonima) {
     sqlite3 *h = bd.nativo();
     ejecutar(h, "BEGIN");
     ejecutar(h, "UPDATE ALUMNOS SET DNI = ' ', APEL1 = ' ', APEL2 = ' ', NOMBRE = ' '");
+    // The folded search copy blanked too (every student's texts fold to the one blank), and the
+    // marks of the students just written cleared, as the program folds them.
+    Sentencia(h, "UPDATE ALUMNOS_PLEGADOS SET DNI_P = ?1, APEL1_P = ?1, APEL2_P = ?1")
+        .texto(db::plegar(QStringLiteral(" ")))
+        .hecho();
+    ejecutar(h, "DELETE FROM ALUMNOS_PENDIENTES");
     ejecutar(h, "UPDATE ALUMNOS_FECHAS SET PASSWORD = ''");
     ejecutar(h, "DELETE FROM PASSWORD");
     ejecutar(h, "COMMIT");
