@@ -96,16 +96,22 @@ void sueloFusion(db::Database &db, const QString &outra) {
 
 enum class Destino { Baleira, ConOsMesmos };
 
+// The merge of `outra` (the program's or the floor's) into a fresh copy of `principal` at each
+// iteration.
+void fusionEn(benchmark::State &state, const QString &principal, const CarpetaGenerada &outra, bool suelo) {
+    sobreCopias(state, principal, [&](db::Database &db) {
+        if (suelo)
+            sueloFusion(db, outra.baseDatos);
+        else
+            exchange::fusionarCuestionarios(db, outra.baseDatos);
+    });
+    state.counters["cuestionarios"] = outra.cuestionarios;
+}
+
 void fusion(benchmark::State &state, Destino destino, bool suelo) {
     const CarpetaGenerada orixe = carpetaGenerada(int(state.range(0)));
-    const QString baleira = carpetaGenerada(0).baseDatos;
-    sobreCopias(state, destino == Destino::Baleira ? baleira : orixe.baseDatos, [&](db::Database &db) {
-        if (suelo)
-            sueloFusion(db, orixe.baseDatos);
-        else
-            exchange::fusionarCuestionarios(db, orixe.baseDatos);
-    });
-    state.counters["cuestionarios"] = orixe.cuestionarios;
+    fusionEn(state, destino == Destino::Baleira ? carpetaGenerada(0).baseDatos : orixe.baseDatos, orixe,
+             suelo);
 }
 
 // Into a fresh installation's file, and into one that already holds every row.
@@ -140,14 +146,7 @@ void decimo(benchmark::internal::Benchmark *b) {
 
 void fusionDecimo(benchmark::State &state, bool suelo) {
     const CarpetaGenerada outra = carpetaGenerada(int(state.range(0)));
-    const CarpetaGenerada principal = carpetaGenerada(int(state.range(1)));
-    sobreCopias(state, principal.baseDatos, [&](db::Database &db) {
-        if (suelo)
-            sueloFusion(db, outra.baseDatos);
-        else
-            exchange::fusionarCuestionarios(db, outra.baseDatos);
-    });
-    state.counters["cuestionarios"] = outra.cuestionarios;
+    fusionEn(state, carpetaGenerada(int(state.range(1))).baseDatos, outra, suelo);
 }
 void BM_FusionDecimo(benchmark::State &s) {
     fusionDecimo(s, false);
