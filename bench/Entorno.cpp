@@ -16,12 +16,19 @@
 
 namespace lumven::banco {
 
-void tamanos(benchmark::internal::Benchmark *b) {
+std::vector<int> listaTamanos() {
     QString lista = qEnvironmentVariable("LUMVEN_BENCH_CUESTIONARIOS");
     if (lista.isEmpty())
         lista = QStringLiteral("10000");
+    std::vector<int> n;
     for (const QString &t : lista.split(',', Qt::SkipEmptyParts))
-        b->Arg(t.trimmed().toInt());
+        n.push_back(t.trimmed().toInt());
+    return n;
+}
+
+void tamanos(benchmark::internal::Benchmark *b) {
+    for (int n : listaTamanos())
+        b->Arg(n);
     b->Unit(benchmark::kMillisecond);
 }
 

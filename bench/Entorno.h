@@ -8,10 +8,12 @@
 
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace lumven::banco {
 
 // Sizes from $LUMVEN_BENCH_CUESTIONARIOS ("10000,100000"); 10000 when unset.
+std::vector<int> listaTamanos();
 void tamanos(benchmark::internal::Benchmark *b);
 
 // Opens gral.gBD on this run's copy of the generated folder of n questionnaires (copied once per

@@ -1,8 +1,9 @@
 // The exchange at a district's scale, each against its floor through the engine's own calls: the
 // merge against a set-based INSERT ... SELECT ... ON CONFLICT DO UPDATE of the seven tables, the
 // student list import against the same file read, cut and upserted by one raw statement, and
-// both exports against VACUUM INTO (and, for the anonymous one, the blanks and a second VACUUM
-// INTO of the copy). The private copy that the merge reads is also timed alone.
+// both exports against VACUUM INTO beside the open file's quick check on a thread of its own
+// (and, for the anonymous one, the blanks and a second VACUUM INTO of the copy). The private copy
+// that the merge reads is also timed alone.
 #include "Entorno.h"
 
 #include "db/Database.h"
@@ -17,7 +18,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <future>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace lumven::banco {
@@ -34,7 +37,16 @@ QString trabajo() {
     return d->path();
 }
 
-// The main database of one merge: a copy of `orixe` opened in `db` (outside the timing).
+// The file (or folder) written to the disk, as an export makes its copy durable.
+void aDisco(const QString &ruta, int banderas) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), banderas);
+    if (fd < 0 || ::fsync(fd) != 0)
+        throw std::runtime_error("cannot sync " + ruta.toStdString());
+    ::close(fd);
+}
+
+// The main database of one merge: a copy of `orixe` opened in `db` (outside the timing). The
+// copy is synced, so that the work's own commit does not write the copy's pages to the disk.
 void prepararDestino(db::Database &db, const QString &orixe) {
     db.close();
     const QString r = trabajo() + QStringLiteral("/destino.mdb");
@@ -42,6 +54,7 @@ void prepararDestino(db::Database &db, const QString &orixe) {
     if (!QFile::copy(orixe, r))
         throw std::runtime_error("cannot copy the target");
     QFile::setPermissions(r, QFile::ReadOwner | QFile::WriteOwner);
+    aDisco(r, O_RDONLY);
     db.open(r);
 }
 
@@ -83,16 +96,22 @@ void sueloFusion(db::Database &db, const QString &outra) {
 
 enum class Destino { Baleira, ConOsMesmos };
 
+// The merge of `outra` (the program's or the floor's) into a fresh copy of `principal` at each
+// iteration.
+void fusionEn(benchmark::State &state, const QString &principal, const CarpetaGenerada &outra, bool suelo) {
+    sobreCopias(state, principal, [&](db::Database &db) {
+        if (suelo)
+            sueloFusion(db, outra.baseDatos);
+        else
+            exchange::fusionarCuestionarios(db, outra.baseDatos);
+    });
+    state.counters["cuestionarios"] = outra.cuestionarios;
+}
+
 void fusion(benchmark::State &state, Destino destino, bool suelo) {
     const CarpetaGenerada orixe = carpetaGenerada(int(state.range(0)));
-    const QString baleira = carpetaGenerada(0).baseDatos;
-    sobreCopias(state, destino == Destino::Baleira ? baleira : orixe.baseDatos, [&](db::Database &db) {
-        if (suelo)
-            sueloFusion(db, orixe.baseDatos);
-        else
-            exchange::fusionarCuestionarios(db, orixe.baseDatos);
-    });
-    state.counters["cuestionarios"] = orixe.cuestionarios;
+    fusionEn(state, destino == Destino::Baleira ? carpetaGenerada(0).baseDatos : orixe.baseDatos, orixe,
+             suelo);
 }
 
 // Into a fresh installation's file, and into one that already holds every row.
@@ -112,6 +131,31 @@ BENCHMARK(BM_FusionEnBaleira)->Apply(tamanos);
 BENCHMARK(BM_FusionEnBaleira_Suelo)->Apply(tamanos);
 BENCHMARK(BM_FusionSobreOsMesmos)->Apply(tamanos);
 BENCHMARK(BM_FusionSobreOsMesmos_Suelo)->Apply(tamanos);
+
+// A tenth as many questionnaires into a file of n: the main file a copy of the generated folder
+// of n, the other file the generated folder of n / 10 (the same seed: its questionnaires are
+// the main file's first ones, with passwords of other salts). Wall time decides; the CPU column is
+// the whole process's, threads included.
+//   LUMVEN_BENCH_CUESTIONARIOS=100000 --benchmark_filter=BM_FusionDecimo: 10,000 into 100,000.
+void decimo(benchmark::internal::Benchmark *b) {
+    b->ArgNames({"outra", "principal"});
+    for (int n : listaTamanos())
+        b->Args({n / 10, n});
+    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+void fusionDecimo(benchmark::State &state, bool suelo) {
+    const CarpetaGenerada outra = carpetaGenerada(int(state.range(0)));
+    fusionEn(state, carpetaGenerada(int(state.range(1))).baseDatos, outra, suelo);
+}
+void BM_FusionDecimo(benchmark::State &s) {
+    fusionDecimo(s, false);
+}
+void BM_FusionDecimo_Suelo(benchmark::State &s) {
+    fusionDecimo(s, true);
+}
+BENCHMARK(BM_FusionDecimo)->Apply(decimo);
+BENCHMARK(BM_FusionDecimo_Suelo)->Apply(decimo);
 
 // The private copy of the other file that a merge checks and reads, alone: its share of a merge.
 void BM_FusionCopia(benchmark::State &state) {
@@ -195,21 +239,31 @@ void BM_ImportacionAlumnos_Suelo(benchmark::State &state) {
 BENCHMARK(BM_ImportacionAlumnos)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportacionAlumnos_Suelo)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
 
-// The file (or folder) written to the disk, as an export makes its copy durable.
-void aDisco(const QString &ruta, int banderas) {
-    const int fd = ::open(QFile::encodeName(ruta).constData(), banderas);
-    if (fd < 0 || ::fsync(fd) != 0)
-        throw std::runtime_error("cannot sync " + ruta.toStdString());
-    ::close(fd);
+// The engine's quick check of a file on a connection of its own: the first line of its answer.
+std::string comprobacionRapida(const QString &ruta) {
+    sqlite3 *h = nullptr;
+    std::string r = "the file did not open";
+    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        Sentencia s(h, "PRAGMA quick_check(1)");
+        r = s.fila() ? s.columnaTexto(0).toStdString() : "no answer";
+    }
+    sqlite3_close(h);
+    return r;
 }
 
 // The floor of an export: VACUUM INTO the target; for the anonymous one into a private copy,
-// the copy's names, numbers and passwords blanked, then VACUUM INTO the target. The target and
-// its folder are then synced to the disk, as the program's export does before it is done.
+// the copy's names, numbers (in the folded copy too) and passwords blanked, then VACUUM INTO the
+// target. Beside the copy, on a thread of its own, the open file's quick check, waited for before
+// the target is synced to the disk with its folder, as the program's export does before it is done.
 void sueloExportacion(const QString &destino, bool anonima) {
     QFile::remove(destino);
+    std::future<std::string> comprobacion =
+        std::async(std::launch::async, comprobacionRapida, gral.gBD.path());
     Sentencia copiar(gral.gBD.nativo(), "VACUUM INTO ?");
     auto durable = [&] {
+        if (const std::string r = comprobacion.get(); r != "ok")
+            throw std::runtime_error("the floor's check found " + r);
         aDisco(destino, O_RDONLY);
         aDisco(QFileInfo(destino).absolutePath(), O_RDONLY | O_DIRECTORY);
     };
@@ -226,6 +280,12 @@ void sueloExportacion(const QString &destino, bool anonima) {
     sqlite3 *h = bd.nativo();
     ejecutar(h, "BEGIN");
     ejecutar(h, "UPDATE ALUMNOS SET DNI = ' ', APEL1 = ' ', APEL2 = ' ', NOMBRE = ' '");
+    // The folded search copy blanked too (every student's texts fold to the one blank), and the
+    // marks of the students just written cleared, as the program folds them.
+    Sentencia(h, "UPDATE ALUMNOS_PLEGADOS SET DNI_P = ?1, APEL1_P = ?1, APEL2_P = ?1")
+        .texto(db::plegar(QStringLiteral(" ")))
+        .hecho();
+    ejecutar(h, "DELETE FROM ALUMNOS_PENDIENTES");
     ejecutar(h, "UPDATE ALUMNOS_FECHAS SET PASSWORD = ''");
     ejecutar(h, "DELETE FROM PASSWORD");
     ejecutar(h, "COMMIT");
@@ -261,10 +321,11 @@ void BM_ExportacionAnonima(benchmark::State &s) {
 void BM_ExportacionAnonima_Suelo(benchmark::State &s) {
     exportacion(s, true, true);
 }
-BENCHMARK(BM_ExportacionCompleta)->Apply(tamanos);
-BENCHMARK(BM_ExportacionCompleta_Suelo)->Apply(tamanos);
-BENCHMARK(BM_ExportacionAnonima)->Apply(tamanos);
-BENCHMARK(BM_ExportacionAnonima_Suelo)->Apply(tamanos);
+// Wall time decides; the CPU column is the whole process's, the check's thread included.
+BENCHMARK(BM_ExportacionCompleta)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ExportacionCompleta_Suelo)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ExportacionAnonima)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ExportacionAnonima_Suelo)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 
