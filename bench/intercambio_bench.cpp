@@ -1,7 +1,7 @@
 // The exchange at a district's scale, each against its floor through the engine's own calls: the
-// merge against a set-based INSERT ... SELECT ... ON CONFLICT DO UPDATE of the seven tables, the
-// student list import against the same file read, cut and upserted by one raw statement, and
-// both exports against VACUUM INTO beside the open file's quick check on a thread of its own
+// merge against the other file's quick check and a set-based INSERT ... SELECT ... ON CONFLICT DO
+// UPDATE of the seven tables, the student list import against the same file read, cut and
+// upserted by one raw statement, and both exports against VACUUM INTO beside the open file's quick check on a thread of its own
 // (and, for the anonymous one, the blanks and a second VACUUM INTO of the copy). The private copy
 // that the merge reads is also timed alone.
 #include "Entorno.h"
@@ -69,9 +69,25 @@ template <class F> void sobreCopias(benchmark::State &state, const QString &orix
     }
 }
 
-// The floor: the same seven tables, each merged by one set-based upsert on its key, in one
+// The engine's quick check of a file on a connection of its own: the first line of its answer.
+std::string comprobacionRapida(const QString &ruta) {
+    sqlite3 *h = nullptr;
+    std::string r = "the file did not open";
+    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        Sentencia s(h, "PRAGMA quick_check(1)");
+        r = s.fila() ? s.columnaTexto(0).toStdString() : "no answer";
+    }
+    sqlite3_close(h);
+    return r;
+}
+
+// The floor: the other file read whole by the engine's quick check, as the program checks its
+// copy, then the same seven tables, each merged by one set-based upsert on its key, in one
 // transaction.
 void sueloFusion(db::Database &db, const QString &outra) {
+    if (const std::string r = comprobacionRapida(outra); r != "ok")
+        throw std::runtime_error("the floor's check found " + r);
     sqlite3 *h = db.nativo();
     Sentencia anexar(h, "ATTACH DATABASE ? AS outra");
     anexar.texto(outra).hecho();
@@ -238,19 +254,6 @@ void BM_ImportacionAlumnos_Suelo(benchmark::State &state) {
 }
 BENCHMARK(BM_ImportacionAlumnos)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportacionAlumnos_Suelo)->Arg(kLinasKavi)->Unit(benchmark::kMillisecond);
-
-// The engine's quick check of a file on a connection of its own: the first line of its answer.
-std::string comprobacionRapida(const QString &ruta) {
-    sqlite3 *h = nullptr;
-    std::string r = "the file did not open";
-    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        Sentencia s(h, "PRAGMA quick_check(1)");
-        r = s.fila() ? s.columnaTexto(0).toStdString() : "no answer";
-    }
-    sqlite3_close(h);
-    return r;
-}
 
 // The floor of an export: VACUUM INTO the target; for the anonymous one into a private copy,
 // the copy's names, numbers (in the folded copy too) and passwords blanked, then VACUUM INTO the
