@@ -1,9 +1,9 @@
 // The exchange at a district's scale, each against its floor through the engine's own calls: the
 // merge against the other file's quick check and a set-based INSERT ... SELECT ... ON CONFLICT DO
 // UPDATE of the seven tables, the student list import against the same file read, cut and
-// upserted by one raw statement, and both exports against VACUUM INTO beside the open file's quick check on a thread of its own
-// (and, for the anonymous one, the blanks and a second VACUUM INTO of the copy). The private copy
-// that the merge reads is also timed alone.
+// upserted by one raw statement, and both exports against VACUUM INTO beside the open file's
+// quick check on a thread of its own (and, for the anonymous one, the blanks and a second VACUUM
+// INTO of the copy). The private copy that the merge reads is also timed alone.
 #include "Entorno.h"
 
 #include "db/Database.h"
