@@ -110,7 +110,25 @@ QString avisoFicheiroAberto(const QString &ruta, mode_t modo) {
         .arg(modo & 0777, 3, 8, QLatin1Char('0'));
 }
 
+// The engine's journal and write-ahead log beside a database file.
+QStringList diarios(const QString &bd) {
+    return {bd + "-journal", bd + "-wal"};
+}
+
+bool ordinario(const struct stat &st) {
+    return S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
 } // namespace
+
+QString diarioNonOrdinario(const QString &bd) {
+    for (const QString &ruta : diarios(bd)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(ruta).constData(), &st) == 0 && !ordinario(st))
+            return ruta;
+    }
+    return QString();
+}
 
 QString protexerCarpetaDatos(const QString &carpeta) {
     const QString c = carpetaO(carpeta);
@@ -121,13 +139,16 @@ QString protexerCarpetaDatos(const QString &carpeta) {
         (::access(nomeBd.constData(), F_OK) == 0 && ::access(nomeBd.constData(), W_OK) != 0))
         return QString();
     QStringList avisos;
-    for (const QString &ruta : {c, bd, bd + "-journal", bd + "-wal", bd + "-shm", rutaIni(c)}) {
+    const QStringList diariosBd = diarios(bd);
+    for (const QString &ruta : QStringList{c, bd} + diariosBd + QStringList{bd + "-shm", rutaIni(c)}) {
         const QByteArray nome = QFile::encodeName(ruta);
         struct stat st {};
         // The folder may be reached through a link. A file reached through one, or with another
         // name elsewhere, is not changed: the change would reach a file that may not be ours.
         if (ruta == c ? ::stat(nome.constData(), &st) != 0 : ::lstat(nome.constData(), &st) != 0)
             continue;
+        if (diariosBd.contains(ruta) && !ordinario(st))
+            continue; // refused at the open, with its own box
         const bool ligado = S_ISLNK(st.st_mode) || (!S_ISDIR(st.st_mode) && st.st_nlink > 1);
         if (S_ISLNK(st.st_mode) && ::stat(nome.constData(), &st) != 0)
             continue;

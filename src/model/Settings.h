@@ -62,8 +62,15 @@ QString avisoCarpetaAberta(const QString &carpeta = QString());
 // -shm, lumven.ini) to their owner alone where they belong to the user and others may reach them:
 // the rights of group and others go, the owner's stay as they are. A folder or database the user
 // cannot write is left as it is (the start refuses it). A file reached through a symbolic link or
-// with more than one hard link is not changed. Returns the warning, a line for each that stays open
-// to others; empty when none does.
+// with more than one hard link is not changed. A journal or write-ahead log that is not an ordinary
+// file (diarioNonOrdinario) is neither changed nor warned about: the start refuses it. Returns the
+// warning, a line for each that stays open to others; empty when none does.
 QString protexerCarpetaDatos(const QString &carpeta = QString());
+
+// The journal or write-ahead log beside the database file `bd` that exists and is not an ordinary
+// file of one name (a symbolic link, dangling or not, a file with another hard link, a folder, a
+// FIFO, a device): the engine would read and write the database's pages through it. Its path;
+// empty when there is none.
+QString diarioNonOrdinario(const QString &bd);
 
 } // namespace lumven::settings

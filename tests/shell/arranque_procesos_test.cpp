@@ -2,6 +2,7 @@
 // (written to standard error with LUMVEN_CAJAS=stderr) and status 1, or the splash and no box.
 // Tests may run as root, whom no permission stops: the cases about permissions then run the
 // program as the user nobody, on a folder given to nobody.
+#include "support/Diarios.h"
 #include "support/FreshDatabase.h"
 
 #include "db/Database.h"
@@ -259,7 +260,7 @@ TEST_F(ArranqueProceso, AFileReachedThroughALinkIsWarnedAboutNotChanged) {
         {"LUMVEN.MDB", true},
         {"LUMVEN.MDB", false},
         {"lumven.ini", true},
-        {"LUMVEN.MDB-journal", false},
+        {"LUMVEN.MDB-shm", false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.nome) + (c.simbolica ? " symbolic" : " hard"));
@@ -285,6 +286,37 @@ TEST_F(ArranqueProceso, AFileReachedThroughALinkIsWarnedAboutNotChanged) {
         EXPECT_EQ(modoDe(outro), mode_t(0644));
         EXPECT_EQ(modoDe(carpeta), mode_t(0700)); // the rest is still closed
     }
+}
+
+TEST_F(ArranqueProceso, AJournalThatIsALinkOrNotAFileEndsTheStartWithOneBoxAndChangesNothing) {
+    for (const DiarioAlleo &d : diariosAlleos()) {
+        SCOPED_TRACE(d.que);
+        novaCarpeta();
+        const QString fora = QFileInfo(carpeta).absolutePath() + "/fora";
+        ASSERT_NO_FATAL_FAILURE(d.facer(bd, fora));
+        const QStringList rutas = {carpeta, bd, bd + d.sufixo, d.alcanzado(fora)};
+        const QString antes = estadoFicheiros(carpeta, rutas);
+        const Arranque a = arrancar();
+        EXPECT_FALSE(a.seguiaAberto);
+        EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
+        EXPECT_EQ(a.erros.count(caixaApertura(3027) + " No se puede actualizar: en la carpeta '" + carpeta +
+                                "' no se pueden crear los archivos de la base de datos. ('LUMVEN.MDB" +
+                                d.sufixo + "' es un enlace o no es un archivo ordinario)\n"),
+                  1)
+            << qPrintable(a.erros);
+        EXPECT_EQ(a.erros.count("Abrir base de datos:"), 1) << qPrintable(a.erros);
+        EXPECT_FALSE(a.erros.contains("Aviso")) << qPrintable(a.erros);
+        EXPECT_EQ(estadoFicheiros(carpeta, rutas), antes);
+    }
+
+    SCOPED_TRACE("an ordinary journal left by a crash");
+    novaCarpeta();
+    ASSERT_NO_FATAL_FAILURE(deixarDiarioQuente(bd, QFileInfo(carpeta).absolutePath() + "/fora"));
+    const Arranque a = arrancar(false, kAberto);
+    EXPECT_TRUE(a.seguiaAberto) << a.estado << " " << qPrintable(a.erros);
+    EXPECT_FALSE(a.erros.contains("Abrir base de datos:")) << qPrintable(a.erros);
+    EXPECT_FALSE(a.erros.contains("Aviso")) << qPrintable(a.erros);
+    EXPECT_FALSE(QFileInfo::exists(bd + "-journal")); // rolled back by the open
 }
 
 TEST_F(ArranqueProceso, AFolderThatCannotBeEnteredIsSaidToBeUnreadable) {

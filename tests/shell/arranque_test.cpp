@@ -1,6 +1,7 @@
 // The start-up: settings, the database file, the splash; a failure ends before any window.
 #include "support/EntornoShell.h"
 
+#include "support/Diarios.h"
 #include "widgets/ui/AvisoErrorBD.h"
 
 #include <QApplication>
@@ -26,6 +27,14 @@ class Arranque : public EntornoShell {
         return n;
     }
     QString rutaBD() const { return settings::rutaBaseDatos(carpeta); }
+    // Outside the data folder, in the same temporary folder.
+    QString fora() const { return QFileInfo(carpeta).absolutePath() + "/fora"; }
+    // A fresh data folder, as at the test's start.
+    void novaCarpeta() {
+        descargarVentanas();
+        fresh.reset(); // before the new one, which takes LUMVEN_HOME
+        SetUp();
+    }
 };
 
 } // namespace
@@ -129,4 +138,44 @@ TEST_F(Arranque, TextsOfDatabaseFailures) {
     EXPECT_EQ(textoErrorBD(db::DbError(3078, QStringLiteral("no such table: X")),
                            QStringLiteral(" borrando datos dos cuestionario.")),
               QStringLiteral("Error número: 3078, no such table: X borrando datos dos cuestionario."));
+}
+
+// A journal or log the engine would reach through a link, or that is not a file, is refused
+// before the open; an ordinary journal left by a crash is rolled back as ever.
+TEST_F(Arranque, AJournalThatIsALinkOrNotAFileEndsTheStartWithOneBoxAndChangesNothing) {
+    for (const DiarioAlleo &d : diariosAlleos()) {
+        SCOPED_TRACE(d.que);
+        novaCarpeta();
+        ASSERT_NO_FATAL_FAILURE(d.facer(rutaBD(), fora()));
+        const QStringList rutas = {carpeta, rutaBD(), rutaBD() + d.sufixo, d.alcanzado(fora())};
+        const QString antes = estadoFicheiros(carpeta, rutas);
+        EXPECT_FALSE(Main());
+        QStringList vistas;
+        for (const ui::CajaMostrada &c : cajas()) {
+            vistas << c.titulo + ": " + c.texto;
+            EXPECT_EQ(c.icono, ui::Icono::Stop);
+        }
+        EXPECT_EQ(vistas,
+                  QStringList{"Abrir base de datos: Error Nº 3027 en la apertura de la base de datos\n\r"
+                              "No se puede actualizar: en la carpeta '" +
+                              carpeta +
+                              "' no se pueden crear los archivos de la base de datos. ('LUMVEN.MDB" +
+                              d.sufixo + "' es un enlace o no es un archivo ordinario)"})
+            << qPrintable(vistas.join('|'));
+        EXPECT_EQ(programaTerminado(), std::optional<int>(1));
+        EXPECT_FALSE(gral.gBD.isOpen());
+        EXPECT_EQ(ventanasVisibles(), 0);
+        EXPECT_EQ(estadoFicheiros(carpeta, rutas), antes);
+    }
+
+    SCOPED_TRACE("an ordinary journal left by a crash");
+    novaCarpeta();
+    ASSERT_NO_FATAL_FAILURE(deixarDiarioQuente(rutaBD(), fora()));
+    ASSERT_TRUE(Main());
+    EXPECT_TRUE(cajas().empty());
+    db::Selection s(gral.gBD, "SELECT COUNT(*) AS N, SUM(APEL1 = 'despois') AS D FROM ALUMNOS");
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.integer("N"), kFilasDiario);
+    EXPECT_EQ(s.integer("D"), 0);
+    EXPECT_FALSE(QFileInfo::exists(rutaBD() + "-journal"));
 }

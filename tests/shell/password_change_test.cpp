@@ -103,7 +103,6 @@ TEST_F(CambioClave, TheEnablingChain) {
 TEST_F(CambioClave, Cases) {
     const QString incorrecto = QStringLiteral("O contrasinal vello introducido non é correcto");
     const QString distintos = QStringLiteral("Os contrasinais introducidos non coinciden");
-    const QString branco = QStringLiteral("O contrasinal novo non pode estar en branco");
     const CasoCambio casos[] = {
         {"changed", "CLAVE1", "NOVA", "NOVA", {}, "", "NOVA"},
         {"current in other capitals, new ones differing only in capitals",
@@ -118,7 +117,6 @@ TEST_F(CambioClave, Cases) {
         {"new ones differ", "CLAVE1", "NOVA", "NOVB", {}, distintos, "CLAVE1"},
         {"wrong current password", "CLAVE2", "NOVA", "NOVA", {}, incorrecto, "CLAVE1"},
         {"current password with a blank", "CLAVE1 ", "NOVA", "NOVA", {}, incorrecto, "CLAVE1"},
-        {"a new password of blanks", "CLAVE1", "   ", "   ", {}, branco, "CLAVE1"},
     };
     for (const CasoCambio &c : casos) {
         SCOPED_TRACE(c.que);
@@ -158,6 +156,40 @@ TEST_F(CambioClave, Cases) {
         }
         EXPECT_TRUE(admite(c.admitida));
         EXPECT_TRUE(admite(c.admitida.toLower())); // compared without regard to case
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CambioClave, ANewPasswordOfBlanksIsRefusedBeforeTheQuestion) {
+    struct Caso {
+        const char *que;
+        QString vello, novo, repe;
+    };
+    const Caso casos[] = {
+        {"three blanks, repeated", "CLAVE1", "   ", "   "},
+        {"one blank, repeated", "CLAVE1", " ", " "},
+        {"blanks, repeated otherwise", "CLAVE1", "  ", "NOVA"},
+        {"blanks, with a wrong current password", "CLAVE2", "  ", "  "},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        ui::MessageBox::clearRecord();
+        frmMantPasswd &w = abrir();
+        encher(w, c.vello, c.novo, c.repe);
+        ASSERT_TRUE(w.cmdAceptar->isEnabled());
+        QTest::mouseClick(w.cmdAceptar, Qt::LeftButton); // nothing is asked: no answer scripted
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].texto, QStringLiteral("O contrasinal novo non pode estar en branco"));
+        EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
+        EXPECT_EQ(cajas()[0].titulo, QStringLiteral("LUMVEN"));
+        EXPECT_FALSE(cajas()[0].pregunta);
+        ASSERT_TRUE(ui::Carga<frmMantPasswd>::cargado());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.txtVelloContras->text(), c.vello);
+        EXPECT_EQ(w.txtNovoContras->text(), c.novo);
+        EXPECT_EQ(w.txtNovoContras2->text(), c.repe);
+        EXPECT_TRUE(admite(QStringLiteral("CLAVE1")));
+        ui::Carga<frmMantPasswd>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

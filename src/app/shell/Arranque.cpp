@@ -60,6 +60,7 @@ QString textoErrorApertura(const db::DbError &e) {
 
 bool Abrir_Base_Datos(const QString &ruta, const esquema::EsquemaEsperado &esperado) {
     try {
+        comprobarDiarios(ruta.trimmed());
         gral.gBD.open(ruta.trimmed());
         comprobarBaseDatos(gral.gBD, kTamanoComprobacionCompleta, esperado);
         prepararConsultas();

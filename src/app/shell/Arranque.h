@@ -15,9 +15,9 @@ namespace lumven {
 // database is missing or unusable (its box has been shown) and no window is shown.
 bool Main();
 
-// Opens the database file at `ruta` (blanks at both ends removed) into gBD, checks it and brings
-// it up to `esperado` (ComprobacionBD.h). On a failure it shows the "Abrir base de datos" box, ends
-// the program with status 1 and returns false.
+// Opens the database file at `ruta` (blanks at both ends removed) into gBD, its journal checked
+// first (comprobarDiarios), checks it and brings it up to `esperado` (ComprobacionBD.h). On a
+// failure it shows the "Abrir base de datos" box, ends the program with status 1 and returns false.
 bool Abrir_Base_Datos(const QString &ruta,
                       const esquema::EsquemaEsperado &esperado = esquema::esquemaDoPrograma());
 // The text of the box for a failed open.

@@ -1,5 +1,7 @@
 #include "app/shell/ComprobacionBD.h"
 
+#include "model/Settings.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -205,17 +207,27 @@ void sostenerFichero(db::Database &bd) {
     s.next();
 }
 
+QString textoSenArquivos(const QString &bd) {
+    return "No se puede actualizar: en la carpeta '" + QFileInfo(bd).absolutePath() +
+           "' no se pueden crear los archivos de la base de datos.";
+}
+
 void comprobarEscritura(db::Database &bd) {
     if (sqlite3_db_readonly(bd.nativo(), "main") == 1)
         throw db::DbError(kErrSoloLectura,
                           "No se puede actualizar: la base de datos '" + bd.path() + "' es de sólo lectura.");
-    const QString carpeta = QFileInfo(bd.path()).absolutePath();
-    if (::access(QFile::encodeName(carpeta).constData(), W_OK | X_OK) != 0)
-        throw db::DbError(kErrSoloLectura, "No se puede actualizar: en la carpeta '" + carpeta +
-                                               "' no se pueden crear los archivos de la base de datos.");
+    if (::access(QFile::encodeName(QFileInfo(bd.path()).absolutePath()).constData(), W_OK | X_OK) != 0)
+        throw db::DbError(kErrSoloLectura, textoSenArquivos(bd.path()));
 }
 
 } // namespace
+
+void comprobarDiarios(const QString &ruta) {
+    const QString diario = settings::diarioNonOrdinario(ruta);
+    if (!diario.isEmpty())
+        throw db::DbError(kErrSoloLectura, textoSenArquivos(ruta) + " ('" + QFileInfo(diario).fileName() +
+                                               "' es un enlace o no es un archivo ordinario)");
+}
 
 bool cerradaLimpia(db::Database &bd) {
     bool limpia = false;

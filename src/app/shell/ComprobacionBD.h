@@ -2,7 +2,8 @@
 // What start-up asks of the database file before any window: that it is not in use by another
 // program, that it holds this program's tables, keys and columns, that it is whole (checked in
 // full only when someone may have changed it since the program's clean close), and that it can
-// be written. A failure is a db::DbError for the "Abrir base de datos" box.
+// be written, its journal and write-ahead log included. A failure is a db::DbError for the
+// "Abrir base de datos" box.
 
 #include "db/Database.h"
 #include "model/Esquema.h"
@@ -12,7 +13,7 @@ namespace lumven {
 // Error numbers of the start-up checks.
 enum ErrorComprobacion {
     kErrEnUso = 3045,       // locked by another program
-    kErrSoloLectura = 3027, // the file or its folder cannot be written
+    kErrSoloLectura = 3027, // the file, its folder or its journal cannot be written
     kErrDanada = 3049,      // the file fails the engine's integrity check
 };
 
@@ -22,6 +23,11 @@ enum ErrorComprobacion {
 // above it every table but the answers of the three steps (nearly all of the file), whose
 // damage shows as a database error when that questionnaire is read or saved.
 inline constexpr qint64 kTamanoComprobacionCompleta = 128LL << 20;
+
+// Before the engine opens the file at `ruta`: a journal or write-ahead log beside it that is a link
+// or not an ordinary file (settings::diarioNonOrdinario) is refused with kErrSoloLectura, and
+// nothing is opened, read or changed. The open would roll a journal found there back into the file.
+void comprobarDiarios(const QString &ruta);
 
 // Runs every check on an open file and brings it up to the schema; throws db::DbError. In this
 // order: the integrity check above only when the file is not as this program left it at a clean

@@ -18,6 +18,11 @@ namespace {
 
 const QString kTitulo = QStringLiteral("LUMVEN");
 
+void avisarEnBranco() {
+    ui::MessageBox::aviso(QStringLiteral("O contrasinal novo non pode estar en branco"), ui::Icono::Stop,
+                          kTitulo);
+}
+
 } // namespace
 
 frmMantPasswd::frmMantPasswd(QWidget *padre)
@@ -94,6 +99,10 @@ int frmMantPasswd::Cambiar_Password(const QString &actual, const QString &nuevo)
 }
 
 void frmMantPasswd::cmdAceptar_Click() {
+    if (passwordEnBranco(txtNovoContras->text())) {
+        avisarEnBranco();
+        return;
+    }
     if (ui::MessageBox::pregunta(QStringLiteral("¿Está seguro de gardar este contrasinal?"), kTitulo) !=
         ui::Respuesta::Aceptar)
         return;
@@ -121,8 +130,7 @@ void frmMantPasswd::cmdAceptar_Click() {
                               ui::Icono::Stop, kTitulo);
         return;
     case kNovoBaleiro:
-        ui::MessageBox::aviso(QStringLiteral("O contrasinal novo non pode estar en branco"), ui::Icono::Stop,
-                              kTitulo);
+        avisarEnBranco();
         return;
     default:
         ui::Carga<frmMantPasswd>::unload();

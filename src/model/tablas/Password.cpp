@@ -11,6 +11,10 @@ bool passwordCorrecta(db::Database &bd, const QString &usuario, const QString &p
     return passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), password);
 }
 
+bool passwordEnBranco(const QString &password) {
+    return password.trimmed().isEmpty();
+}
+
 CambioPassword cambiarPassword(db::Database &bd, const QString &usuario, const QString &actual,
                                const QString &nuevo) {
     db::KeyedTable tabla(bd, QStringLiteral("PASSWORD"));
@@ -18,7 +22,7 @@ CambioPassword cambiarPassword(db::Database &bd, const QString &usuario, const Q
         return CambioPassword::SinUsuario;
     if (!passwords::verifyPassword(tabla.text(QStringLiteral("PASSWORD")), actual))
         return CambioPassword::VelloIncorrecto;
-    if (nuevo.trimmed().isEmpty())
+    if (passwordEnBranco(nuevo))
         return CambioPassword::NovoBaleiro;
     tabla.edit();
     tabla.set(QStringLiteral("PASSWORD"), passwords::hashPassword(nuevo));

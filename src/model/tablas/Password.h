@@ -12,6 +12,9 @@ namespace lumven {
 // false when the account has no row.
 bool passwordCorrecta(db::Database &bd, const QString &usuario, const QString &password);
 
+// A new password made only of blanks (or nothing): never stored.
+bool passwordEnBranco(const QString &password);
+
 enum class CambioPassword { SinUsuario = -1, Cambiado = 0, VelloIncorrecto = 1, NovoBaleiro = 2 };
 
 // Stores the hash of `nuevo` for `usuario` when `actual` is the stored password and `nuevo` is
