@@ -300,8 +300,8 @@ TEST_F(ArranqueProceso, AJournalThatIsALinkOrNotAFileEndsTheStartWithOneBoxAndCh
         EXPECT_FALSE(a.seguiaAberto);
         EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
         EXPECT_EQ(a.erros.count(caixaApertura(3027) + " No se puede actualizar: en la carpeta '" + carpeta +
-                                "' no se pueden crear los archivos de la base de datos. ('LUMVEN.MDB" +
-                                d.sufixo + "' es un enlace o no es un archivo ordinario)\n"),
+                                "' no se pueden crear los archivos de la base de datos ('LUMVEN.MDB" +
+                                d.sufixo + "' es un enlace o no es un archivo ordinario).\n"),
                   1)
             << qPrintable(a.erros);
         EXPECT_EQ(a.erros.count("Abrir base de datos:"), 1) << qPrintable(a.erros);

@@ -158,9 +158,8 @@ TEST_F(Arranque, AJournalThatIsALinkOrNotAFileEndsTheStartWithOneBoxAndChangesNo
         EXPECT_EQ(vistas,
                   QStringList{"Abrir base de datos: Error Nº 3027 en la apertura de la base de datos\n\r"
                               "No se puede actualizar: en la carpeta '" +
-                              carpeta +
-                              "' no se pueden crear los archivos de la base de datos. ('LUMVEN.MDB" +
-                              d.sufixo + "' es un enlace o no es un archivo ordinario)"})
+                              carpeta + "' no se pueden crear los archivos de la base de datos ('LUMVEN.MDB" +
+                              d.sufixo + "' es un enlace o no es un archivo ordinario)."})
             << qPrintable(vistas.join('|'));
         EXPECT_EQ(programaTerminado(), std::optional<int>(1));
         EXPECT_FALSE(gral.gBD.isOpen());

@@ -207,9 +207,11 @@ void sostenerFichero(db::Database &bd) {
     s.next();
 }
 
-QString textoSenArquivos(const QString &bd) {
+// The box for a folder where the files of the database `bd` cannot be made, with why when told.
+QString textoSenArquivos(const QString &bd, const QString &motivo = QString()) {
     return "No se puede actualizar: en la carpeta '" + QFileInfo(bd).absolutePath() +
-           "' no se pueden crear los archivos de la base de datos.";
+           "' no se pueden crear los archivos de la base de datos" +
+           (motivo.isEmpty() ? QString() : " (" + motivo + ")") + ".";
 }
 
 void comprobarEscritura(db::Database &bd) {
@@ -225,8 +227,9 @@ void comprobarEscritura(db::Database &bd) {
 void comprobarDiarios(const QString &ruta) {
     const QString diario = settings::diarioNonOrdinario(ruta);
     if (!diario.isEmpty())
-        throw db::DbError(kErrSoloLectura, textoSenArquivos(ruta) + " ('" + QFileInfo(diario).fileName() +
-                                               "' es un enlace o no es un archivo ordinario)");
+        throw db::DbError(kErrSoloLectura,
+                          textoSenArquivos(ruta, "'" + QFileInfo(diario).fileName() +
+                                                     "' es un enlace o no es un archivo ordinario"));
 }
 
 bool cerradaLimpia(db::Database &bd) {
