@@ -103,7 +103,8 @@ db::DbError esquemaIlexible() {
     return db::DbError(db::kErrStatement, QStringLiteral("No se puede leer el esquema de la base de datos."));
 }
 
-// A database made in memory from a schema's text, asked for the definitions of its columns.
+// A database made in memory from a schema's text, asked for its tables and the definitions of
+// their columns.
 class EsquemaEnMemoria {
   public:
     explicit EsquemaEnMemoria(const QByteArray &sql) {
@@ -117,6 +118,23 @@ class EsquemaEnMemoria {
     EsquemaEnMemoria(const EsquemaEnMemoria &) = delete;
     EsquemaEnMemoria &operator=(const EsquemaEnMemoria &) = delete;
 
+    std::vector<TablaEsperada> tablas() const {
+        std::vector<TablaEsperada> tablas;
+        consulta("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {},
+                 [&](sqlite3_stmt *st) {
+                     tablas.push_back({texto(st, 0), {}, {}});
+                 });
+        for (TablaEsperada &t : tablas) {
+            consulta("SELECT name FROM pragma_table_info(?)", {t.nombre},
+                     [&](sqlite3_stmt *st) { t.columnas << texto(st, 0); });
+            consulta("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {"PrimaryKey_" + t.nombre},
+                     [&](sqlite3_stmt *st) { t.claves << texto(st, 0); });
+        }
+        if (tablas.empty())
+            throw esquemaIlexible();
+        return tablas;
+    }
+
     QString definicion(const ColumnaNueva &c) const {
         const char *tipo = nullptr, *colacion = nullptr;
         int nonNulo = 0, clave = 0, autoincremento = 0;
@@ -129,20 +147,14 @@ class EsquemaEnMemoria {
                                           &autoincremento) != SQLITE_OK)
             throw falta("no tiene");
         // The default as the schema writes it, and whether the column is computed.
-        sqlite3_stmt *st = nullptr;
         QString omision;
         bool calculada = false;
-        if (sqlite3_prepare_v2(h_, "SELECT dflt_value, hidden FROM pragma_table_xinfo(?) WHERE name = ?", -1,
-                               &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, c.tabla, -1, SQLITE_STATIC);
-            sqlite3_bind_text(st, 2, c.columna, -1, SQLITE_STATIC);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                if (sqlite3_column_type(st, 0) != SQLITE_NULL)
-                    omision = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-                calculada = sqlite3_column_int(st, 1) != 0;
-            }
-        }
-        sqlite3_finalize(st);
+        consulta("SELECT dflt_value, hidden FROM pragma_table_xinfo(?) WHERE name = ?",
+                 {QLatin1String(c.tabla), QLatin1String(c.columna)}, [&](sqlite3_stmt *st) {
+                     if (sqlite3_column_type(st, 0) != SQLITE_NULL)
+                         omision = texto(st, 0);
+                     calculada = sqlite3_column_int(st, 1) != 0;
+                 });
         if (clave || calculada)
             throw falta("no puede añadir");
         QStringList partes;
@@ -158,6 +170,23 @@ class EsquemaEnMemoria {
     }
 
   private:
+    // Runs `sql` with the texts `valores` bound, calling `fila` on each row.
+    template <class F> void consulta(const char *sql, const QStringList &valores, F &&fila) const {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(h_, sql, -1, &st, nullptr) == SQLITE_OK) {
+            for (int i = 0; i < valores.size(); ++i) {
+                const QByteArray v = valores[i].toUtf8();
+                sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+            }
+            while (sqlite3_step(st) == SQLITE_ROW)
+                fila(st);
+        }
+        sqlite3_finalize(st);
+    }
+    static QString texto(sqlite3_stmt *st, int i) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+    }
+
     sqlite3 *h_ = nullptr;
 };
 
@@ -220,8 +249,8 @@ const EsquemaEsperado &esquemaDoPrograma() {
     return e;
 }
 
-QString definicionColumna(const EsquemaEsperado &esperado, const ColumnaNueva &columna) {
-    return EsquemaEnMemoria(esperado.sql).definicion(columna);
+std::vector<TablaEsperada> tablasEsperadas(const EsquemaEsperado &esperado) {
+    return EsquemaEnMemoria(esperado.sql).tablas();
 }
 
 std::vector<ColumnaNueva> engadirColumnas(db::Database &bd, const EsquemaEsperado &esperado,

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace lumven::esquema {
@@ -40,10 +41,15 @@ struct EsquemaEsperado {
 // when the text cannot be read.
 const EsquemaEsperado &esquemaDoPrograma();
 
-// The definition that schema.sql gives a column of `esperado.columnasNuevas`, as ALTER TABLE ...
-// ADD COLUMN takes it after the name ("TEXT NOT NULL DEFAULT ('')"). Throws db::DbError when
-// the schema has no such column, or one that a step cannot add (a key, a computed column).
-QString definicionColumna(const EsquemaEsperado &esperado, const ColumnaNueva &columna);
+// A table as schema.sql makes it: its columns and those of its PrimaryKey index, in order.
+struct TablaEsperada {
+    QString nombre;
+    QStringList columnas;
+    QStringList claves;
+};
+// The tables of `esperado.sql`, by name, read from a database made of it in memory. Throws
+// db::DbError when the text cannot be read.
+std::vector<TablaEsperada> tablasEsperadas(const EsquemaEsperado &esperado);
 
 // Adds to the tables of the database attached as `base` ("main" for the file itself) the columns
 // of `esperado.columnasNuevas` that they lack, as schema.sql defines them. A name that is not an

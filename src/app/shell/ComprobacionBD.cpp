@@ -19,47 +19,7 @@ namespace {
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 
-struct TablaEsperada {
-    QString nombre;
-    QStringList columnas;
-    QStringList claves;
-};
-
-// The tables of a schema's text, read from a database made of it in memory.
-std::vector<TablaEsperada> tablasEsperadas(const QByteArray &esquema) {
-    sqlite3 *mem = nullptr;
-    std::vector<TablaEsperada> tablas;
-    auto consulta = [&](const char *sql, const QString &arg, auto &&fila) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(mem, sql, -1, &st, nullptr);
-        const QByteArray a = arg.toUtf8();
-        if (!arg.isNull())
-            sqlite3_bind_text(st, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            fila(st);
-        sqlite3_finalize(st);
-    };
-    auto texto = [](sqlite3_stmt *st, int i) {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
-    };
-    if (sqlite3_open(":memory:", &mem) == SQLITE_OK &&
-        sqlite3_exec(mem, esquema.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
-        consulta("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", QString(),
-                 [&](sqlite3_stmt *st) {
-                     tablas.push_back({texto(st, 0), {}, {}});
-                 });
-        for (TablaEsperada &t : tablas) {
-            consulta("SELECT name FROM pragma_table_info(?)", t.nombre,
-                     [&](sqlite3_stmt *st) { t.columnas << texto(st, 0); });
-            consulta("SELECT name FROM pragma_index_info(?) ORDER BY seqno", "PrimaryKey_" + t.nombre,
-                     [&](sqlite3_stmt *st) { t.claves << texto(st, 0); });
-        }
-    }
-    sqlite3_close(mem);
-    if (tablas.empty())
-        throw db::DbError(db::kErrStatement, "No se puede leer el esquema de la base de datos.");
-    return tablas;
-}
+using esquema::TablaEsperada;
 
 [[noreturn]] void noEsDeLumven(const db::Database &bd, const QString &falta) {
     throw db::DbError(db::kErrNotDatabase,
@@ -266,7 +226,7 @@ void marcarCierreLimpio(db::Database &bd) {
 }
 
 void comprobarBaseDatos(db::Database &bd, qint64 tamanoCompleto, const esquema::EsquemaEsperado &esperado) {
-    const std::vector<TablaEsperada> tablas = tablasEsperadas(esperado.sql);
+    const std::vector<TablaEsperada> tablas = esquema::tablasEsperadas(esperado);
     // Whole before anything is written to it, the upgrade's own writes included.
     if (cerradaLimpia(bd))
         comprobarPartes(bd, QList<QVariant>(kTablasFijas.begin(), kTablasFijas.end()));
