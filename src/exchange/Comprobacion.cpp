@@ -4,7 +4,7 @@
 
 namespace lumven::exchange {
 
-Comprobacion comprobarFicheiro(const QString &ruta, Avance *avance) {
+Comprobacion comprobarFicheiro(const QString &ruta, Avance *avance, Alcance alcance) {
     Comprobacion c;
     sqlite3 *h = nullptr;
     sqlite3_stmt *st = nullptr;
@@ -12,7 +12,9 @@ Comprobacion comprobarFicheiro(const QString &ruta, Avance *avance) {
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(h, 1000);
         sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        rc = sqlite3_prepare_v2(h, "PRAGMA quick_check(1)", -1, &st, nullptr);
+        rc = sqlite3_prepare_v2(
+            h, alcance == Alcance::Completa ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)", -1, &st,
+            nullptr);
     }
     if (rc == SQLITE_OK) {
         const LatexoSqlite latexo(h, avance);

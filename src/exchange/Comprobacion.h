@@ -1,5 +1,5 @@
 #pragma once
-// The engine's quick check of a database file, on a connection of its own.
+// The engine's check of a database file, on a connection of its own.
 
 #include "exchange/Avance.h"
 
@@ -15,9 +15,15 @@ struct Comprobacion {
     bool sa() const { return codigo == 0 && resultado == QLatin1String("ok"); }
 };
 
-// Reads every page of the file at `ruta` once (PRAGMA quick_check), running none of the file's
-// own functions: a page in the wrong place reads without an error anywhere else. avance->latexo()
-// is called while it runs (only from the thread that shows it).
-Comprobacion comprobarFicheiro(const QString &ruta, Avance *avance = nullptr);
+enum class Alcance {
+    Rapida,   // every page read once (PRAGMA quick_check): a page in the wrong place
+    Completa, // and every index compared with its table (PRAGMA integrity_check): a lost write
+              // or a changed byte in a key, which reads without an error anywhere else
+};
+
+// Checks the file at `ruta`, running none of the file's own functions. avance->latexo() is
+// called while it runs (only from the thread that shows it).
+Comprobacion comprobarFicheiro(const QString &ruta, Avance *avance = nullptr,
+                               Alcance alcance = Alcance::Rapida);
 
 } // namespace lumven::exchange

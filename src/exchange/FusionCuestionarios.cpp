@@ -227,10 +227,11 @@ db::DbError noEsBase(const QString &ruta) {
                        QStringLiteral("El archivo '%1' no es una base de datos de LUMVEN.").arg(ruta));
 }
 
-// The copy read whole once: a page of the file in the place of another reads without an error
-// and would be merged as it is.
+// The copy checked whole, its indexes against its tables: a page of the file in the place of
+// another, an older version of a page (a write that never reached a USB stick) or a changed byte
+// in a key all read without an error and would be merged as they are.
 void comprobarCopia(const Instantanea &copia, const QString &ruta, Avance *avance) {
-    const Comprobacion c = comprobarFicheiro(copia.ruta(), avance);
+    const Comprobacion c = comprobarFicheiro(copia.ruta(), avance, Alcance::Completa);
     if (c.sa())
         return;
     if (c.codigo != 0 && !db::esDano(db::DbError(c.codigo, c.resultado)))

@@ -811,16 +811,97 @@ TEST_F(FusionGrande, AWalFileWrittenWhileItIsReadStopsTheMergeNamingIt) {
     EXPECT_TRUE(sinTemporais(fresh->dataDir()));
 }
 
-// A leaf page of a table written in the place of the next one, as a disk or a USB stick may
-// leave it: every read of the file goes through without an error, and a merge of it would store
-// questionnaires without their student, their date row, their summary or their answers.
+namespace {
+
+// One more questionnaire, H0001, with one row in every table that holds one.
+const char *const kNovoCuestionario =
+    "INSERT INTO ALUMNOS (CODIGO, NOMBRE) VALUES ('H0001', 'Nova'); "
+    "INSERT INTO ALUMNOS_FECHAS (CODIGO, FECHA) VALUES ('H0001', '2003-01-01'); "
+    "INSERT INTO PUNTOS_PROFESIONES VALUES ('H0001', '2003-01-01', 1, 3); "
+    "INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA) VALUES ('H0001', '2003-01-01')";
+
+// A write that never reached the disk (a USB stick pulled too early): `sql` is written, and then
+// the last leaf page of `tabla` is put back as it was before. The page is well formed and its
+// rows are in range; only the indexes know of the rows it lost.
+void follaVella(const QString &ruta, const QString &tabla, const char *sql) {
+    const Follas antes = follasDe(ruta, tabla);
+    ASSERT_FALSE(antes.paxinas.isEmpty());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(antes.posicion(int(antes.paxinas.size()) - 1)));
+    const QByteArray vella = f.read(antes.tamano);
+    ASSERT_EQ(escribirComoOutro(ruta, sql), SQLITE_OK);
+    ASSERT_EQ(follasDe(ruta, tabla).paxinas, antes.paxinas); // the row went into that page
+    ASSERT_TRUE(f.seek(antes.posicion(int(antes.paxinas.size()) - 1)));
+    ASSERT_EQ(f.write(vella), antes.tamano);
+}
+
+// One byte changed in the middle leaf page of `tabla`: after the first `antes`, `por`.
+void byteCambiado(const QString &ruta, const QString &tabla, const QByteArray &antes, char por) {
+    const Follas follas = follasDe(ruta, tabla);
+    ASSERT_FALSE(follas.paxinas.isEmpty());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 inicio = follas.posicion(int(follas.paxinas.size()) / 2);
+    ASSERT_TRUE(f.seek(inicio));
+    const qsizetype onde = f.read(follas.tamano).indexOf(antes);
+    ASSERT_GE(onde, 0);
+    ASSERT_TRUE(f.seek(inicio + onde + antes.size()));
+    ASSERT_EQ(f.write(&por, 1), 1);
+}
+
+// The engine's quick check of a closed file: its first line.
+QString comprobacionRapida(const QString &ruta) {
+    db::Database bd;
+    bd.open(ruta);
+    db::Selection s(bd, QStringLiteral("PRAGMA quick_check(1)"));
+    return s.next() ? s.text(QStringLiteral("quick_check")) : QString();
+}
+
+} // namespace
+
+// Damage that reads without an error anywhere, as a disk or a USB stick may leave it: a leaf page
+// of a table written in the place of the next one; or, past the quick check too, a page older than
+// the rest (a write that never reached the stick) or one byte changed in a key, which only the
+// indexes, keeping the old keys, tell. A merge of it would store questionnaires without their
+// student, their date row, their summary or their answers, or answers of questionnaires that do
+// not exist.
 TEST_F(FusionGrande, ADamagedFileIsRefusedNamingItAndNothingChanges) {
-    for (const char *tabla : {"ALUMNOS", "ALUMNOS_FECHAS", "PUNTOS_RESUMEN", "PUNTOS_PROFESIONES"}) {
-        SCOPED_TRACE(tabla);
+    struct Caso {
+        const char *que;
+        std::function<void(const QString &)> estragar;
+        bool vistoRapido; // the quick check finds it too
+        QString palabras; // the engine's
+    };
+    const auto sobreOutra = [](const char *tabla) {
+        return [tabla](const QString &r) { follaSobreOutra(r, QString::fromLatin1(tabla), 1, 2); };
+    };
+    const Caso casos[] = {
+        {"a leaf page of ALUMNOS over the next", sobreOutra("ALUMNOS"), true, " out of order"},
+        {"a leaf page of ALUMNOS_FECHAS over the next", sobreOutra("ALUMNOS_FECHAS"), true, " out of order"},
+        {"a leaf page of PUNTOS_RESUMEN over the next", sobreOutra("PUNTOS_RESUMEN"), true, " out of order"},
+        {"a leaf page of PUNTOS_PROFESIONES over the next", sobreOutra("PUNTOS_PROFESIONES"), true,
+         " out of order"},
+        {"an older version of a leaf page of ALUMNOS_FECHAS",
+         [](const QString &r) { follaVella(r, QStringLiteral("ALUMNOS_FECHAS"), kNovoCuestionario); }, false,
+         " index PrimaryKey_ALUMNOS_FECHAS"},
+        {"an older version of a leaf page of PUNTOS_PROFESIONES",
+         [](const QString &r) { follaVella(r, QStringLiteral("PUNTOS_PROFESIONES"), kNovoCuestionario); },
+         false, " index PrimaryKey_PUNTOS_PROFESIONES"},
+        {"a digit of a code in PUNTOS_PROFESIONES",
+         [](const QString &r) { byteCambiado(r, QStringLiteral("PUNTOS_PROFESIONES"), "G0", '9'); }, false,
+         " index PrimaryKey_PUNTOS_PROFESIONES"},
+        {"a digit of a date in ALUMNOS_FECHAS",
+         [](const QString &r) { byteCambiado(r, QStringLiteral("ALUMNOS_FECHAS"), "2002-03-0", '8'); }, false,
+         " index PrimaryKey_ALUMNOS_FECHAS"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
         const QString ruta = en(QStringLiteral("danada.mdb"));
         QFile::remove(ruta);
         ASSERT_TRUE(QFile::copy(outra, ruta));
-        ASSERT_NO_FATAL_FAILURE(follaSobreOutra(ruta, QString::fromLatin1(tabla), 1, 2));
+        ASSERT_NO_FATAL_FAILURE(c.estragar(ruta));
+        EXPECT_EQ(comprobacionRapida(ruta) != QStringLiteral("ok"), c.vistoRapido);
         const QByteArray hashDanada = hash(ruta);
         ui::MessageBox::clearRecord();
         fusionar(QStringLiteral("danada"), true);
@@ -831,8 +912,7 @@ TEST_F(FusionGrande, ADamagedFileIsRefusedNamingItAndNothingChanges) {
                                             "El archivo '%1' está dañado: ")
                                  .arg(ruta)))
             << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QStringLiteral(" out of order")))
-            << texto.toStdString(); // the engine's words
+        EXPECT_TRUE(texto.contains(c.palabras)) << texto.toStdString();
         EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
         EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Abrir base de datos"));
         nadaCambiou();

@@ -74,32 +74,40 @@ inline void sembrar(db::Database &db, const QString &codigo, const QString &fech
             v);
 }
 
+// The leaf pages of a table of a closed file, in the order of its keys, and the file's page size.
+struct Follas {
+    QList<int> paxinas;
+    int tamano = 0;
+    qint64 posicion(int i) const { return qint64(paxinas[i] - 1) * tamano; }
+};
+inline Follas follasDe(const QString &ruta, const QString &tabla) {
+    Follas r;
+    db::Database bd;
+    bd.open(ruta);
+    db::Selection s(bd,
+                    QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' "
+                                   "ORDER BY path"),
+                    {tabla});
+    while (s.next())
+        r.paxinas << s.integer(QStringLiteral("pageno"));
+    db::Selection t(bd, QStringLiteral("SELECT page_size FROM pragma_page_size"));
+    if (t.next())
+        r.tamano = t.integer(QStringLiteral("page_size"));
+    return r;
+}
+
 // A byte editor's damage to a closed file: the leaf page `de` of `tabla` (counted from 0 in the
 // order of its keys) written over the leaf page `sobre`. A well-formed page in the wrong place,
 // which every read takes without an error.
 inline void follaSobreOutra(const QString &ruta, const QString &tabla, int de, int sobre) {
-    QList<int> follas;
-    int tamano = 0;
-    {
-        db::Database bd;
-        bd.open(ruta);
-        db::Selection s(bd,
-                        QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' "
-                                       "ORDER BY path"),
-                        {tabla});
-        while (s.next())
-            follas << s.integer(QStringLiteral("pageno"));
-        db::Selection t(bd, QStringLiteral("SELECT page_size FROM pragma_page_size"));
-        ASSERT_TRUE(t.next());
-        tamano = t.integer(QStringLiteral("page_size"));
-    }
-    ASSERT_GT(follas.size(), std::max(de, sobre));
+    const Follas follas = follasDe(ruta, tabla);
+    ASSERT_GT(follas.paxinas.size(), std::max(de, sobre));
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(qint64(follas[de] - 1) * tamano));
-    const QByteArray folla = f.read(tamano);
-    ASSERT_TRUE(f.seek(qint64(follas[sobre] - 1) * tamano));
-    ASSERT_EQ(f.write(folla), tamano);
+    ASSERT_TRUE(f.seek(follas.posicion(de)));
+    const QByteArray folla = f.read(follas.tamano);
+    ASSERT_TRUE(f.seek(follas.posicion(sobre)));
+    ASSERT_EQ(f.write(folla), follas.tamano);
 }
 
 class Intercambio : public PruebaVentanas {
