@@ -320,11 +320,17 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
         throw db::DbError(e.number, QStringLiteral("'%1': %2").arg(ruta, e.description));
     }
 
+    // What is still open of the transaction; a failure of the engine's (a full disk) may have
+    // rolled it all back already.
+    const auto desfacer = [&db] {
+        if (db.enTransaccion())
+            db.rollback();
+    };
     QString tabla;
     db.begin();
     try {
         if (antes && !antes()) {
-            db.rollback(); // whatever `antes` did goes too
+            desfacer(); // whatever `antes` did goes too
             return false;
         }
         if (avance)
@@ -338,14 +344,14 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
             naCarpetaDeDatos(
                 db, ruta, [&] { db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome))); });
         }
-        db.commit();
+        naCarpetaDeDatos(db, ruta, [&] { db.commit(); }); // a large merge meets a full disk here
     } catch (const db::DbError &e) {
-        db.rollback();
+        desfacer();
         if (e.description.contains(ruta))
             throw;
         throw db::DbError(e.number, QStringLiteral("'%1', %2: %3").arg(ruta, tabla, e.description));
     } catch (...) {
-        db.rollback();
+        desfacer();
         throw;
     }
     if (avance)

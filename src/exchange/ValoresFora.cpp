@@ -39,6 +39,40 @@ bool conControles(const unsigned char *s, int n) {
     return false;
 }
 
+// Whether the bytes are UTF-8 as every client of the file reads it: no character cut short or
+// written long, no surrogate, nothing beyond U+10FFFF.
+bool utf8Valido(const unsigned char *s, int n) {
+    for (int i = 0; i < n;) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int longo = 0;
+        unsigned int punto = 0, minimo = 0;
+        if (c >= 0xc2 && c <= 0xdf) {
+            longo = 2, punto = c & 0x1fu, minimo = 0x80;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            longo = 3, punto = c & 0x0fu, minimo = 0x800;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            longo = 4, punto = c & 0x07u, minimo = 0x10000;
+        } else {
+            return false;
+        }
+        if (n - i < longo)
+            return false;
+        for (int k = 1; k < longo; ++k) {
+            if ((s[i + k] & 0xc0) != 0x80)
+                return false;
+            punto = (punto << 6) | (s[i + k] & 0x3fu);
+        }
+        if (punto < minimo || punto > 0x10ffff || (punto >= 0xd800 && punto <= 0xdfff))
+            return false;
+        i += longo;
+    }
+    return true;
+}
+
 void sqlSinControles(sqlite3_context *ctx, int, sqlite3_value **v) {
     if (sqlite3_value_type(v[0]) != SQLITE_TEXT) {
         sqlite3_result_value(ctx, v[0]);
@@ -59,7 +93,8 @@ thread_local bool controlesVistos = false;
 
 // LUMVEN_TEXTO_FORA(x, max, min): 1 when x cannot be stored in a text column of `max` characters
 // (UTF-16 units, as a text box counts them) once cleaned: a blob, a longer text, or, with `min`
-// 1, a null or a text of blanks only; else 0. Reads the text in place.
+// 1, a null or a text of blanks only; 2 for a text that is not UTF-8; else 0. Reads the text in
+// place.
 void sqlTextoFora(sqlite3_context *ctx, int, sqlite3_value **v) {
     const int tipo = sqlite3_value_type(v[0]);
     const int max = sqlite3_value_int(v[1]);
@@ -74,6 +109,10 @@ void sqlTextoFora(sqlite3_context *ctx, int, sqlite3_value **v) {
     }
     const auto *s = sqlite3_value_text(v[0]);
     const int n = sqlite3_value_bytes(v[0]);
+    if (!utf8Valido(s, n)) {
+        sqlite3_result_int(ctx, 2);
+        return;
+    }
     qsizetype unidades = 0;
     bool soBrancos = true;
     if (conControles(s, n)) {
@@ -296,8 +335,8 @@ bool comprobarValores(db::Database &db, const QString &esquema, const QString &t
     const Regra &r = rs[s.integer(QStringLiteral("R"))];
     const QString onde = QStringLiteral("%1.%2 del alumno '%3' en el archivo '%4'")
                              .arg(tabla, r.col, alumnoAmosado(s.value(QStringLiteral("C"))), ruta);
-    db::Selection v(db, QStringLiteral("SELECT %1 AS V, typeof(%1) AS T, CAST(%1 AS INTEGER) = %1 AS E "
-                                       "FROM %2.%3 WHERE %4 LIMIT 1")
+    db::Selection v(db, QStringLiteral("SELECT %1 AS V, typeof(%1) AS T, CAST(%1 AS INTEGER) = %1 AS E, "
+                                       "%4 AS F FROM %2.%3 WHERE %4 LIMIT 1")
                             .arg(db::entreAspas(r.col), esquema, db::entreAspas(tabla), condicion(r)));
     const bool hai = v.next();
     const QString tipo = hai ? v.text(QStringLiteral("T")) : QString();
@@ -310,6 +349,9 @@ bool comprobarValores(db::Database &db, const QString &esquema, const QString &t
     switch (r.clase) {
     case Clase::Texto:
     case Clase::Codigo: {
+        if (v.integer(QStringLiteral("F")) == 2) // other clients of the file fail on it
+            throw db::DbError(kErrValidacion,
+                              QStringLiteral("El texto no es UTF-8 válido: ") + onde + QLatin1Char('.'));
         const qsizetype longo = sinControles(v.text(QStringLiteral("V"))).size();
         if (longo > r.max)
             throw db::DbError(kErrDemasiado,

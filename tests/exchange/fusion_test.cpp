@@ -2,6 +2,7 @@
 #include "support/Intercambio.h"
 
 #include "exchange/FusionCuestionarios.h"
+#include "model/tablas/Cuestionarios.h"
 #include "support/AvanceVisto.h"
 
 #include <QApplication>
@@ -230,20 +231,31 @@ TEST_F(Fusion, TheDeletionQuestionHidesTheProgressAndItComesBackAfter) {
     EXPECT_FALSE(ui::cursorEnEspera());
 }
 
+// The deletion's own error, whether the engine undid only the failed statement or, as on a full
+// disk, the whole transaction.
 TEST_F(Fusion, AFailedDeletionStopsTheMergeAndSaysSoOnceTheProgressHasGone) {
-    gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE DELETE ON PUNTOS_RESUMEN "
-                                 "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END"));
-    AvanceVisto visto;
-    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the deletion question
-    fusionar(QStringLiteral("outra"), true);
-    ASSERT_EQ(cajas().size(), 2u);
-    EXPECT_TRUE(cajas()[1].texto.endsWith(QStringLiteral(" borrando datos dos cuestionario.")));
-    EXPECT_EQ(cajas()[1].icono, ui::Icono::Exclamacion);
-    // Hidden for the question, shown again for the deletion, gone before the error's box.
-    ASSERT_EQ(visto.vistos.size(), 2u);
-    EXPECT_TRUE(visto.ningunhaCaixaSobreOAvance());
-    EXPECT_FALSE(ui::cursorEnEspera());
-    nadaCambiou();
+    for (const char *como : {"ABORT", "ROLLBACK"}) {
+        SCOPED_TRACE(como);
+        gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE DELETE ON PUNTOS_RESUMEN "
+                                     "BEGIN SELECT RAISE(%1, 'bloqueada'); END")
+                          .arg(QLatin1String(como)));
+        ui::MessageBox::clearRecord();
+        AvanceVisto visto;
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the deletion question
+        fusionar(QStringLiteral("outra"), true);
+        gral.gBD.exec(QStringLiteral("DROP TRIGGER FALLA"));
+        ASSERT_EQ(cajas().size(), 2u);
+        EXPECT_EQ(cajas()[1].texto,
+                  QStringLiteral("Error número: 1811, bloqueada borrando datos dos cuestionario."));
+        EXPECT_EQ(cajas()[1].icono, ui::Icono::Exclamacion);
+        EXPECT_EQ(cajas()[1].titulo, kTitulo);
+        // Hidden for the question, shown again for the deletion, gone before the error's box.
+        ASSERT_EQ(visto.vistos.size(), 2u);
+        EXPECT_TRUE(visto.ningunhaCaixaSobreOAvance());
+        EXPECT_FALSE(ui::cursorEnEspera());
+        nadaCambiou();
+        ui::Carga<frmExportar>::unload();
+    }
 }
 
 TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
@@ -323,6 +335,19 @@ TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
          "PUNTOS_RESUMEN.CENCOD del alumno 'A1' en el archivo '%1' tiene 9 caracteres; caben 8."},
         {"a course of 32", cambiar("UPDATE ALUMNOS SET CURSO = printf('%.32c', 'c')"),
          "ALUMNOS.CURSO del alumno 'A1' en el archivo '%1' tiene 32 caracteres; caben 31."},
+        // Texts that other clients of the file cannot read.
+        {"a surname cut inside a character",
+         cambiar("UPDATE ALUMNOS SET APEL1 = CAST(x'4E75C3' AS TEXT) WHERE CODIGO = 'C3'"),
+         "El texto no es UTF-8 válido: ALUMNOS.APEL1 del alumno 'C3' en el archivo '%1'."},
+        {"a course in Windows-1252",
+         cambiar("UPDATE PUNTOS_RESUMEN SET CURSO = CAST(x'34BA2045534F' AS TEXT) WHERE CODIGO = 'A1'"),
+         "El texto no es UTF-8 válido: PUNTOS_RESUMEN.CURSO del alumno 'A1' en el archivo '%1'."},
+        {"a school code with a digit written long",
+         cambiar("UPDATE ALUMNOS SET CENCOD = CAST(x'3135C0B1' AS TEXT) WHERE CODIGO = 'A1'"),
+         "El texto no es UTF-8 válido: ALUMNOS.CENCOD del alumno 'A1' en el archivo '%1'."},
+        {"a group holding a surrogate",
+         cambiar("UPDATE ALUMNOS_FECHAS SET GRUPO = CAST(x'42EDA080' AS TEXT) WHERE CODIGO = 'C3'"),
+         "El texto no es UTF-8 válido: ALUMNOS_FECHAS.GRUPO del alumno 'C3' en el archivo '%1'."},
         {"a blob in a surname", cambiar("UPDATE ALUMNOS SET APEL2 = x'414243' WHERE CODIGO = 'C3'"),
          "No coinciden los tipos: ALUMNOS.APEL2 del alumno 'C3' en el archivo '%1'."},
         {"text in an aptitude answer",
@@ -693,6 +718,15 @@ class FusionGrande : public Fusion {
         ASSERT_EQ(fundida["ALUMNOS_FECHAS"].size(), kCuestionarios + 3);
         ASSERT_EQ(fundida["PUNTOS_PROFESIONES"].filter(QRegularExpression("^G0800\\|.*\\|2$")).size(), 30);
     }
+    // A small disk of its own of `tamano` bytes at `carpeta`: false where mounting one is not allowed.
+    static bool montarDisco(const QString &carpeta, qint64 tamano) {
+        return QDir().mkpath(carpeta) &&
+               ::mount("tmpfs", QFile::encodeName(carpeta).constData(), "tmpfs", 0,
+                       QStringLiteral("size=%1,mode=0700").arg(tamano).toLatin1().constData()) == 0;
+    }
+    static void desmontarDisco(const QString &carpeta) {
+        ::umount2(QFile::encodeName(carpeta).constData(), MNT_DETACH);
+    }
     // The main file as it stands, under another name in the data folder.
     QString copiaPrincipal(const QString &nome) {
         const QString r = QDir(fresh->dataDir()).filePath(nome);
@@ -1058,14 +1092,11 @@ TEST_F(FusionGrande, AFullDiskIsTheDataFoldersAndNothingChanges) {
     // The private copy does not fit: a data folder on a small disk of its own, with room for
     // the open file and little more.
     const QString carpeta = en(QStringLiteral("disco"));
-    ASSERT_TRUE(QDir().mkpath(carpeta));
     const qint64 tamano = QFileInfo(fresh->dbPath()).size() + 256 * 1024;
     ASSERT_LT(tamano, QFileInfo(outra).size());
-    if (::mount("tmpfs", QFile::encodeName(carpeta).constData(), "tmpfs", 0,
-                QStringLiteral("size=%1,mode=0700").arg(tamano).toLatin1().constData()) != 0)
+    if (!montarDisco(carpeta, tamano))
         GTEST_SKIP() << "a small disk needs the right to mount one";
-    const auto desmontar =
-        qScopeGuard([&] { ::umount2(QFile::encodeName(carpeta).constData(), MNT_DETACH); });
+    const auto desmontar = qScopeGuard([&] { desmontarDisco(carpeta); });
     const QString ruta = QDir(carpeta).filePath(QStringLiteral("LUMVEN.MDB"));
     gral.gBD.exec(QStringLiteral("VACUUM INTO ?"), {ruta});
     const QByteArray hashPrincipal = hash(ruta);
@@ -1082,4 +1113,66 @@ TEST_F(FusionGrande, AFullDiskIsTheDataFoldersAndNothingChanges) {
     }
     EXPECT_EQ(hash(ruta), hashPrincipal);
     EXPECT_TRUE(sinTemporais(carpeta));
+}
+
+// The disk fills where a large merge is likely to meet it: at its commit, when the rows it added
+// are written, or in the deletion before it, which the engine undoes whole. The box names the data
+// folder, or is the deletion's own; the main file is as it was and nothing is left.
+TEST_F(FusionGrande, AFullDiskAtTheCommitOrInTheDeletionChangesNothing) {
+    const QString carpeta = en(QStringLiteral("disco"));
+    const QString pequena = copiaPrincipal(QStringLiteral("pequena.mdb")); // two questionnaires
+    struct Caso {
+        const char *que;
+        QString principal, outra;
+        bool borrar;
+    };
+    const Caso casos[] = {
+        {"the commit of 800 questionnaires", pequena, outra, false},
+        {"the deletion of 800 questionnaires", outra, pequena, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        // Room for the main file and the private copy, and little more.
+        if (!montarDisco(carpeta, QFileInfo(c.principal).size() + QFileInfo(c.outra).size() + 512 * 1024))
+            GTEST_SKIP() << "a small disk needs the right to mount one";
+        const auto desmontar = qScopeGuard([&] { desmontarDisco(carpeta); });
+        const QString ruta = QDir(carpeta).filePath(QStringLiteral("LUMVEN.MDB"));
+        ASSERT_TRUE(QFile::copy(c.principal, ruta));
+        const QByteArray hashPrincipal = hash(ruta);
+        std::optional<db::DbError> erroBorrado;
+        {
+            db::Database principal;
+            principal.open(ruta);
+            const auto borrar = [&] {
+                try {
+                    borrarTodosCuestionarios(principal);
+                } catch (const db::DbError &e) {
+                    erroBorrado = e;
+                }
+                return !erroBorrado;
+            };
+            try {
+                const bool feito = exchange::fusionarCuestionarios(
+                    principal, c.outra, c.borrar ? borrar : std::function<bool()>());
+                EXPECT_TRUE(c.borrar) << "merged";
+                EXPECT_FALSE(feito);
+            } catch (const db::DbError &e) {
+                EXPECT_FALSE(c.borrar) << e.number << " " << e.description.toStdString();
+                EXPECT_EQ(e.number, 13);
+                EXPECT_EQ(e.description,
+                          QStringLiteral("No queda espacio en el disco de la carpeta de datos '%1': no se "
+                                         "puede cargar el archivo '%2'.")
+                              .arg(carpeta, c.outra));
+            }
+            EXPECT_FALSE(principal.enTransaccion());
+        }
+        if (c.borrar) {
+            ASSERT_TRUE(erroBorrado.has_value());
+            EXPECT_EQ(erroBorrado->number & 0xff, SQLITE_FULL) << erroBorrado->description.toStdString();
+        }
+        EXPECT_EQ(hash(ruta), hashPrincipal);
+        EXPECT_TRUE(sinTemporais(carpeta));
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("LUMVEN.MDB")});
+    }
 }
