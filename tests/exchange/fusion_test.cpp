@@ -1029,8 +1029,13 @@ TEST_F(Fusion, AFileOfThePreviousSchemaIsBroughtUpAndMerged) {
               QStringLiteral("5 3 7"));
 }
 
-// With the deletion, one bar runs from the deletion's start to the merge's end, never back.
+// With the deletion, one bar runs from the deletion's start to the merge's end, never back, and
+// moves while the rows are deleted, not only from table to table.
 TEST_F(Fusion, WithTheDeletionOneBarMovesOnlyForward) {
+    gral.gBD.exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+                       "INSERT INTO PUNTOS_PROFESIONES SELECT printf('P%05d', i / 120), '2003-02-01', i % "
+                       "120 + 1, 2 FROM n"));
     AvanceVisto visto; // the dialog from the start
     // Every value each bar shown takes, as thousandths of the whole.
     struct Barras : QObject {
@@ -1062,6 +1067,13 @@ TEST_F(Fusion, WithTheDeletionOneBarMovesOnlyForward) {
     ASSERT_FALSE(barras.valores.isEmpty());
     EXPECT_LT(barras.valores.first(), 250) << vistos.join(' ').toStdString(); // from the deletion on
     EXPECT_EQ(barras.valores.last(), 1000);
+    // The deletion's quarter: 200,000 answers in ten parts, more steps than its six tables.
+    QSet<int> borrando;
+    for (int v : barras.valores)
+        if (v > 0 && v < 250)
+            borrando << v;
+    EXPECT_GE(borrando.size(), 9) << vistos.join(' ').toStdString();
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("PUNTOS_PROFESIONES")), 2); // the other file's
 }
 
 // A full disk where the data folder is: the box says so, whichever file the engine was writing.

@@ -16,8 +16,10 @@ const QStringList &tablasCuestionarios();
 // Empties the six tables in one transaction; the students are kept. Throws db::DbError, and
 // then nothing is deleted. After the commit the file is compacted, so that nothing deleted stays
 // readable in it; a compaction that fails (a full disk) leaves the deletion done and is returned.
-// Called inside a transaction, the freed pages are overwritten instead and nothing is compacted.
 // `paso(feito, total)` is told before each table and before the compaction, and at the end.
+// Called inside a transaction, the freed pages are overwritten instead and nothing is compacted;
+// there the rows go in parts, and `paso` is told how far they have got after each part, as
+// thousandths of all the rows.
 std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd,
                                                     const std::function<void(int, int)> &paso = {});
 
