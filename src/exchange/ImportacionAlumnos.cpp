@@ -5,9 +5,9 @@
 #include "model/TextoLimpo.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -20,14 +20,35 @@ namespace {
 constexpr int kLinasPorPaso = 1000;
 constexpr qint64 kBytesPorPaso = 64 * 1024; // the list is read, and its lines cut, this much at a time
 
+// Why the system would not open or read the list, in the program's words.
+QString causa(int erro) {
+    switch (erro) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no tiene permiso para leerlo");
+    case EIO:
+        return QStringLiteral("el disco no se puede leer");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("hay demasiados archivos abiertos");
+    case ENOMEM:
+        return QStringLiteral("no queda memoria");
+    default:
+        return QStringLiteral("el sistema no lo permite (error %1)").arg(erro);
+    }
+}
+
 // The list open for reading, as a descriptor. Opened without waiting, so that a pipe with no
 // writer cannot hold the reader, and refused unless it is an ordinary file: a pipe or a device
 // could give bytes for ever.
 int abrirLista(const QString &ruta) {
     const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int erro = errno;
+    if (fd < 0 && (erro == ENOENT || erro == ENOTDIR)) // gone since it was chosen
+        throw db::DbError(db::kErrNoFile, QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
     if (fd < 0)
-        throw db::DbError(db::kErrOpen, QStringLiteral("No se puede abrir el archivo '%1': %2")
-                                            .arg(ruta, QString::fromLocal8Bit(std::strerror(errno))));
+        throw db::DbError(db::kErrOpen,
+                          QStringLiteral("No se puede abrir el archivo '%1': %2.").arg(ruta, causa(erro)));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -92,39 +113,53 @@ LinaKavi analizarLinaKavi(const QString &linaLida) {
 
 ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
     const int fd = abrirLista(ruta);
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw db::DbError(db::kErrOpen,
-                          QStringLiteral("No se puede abrir el archivo '%1': %2").arg(ruta, f.errorString()));
-    }
-    const int pasos = int(std::max<qint64>(1, (f.size() + kBytesPorPaso - 1) / kBytesPorPaso));
+    const auto pechar = qScopeGuard([fd] { ::close(fd); });
+    struct stat st {};
+    ::fstat(fd, &st);
+    const int pasos = int(std::max<qint64>(1, (qint64(st.st_size) + kBytesPorPaso - 1) / kBytesPorPaso));
     ListaKavi lista;
-    int numero = 0; // the lines as the file counts them
+    qint64 numero = 0; // the lines as the file counts them
+    // A faulty line is named while the box can show it, and counted after.
+    auto falta = [&](qint64 lina, const QString &que) {
+        if (lista.faltas.size() < kMaxFaltasKavi)
+            lista.faltas << QStringLiteral("Liña %1: %2.").arg(lina).arg(que);
+        else
+            ++lista.maisFaltas;
+    };
     auto cortar = [&](const QStringList &linas) {
         for (const QString &lina : linas) {
             ++numero;
             if (lina.trimmed().isEmpty())
                 continue;
             LinaKavi l = analizarLinaKavi(lina);
-            if (l.falta.isEmpty())
-                lista.alumnos << l.alumno;
+            if (!l.falta.isEmpty())
+                falta(numero, l.falta);
             else
-                lista.faltas << QStringLiteral("Liña %1: %2.").arg(numero).arg(l.falta);
+                lista.alumnos << l.alumno;
         }
     };
     files::LinasTexto texto(kMaxBytesLinaKavi);
     if (avance)
         avance->paso(0, pasos);
+    QByteArray bytes(kBytesPorPaso, Qt::Uninitialized);
     for (int feito = 1;; ++feito) {
-        const QByteArray bytes = f.read(kBytesPorPaso);
-        if (f.error() != QFileDevice::NoError)
-            throw db::DbError(
-                db::kErrOpen,
-                QStringLiteral("No se puede leer el archivo '%1': %2").arg(ruta, f.errorString()));
-        if (bytes.isEmpty())
+        qsizetype lidos = 0;
+        while (lidos < kBytesPorPaso) {
+            const ssize_t n = ::read(fd, bytes.data() + lidos, size_t(kBytesPorPaso - lidos));
+            const int erro = errno;
+            if (n < 0 && erro == EINTR)
+                continue;
+            if (n < 0)
+                throw db::DbError(
+                    db::kErrOpen,
+                    QStringLiteral("No se puede leer el archivo '%1': %2.").arg(ruta, causa(erro)));
+            if (n == 0)
+                break;
+            lidos += n;
+        }
+        if (lidos == 0)
             break;
-        cortar(texto.engadir(bytes));
+        cortar(texto.engadir(QByteArrayView(bytes).first(lidos)));
         if (texto.longa())
             break;
         if (avance)
@@ -132,8 +167,7 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
     }
     cortar(texto.rematar());
     if (texto.longa())
-        lista.faltas
-            << QStringLiteral("Liña %1: ten máis de %2 bytes.").arg(numero + 1).arg(kMaxBytesLinaKavi);
+        falta(numero + 1, QStringLiteral("ten máis de %1 bytes").arg(kMaxBytesLinaKavi));
     return lista;
 }
 

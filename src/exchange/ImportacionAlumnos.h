@@ -24,11 +24,17 @@ struct LinaKavi {
 };
 LinaKavi analizarLinaKavi(const QString &lina);
 
+// How many faulty lines a list names; the others are only counted.
+inline constexpr int kMaxFaltasKavi = 12;
+
 // A whole list, read and checked: its students in file order, or the faults of its lines
-// ("Liña 3: ..."), numbered as the file counts them. Blank lines are skipped.
+// ("Liña 3: ..."), numbered as the file counts them: the first kMaxFaltasKavi named, the rest
+// counted. Blank lines are skipped.
 struct ListaKavi {
     QList<TDatosAlumno> alumnos;
     QStringList faltas;
+    qint64 maisFaltas = 0; // faulty lines beyond those named
+    bool correcta() const { return faltas.isEmpty(); }
 };
 // The longest line a list may have, in bytes, far beyond the widest the register can store
 // (seven fields, quoted, of about 150 characters in all: under 500 bytes).

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <chrono>
 #include <fcntl.h>
@@ -178,17 +179,48 @@ TEST_F(Importacion, ValuesBeyondTheRegistersLimitsAreNamedByLineAndControlCharac
     EXPECT_EQ(alumno("500"), (QStringList{"12", "Pena", "Gil", "Iago", "", "15000001", "", "", "", ""}));
 }
 
-TEST_F(Importacion, ManyBadLinesAreCutShort) {
-    QByteArray texto;
-    for (int i = 0; i < 20; ++i)
-        texto += "x\n";
-    escribir(QStringLiteral("lixo.txt"), texto);
-    importar(QStringLiteral("lixo"));
-    ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_TRUE(
-        cajas()[0].texto.contains(QStringLiteral("Liña 12: ten menos de seis comas.\n... e 8 liñas máis.")))
-        << cajas()[0].texto.toStdString();
-    EXPECT_FALSE(cajas()[0].texto.contains(QStringLiteral("Liña 13")));
+// The box names the first twelve faulty lines and counts the rest; the reader keeps no more than
+// that, whatever the file (a log or another program's export of many short lines).
+TEST_F(Importacion, ManyBadLinesAreNamedTwelveAndCounted) {
+    struct Caso {
+        const char *que;
+        int malas;
+        QByteArray final; // after the faulty lines
+        qint64 mais;      // in "... e N liñas máis."
+    };
+    const Caso casos[] = {
+        {"twenty", 20, "", 8},
+        {"a million", 1000000, "", 999988},
+        {"a million and a good line", 1000000, "502,A,B,C,,D,E\n", 999988},
+        {"a million and a line too long", 1000000, QByteArray(70000, 'x') + "\n", 999989},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        ui::MessageBox::clearRecord();
+        QByteArray texto = "500,A,B,C,,D,E\n"; // a good line first, never stored
+        texto.reserve(texto.size() + 2 * c.malas + c.final.size());
+        for (int i = 0; i < c.malas; ++i)
+            texto += "x\n";
+        texto += c.final;
+        escribir(QStringLiteral("lixo.txt"), texto);
+
+        const exchange::ListaKavi l = exchange::lerListaKavi(en(QStringLiteral("lixo.txt")));
+        QStringList nomeadas;
+        for (int i = 2; i <= 13; ++i)
+            nomeadas << QStringLiteral("Liña %1: ten menos de seis comas.").arg(i);
+        EXPECT_EQ(l.faltas, nomeadas);
+        EXPECT_EQ(l.maisFaltas, c.mais);
+
+        importar(QStringLiteral("lixo"));
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].texto,
+                  QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n%2\n"
+                                 "... e %3 liñas máis.")
+                      .arg(en(QStringLiteral("lixo.txt")), nomeadas.join(QLatin1Char('\n')))
+                      .arg(c.mais));
+        EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
+        ui::Carga<frmExportar>::unload();
+    }
 }
 
 TEST_F(Importacion, BlankLinesAreSkippedAnywhere) {
@@ -399,6 +431,38 @@ TEST_F(Importacion, OnlyAnOrdinaryFileIsRead) {
     const int escritor = ::open(QFile::encodeName(tubo).constData(), O_WRONLY | O_NONBLOCK);
     if (escritor >= 0)
         ::close(escritor);
+}
+
+// A list that is there but cannot be opened (no right to read it), or that went between its choice
+// and its reading: said in the program's words, never in the system's English.
+TEST_F(Importacion, AListThatCannotBeOpenedIsSaidInTheProgramsWords) {
+    EXPECT_EQ(erroLectura(en(QStringLiteral("foise.txt"))),
+              QStringLiteral("3024: No se encuentra el archivo '%1'.")
+                  .arg(en(QStringLiteral("foise.txt")))
+                  .toStdString());
+
+    escribir(QStringLiteral("pechada.txt"), "500,A,B,C,,D,E\r\n");
+    const QString ruta = en(QStringLiteral("pechada.txt"));
+    ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(pasta.path()).constData(), 0711), 0); // it can be seen
+    // Root reads anything: the list is read as nobody.
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ASSERT_EQ(::seteuid(65534), 0);
+    const auto volver = qScopeGuard([root] {
+        if (root)
+            EXPECT_EQ(::seteuid(0), 0);
+    });
+    const QString texto =
+        QStringLiteral("No se puede abrir el archivo '%1': no tiene permiso para leerlo.").arg(ruta);
+    EXPECT_EQ(erroLectura(ruta), "3044: " + texto.toStdString());
+    importar(QStringLiteral("pechada"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto,
+              QStringLiteral("Error número: 3044, ") + texto + QStringLiteral(" lendo datos dos alumnos."));
+    EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
+    EXPECT_TRUE(aberta());
+    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
 }
 
 TEST_F(Importacion, ALineTooLongShowsOneBoxNamingItAndStoresNothing) {

@@ -26,12 +26,10 @@ namespace lumven {
 
 namespace {
 
-constexpr int kMaxFaltasAmosadas = 12;
-
-QString textoFaltas(const QString &ficheiro, const QStringList &faltas) {
-    QStringList linas = faltas.mid(0, kMaxFaltasAmosadas);
-    if (faltas.size() > kMaxFaltasAmosadas)
-        linas << QStringLiteral("... e %1 liñas máis.").arg(faltas.size() - kMaxFaltasAmosadas);
+QString textoFaltas(const QString &ficheiro, const exchange::ListaKavi &lista) {
+    QStringList linas = lista.faltas;
+    if (lista.maisFaltas > 0)
+        linas << QStringLiteral("... e %1 liñas máis.").arg(lista.maisFaltas);
     return QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n")
                .arg(ficheiro) +
            linas.join(QLatin1Char('\n'));
@@ -223,7 +221,7 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
         DialogoAvance avance(this, QStringLiteral("Cargando os alumnos..."));
         exchange::Tramo lectura(avance, 0, 1, 2), gardado(avance, 1, 2, 2);
         lista = exchange::lerListaKavi(ficheiro, &lectura);
-        if (lista.faltas.isEmpty())
+        if (lista.correcta())
             cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &gardado);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, frase, titulo);
@@ -236,8 +234,8 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
                               ui::Icono::Exclamacion, titulo);
         return;
     }
-    if (!lista.faltas.isEmpty()) {
-        ui::MessageBox::aviso(textoFaltas(ficheiro, lista.faltas), ui::Icono::Exclamacion, titulo);
+    if (!lista.correcta()) {
+        ui::MessageBox::aviso(textoFaltas(ficheiro, lista), ui::Icono::Exclamacion, titulo);
         return;
     }
     ui::MessageBox::aviso(QStringLiteral("Foron cargados %1 alumnos de forma correcta.").arg(cargados),
