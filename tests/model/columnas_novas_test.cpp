@@ -5,6 +5,7 @@
 #include "model/ModuleState.h"
 #include "support/BaseDatosModelo.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -119,4 +120,46 @@ TEST_F(ColumnasNovas, AStepThatSchemaSqlCannotDefineIsRefusedAndChangesNothing) 
     }
 }
 
+// The columns of schema.sql that a data file made with the first schema (its tables and a row)
+// still lacks once `e` has brought it up: "TABLE.COLUMN", each a folder that start would refuse.
+QStringList columnasQueNonChegan(const esquema::EsquemaEsperado &e, const QString &ruta) {
+    QFile f(QStringLiteral(LUMVEN_ESQUEMA_INICIAL));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inicial = f.readAll();
+    EXPECT_TRUE(inicial.contains("CREATE TABLE ALUMNOS ("));
+    QStringList faltan;
+    db::Database bd;
+    bd.createNew(ruta);
+    bd.execScript(QString::fromUtf8(inicial));
+    bd.exec(QStringLiteral("INSERT INTO ALUMNOS (CODIGO) VALUES ('A1')"));
+    esquema::actualizarEsquema(bd, e);
+    for (const esquema::TablaEsperada &t : esquema::tablasEsperadas(e)) {
+        QStringList ten;
+        db::Selection s(bd, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {t.nombre});
+        while (s.next())
+            ten << s.text(QStringLiteral("name"));
+        for (const QString &c : t.columnas)
+            if (!ten.contains(c, Qt::CaseInsensitive))
+                faltan << t.nombre + QLatin1Char('.') + c;
+    }
+    bd.close();
+    return faltan;
+}
+
 } // namespace
+
+// A column added to schema.sql without its step passes every other test, and then every existing
+// data folder is refused at start.
+TEST_F(ColumnasNovas, EveryColumnSinceTheFirstDataFoldersHasItsStep) {
+    BaseDatosModelo base;
+    EXPECT_EQ(columnasQueNonChegan(esquema::esquemaDoPrograma(), base.ruta(QStringLiteral("programa.mdb"))),
+              QStringList());
+
+    // The trap itself, and its way out.
+    esquema::EsquemaEsperado senPaso = conColumna("PUNTOS_RESUMEN", "TEXT NOT NULL DEFAULT ''");
+    const esquema::EsquemaEsperado conPaso = senPaso;
+    senPaso.columnasNuevas.pop_back();
+    EXPECT_EQ(columnasQueNonChegan(senPaso, base.ruta(QStringLiteral("sen_paso.mdb"))),
+              QStringList{QStringLiteral("PUNTOS_RESUMEN.NOVA_PROBA")});
+    EXPECT_EQ(columnasQueNonChegan(conPaso, base.ruta(QStringLiteral("con_paso.mdb"))), QStringList());
+}
