@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,14 +30,50 @@ using namespace lumven::test;
 namespace {
 
 constexpr uid_t kNinguen = 65534;
-// How long a sound start is watched: its checks are done well before, and the splash is up.
-constexpr int kAberto = 2500;
+// A start watched until its splash reads its first picture (the checks are all done by then),
+// or until it ends; the limit only bounds a start gone wrong on a very busy machine.
+constexpr int kAberto = -1;
+constexpr int kLimiteAberto = 120000;
 
 struct Arranque {
     bool seguiaAberto = false; // still running when looked at: it got past the checks
     int estado = -1;
     QString erros;
     qint64 ms = 0;
+};
+
+// Tells when a picture of the folder has been opened (inotify), as the splash does once the
+// start's checks are over. Nothing is watched for an empty folder name.
+class VixiaImaxes {
+  public:
+    explicit VixiaImaxes(const QString &carpeta) {
+        if (carpeta.isEmpty())
+            return;
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        EXPECT_GE(fd_, 0);
+        EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(carpeta).constData(), IN_OPEN), 0)
+            << carpeta.toStdString();
+    }
+    ~VixiaImaxes() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    VixiaImaxes(const VixiaImaxes &) = delete;
+    VixiaImaxes &operator=(const VixiaImaxes &) = delete;
+    bool abertas() const {
+        alignas(inotify_event) char buf[4096];
+        const ssize_t n = fd_ >= 0 ? ::read(fd_, buf, sizeof buf) : -1;
+        for (ssize_t i = 0; i < n;) {
+            const auto *e = reinterpret_cast<const inotify_event *>(buf + i);
+            if (e->len > 0 && QByteArray(e->name).endsWith(".jpg")) // not the folder itself
+                return true;
+            i += ssize_t(sizeof(inotify_event) + e->len);
+        }
+        return false;
+    }
+
+  private:
+    int fd_ = -1;
 };
 
 class ArranqueProceso : public DbTest {
@@ -59,9 +96,10 @@ class ArranqueProceso : public DbTest {
         bd = f.dbPath();
     }
 
-    // Starts lumven on the data folder; a program still running after `espera` ms is ended.
-    // A start that fails ends by itself: the long default only bounds a test gone wrong.
-    // `deNinguen`: the folder has been given to nobody already, as the test wants it.
+    // Starts lumven on the data folder; a program still running after `espera` ms is ended, and
+    // with kAberto once its splash has opened a picture. A start that fails ends by itself: the
+    // long default only bounds a test gone wrong. `deNinguen`: the folder has been given to
+    // nobody already, as the test wants it.
     Arranque arrancar(bool comoNinguen = false, int espera = 30000, bool deNinguen = false) {
         if (comoNinguen && !deNinguen && ::geteuid() == 0)
             darANinguen(carpeta);
@@ -71,6 +109,7 @@ class ArranqueProceso : public DbTest {
         env.insert("LUMVEN_HOME", carpeta);
         env.insert("LUMVEN_CAJAS", "stderr");
         p.setProcessEnvironment(env);
+        const VixiaImaxes imaxes(espera == kAberto ? carpeta + "/imagenes" : QString());
         QElapsedTimer reloxo;
         reloxo.start();
         if (comoNinguen && ::geteuid() == 0)
@@ -78,7 +117,15 @@ class ArranqueProceso : public DbTest {
         else
             p.start(LUMVEN_BIN, QStringList{});
         Arranque a;
-        if (!p.waitForFinished(espera)) {
+        bool rematou = false;
+        if (espera == kAberto) {
+            while (!(rematou = p.waitForFinished(20)) && !imaxes.abertas() &&
+                   reloxo.elapsed() < kLimiteAberto) {
+            }
+        } else {
+            rematou = p.waitForFinished(espera);
+        }
+        if (!rematou) {
             a.seguiaAberto = true;
             p.kill();
             p.waitForFinished(5000);
