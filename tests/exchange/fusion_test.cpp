@@ -2,6 +2,7 @@
 #include "support/Intercambio.h"
 
 #include "exchange/FusionCuestionarios.h"
+#include "exchange/SubstitucionSegura.h"
 #include "model/tablas/Cuestionarios.h"
 #include "support/AvanceVisto.h"
 
@@ -13,6 +14,8 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -1187,4 +1190,100 @@ TEST_F(FusionGrande, AFullDiskAtTheCommitOrInTheDeletionChangesNothing) {
         EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("LUMVEN.MDB")});
     }
+}
+
+// A merge with the deletion killed (SIGKILL) at any step it tells, the deletion's parts included:
+// the main file opens again as it was, or merged whole once the commit is past, and the next start
+// clears the private copy.
+TEST_F(FusionGrande, AMergeKilledAnywhereLeavesTheMainFileAsItWasOrMerged) {
+    const QString pequena = copiaPrincipal(QStringLiteral("pequena.mdb")); // two questionnaires
+    const QString ruta = copiaPrincipal(QStringLiteral("principal.mdb"));
+    // The seven tables of a file, read through the engine alone (a journal left is rolled back),
+    // as one digest.
+    const auto tablasDe = [](const QString &r) {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        sqlite3 *c = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(r).constData(), &c), SQLITE_OK);
+        for (const QString &t : kTablas.mid(0, 7)) {
+            sqlite3_stmt *st = nullptr;
+            EXPECT_EQ(sqlite3_prepare_v2(c, ("SELECT * FROM " + t + " ORDER BY 1, 2, 3").toUtf8().constData(),
+                                         -1, &st, nullptr),
+                      SQLITE_OK);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                    const auto *v = sqlite3_column_text(st, i);
+                    h.addData(QByteArrayView(v ? reinterpret_cast<const char *>(v) : "<null>"));
+                    h.addData(QByteArrayView("|"));
+                }
+            sqlite3_finalize(st);
+            h.addData(QByteArrayView("\n"));
+        }
+        sqlite3_close(c);
+        return h.result();
+    };
+    const auto fundir = [&](const QString &r, exchange::Avance *avance) {
+        db::Database principal;
+        principal.open(r);
+        const auto borrar = [&] {
+            borrarTodosCuestionarios(principal, [&](int f, int t) {
+                if (avance)
+                    avance->paso(f, t);
+            });
+            return true;
+        };
+        return exchange::fusionarCuestionarios(principal, pequena, borrar, avance);
+    };
+    {
+        db::Database principal;
+        principal.open(ruta);
+        ASSERT_TRUE(exchange::fusionarCuestionarios(principal, outra)); // 800 questionnaires to delete
+        ASSERT_EQ(filas(principal, QStringLiteral("PUNTOS_PROFESIONES")), kCuestionarios * 120 + 3);
+    }
+    const QByteArray antesMorte = tablasDe(ruta);
+    const QString referencia = en(QStringLiteral("referencia.mdb"));
+    ASSERT_TRUE(QFile::copy(ruta, referencia));
+    ASSERT_TRUE(fundir(referencia, nullptr));
+    const QByteArray fundida = tablasDe(referencia);
+    ASSERT_NE(fundida, antesMorte);
+
+    int mortes = 0;
+    for (int en = 1; en < 200; ++en) {
+        SCOPED_TRACE(en);
+        std::fflush(nullptr);
+        const pid_t fillo = ::fork();
+        ASSERT_GE(fillo, 0);
+        if (fillo == 0) {
+            struct Matar : exchange::Avance {
+                int en = 0, vistos = 0;
+                void paso(int, int) override {
+                    if (++vistos == en)
+                        ::kill(::getpid(), SIGKILL);
+                }
+            } matar;
+            matar.en = en;
+            try {
+                fundir(ruta, &matar);
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(fillo, &estado, 0), fillo);
+        if (!WIFSIGNALED(estado))
+            break; // past the last step
+        ++mortes;
+        files::limparRestos(fresh->dataDir());
+        const QByteArray agora = tablasDe(ruta);
+        EXPECT_TRUE(agora == antesMorte || agora == fundida);
+        {
+            db::Database principal;
+            principal.open(ruta);
+            db::Selection s(principal, QStringLiteral("PRAGMA integrity_check"));
+            ASSERT_TRUE(s.next());
+            EXPECT_EQ(s.text(QStringLiteral("integrity_check")), QStringLiteral("ok"));
+        }
+        EXPECT_TRUE(sinTemporais(fresh->dataDir()));
+    }
+    // The deletion's start, its five parts of the answers and its tables, the merge's steps.
+    EXPECT_GT(mortes, 20);
 }
