@@ -1,9 +1,10 @@
 // The exchange at a district's scale, each against its floor through the engine's own calls: the
-// merge against the other file's quick check and a set-based INSERT ... SELECT ... ON CONFLICT DO
-// UPDATE of the seven tables, the student list import against the same file read, cut and
-// upserted by one raw statement, and both exports against VACUUM INTO beside the open file's
-// quick check on a thread of its own (and, for the anonymous one, the blanks and a second VACUUM
-// INTO of the copy). The private copy that the merge reads is also timed alone.
+// merge against the other file's quick check, its full check beside the work, and a set-based
+// INSERT ... SELECT ... ON CONFLICT DO UPDATE of the seven tables; the student list import
+// against the same file read, cut and upserted by one raw statement; and both exports against
+// VACUUM INTO beside the open file's quick check on a thread of its own (and, for the anonymous
+// one, the blanks and a second VACUUM INTO of the copy). The private copy that the merge reads is
+// also timed alone.
 #include "Entorno.h"
 
 #include "db/Database.h"
@@ -69,25 +70,29 @@ template <class F> void sobreCopias(benchmark::State &state, const QString &orix
     }
 }
 
-// The engine's quick check of a file on a connection of its own: the first line of its answer.
-std::string comprobacionRapida(const QString &ruta) {
+// The engine's check of a file on a connection of its own, quick (every page read once, as an
+// export checks the open file) or full (every index against its table too, as a merge checks the
+// other file): the first line of its answer.
+std::string comprobacion(const QString &ruta, bool completa) {
     sqlite3 *h = nullptr;
     std::string r = "the file did not open";
     if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
-        Sentencia s(h, "PRAGMA quick_check(1)");
+        Sentencia s(h, completa ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)");
         r = s.fila() ? s.columnaTexto(0).toStdString() : "no answer";
     }
     sqlite3_close(h);
     return r;
 }
 
-// The floor: the other file read whole by the engine's quick check, as the program checks its
-// copy, then the same seven tables, each merged by one set-based upsert on its key, in one
-// transaction.
+// The floor: the other file read whole by the engine's quick check, then the same seven tables,
+// each merged by one set-based upsert on its key, in one transaction, while the engine's full
+// check of the file runs on a thread of its own, waited for before the commit, as the program
+// checks its copy.
 void sueloFusion(db::Database &db, const QString &outra) {
-    if (const std::string r = comprobacionRapida(outra); r != "ok")
+    if (const std::string r = comprobacion(outra, false); r != "ok")
         throw std::runtime_error("the floor's check found " + r);
+    std::future<std::string> completa = std::async(std::launch::async, comprobacion, outra, true);
     sqlite3 *h = db.nativo();
     Sentencia anexar(h, "ATTACH DATABASE ? AS outra");
     anexar.texto(outra).hecho();
@@ -106,6 +111,8 @@ void sueloFusion(db::Database &db, const QString &outra) {
                      .toUtf8()
                      .constData());
     }
+    if (const std::string r = completa.get(); r != "ok")
+        throw std::runtime_error("the floor's check found " + r);
     ejecutar(h, "COMMIT");
     ejecutar(h, "DETACH DATABASE outra");
 }
@@ -261,11 +268,11 @@ BENCHMARK(BM_ImportacionAlumnos_Suelo)->Arg(kLinasKavi)->Unit(benchmark::kMillis
 // the target is synced to the disk with its folder, as the program's export does before it is done.
 void sueloExportacion(const QString &destino, bool anonima) {
     QFile::remove(destino);
-    std::future<std::string> comprobacion =
-        std::async(std::launch::async, comprobacionRapida, gral.gBD.path());
+    std::future<std::string> comprobada =
+        std::async(std::launch::async, comprobacion, gral.gBD.path(), false);
     Sentencia copiar(gral.gBD.nativo(), "VACUUM INTO ?");
     auto durable = [&] {
-        if (const std::string r = comprobacion.get(); r != "ok")
+        if (const std::string r = comprobada.get(); r != "ok")
             throw std::runtime_error("the floor's check found " + r);
         aDisco(destino, O_RDONLY);
         aDisco(QFileInfo(destino).absolutePath(), O_RDONLY | O_DIRECTORY);

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <chrono>
+#include <future>
 #include <optional>
 #include <sqlite3.h>
 
@@ -227,17 +229,54 @@ db::DbError noEsBase(const QString &ruta) {
                        QStringLiteral("El archivo '%1' no es una base de datos de LUMVEN.").arg(ruta));
 }
 
-// The copy checked whole, its indexes against its tables: a page of the file in the place of
-// another, an older version of a page (a write that never reached a USB stick) or a changed byte
-// in a key all read without an error and would be merged as they are.
-void comprobarCopia(const Instantanea &copia, const QString &ruta, Avance *avance) {
-    const Comprobacion c = comprobarFicheiro(copia.ruta(), avance, Alcance::Completa);
+// What the engine's check of the copy found, as the failure that names the file.
+void aceptarComprobacion(const Comprobacion &c, const QString &ruta) {
     if (c.sa())
         return;
     if (c.codigo != 0 && !db::esDano(db::DbError(c.codigo, c.resultado)))
         throw db::DbError(c.codigo, QStringLiteral("'%1': %2").arg(ruta, c.resultado));
     throw db::DbError(kErrDanada, QStringLiteral("El archivo '%1' está dañado: %2").arg(ruta, c.resultado));
 }
+
+// The copy read whole once before anything else reads it: a page of the file in the place of
+// another reads without an error and would be merged as it is.
+void comprobarCopia(const Instantanea &copia, const QString &ruta, Avance *avance) {
+    aceptarComprobacion(comprobarFicheiro(copia.ruta(), avance), ruta);
+}
+
+// The copy's full check, every index against its table, on a thread of its own beside the
+// checks of the values and the merge: an older version of a page (a write that never reached a
+// USB stick) or a changed byte in a key passes the quick check and reads without an error, and
+// only the indexes, which kept the old keys, tell. It is waited for before anything is asked or
+// kept, and a damage it finds is the failure named, whatever else failed meanwhile.
+class ComprobacionCompleta {
+  public:
+    explicit ComprobacionCompleta(const Instantanea &copia)
+        : futuro_(std::async(std::launch::async, [r = copia.ruta()] {
+              return comprobarFicheiro(r, nullptr, Alcance::Completa);
+          })) {}
+    ~ComprobacionCompleta() {
+        if (futuro_.valid())
+            futuro_.wait(); // the copy stays until the check has let it go
+    }
+    ComprobacionCompleta(const ComprobacionCompleta &) = delete;
+    ComprobacionCompleta &operator=(const ComprobacionCompleta &) = delete;
+
+    // Waits for the check, the progress kept moving, and throws what it found.
+    void esperar(const QString &ruta, Avance *avance) {
+        if (!resultado_) {
+            while (futuro_.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+                if (avance)
+                    avance->latexo();
+            resultado_ = futuro_.get();
+        }
+        aceptarComprobacion(*resultado_, ruta);
+    }
+
+  private:
+    std::future<Comprobacion> futuro_;
+    std::optional<Comprobacion> resultado_;
+};
 
 // The columns that a file of an earlier schema lacks, added to the copy as the upgrade adds them
 // to a data file. They are not merged: the other file never held them, so an added row takes
@@ -303,15 +342,21 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
     LatexoSqlite latexo(db, avance);
     // Checked and merged from one copy of the file, whatever happens to the file meanwhile.
     std::optional<Instantanea> copia;
+    std::optional<ComprobacionCompleta> completa;
     std::optional<Anexo> anexo;
     QSet<QString> limpar;
     try {
         naCarpetaDeDatos(db, ruta, [&] { copia.emplace(ruta, QFileInfo(db.path()).absolutePath(), avance); });
         comprobarCopia(*copia, ruta, avance);
         naCarpetaDeDatos(db, ruta, [&] { actualizarCopia(db, *copia, ruta, esperado, tablas); });
+        completa.emplace(*copia);
         anexo.emplace(db, *copia, ruta);
         limpar = comprobar(db, tablas, ruta);
+        if (antes) // nothing is asked about a damaged file
+            completa->esperar(ruta, avance);
     } catch (const db::DbError &e) {
+        if (completa)
+            completa->esperar(ruta, avance);
         if (e.number == db::kErrNotDatabase || e.number == kSqliteNotADb ||
             (e.number & 0xff) == kSqliteNotADb)
             throw noEsBase(ruta);
@@ -344,9 +389,11 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
             naCarpetaDeDatos(
                 db, ruta, [&] { db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome))); });
         }
+        completa->esperar(ruta, avance);
         naCarpetaDeDatos(db, ruta, [&] { db.commit(); }); // a large merge meets a full disk here
     } catch (const db::DbError &e) {
         desfacer();
+        completa->esperar(ruta, avance);
         if (e.description.contains(ruta))
             throw;
         throw db::DbError(e.number, QStringLiteral("'%1', %2: %3").arg(ruta, tabla, e.description));

@@ -928,6 +928,10 @@ TEST_F(FusionGrande, ADamagedFileIsRefusedNamingItAndNothingChanges) {
         {"a digit of a code in PUNTOS_PROFESIONES",
          [](const QString &r) { byteCambiado(r, QStringLiteral("PUNTOS_PROFESIONES"), "G0", '9'); }, false,
          " index PrimaryKey_PUNTOS_PROFESIONES"},
+        // Named as damage, not as the text that is not UTF-8 that it also makes.
+        {"a byte of a code in ALUMNOS_FECHAS",
+         [](const QString &r) { byteCambiado(r, QStringLiteral("ALUMNOS_FECHAS"), "G0", '\xff'); }, false,
+         " index PrimaryKey_ALUMNOS_FECHAS"},
         {"a digit of a date in ALUMNOS_FECHAS",
          [](const QString &r) { byteCambiado(r, QStringLiteral("ALUMNOS_FECHAS"), "2002-03-0", '8'); }, false,
          " index PrimaryKey_ALUMNOS_FECHAS"},
@@ -940,22 +944,26 @@ TEST_F(FusionGrande, ADamagedFileIsRefusedNamingItAndNothingChanges) {
         ASSERT_NO_FATAL_FAILURE(c.estragar(ruta));
         EXPECT_EQ(comprobacionRapida(ruta) != QStringLiteral("ok"), c.vistoRapido);
         const QByteArray hashDanada = hash(ruta);
-        ui::MessageBox::clearRecord();
-        fusionar(QStringLiteral("danada"), true);
-        ASSERT_EQ(cajas().size(), 1u); // no deletion question: the file fails first
-        const QString texto = cajas()[0].texto;
-        EXPECT_TRUE(
-            texto.startsWith(QStringLiteral("Error Nº 3049 en la apertura /carga de la base de datos\n\r"
-                                            "El archivo '%1' está dañado: ")
-                                 .arg(ruta)))
-            << texto.toStdString();
-        EXPECT_TRUE(texto.contains(c.palabras)) << texto.toStdString();
-        EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
-        EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Abrir base de datos"));
-        nadaCambiou();
-        EXPECT_EQ(hash(ruta), hashDanada);
-        EXPECT_FALSE(gral.gBD.danoVisto()); // the open file is whole: its close still stamps it
-        ui::Carga<frmExportar>::unload();
+        // With the deletion, before its question; without, however far the merge has got.
+        for (const bool borrar : {true, false}) {
+            SCOPED_TRACE(borrar);
+            ui::MessageBox::clearRecord();
+            fusionar(QStringLiteral("danada"), borrar);
+            ASSERT_EQ(cajas().size(), 1u); // no deletion question: the file fails first
+            const QString texto = cajas()[0].texto;
+            EXPECT_TRUE(
+                texto.startsWith(QStringLiteral("Error Nº 3049 en la apertura /carga de la base de datos\n\r"
+                                                "El archivo '%1' está dañado: ")
+                                     .arg(ruta)))
+                << texto.toStdString();
+            EXPECT_TRUE(texto.contains(c.palabras)) << texto.toStdString();
+            EXPECT_EQ(cajas()[0].icono, ui::Icono::Stop);
+            EXPECT_EQ(cajas()[0].titulo, QStringLiteral("Abrir base de datos"));
+            nadaCambiou();
+            EXPECT_EQ(hash(ruta), hashDanada);
+            EXPECT_FALSE(gral.gBD.danoVisto()); // the open file is whole: its close still stamps it
+            ui::Carga<frmExportar>::unload();
+        }
     }
 }
 
