@@ -1,7 +1,8 @@
 // The deletion of all questionnaires, each run on a fresh copy of the generated file: the program
 // (deletion, then compaction) against the floor (the six deletes with secure_delete off, then
 // VACUUM, through the engine's own calls) and the other way to leave nothing readable
-// (secure_delete on, every freed page overwritten, no compaction).
+// (secure_delete on, every freed page overwritten, no compaction), which is also the floor of the
+// program's deletion inside a transaction (a merge's), done in parts so that its progress moves.
 #include "Entorno.h"
 
 #include "db/Database.h"
@@ -26,7 +27,7 @@ void borrarSuelo(bool seguro) {
         ejecutar(h, "VACUUM");
 }
 
-enum class Forma { Programa, Suelo, Seguro };
+enum class Forma { Programa, Suelo, Seguro, Transaccion };
 
 void BM_Borrar(benchmark::State &state, Forma forma) {
     for (auto _ : state) {
@@ -37,6 +38,8 @@ void BM_Borrar(benchmark::State &state, Forma forma) {
             const Borrado b = borrarCuestionarios();
             if (!b.feito || b.erro)
                 state.SkipWithError("the deletion failed");
+        } else if (forma == Forma::Transaccion) {
+            db::enTransaccion(gral.gBD, [] { borrarTodosCuestionarios(gral.gBD); });
         } else {
             borrarSuelo(forma == Forma::Seguro);
         }
@@ -56,10 +59,14 @@ void BM_Borrar_Todos_Suelo(benchmark::State &s) {
 void BM_Borrar_Todos_Sobrescribindo(benchmark::State &s) {
     BM_Borrar(s, Forma::Seguro);
 }
+void BM_Borrar_Todos_NaTransaccion(benchmark::State &s) {
+    BM_Borrar(s, Forma::Transaccion);
+}
 
 BENCHMARK(BM_Borrar_Todos)->Apply(tamanos)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_Borrar_Todos_Suelo)->Apply(tamanos)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_Borrar_Todos_Sobrescribindo)->Apply(tamanos)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Borrar_Todos_NaTransaccion)->Apply(tamanos)->Iterations(1)->UseRealTime();
 
 } // namespace
 
