@@ -1,5 +1,5 @@
 // The exchange at a district's scale, each against its floor through the engine's own calls: the
-// merge against the other file's quick check, its full check beside the work, and a set-based
+// merge against the other file's quick check, its full check, and a set-based
 // INSERT ... SELECT ... ON CONFLICT DO UPDATE of the seven tables; the student list import
 // against the same file read, cut and upserted by one raw statement; and both exports against
 // VACUUM INTO beside the open file's quick check on a thread of its own (and, for the anonymous
@@ -85,14 +85,13 @@ std::string comprobacion(const QString &ruta, bool completa) {
     return r;
 }
 
-// The floor: the other file read whole by the engine's quick check, then the same seven tables,
-// each merged by one set-based upsert on its key, in one transaction, while the engine's full
-// check of the file runs on a thread of its own, waited for before the commit, as the program
-// checks its copy.
+// The floor: the other file read whole by the engine's quick check and checked by its full check,
+// as the program checks its copy, then the same seven tables, each merged by one set-based upsert
+// on its key, in one transaction.
 void sueloFusion(db::Database &db, const QString &outra) {
-    if (const std::string r = comprobacion(outra, false); r != "ok")
-        throw std::runtime_error("the floor's check found " + r);
-    std::future<std::string> completa = std::async(std::launch::async, comprobacion, outra, true);
+    for (const bool completa : {false, true})
+        if (const std::string r = comprobacion(outra, completa); r != "ok")
+            throw std::runtime_error("the floor's check found " + r);
     sqlite3 *h = db.nativo();
     Sentencia anexar(h, "ATTACH DATABASE ? AS outra");
     anexar.texto(outra).hecho();
@@ -111,8 +110,6 @@ void sueloFusion(db::Database &db, const QString &outra) {
                      .toUtf8()
                      .constData());
     }
-    if (const std::string r = completa.get(); r != "ok")
-        throw std::runtime_error("the floor's check found " + r);
     ejecutar(h, "COMMIT");
     ejecutar(h, "DETACH DATABASE outra");
 }

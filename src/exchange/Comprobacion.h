@@ -1,11 +1,14 @@
 #pragma once
 // The engine's check of a database file, on a connection of its own.
 
+#include "db/Database.h"
 #include "exchange/Avance.h"
 
 #include <QString>
 
 namespace lumven::exchange {
+
+inline constexpr int kErrDanada = 3049; // the engine finds the file damaged
 
 // The first line of the check's answer ("ok" for a sound file), or the engine's failure.
 struct Comprobacion {
@@ -13,6 +16,8 @@ struct Comprobacion {
     int codigo = 0; // the engine's code when the check itself failed
 
     bool sa() const { return codigo == 0 && resultado == QLatin1String("ok"); }
+    // Not sound because the file is damaged, not because the check could not run.
+    bool danada() const { return !sa() && (codigo == 0 || db::esDano(db::DbError(codigo, resultado))); }
 };
 
 enum class Alcance {

@@ -23,8 +23,7 @@ namespace lumven::exchange {
 
 namespace {
 
-constexpr int kErrEnUso = 3045;  // the file is in use (the open database itself)
-constexpr int kErrDanada = 3049; // the engine finds the file damaged
+constexpr int kErrEnUso = 3045; // the file is in use (the open database itself)
 
 // The file a statement worked on, named in a failure's description.
 db::DbError conFicheiro(const db::DbError &e, const QString &ruta) {
@@ -55,7 +54,7 @@ void anonimizar(db::Database &copia) {
 void comprobado(db::Database &db, const Comprobacion &c, const QString &destino) {
     if (c.sa())
         return;
-    if (c.codigo != 0 && !db::esDano(db::DbError(c.codigo, c.resultado)))
+    if (!c.danada())
         throw db::DbError(c.codigo, QStringLiteral("'%1': %2").arg(db.path(), c.resultado));
     db.notarDano();
     throw db::DbError(kErrDanada,

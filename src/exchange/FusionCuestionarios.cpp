@@ -19,7 +19,6 @@ namespace {
 
 const QString kOutra = QStringLiteral("lumven_outra");
 constexpr int kErrEnUso = 3045;   // the file is the open database itself
-constexpr int kErrDanada = 3049;  // the engine finds the file damaged
 constexpr int kSqliteNotADb = 26; // SQLITE_NOTADB
 
 const QStringList kNomesAlumno = {QStringLiteral("DNI"), QStringLiteral("APEL1"), QStringLiteral("APEL2"),
@@ -233,7 +232,7 @@ db::DbError noEsBase(const QString &ruta) {
 void aceptarComprobacion(const Comprobacion &c, const QString &ruta) {
     if (c.sa())
         return;
-    if (c.codigo != 0 && !db::esDano(db::DbError(c.codigo, c.resultado)))
+    if (!c.danada())
         throw db::DbError(c.codigo, QStringLiteral("'%1': %2").arg(ruta, c.resultado));
     throw db::DbError(kErrDanada, QStringLiteral("El archivo '%1' está dañado: %2").arg(ruta, c.resultado));
 }
@@ -245,10 +244,10 @@ void comprobarCopia(const Instantanea &copia, const QString &ruta, Avance *avanc
 }
 
 // The copy's full check, every index against its table, on a thread of its own beside the
-// checks of the values and the merge: an older version of a page (a write that never reached a
-// USB stick) or a changed byte in a key passes the quick check and reads without an error, and
-// only the indexes, which kept the old keys, tell. It is waited for before anything is asked or
-// kept, and a damage it finds is the failure named, whatever else failed meanwhile.
+// checks of the values: an older version of a page (a write that never reached a USB stick) or a
+// changed byte in a key passes the quick check and reads without an error, and only the indexes,
+// which kept the old keys, tell. It is waited for before anything is asked or written, and a
+// damage it finds is the failure named, whatever else the checks found meanwhile.
 class ComprobacionCompleta {
   public:
     explicit ComprobacionCompleta(const Instantanea &copia)
@@ -352,8 +351,7 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
         completa.emplace(*copia);
         anexo.emplace(db, *copia, ruta);
         limpar = comprobar(db, tablas, ruta);
-        if (antes) // nothing is asked about a damaged file
-            completa->esperar(ruta, avance);
+        completa->esperar(ruta, avance); // nothing is asked or written before the copy is whole
     } catch (const db::DbError &e) {
         if (completa)
             completa->esperar(ruta, avance);
@@ -389,11 +387,9 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
             naCarpetaDeDatos(
                 db, ruta, [&] { db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome))); });
         }
-        completa->esperar(ruta, avance);
         naCarpetaDeDatos(db, ruta, [&] { db.commit(); }); // a large merge meets a full disk here
     } catch (const db::DbError &e) {
         desfacer();
-        completa->esperar(ruta, avance);
         if (e.description.contains(ruta))
             throw;
         throw db::DbError(e.number, QStringLiteral("'%1', %2: %3").arg(ruta, tabla, e.description));

@@ -38,10 +38,10 @@ QString causa(int erro) {
     }
 }
 
-// The list open for reading, as a descriptor. Opened without waiting, so that a pipe with no
-// writer cannot hold the reader, and refused unless it is an ordinary file: a pipe or a device
-// could give bytes for ever.
-int abrirLista(const QString &ruta) {
+// The list open for reading, as a descriptor, and its size. Opened without waiting, so that a
+// pipe with no writer cannot hold the reader, and refused unless it is an ordinary file: a pipe
+// or a device could give bytes for ever.
+int abrirLista(const QString &ruta, qint64 &tamano) {
     const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     const int erro = errno;
     if (fd < 0 && (erro == ENOENT || erro == ENOTDIR)) // gone since it was chosen
@@ -57,6 +57,7 @@ int abrirLista(const QString &ruta) {
             QStringLiteral("No se puede abrir el archivo '%1': no es un archivo ordinario.").arg(ruta));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    tamano = st.st_size;
     return fd;
 }
 
@@ -112,11 +113,10 @@ LinaKavi analizarLinaKavi(const QString &linaLida) {
 }
 
 ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
-    const int fd = abrirLista(ruta);
+    qint64 tamano = 0;
+    const int fd = abrirLista(ruta, tamano);
     const auto pechar = qScopeGuard([fd] { ::close(fd); });
-    struct stat st {};
-    ::fstat(fd, &st);
-    const int pasos = int(std::max<qint64>(1, (qint64(st.st_size) + kBytesPorPaso - 1) / kBytesPorPaso));
+    const int pasos = int(std::max<qint64>(1, (tamano + kBytesPorPaso - 1) / kBytesPorPaso));
     ListaKavi lista;
     qint64 numero = 0; // the lines as the file counts them
     // A faulty line is named while the box can show it, and counted after.

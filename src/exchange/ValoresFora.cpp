@@ -5,6 +5,7 @@
 #include "model/puntuacion/Aptitudes.h"
 #include "model/puntuacion/Asignaturas.h"
 
+#include <QByteArrayView>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -37,40 +38,6 @@ bool conControles(const unsigned char *s, int n) {
         }
     }
     return false;
-}
-
-// Whether the bytes are UTF-8 as every client of the file reads it: no character cut short or
-// written long, no surrogate, nothing beyond U+10FFFF.
-bool utf8Valido(const unsigned char *s, int n) {
-    for (int i = 0; i < n;) {
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int longo = 0;
-        unsigned int punto = 0, minimo = 0;
-        if (c >= 0xc2 && c <= 0xdf) {
-            longo = 2, punto = c & 0x1fu, minimo = 0x80;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            longo = 3, punto = c & 0x0fu, minimo = 0x800;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            longo = 4, punto = c & 0x07u, minimo = 0x10000;
-        } else {
-            return false;
-        }
-        if (n - i < longo)
-            return false;
-        for (int k = 1; k < longo; ++k) {
-            if ((s[i + k] & 0xc0) != 0x80)
-                return false;
-            punto = (punto << 6) | (s[i + k] & 0x3fu);
-        }
-        if (punto < minimo || punto > 0x10ffff || (punto >= 0xd800 && punto <= 0xdfff))
-            return false;
-        i += longo;
-    }
-    return true;
 }
 
 void sqlSinControles(sqlite3_context *ctx, int, sqlite3_value **v) {
@@ -109,7 +76,7 @@ void sqlTextoFora(sqlite3_context *ctx, int, sqlite3_value **v) {
     }
     const auto *s = sqlite3_value_text(v[0]);
     const int n = sqlite3_value_bytes(v[0]);
-    if (!utf8Valido(s, n)) {
+    if (!QByteArrayView(s, n).isValidUtf8()) { // no character cut short or written long, no surrogate
         sqlite3_result_int(ctx, 2);
         return;
     }

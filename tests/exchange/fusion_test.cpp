@@ -1,6 +1,7 @@
 // The merge of another installation's file: checked first, then one transaction by key.
 #include "support/Intercambio.h"
 
+#include "exchange/Comprobacion.h"
 #include "exchange/FusionCuestionarios.h"
 #include "exchange/SubstitucionSegura.h"
 #include "model/tablas/Cuestionarios.h"
@@ -887,14 +888,6 @@ void byteCambiado(const QString &ruta, const QString &tabla, const QByteArray &a
     ASSERT_EQ(f.write(&por, 1), 1);
 }
 
-// The engine's quick check of a closed file: its first line.
-QString comprobacionRapida(const QString &ruta) {
-    db::Database bd;
-    bd.open(ruta);
-    db::Selection s(bd, QStringLiteral("PRAGMA quick_check(1)"));
-    return s.next() ? s.text(QStringLiteral("quick_check")) : QString();
-}
-
 } // namespace
 
 // Damage that reads without an error anywhere, as a disk or a USB stick may leave it: a leaf page
@@ -942,7 +935,7 @@ TEST_F(FusionGrande, ADamagedFileIsRefusedNamingItAndNothingChanges) {
         QFile::remove(ruta);
         ASSERT_TRUE(QFile::copy(outra, ruta));
         ASSERT_NO_FATAL_FAILURE(c.estragar(ruta));
-        EXPECT_EQ(comprobacionRapida(ruta) != QStringLiteral("ok"), c.vistoRapido);
+        EXPECT_EQ(!exchange::comprobarFicheiro(ruta).sa(), c.vistoRapido);
         const QByteArray hashDanada = hash(ruta);
         // With the deletion, before its question; without, however far the merge has got.
         for (const bool borrar : {true, false}) {
@@ -1283,13 +1276,7 @@ TEST_F(FusionGrande, AMergeKilledAnywhereLeavesTheMainFileAsItWasOrMerged) {
         files::limparRestos(fresh->dataDir());
         const QByteArray agora = tablasDe(ruta);
         EXPECT_TRUE(agora == antesMorte || agora == fundida);
-        {
-            db::Database principal;
-            principal.open(ruta);
-            db::Selection s(principal, QStringLiteral("PRAGMA integrity_check"));
-            ASSERT_TRUE(s.next());
-            EXPECT_EQ(s.text(QStringLiteral("integrity_check")), QStringLiteral("ok"));
-        }
+        EXPECT_TRUE(exchange::comprobarFicheiro(ruta, nullptr, exchange::Alcance::Completa).sa());
         EXPECT_TRUE(sinTemporais(fresh->dataDir()));
     }
     // The deletion's start, its five parts of the answers and its tables, the merge's steps.
