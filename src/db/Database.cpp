@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/PaxinasLidas.h"
 
 #include <QDate>
 #include <QFile>
@@ -283,6 +284,7 @@ Database::~Database() {
 
 void Database::connect(const QString &path) {
     connName_ = QString("lumven-%1").arg(++connectionCounter);
+    instalarContadorPaxinas();
     qdb_ = QSqlDatabase::addDatabase("QSQLITE", connName_);
     qdb_.setDatabaseName(path);
     // A file locked by another program is given up after a second, not five.

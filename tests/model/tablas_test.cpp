@@ -91,36 +91,36 @@ TEST_F(SegundaBase, ADeletionTellsEachTableAndTheCompaction) {
     const auto contar = [&](int feito, int total) { pasos.emplace_back(feito, total); };
     borrarTodosCuestionarios(segunda, contar);
     EXPECT_EQ(pasos, (Pasos{{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}));
-    // Inside a transaction there is nothing to compact: the rows go in parts of 20,000, each told
-    // as thousandths of all the rows.
-    pasos.clear();
-    db::enTransaccion(segunda, [&] { borrarTodosCuestionarios(segunda, contar); });
-    Pasos nada(7, {0, 1000}); // nothing to delete
-    nada.emplace_back(1000, 1000);
-    EXPECT_EQ(pasos, nada);
-    segunda.exec(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
-                       "INSERT INTO PUNTOS_PROFESIONES SELECT printf('P%05d', i / 120), '2003-02-01', i % "
-                       "120 + 1, 2 FROM n"));
-    segunda.exec(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
-        "INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA) SELECT printf('R%05d', i), '2003-02-01' FROM n"));
-    pasos.clear();
-    db::enTransaccion(segunda, [&] { borrarTodosCuestionarios(segunda, contar); });
-    // Of 60,000 rows: three empty tables, two parts and the rest of the answers, the summaries in
-    // one go, and the questionnaires.
-    EXPECT_EQ(pasos, (Pasos{{0, 1000},
-                            {0, 1000},
-                            {0, 1000},
-                            {0, 1000},
-                            {333, 1000},
-                            {666, 1000},
-                            {833, 1000},
-                            {1000, 1000},
-                            {1000, 1000},
-                            {1000, 1000}}));
-    for (const QString &tabla : tablasCuestionarios())
-        EXPECT_EQ(filas(segunda, tabla), 0) << tabla.toStdString();
+    // Inside a transaction there is nothing to compact; the pages the engine reads as it empties
+    // the tables tell how far it has got, in thousandths of the pages in use, only forward.
+    const auto enTransaccion = [&] {
+        pasos.clear();
+        db::enTransaccion(segunda, [&] { borrarTodosCuestionarios(segunda, contar); });
+        EXPECT_EQ(pasos.front(), std::pair(0, 1000));
+        EXPECT_EQ(pasos.back(), std::pair(1000, 1000));
+        for (size_t i = 1; i + 1 < pasos.size(); ++i) {
+            EXPECT_EQ(pasos[i].second, 1000);
+            EXPECT_GT(pasos[i].first, pasos[i - 1].first);
+        }
+        for (const QString &tabla : tablasCuestionarios())
+            EXPECT_EQ(filas(segunda, tabla), 0) << tabla.toStdString();
+        return pasos.size();
+    };
+    enTransaccion(); // nothing to delete
+    {
+        // Written by another connection, as by an earlier run: none of it is in this one's cache.
+        db::Database outra;
+        outra.open(segunda.path());
+        outra.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+            "INSERT INTO PUNTOS_PROFESIONES SELECT printf('P%05d', i / 120), '2003-02-01', i % "
+            "120 + 1, 2 FROM n"));
+        outra.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+            "INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA) SELECT printf('R%05d', i), '2003-02-01' FROM n"));
+    }
+    // 60,000 rows on some hundreds of pages: the steps are many more than the tables.
+    EXPECT_GT(enTransaccion(), 100u);
 }
 
 TEST(Borrado, TheSixTablesInOrderAnswersBeforeQuestionnaires) {

@@ -1,7 +1,8 @@
 #include "model/tablas/Cuestionarios.h"
 
+#include "db/PaxinasLidas.h"
+
 #include <algorithm>
-#include <vector>
 
 namespace lumven {
 
@@ -43,53 +44,30 @@ class BorradoSeguro {
     bool antes_ = true;
 };
 
-// Rows deleted at a time inside a caller's transaction.
-constexpr int kFilasPorParte = 20000;
 constexpr int kMilesimas = 1000;
 
-// Inside a caller's transaction every freed page is overwritten, long work on a large file that a
-// whole-table delete does in one step of the engine, telling nothing and letting no window paint.
-// There the rows go in parts, in the order of their rowid, and `contar` is told after each part
-// how far the deletion has got, as thousandths of all the rows (reckoned by their rowids).
-void borrarPorPartes(db::Database &bd, const QStringList &tablas,
-                     const std::function<void(int, int)> &contar) {
-    struct Rango {
-        qint64 primeira = 0;
-        double filas = 0;
+// Inside a caller's transaction every freed page is overwritten: long work on a large file, which
+// a whole-table delete does in one step of the engine that tells nothing and lets no window paint.
+// The pages it reads, every page of each table and index it empties, tell how far it has got:
+// `contar` is told each time that moves by a thousandth of the pages in use.
+void borrarSobrescribindo(db::Database &bd, const QStringList &tablas,
+                          const std::function<void(int, int)> &contar) {
+    const auto pragma = [&bd](const char *nome) {
+        db::Selection s(bd, QStringLiteral("PRAGMA ") + QLatin1String(nome));
+        return s.next() ? s.value(QLatin1String(nome)).toLongLong() : 0;
     };
-    std::vector<Rango> rangos;
-    double total = 0;
-    for (const QString &t : tablas) {
-        db::Selection s(bd, QStringLiteral("SELECT min(rowid) AS P, max(rowid) AS U FROM ") + t);
-        Rango r;
-        if (s.next() && !s.isNull(QStringLiteral("P"))) {
-            r.primeira = s.value(QStringLiteral("P")).toLongLong();
-            r.filas = double(s.value(QStringLiteral("U")).toLongLong() - r.primeira) + 1;
-        }
-        rangos.push_back(r);
-        total += r.filas;
-    }
-    double feito = 0;
-    const auto avance = [&](double filas) {
-        if (contar)
-            contar(total > 0 ? int(std::min(filas, total) * kMilesimas / total) : 0, kMilesimas);
-    };
-    avance(0);
-    for (qsizetype i = 0; i < tablas.size(); ++i) {
-        const QString &t = tablas[i];
-        for (;;) {
-            db::Selection s(bd, QStringLiteral("SELECT rowid AS R FROM %1 ORDER BY rowid LIMIT 1 OFFSET %2")
-                                    .arg(t)
-                                    .arg(kFilasPorParte - 1));
-            if (!s.next())
-                break;
-            const qint64 ata = s.value(QStringLiteral("R")).toLongLong();
-            bd.exec(QStringLiteral("DELETE FROM %1 WHERE rowid <= ?").arg(t), {ata});
-            avance(feito + double(ata - rangos[size_t(i)].primeira) + 1);
-        }
-        bd.exec(QStringLiteral("DELETE FROM ") + t);
-        feito += rangos[size_t(i)].filas;
-        avance(feito);
+    const qint64 enUso = std::max<qint64>(1, pragma("page_count") - pragma("freelist_count"));
+    int feito = 0;
+    if (contar)
+        contar(0, kMilesimas);
+    {
+        const db::PaxinasLidas lidas(bd, [&](qint64 n) {
+            const int agora = int(std::min(n, enUso) * kMilesimas / enUso);
+            if (agora > feito && contar)
+                contar(feito = agora, kMilesimas);
+        });
+        for (const QString &t : tablas)
+            bd.exec(QStringLiteral("DELETE FROM ") + t);
     }
     if (contar)
         contar(kMilesimas, kMilesimas);
@@ -105,7 +83,7 @@ std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd,
     const QStringList &tablas = tablasCuestionarios();
     if (bd.enTransaccion()) {
         const BorradoSeguro seguro(bd, true);
-        db::enTransaccion(bd, [&] { borrarPorPartes(bd, tablas, paso); });
+        db::enTransaccion(bd, [&] { borrarSobrescribindo(bd, tablas, paso); });
         return std::nullopt;
     }
     const int pasos = int(tablas.size()) + 1;

@@ -18,8 +18,8 @@ const QStringList &tablasCuestionarios();
 // readable in it; a compaction that fails (a full disk) leaves the deletion done and is returned.
 // `paso(feito, total)` is told before each table and before the compaction, and at the end.
 // Called inside a transaction, the freed pages are overwritten instead and nothing is compacted;
-// there the rows go in parts, and `paso` is told how far they have got after each part, as
-// thousandths of all the rows.
+// there `paso` is told how far the deletion has got as thousandths of the file's pages in use,
+// each time that moves, from inside the engine's reads (it must not use the connection).
 std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd,
                                                     const std::function<void(int, int)> &paso = {});
 

@@ -1,0 +1,37 @@
+#pragma once
+// The pages the engine reads of a database file, told as it reads them: the one sign of how far a
+// statement has got that the engine runs in a single step (a whole table's delete).
+
+#include <QtGlobal>
+#include <functional>
+
+namespace lumven::db {
+
+class Database;
+
+// Puts a file layer of the program's own over the engine's, as the default for every connection
+// opened after it: it passes everything on, and counts the reads of the database files that a
+// PaxinasLidas watches. Called once before the first connection opens; later calls do nothing.
+void instalarContadorPaxinas();
+
+// While it lives, `lida(n)` is called after each page read from the main file of db's connection,
+// n counting them from 1; nothing when the connection was opened before the file layer was put in.
+// `lida` runs inside the engine's read: it must not use the connection, and what it throws is
+// dropped, and ends the telling.
+class PaxinasLidas {
+  public:
+    PaxinasLidas(Database &db, std::function<void(qint64)> lida);
+    ~PaxinasLidas();
+    PaxinasLidas(const PaxinasLidas &) = delete;
+    PaxinasLidas &operator=(const PaxinasLidas &) = delete;
+
+    void lida() noexcept; // called by the file layer
+
+  private:
+    struct Ficheiro *ficheiro_ = nullptr;
+    PaxinasLidas *anterior_ = nullptr;
+    std::function<void(qint64)> aviso_;
+    qint64 lidas_ = 0;
+};
+
+} // namespace lumven::db
