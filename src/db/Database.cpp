@@ -187,6 +187,14 @@ bool esDano(const DbError &e) {
     return e.number == kErrNotDatabase || (e.number < 1024 && codigoDano(e.number));
 }
 
+bool discoCheo(const DbError &e) {
+    return e.number < 1024 && (e.number & 0xff) == SQLITE_FULL;
+}
+
+QString sinEspacioEnCarpeta(const QString &carpeta) {
+    return QStringLiteral("No queda espacio en el disco de la carpeta de datos '%1'").arg(carpeta);
+}
+
 // --- dates and text folding ---
 
 std::optional<QString> fechaAIso(const QString &ddmmyyyy) {

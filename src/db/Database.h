@@ -53,6 +53,11 @@ enum ErrorNumber {
 // database at all.
 bool esDano(const DbError &e);
 
+// Whether a failure is the engine's answer that the disk is full.
+bool discoCheo(const DbError &e);
+// A full disk in the program's words, naming the data folder where the file written is.
+QString sinEspacioEnCarpeta(const QString &carpeta);
+
 // Dates travel as "dd/mm/yyyy" and are stored as ISO "yyyy-mm-dd".
 // An impossible date gives nullopt; never read month first.
 std::optional<QString> fechaAIso(const QString &ddmmyyyy);

@@ -295,12 +295,10 @@ template <class F> void naCarpetaDeDatos(db::Database &db, const QString &ruta, 
     try {
         paso();
     } catch (const db::DbError &e) {
-        if (e.number >= 1024 || (e.number & 0xff) != SQLITE_FULL)
+        if (!db::discoCheo(e))
             throw;
-        throw db::DbError(e.number,
-                          QStringLiteral("No queda espacio en el disco de la carpeta de datos '%1': no "
-                                         "se puede cargar el archivo '%2'.")
-                              .arg(QFileInfo(db.path()).absolutePath(), ruta));
+        throw db::DbError(e.number, db::sinEspacioEnCarpeta(QFileInfo(db.path()).absolutePath()) +
+                                        QStringLiteral(": no se puede cargar el archivo '%1'.").arg(ruta));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "widgets/ui/AvisoErrorBD.h"
 #include "widgets/ui/MessageBox.h"
 
+#include <QFileInfo>
+
 namespace lumven {
 
 namespace {
@@ -34,8 +36,11 @@ Borrado borrarCuestionarios(const std::function<void(int, int)> &paso) {
 void avisarBorrado(const Borrado &borrado, const QString &titulo) {
     if (!borrado.erro)
         return;
+    db::DbError erro = *borrado.erro;
+    if (!borrado.feito && db::discoCheo(erro)) // undone whole: the journal did not fit
+        erro = db::DbError(erro.number, db::sinEspacioEnCarpeta(QFileInfo(gral.gBD.path()).absolutePath()));
     // After a failed compaction the deletion stands; only the file keeps its size and freed pages.
-    avisarErrorBD(*borrado.erro,
+    avisarErrorBD(erro,
                   borrado.feito ? QStringLiteral(" compactando o ficheiro da base de datos. Os cuestionarios "
                                                  "xa están borrados.")
                                 : QStringLiteral(" borrando datos dos cuestionario."),

@@ -458,8 +458,8 @@ TEST_F(Importacion, AListThatCannotBeOpenedIsSaidInTheProgramsWords) {
     EXPECT_EQ(erroLectura(ruta), "3044: " + texto.toStdString());
     importar(QStringLiteral("pechada"));
     ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_EQ(cajas()[0].texto,
-              QStringLiteral("Error número: 3044, ") + texto + QStringLiteral(" lendo datos dos alumnos."));
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Error número: 3044, ") + texto.chopped(1) +
+                                    QStringLiteral(" lendo datos dos alumnos."));
     EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
     EXPECT_TRUE(aberta());
     EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);

@@ -422,7 +422,7 @@ TEST_F(Ventanas, AnImpossibleDateEndsTheSearchWithTheBox) {
     ASSERT_EQ(ui::MessageBox::mostradas().size(), 1u);
     const auto &caja = ui::MessageBox::mostradas()[0];
     EXPECT_EQ(caja.texto,
-              "Error número: 3464, La fecha \"31/02/2003\" no es válida. lendo datos da consulta.");
+              "Error número: 3464, La fecha \"31/02/2003\" no es válida lendo datos da consulta.");
     EXPECT_EQ(caja.icono, ui::Icono::Exclamacion);
     EXPECT_EQ(caja.titulo, "Consulta dos cuestionarios realizados");
     EXPECT_FALSE(ui::cursorEnEspera());

@@ -135,9 +135,24 @@ TEST_F(Arranque, PathWithBlanksAroundIsOpenedTrimmed) {
 TEST_F(Arranque, TextsOfDatabaseFailures) {
     EXPECT_EQ(textoErrorApertura(db::DbError(3044, QStringLiteral("Non se pode abrir"))),
               QStringLiteral("Error Nº 3044 en la apertura de la base de datos\n\rNon se pode abrir"));
-    EXPECT_EQ(textoErrorBD(db::DbError(3078, QStringLiteral("no such table: X")),
-                           QStringLiteral(" borrando datos dos cuestionario.")),
-              QStringLiteral("Error número: 3078, no such table: X borrando datos dos cuestionario."));
+    // The description's full stop goes where the sentence goes on; nothing else of it changes.
+    struct Caso {
+        const char *descricion, *frase, *texto;
+    };
+    const Caso casos[] = {
+        {"no such table: X", " borrando datos dos cuestionario.",
+         "Error número: 3078, no such table: X borrando datos dos cuestionario."},
+        {"No se puede abrir el archivo '/a/b.txt': no tiene permiso para leerlo.",
+         " lendo datos dos alumnos.",
+         "Error número: 3078, No se puede abrir el archivo '/a/b.txt': no tiene permiso para leerlo lendo "
+         "datos dos alumnos."},
+        {"Espere...", " lendo datos dos alumnos.", "Error número: 3078, Espere... lendo datos dos alumnos."},
+        {"Rematou.", "", "Error número: 3078, Rematou."},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(
+            textoErrorBD(db::DbError(3078, QString::fromUtf8(c.descricion)), QString::fromUtf8(c.frase)),
+            QString::fromUtf8(c.texto));
 }
 
 // A journal or log the engine would reach through a link, or that is not a file, is refused

@@ -5,10 +5,12 @@
 #include "db/Database.h"
 #include "model/tablas/Cuestionarios.h"
 #include "support/AvanceVisto.h"
+#include "support/DiscoPequeno.h"
 #include "support/Filas.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <sqlite3.h>
 
@@ -129,6 +131,28 @@ TEST_F(Borrado, AMissingTableDeletesNothing) {
     for (const QString &tabla : tablasCuestionarios())
         if (tabla != QLatin1String("PUNTOS_RESUMEN"))
             EXPECT_EQ(filas(tabla), 2) << tabla.toStdString();
+}
+
+// A full disk where the data folder is: the deletion is undone whole, and the box says so in the
+// program's words, naming the folder.
+TEST_F(Borrado, AFullDiskIsSaidInTheProgramsWordsAndDeletesNothing) {
+    const QString base = QFileInfo(gral.gBD.path()).absolutePath();
+    const QString copia = base + QStringLiteral("/copia.mdb");
+    gral.gBD.exec(QStringLiteral("VACUUM INTO ?"), {copia});
+    // The file and one page more: not its journal's header and first page.
+    const DatosEnDiscoPequeno disco(base + QStringLiteral("/disco"), copia, 4096);
+    if (!disco.montado())
+        GTEST_SKIP() << "a small disk needs the right to mount one";
+    ASSERT_EQ(gral.gBD.path(), disco.ruta());
+    ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
+    borrar();
+    ASSERT_EQ(cajas().size(), 2u);
+    EXPECT_EQ(cajas()[1].texto,
+              QStringLiteral("Error número: 13, No queda espacio en el disco de la carpeta de "
+                             "datos '%1' borrando datos dos cuestionario.")
+                  .arg(base + QStringLiteral("/disco")));
+    EXPECT_EQ(cajas()[1].icono, ui::Icono::Exclamacion);
+    esperarIntacto();
 }
 
 TEST_F(Borrado, FromTheMainMenuTheQuestionCarriesTheMainCaption) {

@@ -6,9 +6,12 @@ namespace lumven {
 
 namespace {
 
+// The description's own full stop goes when the sentence goes on with what was being done.
 QString texto(int numero, const QString &descripcion, const QString &frase) {
-    return QStringLiteral("Error número: ") + QString::number(numero) + QStringLiteral(", ") + descripcion +
-           frase;
+    const bool punto = !frase.isEmpty() && descripcion.endsWith(QLatin1Char('.')) &&
+                       !descripcion.endsWith(QStringLiteral(".."));
+    return QStringLiteral("Error número: ") + QString::number(numero) + QStringLiteral(", ") +
+           (punto ? descripcion.chopped(1) : descripcion) + frase;
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 
 namespace lumven {
 
-// "Error número: " + number + ", " + description + frase (e.g. " borrando datos dos cuestionario.")
+// "Error número: " + number + ", " + description + frase (e.g. " borrando datos dos cuestionario."),
+// the description without its closing full stop when a frase follows.
 QString textoErrorBD(const db::DbError &e, const QString &frase);
 
 // Puts the normal pointer back and shows that text with the exclamation icon; the title, when
