@@ -208,10 +208,8 @@ constexpr int kLinasKavi = 20000;
 
 void BM_ImportacionAlumnos(benchmark::State &state) {
     const QString lista = listaKavi(int(state.range(0)));
-    sobreCopias(state, carpetaGenerada(0).baseDatos, [&](db::Database &db) {
-        const exchange::ListaKavi l = exchange::lerListaKavi(lista);
-        exchange::importarAlumnos(db, l.alumnos);
-    });
+    sobreCopias(state, carpetaGenerada(0).baseDatos,
+                [&](db::Database &db) { exchange::importarListaKavi(db, lista); });
 }
 
 // A field of a line with its enclosing quotes gone.

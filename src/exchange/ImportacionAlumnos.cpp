@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +18,6 @@ namespace lumven::exchange {
 
 namespace {
 
-constexpr int kLinasPorPaso = 1000;
 constexpr qint64 kBytesPorPaso = 64 * 1024; // the list is read, and its lines cut, this much at a time
 
 // Why the system would not open or read the list, in the program's words.
@@ -112,7 +112,8 @@ LinaKavi analizarLinaKavi(const QString &linaLida) {
     return r;
 }
 
-ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
+ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
+                       const std::function<void(const TDatosAlumno &)> &alumno) {
     qint64 tamano = 0;
     const int fd = abrirLista(ruta, tamano);
     const auto pechar = qScopeGuard([fd] { ::close(fd); });
@@ -131,11 +132,14 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
             ++numero;
             if (lina.trimmed().isEmpty())
                 continue;
-            LinaKavi l = analizarLinaKavi(lina);
-            if (!l.falta.isEmpty())
+            const LinaKavi l = analizarLinaKavi(lina);
+            if (!l.falta.isEmpty()) {
                 falta(numero, l.falta);
-            else
-                lista.alumnos << l.alumno;
+            } else if (lista.correcta()) {
+                ++lista.alumnos;
+                if (alumno)
+                    alumno(l.alumno);
+            }
         }
     };
     files::LinasTexto texto(kMaxBytesLinaKavi);
@@ -168,39 +172,43 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance) {
     cortar(texto.rematar());
     if (texto.longa())
         falta(numero + 1, QStringLiteral("ten máis de %1 bytes").arg(kMaxBytesLinaKavi));
+    if (!lista.correcta())
+        lista.alumnos = 0;
     return lista;
 }
 
-int importarAlumnos(db::Database &db, const QList<TDatosAlumno> &alumnos, Avance *avance) {
-    const int total = int((alumnos.size() + kLinasPorPaso - 1) / kLinasPorPaso);
-    int gardados = 0;
-    TDatosAlumno actual;
+ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avance) {
+    ListaKavi lista;
+    std::optional<ErroImportacion> fallo;
+    TDatosAlumno ultimo; // the last stored, named if the commit fails
+    db.begin();
     try {
-        db::enTransaccion(db, [&] {
-            db::Preparada p(
-                db, QStringLiteral(
-                        "INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD, "
-                        "CURSO, GRUPO, MODALIDAD, OPCION) VALUES (?, ?, ?, ?, ?, ?, ?, '', '', '', '') "
-                        "ON CONFLICT (CODIGO) DO UPDATE SET DNI = excluded.DNI, APEL1 = excluded.APEL1, "
-                        "APEL2 = excluded.APEL2, NOMBRE = excluded.NOMBRE, FECHA_NAC = "
-                        "excluded.FECHA_NAC, CENCOD = excluded.CENCOD, CURSO = excluded.CURSO, "
-                        "GRUPO = excluded.GRUPO, MODALIDAD = excluded.MODALIDAD, "
-                        "OPCION = excluded.OPCION"));
-            sqlite3_stmt *st = p.st();
-            // Each text bound in place, as UTF-16; a null text binds as "". A failed bind stops
-            // the import, never storing the value bound before it.
-            auto texto = [st](int n, const QString &t) {
-                static const char16_t baleiro[] = u"";
-                const void *datos = t.isNull() ? static_cast<const void *>(baleiro) : t.utf16();
-                if (sqlite3_bind_text16(st, n, datos, int(t.size() * 2), SQLITE_TRANSIENT) != SQLITE_OK) {
-                    sqlite3 *h = sqlite3_db_handle(st);
-                    throw db::DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
-                }
-            };
-            for (const TDatosAlumno &a : alumnos) {
-                if (avance && gardados % kLinasPorPaso == 0)
-                    avance->paso(gardados / kLinasPorPaso, total);
-                actual = a;
+        db::Preparada p(
+            db,
+            QStringLiteral("INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD, "
+                           "CURSO, GRUPO, MODALIDAD, OPCION) VALUES (?, ?, ?, ?, ?, ?, ?, '', '', '', '') "
+                           "ON CONFLICT (CODIGO) DO UPDATE SET DNI = excluded.DNI, APEL1 = excluded.APEL1, "
+                           "APEL2 = excluded.APEL2, NOMBRE = excluded.NOMBRE, FECHA_NAC = "
+                           "excluded.FECHA_NAC, CENCOD = excluded.CENCOD, CURSO = excluded.CURSO, "
+                           "GRUPO = excluded.GRUPO, MODALIDAD = excluded.MODALIDAD, "
+                           "OPCION = excluded.OPCION"));
+        sqlite3_stmt *st = p.st();
+        // Each text bound in place, as UTF-16; a null text binds as "". A failed bind stops
+        // the store, never storing the value bound before it.
+        auto texto = [st](int n, const QString &t) {
+            static const char16_t baleiro[] = u"";
+            const void *datos = t.isNull() ? static_cast<const void *>(baleiro) : t.utf16();
+            if (sqlite3_bind_text16(st, n, datos, int(t.size() * 2), SQLITE_TRANSIENT) != SQLITE_OK) {
+                sqlite3 *h = sqlite3_db_handle(st);
+                throw db::DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+            }
+        };
+        // Each student stored as the line is read, until a store fails; the reading goes on, so
+        // that the faults of the list, if any, are what is told.
+        lista = lerListaKavi(ruta, avance, [&](const TDatosAlumno &a) {
+            if (fallo)
+                return;
+            try {
                 p.reset();
                 texto(1, a.Dni);
                 texto(2, a.Codigo);
@@ -210,15 +218,31 @@ int importarAlumnos(db::Database &db, const QList<TDatosAlumno> &alumnos, Avance
                 texto(6, a.FechaNac.isEmpty() ? QString() : db::fechaParametro(a.FechaNac));
                 texto(7, a.CenCod);
                 p.step();
-                ++gardados;
+                ultimo = a;
+            } catch (const db::DbError &e) {
+                fallo = ErroImportacion{e, a};
             }
         });
-    } catch (const db::DbError &e) {
-        throw ErroImportacion{e, actual};
+    } catch (...) {
+        if (db.enTransaccion())
+            db.rollback();
+        throw;
     }
-    if (avance)
-        avance->paso(total, total);
-    return gardados;
+    if (!lista.correcta() || fallo) {
+        if (db.enTransaccion())
+            db.rollback();
+        if (lista.correcta())
+            throw *fallo;
+        return lista;
+    }
+    try {
+        db.commit();
+    } catch (const db::DbError &e) {
+        if (db.enTransaccion())
+            db.rollback();
+        throw ErroImportacion{e, ultimo};
+    }
+    return lista;
 }
 
 } // namespace lumven::exchange

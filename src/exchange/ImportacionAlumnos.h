@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace lumven::exchange {
 
@@ -27,11 +28,11 @@ LinaKavi analizarLinaKavi(const QString &lina);
 // How many faulty lines a list names; the others are only counted.
 inline constexpr int kMaxFaltasKavi = 12;
 
-// A whole list, read and checked: its students in file order, or the faults of its lines
+// A whole list, read and checked: how many students it holds, or the faults of its lines
 // ("Liña 3: ..."), numbered as the file counts them: the first kMaxFaltasKavi named, the rest
-// counted. Blank lines are skipped.
+// counted, and then no student. Blank lines are skipped.
 struct ListaKavi {
-    QList<TDatosAlumno> alumnos;
+    qint64 alumnos = 0;
     QStringList faltas;
     qint64 maisFaltas = 0; // faulty lines beyond those named
     bool correcta() const { return faltas.isEmpty(); }
@@ -41,11 +42,13 @@ struct ListaKavi {
 inline constexpr qsizetype kMaxBytesLinaKavi = 64 * 1024;
 
 // Reads the file (Windows-1252; UTF-8 when it starts with a byte-order mark), telling `avance`
-// how far it has got by the bytes read and cut into lines. A line longer than kMaxBytesLinaKavi
-// stops the reading at once and is the last fault ("Liña 4: ten máis de 65536 bytes."). A file
-// that is not an ordinary file (a folder, a pipe, a device), or that cannot be read, throws
-// DbError naming it.
-ListaKavi lerListaKavi(const QString &ruta, Avance *avance = nullptr);
+// how far it has got by the bytes read and cut into lines, and `alumno` each student in file
+// order while no line has been faulty; nothing is kept, so that what it takes does not grow with
+// the file. A line longer than kMaxBytesLinaKavi stops the reading at once and is the last fault
+// ("Liña 4: ten máis de 65536 bytes."). A file that is not an ordinary file (a folder, a pipe, a
+// device), or that cannot be read, throws DbError naming it.
+ListaKavi lerListaKavi(const QString &ruta, Avance *avance = nullptr,
+                       const std::function<void(const TDatosAlumno &)> &alumno = {});
 
 // A store that failed: the engine's error and the student being stored.
 struct ErroImportacion {
@@ -53,10 +56,12 @@ struct ErroImportacion {
     TDatosAlumno alumno;
 };
 
-// Stores the students in ALUMNOS, in one transaction: a code the table holds is overwritten,
-// any other added; course, group, modality and option are cleared. Returns how many were
-// stored (a repeated code counts each time). On a failure nothing is stored and
-// ErroImportacion is thrown.
-int importarAlumnos(db::Database &db, const QList<TDatosAlumno> &alumnos, Avance *avance = nullptr);
+// Reads the list (lerListaKavi) and stores its students in ALUMNOS as they are read, in one
+// transaction: a code the table holds is overwritten, any other added; course, group, modality
+// and option are cleared; a repeated code counts each time. A list with a faulty line stores
+// nothing and is returned with its faults. A store that fails stores nothing either: once the
+// list is read whole and has no faulty line, ErroImportacion is thrown. A list that cannot be
+// read throws DbError, and nothing is stored.
+ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avance = nullptr);
 
 } // namespace lumven::exchange

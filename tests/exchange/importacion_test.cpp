@@ -3,6 +3,7 @@
 
 #include "exchange/ImportacionAlumnos.h"
 #include "support/AvanceVisto.h"
+#include "support/SenMemoria.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -293,21 +294,78 @@ TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesTheStudent) {
     EXPECT_FALSE(gral.gBD.enTransaccion());
 }
 
-TEST_F(Importacion, FiveThousandLinesInOneGo) {
-    QList<TDatosAlumno> alumnos;
-    for (int i = 0; i < 5000; ++i) {
-        TDatosAlumno a;
-        a.Codigo = QStringLiteral("K%1").arg(i);
-        a.Nombre = QStringLiteral("N%1").arg(i);
-        alumnos << a;
-    }
+TEST_F(Importacion, FourThousandLinesStoredInOneGoAsTheyAreRead) {
+    escribir(QStringLiteral("catro.txt"), listaLonga(4000)); // four pieces of reading
     struct Conta : exchange::Avance {
         QList<std::pair<int, int>> pasos;
         void paso(int f, int t) override { pasos << std::pair(f, t); }
     } conta;
-    EXPECT_EQ(exchange::importarAlumnos(gral.gBD, alumnos, &conta), 5000);
-    EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), 5002);
-    EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+    const exchange::ListaKavi l =
+        exchange::importarListaKavi(gral.gBD, en(QStringLiteral("catro.txt")), &conta);
+    EXPECT_EQ(l.alumnos, 4000);
+    EXPECT_TRUE(l.correcta());
+    EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), 4002);
+    EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    EXPECT_FALSE(gral.gBD.enTransaccion());
+}
+
+// A wrong list takes no more memory however many good lines it mixes with its faulty ones, and
+// stores none of them. The reading runs where the memory it can have is held to what it has and
+// 16 MiB more; the list is 12 MB.
+TEST_F(Importacion, AWrongListIsReadInFlatMemoryWhateverItsMix) {
+    constexpr int kBoas = 200000;
+    struct Caso {
+        const char *que;
+        int malaCada; // a faulty line every so many lines (kBoas + 1: only the last)
+        qint64 faltas;
+    };
+    const Caso casos[] = {
+        {"a faulty first line", 0, 1},
+        {"good and faulty lines in turn", 2, kBoas / 2},
+        {"a faulty last line", kBoas + 1, 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        QByteArray bytes;
+        bytes.reserve(64 * kBoas);
+        if (c.malaCada == 0)
+            bytes += "sen comas\r\n";
+        int malas = c.malaCada == 0 ? 1 : 0;
+        for (int i = 1; i <= kBoas; ++i) {
+            if (c.malaCada > 1 && i % c.malaCada == 0) {
+                bytes += "sen comas\r\n";
+                ++malas;
+                continue;
+            }
+            bytes += QStringLiteral("K%1,Castiñeiras,Núñez,Uxía %1,05/03/2006,%2X,15000001\r\n")
+                         .arg(i)
+                         .arg(30000000 + i)
+                         .toLatin1();
+        }
+        if (c.malaCada > kBoas) {
+            bytes += "sen comas\r\n";
+            ++malas;
+        }
+        ASSERT_EQ(malas, c.faltas);
+        escribir(QStringLiteral("mestura.txt"), bytes);
+        const QString ruta = en(QStringLiteral("mestura.txt"));
+        EXPECT_EQ(enFilloSenMemoria([&] {
+                      qint64 vistos = 0;
+                      const exchange::ListaKavi l =
+                          exchange::lerListaKavi(ruta, nullptr, [&](const TDatosAlumno &) { ++vistos; });
+                      if (l.faltas.size() + l.maisFaltas != c.faltas || l.alumnos != 0)
+                          return QStringLiteral("%1 faults, %2 students")
+                              .arg(l.faltas.size() + l.maisFaltas)
+                              .arg(l.alumnos);
+                      return QString();
+                  }),
+                  QString());
+        const exchange::ListaKavi l = exchange::importarListaKavi(gral.gBD, ruta);
+        EXPECT_EQ(l.faltas.size() + l.maisFaltas, c.faltas);
+        EXPECT_EQ(l.alumnos, 0);
+        EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
+        EXPECT_FALSE(gral.gBD.enTransaccion());
+    }
 }
 
 TEST_F(Importacion, TheListIsReadPieceByPieceTellingHowFar) {
@@ -319,12 +377,15 @@ TEST_F(Importacion, TheListIsReadPieceByPieceTellingHowFar) {
         QList<std::pair<int, int>> pasos;
         void paso(int f, int t) override { pasos << std::pair(f, t); }
     } conta;
-    const exchange::ListaKavi l = exchange::lerListaKavi(en(QStringLiteral("longa.txt")), &conta);
+    QList<TDatosAlumno> alumnos;
+    const exchange::ListaKavi l = exchange::lerListaKavi(en(QStringLiteral("longa.txt")), &conta,
+                                                         [&](const TDatosAlumno &a) { alumnos << a; });
     EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
     EXPECT_TRUE(l.faltas.isEmpty()) << l.faltas.join('\n').toStdString();
-    ASSERT_EQ(l.alumnos.size(), 4000);
-    for (int i = 0; i < l.alumnos.size(); ++i) {
-        const TDatosAlumno &a = l.alumnos[i];
+    EXPECT_EQ(l.alumnos, 4000);
+    ASSERT_EQ(alumnos.size(), 4000);
+    for (int i = 0; i < alumnos.size(); ++i) {
+        const TDatosAlumno &a = alumnos[i];
         ASSERT_EQ(a.Codigo, QStringLiteral("K%1").arg(i));
         ASSERT_EQ(a.Nombre, QStringLiteral("Uxía %1").arg(i));
         ASSERT_EQ(a.Dni, QStringLiteral("%1X").arg(30000000 + i));
@@ -374,8 +435,8 @@ TEST_F(Importacion, LongLinesCarriageReturnsAloneAndACutLastCharacter) {
         {"a long line among others",
          boa + "sen comas\n" + longa + "\nnin unha coma\n" + linaDe(70000, "9") + "\n" + boa,
          {"Liña 2: ten menos de seis comas.", "Liña 3: ten máis de 65536 bytes."},
-         1},
-        {"a long line that ends the file", boa + boa + longa, {"Liña 3: ten máis de 65536 bytes."}, 2},
+         0},
+        {"a long line that ends the file", boa + boa + longa, {"Liña 3: ten máis de 65536 bytes."}, 0},
         {"at the limit, a line end not counted",
          linaDe(65536, "7") + "\r\n" + linaDe(65536, "8") + "\n" + linaDe(65536, "9"),
          {},
@@ -383,7 +444,7 @@ TEST_F(Importacion, LongLinesCarriageReturnsAloneAndACutLastCharacter) {
         {"one byte past the limit",
          linaDe(65536, "7") + "\r\n" + linaDe(65537, "8") + "\r\n" + boa,
          {"Liña 2: ten máis de 65536 bytes."},
-         1},
+         0},
         {"carriage returns alone, long", soRetornos, {"Liña 1: ten máis de 65536 bytes."}, 0},
         {"carriage returns alone, short",
          "1,A,B,C,,D,15\r2,A,B,C,,D,15\r",
@@ -392,14 +453,14 @@ TEST_F(Importacion, LongLinesCarriageReturnsAloneAndACutLastCharacter) {
         {"UTF-8 with a character cut by the end",
          "\xEF\xBB\xBF" + boa + "2,A,B,C,,D,1500000\xE2\x82",
          {"Liña 2: o código do centro ten 9 caracteres; caben 8."},
-         1},
+         0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         escribir(QStringLiteral("lista.txt"), c.bytes);
         const exchange::ListaKavi l = exchange::lerListaKavi(en(QStringLiteral("lista.txt")));
         EXPECT_EQ(l.faltas, c.faltas) << l.faltas.join('\n').toStdString();
-        EXPECT_EQ(l.alumnos.size(), c.alumnos);
+        EXPECT_EQ(l.alumnos, c.alumnos);
     }
 }
 

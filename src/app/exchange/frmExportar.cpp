@@ -215,14 +215,9 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
         return;
     // The dialog and the cursor are gone before any box shows.
     exchange::ListaKavi lista;
-    int cargados = 0;
     try {
-        // One bar: the first half while the file is read and cut, the second while it is stored.
         DialogoAvance avance(this, QStringLiteral("Cargando os alumnos..."));
-        exchange::Tramo lectura(avance, 0, 1, 2), gardado(avance, 1, 2, 2);
-        lista = exchange::lerListaKavi(ficheiro, &lectura);
-        if (lista.correcta())
-            cargados = exchange::importarAlumnos(gral.gBD, lista.alumnos, &gardado);
+        lista = exchange::importarListaKavi(gral.gBD, ficheiro, &avance);
     } catch (const db::DbError &e) {
         avisarErrorBD(e, frase, titulo);
         return;
@@ -238,7 +233,7 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
         ui::MessageBox::aviso(textoFaltas(ficheiro, lista), ui::Icono::Exclamacion, titulo);
         return;
     }
-    ui::MessageBox::aviso(QStringLiteral("Foron cargados %1 alumnos de forma correcta.").arg(cargados),
+    ui::MessageBox::aviso(QStringLiteral("Foron cargados %1 alumnos de forma correcta.").arg(lista.alumnos),
                           ui::Icono::Informacion, titulo);
     pechar();
 }
