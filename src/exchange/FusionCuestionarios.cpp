@@ -51,9 +51,9 @@ class Anexo {
             restaurar();
             throw;
         }
-        if (escribir) { // a file of this process alone, dropped on any failure
+        if (escribir) { // a file of this process alone: its journal kept in memory, nothing beside it
             try {
-                db_.exec(QStringLiteral("PRAGMA %1.journal_mode = OFF").arg(kOutra));
+                db_.exec(QStringLiteral("PRAGMA %1.journal_mode = MEMORY").arg(kOutra));
             } catch (...) {
                 separar();
                 throw;

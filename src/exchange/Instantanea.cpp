@@ -109,6 +109,18 @@ void copiar(const QString &ruta, const QString &destino, Avance *avance) {
     sqlite3_exec(orixe.h, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+// The copy of a file in write-ahead-log mode keeps that mode in its header, and a connection that
+// reads it would make a log and its index beside it that a reader cannot remove. The copy is put
+// in the journal's mode as the engine marks a file that leaves the log's (bytes 18 and 19 of the
+// header, the versions to write and to read it: 2 for the log, 1 for the journal).
+void aModoDiario(const QString &copia) {
+    if (!enModoWal(copia))
+        return;
+    QFile f(copia);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(18) || f.write("\x01\x01", 2) != 2 || !f.flush())
+        throw db::DbError(db::kErrOpen, QStringLiteral("No se puede escribir el archivo '%1'.").arg(copia));
+}
+
 } // namespace
 
 QString uriFicheiro(const QString &ruta, const QString &parametros) {
@@ -137,6 +149,7 @@ Instantanea::Instantanea(const QString &ruta, const QString &carpeta, Avance *av
     comprobarDiarios(ruta);
     const auto antes = selo(ruta);
     copiar(ruta, copia_.ruta(), avance);
+    aModoDiario(copia_.ruta());
     if (selo(ruta) != antes)
         throw enUso(QStringLiteral("El archivo '%1' cambió mientras se leía").arg(ruta));
 } catch (const std::runtime_error &e) {

@@ -23,7 +23,7 @@ class Instantanea {
   public:
     Instantanea(const QString &ruta, const QString &carpeta, Avance *avance = nullptr);
 
-    // The copy: a database file of this process alone.
+    // The copy: a database file of this process alone, in the journal's mode whatever the file's.
     QString ruta() const { return copia_.ruta(); }
 
   private:

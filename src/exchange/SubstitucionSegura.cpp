@@ -40,10 +40,11 @@ void sincronizar(const QString &ruta, int banderas) {
 }
 
 // A temporary file's name: ".lumven-", eight random letters and digits, eight hexadecimal digits
-// that follow from them, ".tmp". A name that a person gives a file has no such check part.
+// that follow from them, ".tmp"; and the names the engine gives what it writes beside a database
+// file. A name that a person gives a file has no such check part.
 const QRegularExpression &kNome() {
     static const QRegularExpression n(
-        QStringLiteral("^\\.lumven-([A-Za-z0-9]{8})([0-9a-f]{8})\\.tmp(-journal)?$"));
+        QStringLiteral("^\\.lumven-([A-Za-z0-9]{8})([0-9a-f]{8})\\.tmp(-journal|-wal|-shm)?$"));
     return n;
 }
 
@@ -142,7 +143,8 @@ FicheroTemporal::FicheroTemporal(const QString &carpeta) {
 FicheroTemporal::~FicheroTemporal() {
     if (!movido_ && !ruta_.isEmpty()) {
         QFile::remove(ruta_);
-        QFile::remove(ruta_ + QStringLiteral("-journal"));
+        for (const char *xunto : {"-journal", "-wal", "-shm"})
+            QFile::remove(ruta_ + QLatin1String(xunto));
     }
     soltar();
 }
@@ -185,18 +187,20 @@ void limparRestos(const QString &carpeta) {
             continue;
         const QString ruta = d.filePath(n);
         const QByteArray r = QFile::encodeName(ruta);
-        const bool diario = n.endsWith(QStringLiteral("-journal"));
+        const qsizetype xunto = kNome().match(n).capturedLength(3); // "-journal", "-wal", "-shm"
+        const bool diario = xunto > 0;
         const int fd = ::open(r.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st {};
-        // The user's own regular files only; a temporary file in use stays, and with it its journal.
+        // The user's own regular files only; a temporary file in use stays, and with it its journal,
+        // log and log index.
         const bool propio = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
         bool libre = false;
         if (propio && !diario) {
             libre = !bloqueado(fd);
         } else if (propio) {
-            const QString base = ruta.chopped(int(qstrlen("-journal")));
+            const QString base = ruta.chopped(xunto);
             const int fb = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             libre = (fb < 0 && errno == ENOENT) || (fb >= 0 && !bloqueado(fb));
             if (fb >= 0)

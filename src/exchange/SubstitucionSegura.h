@@ -9,8 +9,8 @@ namespace lumven::files {
 // A new empty file with a hidden temporary name in a folder (".lumven-", sixteen letters and
 // digits of which the last eight check the first, ".tmp"; readable by its owner only), under an
 // advisory lock from the moment it has its name until it is moved into place or removed;
-// removed when the object goes, unless it was moved into place. Throws std::runtime_error
-// (naming the folder) when the folder is missing or cannot be written.
+// removed with what the engine wrote beside it when the object goes, unless it was moved into place. Throws
+// std::runtime_error (naming the folder) when the folder is missing or cannot be written.
 class FicheroTemporal {
   public:
     explicit FicheroTemporal(const QString &carpeta);
@@ -32,8 +32,9 @@ class FicheroTemporal {
 };
 
 // Removes what a run that was killed left of its temporary files in a folder: the user's own
-// files whose name carries FicheroTemporal's check part (and their journals), unless a process
-// holds a lock on one. A file a person named, of any name, stays.
+// files whose name carries FicheroTemporal's check part, and the journals, logs and log indexes
+// that the engine made beside them, unless a process holds a lock on the file. A file a person
+// named, of any name, stays.
 void limparRestos(const QString &carpeta);
 
 // Whether no process holds a lock on the file (neither a FicheroTemporal's nor the engine's

@@ -2,10 +2,12 @@
 #include "support/Intercambio.h"
 
 #include "exchange/Comprobacion.h"
+#include "exchange/Exportacion.h"
 #include "exchange/FusionCuestionarios.h"
 #include "exchange/SubstitucionSegura.h"
 #include "model/tablas/Cuestionarios.h"
 #include "support/AvanceVisto.h"
+#include "support/DiscoPequeno.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -558,11 +560,53 @@ TEST_F(Fusion, AWalFileIsReadWithoutWritingBesideItEvenInAFolderOnlyRead) {
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
         const QByteArray antesWal = hash(ruta);
+        const QStringList datos = QDir(fresh->dataDir()).entryList(QDir::Files | QDir::Hidden);
         ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, ruta));
         EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{"wal.mdb"});
         EXPECT_EQ(hash(ruta), antesWal);
         EXPECT_EQ(valor("SELECT NOMBRE AS V FROM ALUMNOS WHERE CODIGO = 'C3'"), QStringLiteral("Carme"));
+        // Nothing left in the data folder either: no log nor its index beside the private copy.
+        EXPECT_EQ(QDir(fresh->dataDir()).entryList(QDir::Files | QDir::Hidden), datos);
     }
+}
+
+// What the engine writes beside a temporary file of the program's (its journal, its log and the
+// log's index) goes with it at the next start when no process holds the file; beside a file in
+// use, or beside a file a person named, it stays.
+TEST_F(Fusion, WhatTheEngineWroteBesideAFreeTemporaryFileIsRemovedAndNothingElse) {
+    const QDir datos(fresh->dataDir());
+    const auto escribir = [&](const QString &nome) {
+        QFile f(datos.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("restos\n");
+    };
+    const QStringList xuntos = {"-journal", "-wal", "-shm"};
+    QString sen, libre; // names of temporary files: one gone, one there and free
+    {
+        const files::FicheroTemporal a(datos.path()), b(datos.path());
+        sen = QFileInfo(a.ruta()).fileName();
+        libre = QFileInfo(b.ruta()).fileName();
+    }
+    escribir(libre);
+    const files::FicheroTemporal enUso(datos.path());
+    const QString usado = QFileInfo(enUso.ruta()).fileName();
+    QStringList quedan = datos.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &x : xuntos) {
+        escribir(sen + x);
+        escribir(libre + x);
+        escribir(usado + x);
+        for (const QString &persoa : {QStringLiteral("copia.mdb"), QStringLiteral(".lumven-abc123.tmp")}) {
+            escribir(persoa + x);
+            quedan << persoa + x;
+        }
+        quedan << usado + x;
+    }
+    quedan.removeAll(libre);
+    quedan.sort();
+    exchange::limparRestosExportacion(datos.path());
+    QStringList agora = datos.entryList(QDir::Files | QDir::Hidden);
+    agora.sort();
+    EXPECT_EQ(agora, quedan);
 }
 
 TEST_F(Fusion, AWriteThatNeverReachedTheFileIsNamedForWhatItIs) {
