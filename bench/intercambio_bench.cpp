@@ -1,5 +1,5 @@
 // The exchange at a district's scale, each against its floor through the engine's own calls: the
-// merge against the other file's quick check, its full check, and a set-based
+// merge against the other file's full check and a set-based
 // INSERT ... SELECT ... ON CONFLICT DO UPDATE of the seven tables; the student list import
 // against the same file read, cut and upserted by one raw statement; and both exports against
 // VACUUM INTO beside the open file's quick check on a thread of its own (and, for the anonymous
@@ -85,13 +85,12 @@ std::string comprobacion(const QString &ruta, bool completa) {
     return r;
 }
 
-// The floor: the other file read whole by the engine's quick check and checked by its full check,
-// as the program checks its copy, then the same seven tables, each merged by one set-based upsert
-// on its key, in one transaction.
+// The floor: the other file read whole by the engine's full check, as the program checks its
+// copy, then the same seven tables, each merged by one set-based upsert on its key, in one
+// transaction.
 void sueloFusion(db::Database &db, const QString &outra) {
-    for (const bool completa : {false, true})
-        if (const std::string r = comprobacion(outra, completa); r != "ok")
-            throw std::runtime_error("the floor's check found " + r);
+    if (const std::string r = comprobacion(outra, true); r != "ok")
+        throw std::runtime_error("the floor's check found " + r);
     sqlite3 *h = db.nativo();
     Sentencia anexar(h, "ATTACH DATABASE ? AS outra");
     anexar.texto(outra).hecho();
@@ -147,10 +146,11 @@ void BM_FusionSobreOsMesmos(benchmark::State &s) {
 void BM_FusionSobreOsMesmos_Suelo(benchmark::State &s) {
     fusion(s, Destino::ConOsMesmos, true);
 }
-BENCHMARK(BM_FusionEnBaleira)->Apply(tamanos);
-BENCHMARK(BM_FusionEnBaleira_Suelo)->Apply(tamanos);
-BENCHMARK(BM_FusionSobreOsMesmos)->Apply(tamanos);
-BENCHMARK(BM_FusionSobreOsMesmos_Suelo)->Apply(tamanos);
+// Wall time decides; the CPU column is the whole process's, the check's thread included.
+BENCHMARK(BM_FusionEnBaleira)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_FusionEnBaleira_Suelo)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_FusionSobreOsMesmos)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_FusionSobreOsMesmos_Suelo)->Apply(tamanos)->MeasureProcessCPUTime()->UseRealTime();
 
 // A tenth as many questionnaires into a file of n: the main file a copy of the generated folder
 // of n, the other file the generated folder of n / 10 (the same seed: its questionnaires are

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -195,8 +196,8 @@ void comprobarMedias(db::Database &db, const QString &ruta) {
     }
 }
 
-// INSERT ... SELECT ... ON CONFLICT (key) DO UPDATE SET the table's columns.
-QString sentenzaFusion(db::Database &db, const TablaFusion &t, bool limpar) {
+// INSERT ... SELECT ... WHERE `onde` ON CONFLICT (key) DO UPDATE SET the table's columns.
+QString sentenzaFusion(db::Database &db, const TablaFusion &t, bool limpar, const QString &onde) {
     const db::TableInfo &info = db.tableInfo(t.nome);
     QStringList destino, orixe, cambios;
     for (const QString &c : t.columnas) {
@@ -217,10 +218,10 @@ QString sentenzaFusion(db::Database &db, const TablaFusion &t, bool limpar) {
     QStringList clave;
     for (const QString &k : info.keys)
         clave << db::entreAspas(k);
-    return QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 WHERE true "
-                          "ON CONFLICT (%5) DO UPDATE SET %6")
+    return QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 WHERE %5 "
+                          "ON CONFLICT (%6) DO UPDATE SET %7")
         .arg(db::entreAspas(info.name), destino.join(QStringLiteral(", ")), orixe.join(QStringLiteral(", ")),
-             kOutra, clave.join(QStringLiteral(", ")), cambios.join(QStringLiteral(", ")));
+             kOutra, onde, clave.join(QStringLiteral(", ")), cambios.join(QStringLiteral(", ")));
 }
 
 db::DbError noEsBase(const QString &ruta) {
@@ -237,17 +238,11 @@ void aceptarComprobacion(const Comprobacion &c, const QString &ruta) {
     throw db::DbError(kErrDanada, QStringLiteral("El archivo '%1' está dañado: %2").arg(ruta, c.resultado));
 }
 
-// The copy read whole once before anything else reads it: a page of the file in the place of
-// another reads without an error and would be merged as it is.
-void comprobarCopia(const Instantanea &copia, const QString &ruta, Avance *avance) {
-    aceptarComprobacion(comprobarFicheiro(copia.ruta(), avance), ruta);
-}
-
-// The copy's full check, every index against its table, on a thread of its own beside the
-// checks of the values: an older version of a page (a write that never reached a USB stick) or a
-// changed byte in a key passes the quick check and reads without an error, and only the indexes,
-// which kept the old keys, tell. It is waited for before anything is asked or written, and a
-// damage it finds is the failure named, whatever else the checks found meanwhile.
+// The copy's one full read: the engine's full check, every page and every index against its table,
+// on a thread of its own beside the checks of the values. A page in the place of another, an older
+// version of a page (a write that never reached a USB stick) or a changed byte in a key may read
+// without an error; the check finds them. It is waited for before anything is asked or written,
+// and a damage it finds is the failure named, whatever else the checks found meanwhile.
 class ComprobacionCompleta {
   public:
     explicit ComprobacionCompleta(const Instantanea &copia)
@@ -275,6 +270,126 @@ class ComprobacionCompleta {
   private:
     std::future<Comprobacion> futuro_;
     std::optional<Comprobacion> resultado_;
+};
+
+// How far the merge has got, told to `avance` as thousandths of the other file's rows: within a
+// table, by the rowid of the row being merged (LUMVEN_FILA, called every 1024 rowids), each
+// table's rows reckoned from its first and last rowid, each asked apart (a look at one end of the
+// table). A table without a rowid that can be named counts as no rows.
+class AvanceFilas {
+  public:
+    AvanceFilas(db::Database &db, const QList<TablaFusion> &tablas, Avance *avance) : avance_(avance) {
+        if (!avance_)
+            return;
+        sqlite3_create_function_v2(db.nativo(), "LUMVEN_FILA", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                   fila, nullptr, nullptr, nullptr);
+        for (const TablaFusion &t : tablas) {
+            Rango r;
+            r.alias = aliasFila(db, t.nome);
+            if (!r.alias.isEmpty()) {
+                try {
+                    const auto extremo = [&](const char *f) {
+                        db::Selection s(db,
+                                        QStringLiteral("SELECT %1(%2) AS V FROM %3.%4")
+                                            .arg(QLatin1String(f), r.alias, kOutra, db::entreAspas(t.nome)));
+                        return s.next() && !s.isNull(QStringLiteral("V"))
+                                   ? std::optional(s.value(QStringLiteral("V")).toLongLong())
+                                   : std::nullopt;
+                    };
+                    const auto primeira = extremo("min");
+                    const auto ultima = primeira ? extremo("max") : std::nullopt;
+                    if (ultima && *ultima >= *primeira) {
+                        r.primeira = *primeira;
+                        r.filas = *ultima - *primeira + 1;
+                    }
+                } catch (const db::DbError &) { // WITHOUT ROWID
+                    r.alias.clear();
+                }
+            }
+            r.antes = total_;
+            total_ += r.filas;
+            rangos_.push_back(r);
+        }
+    }
+    ~AvanceFilas() {
+        if (activo == this)
+            activo = nullptr;
+    }
+    AvanceFilas(const AvanceFilas &) = delete;
+    AvanceFilas &operator=(const AvanceFilas &) = delete;
+
+    // The condition of table i's merge: true for every row, telling the row every 1024 rowids.
+    QString condicion(int i) const {
+        if (!avance_ || rangos_[size_t(i)].alias.isEmpty())
+            return QStringLiteral("true");
+        return QStringLiteral("(%1 & 1023) <> 0 OR LUMVEN_FILA(%1)").arg(rangos_[size_t(i)].alias);
+    }
+    // Table i's merge starts.
+    void tabla(int i) {
+        if (!avance_)
+            return;
+        activo = this;
+        tabla_ = size_t(i);
+        tellar(rangos_[tabla_].antes);
+    }
+    // The rows are committed.
+    void fin() {
+        activo = nullptr;
+        if (avance_)
+            avance_->paso(kMilesimas, kMilesimas);
+    }
+
+  private:
+    struct Rango {
+        QString alias;
+        qint64 primeira = 0;
+        qint64 filas = 0;
+        qint64 antes = 0; // the rows of the tables before it
+    };
+    // A name of the table's rowid that no column takes.
+    static QString aliasFila(db::Database &db, const QString &tabla) {
+        QSet<QString> columnas;
+        db::Selection s(db, QStringLiteral("SELECT upper(name) AS N FROM pragma_table_xinfo(?, ?)"),
+                        {tabla, kOutra});
+        while (s.next())
+            columnas << s.text(QStringLiteral("N"));
+        for (const char *a : {"ROWID", "OID", "_ROWID_"})
+            if (!columnas.contains(QLatin1String(a)))
+                return QString::fromLatin1(a);
+        return QString();
+    }
+    static void fila(sqlite3_context *ctx, int, sqlite3_value **v) {
+        if (activo && sqlite3_value_type(v[0]) == SQLITE_INTEGER) {
+            try {
+                activo->en(sqlite3_value_int64(v[0]));
+            } catch (...) { // nothing may cross the engine; the merge goes on untold
+                activo = nullptr;
+            }
+        }
+        sqlite3_result_int(ctx, 1);
+    }
+    void en(qint64 rowid) {
+        const Rango &r = rangos_[tabla_];
+        tellar(r.antes + std::clamp<qint64>(rowid - r.primeira + 1, 0, r.filas));
+    }
+    // The last thousandth is the commit's.
+    void tellar(qint64 filas) {
+        if (!avance_)
+            return;
+        const int milesimas = total_ > 0 ? int(filas * (kMilesimas - 1) / total_) : 0;
+        if (milesimas <= feito_)
+            return;
+        feito_ = milesimas;
+        avance_->paso(milesimas, kMilesimas);
+    }
+
+    static constexpr int kMilesimas = 1000;
+    static inline thread_local AvanceFilas *activo = nullptr;
+    Avance *avance_;
+    std::vector<Rango> rangos_;
+    qint64 total_ = 0;
+    size_t tabla_ = 0;
+    int feito_ = -1;
 };
 
 // The columns that a file of an earlier schema lacks, added to the copy as the upgrade adds them
@@ -334,23 +449,25 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
             kErrEnUso,
             QStringLiteral("No se puede usar el archivo '%1': es la base de datos abierta.").arg(ruta));
     QList<TablaFusion> tablas = tablasFusion(db);
-    const int pasos = int(tablas.size()) + 1;
 
     LatexoSqlite latexo(db, avance);
     // Checked and merged from one copy of the file, whatever happens to the file meanwhile.
     std::optional<Instantanea> copia;
     std::optional<ComprobacionCompleta> completa;
     std::optional<Anexo> anexo;
+    std::optional<AvanceFilas> filas;
     QSet<QString> limpar;
     try {
         naCarpetaDeDatos(db, ruta, [&] { copia.emplace(ruta, QFileInfo(db.path()).absolutePath(), avance); });
-        comprobarCopia(*copia, ruta, avance);
         naCarpetaDeDatos(db, ruta, [&] { actualizarCopia(db, *copia, ruta, esperado, tablas); });
         completa.emplace(*copia);
         anexo.emplace(db, *copia, ruta);
         limpar = comprobar(db, tablas, ruta);
         completa->esperar(ruta, avance); // nothing is asked or written before the copy is whole
+        filas.emplace(db, tablas, avance);
     } catch (const db::DbError &e) {
+        if (copia && !completa) // a damaged copy may fail its upgrade: the damage is named first
+            completa.emplace(*copia);
         if (completa)
             completa->esperar(ruta, avance);
         if (e.number == db::kErrNotDatabase || e.number == kSqliteNotADb ||
@@ -374,16 +491,14 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
             desfacer(); // whatever `antes` did goes too
             return false;
         }
-        if (avance)
-            avance->paso(0, pasos);
         for (int i = 0; i < tablas.size(); ++i) {
             tabla = tablas[i].nome;
-            if (avance)
-                avance->paso(i + 1, pasos);
+            filas->tabla(i);
             if (tablas[i].nome == QLatin1String("PUNTOS_RESUMEN"))
                 comprobarMedias(db, ruta);
-            naCarpetaDeDatos(
-                db, ruta, [&] { db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome))); });
+            naCarpetaDeDatos(db, ruta, [&] {
+                db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome), filas->condicion(i)));
+            });
         }
         naCarpetaDeDatos(db, ruta, [&] { db.commit(); }); // a large merge meets a full disk here
     } catch (const db::DbError &e) {
@@ -395,8 +510,7 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
         desfacer();
         throw;
     }
-    if (avance)
-        avance->paso(pasos, pasos);
+    filas->fin();
     return true;
 }
 

@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +36,23 @@ const QStringList kTablas = {"ALUMNOS",
                              "PUNTOS_RESUMEN",
                              "PASSWORD",
                              "CENTROS"};
+
+// What a merge tells of its progress, in thousandths.
+struct Milesimas : exchange::Avance {
+    QList<int> pasos;
+    void paso(int f, int t) override {
+        EXPECT_EQ(t, 1000);
+        pasos << f;
+    }
+    // From 0 to 1000, only forward, each value once.
+    void enOrde() const {
+        ASSERT_GE(pasos.size(), 2);
+        EXPECT_EQ(pasos.front(), 0);
+        EXPECT_EQ(pasos.back(), 1000);
+        EXPECT_TRUE(std::is_sorted(pasos.begin(), pasos.end()));
+        EXPECT_EQ(QSet<int>(pasos.begin(), pasos.end()).size(), pasos.size());
+    }
+};
 
 class Fusion : public Intercambio {
   protected:
@@ -667,18 +683,12 @@ TEST_F(Fusion, AFileThatAnotherProgramIsWritingIsNamedAndNothingChanges) {
     nadaCambiou();
 }
 
-TEST_F(Fusion, ProgressByTableEndsAtTheEnd) {
-    struct Conta : exchange::Avance {
-        QList<int> pasos;
-        int latexos = 0;
-        void paso(int f, int t) override {
-            EXPECT_EQ(t, 8);
-            pasos << f;
-        }
-        void latexo() override { ++latexos; }
-    } conta;
+// The merge tells how far it has got in thousandths of the other file's rows, only forward, from
+// 0 once the checks are done to 1000 once the rows are committed.
+TEST_F(Fusion, ProgressFromNoneToAllOfTheRows) {
+    Milesimas conta;
     ASSERT_TRUE(exchange::fusionarCuestionarios(gral.gBD, outra, {}, &conta));
-    EXPECT_EQ(conta.pasos, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    conta.enOrde();
 }
 
 namespace {
@@ -766,15 +776,6 @@ class FusionGrande : public Fusion {
         ASSERT_EQ(fundida["ALUMNOS_FECHAS"].size(), kCuestionarios + 3);
         ASSERT_EQ(fundida["PUNTOS_PROFESIONES"].filter(QRegularExpression("^G0800\\|.*\\|2$")).size(), 30);
     }
-    // A small disk of its own of `tamano` bytes at `carpeta`: false where mounting one is not allowed.
-    static bool montarDisco(const QString &carpeta, qint64 tamano) {
-        return QDir().mkpath(carpeta) &&
-               ::mount("tmpfs", QFile::encodeName(carpeta).constData(), "tmpfs", 0,
-                       QStringLiteral("size=%1,mode=0700").arg(tamano).toLatin1().constData()) == 0;
-    }
-    static void desmontarDisco(const QString &carpeta) {
-        ::umount2(QFile::encodeName(carpeta).constData(), MNT_DETACH);
-    }
     // The main file as it stands, under another name in the data folder.
     QString copiaPrincipal(const QString &nome) {
         const QString r = QDir(fresh->dataDir()).filePath(nome);
@@ -788,18 +789,18 @@ class FusionGrande : public Fusion {
 } // namespace
 
 // Another program writes the other file after it was checked: while the deletion question is
-// open, or between two tables of the merge. What is merged is what was checked, all of it.
+// open, or once the merge has got under way. What is merged is what was checked, all of it.
 TEST_F(FusionGrande, AFileWrittenByAnotherProgramDuringTheMergeIsMergedAsItWasChecked) {
     struct Caso {
         const char *nome;
         const char *sql;
-        bool naPregunta; // else between ALUMNOS_FECHAS and PUNTOS_APTITUDES
+        bool naPregunta; // else at the merge's first step past its start
     };
     const Caso casos[] = {
         {"answers of 99 during the question", kRespostas99, true},
         {"rows deleted and the file vacuumed during the question", kBorradoEVacuum, true},
-        {"answers of 99 between two tables", kRespostas99, false},
-        {"rows deleted and the file vacuumed between two tables", kBorradoEVacuum, false},
+        {"answers of 99 during the merge", kRespostas99, false},
+        {"rows deleted and the file vacuumed during the merge", kBorradoEVacuum, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -814,7 +815,7 @@ TEST_F(FusionGrande, AFileWrittenByAnotherProgramDuringTheMergeIsMergedAsItWasCh
             void paso(int feito, int) override { en(feito); }
         } avance;
         avance.en = [&](int feito) {
-            if (!c.naPregunta && feito == 3)
+            if (!c.naPregunta && feito > 0 && escrito == -1)
                 escrito = escribirComoOutro(ruta, c.sql);
         };
         const auto antes = [&] {
@@ -1080,10 +1081,15 @@ TEST_F(Fusion, AFileOfThePreviousSchemaIsBroughtUpAndMerged) {
 // With the deletion, one bar runs from the deletion's start to the merge's end, never back, and
 // moves while the rows are deleted, not only from table to table.
 TEST_F(Fusion, WithTheDeletionOneBarMovesOnlyForward) {
-    gral.gBD.exec(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
-                       "INSERT INTO PUNTOS_PROFESIONES SELECT printf('P%05d', i / 120), '2003-02-01', i % "
-                       "120 + 1, 2 FROM n"));
+    {
+        // Written by another connection, as by an earlier run: none of it in the program's cache.
+        db::Database outro;
+        outro.open(gral.gBD.path());
+        outro.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+            "INSERT INTO PUNTOS_PROFESIONES SELECT printf('P%05d', i / 120), '2003-02-01', i % "
+            "120 + 1, 2 FROM n"));
+    }
     AvanceVisto visto; // the dialog from the start
     // Every value each bar shown takes, as thousandths of the whole.
     struct Barras : QObject {
@@ -1115,12 +1121,13 @@ TEST_F(Fusion, WithTheDeletionOneBarMovesOnlyForward) {
     ASSERT_FALSE(barras.valores.isEmpty());
     EXPECT_LT(barras.valores.first(), 250) << vistos.join(' ').toStdString(); // from the deletion on
     EXPECT_EQ(barras.valores.last(), 1000);
-    // The deletion's quarter: 200,000 answers in ten parts, more steps than its six tables.
+    // The deletion's quarter: 200,000 answers on some thousands of pages, far more steps than its
+    // six tables.
     QSet<int> borrando;
     for (int v : barras.valores)
         if (v > 0 && v < 250)
             borrando << v;
-    EXPECT_GE(borrando.size(), 9) << vistos.join(' ').toStdString();
+    EXPECT_GE(borrando.size(), 100) << vistos.join(' ').toStdString();
     EXPECT_EQ(filas(gral.gBD, QStringLiteral("PUNTOS_PROFESIONES")), 2); // the other file's
 }
 
@@ -1237,9 +1244,9 @@ TEST_F(FusionGrande, AFullDiskAtTheCommitOrInTheDeletionChangesNothing) {
     }
 }
 
-// A merge with the deletion killed (SIGKILL) at any step it tells, the deletion's parts included:
-// the main file opens again as it was, or merged whole once the commit is past, and the next start
-// clears the private copy.
+// A merge with the deletion killed (SIGKILL) at steps it tells all through, the deletion's
+// included: the main file opens again as it was, or merged whole once the commit is past, and the
+// next start clears the private copy.
 TEST_F(FusionGrande, AMergeKilledAnywhereLeavesTheMainFileAsItWasOrMerged) {
     const QString pequena = copiaPrincipal(QStringLiteral("pequena.mdb")); // two questionnaires
     const QString ruta = copiaPrincipal(QStringLiteral("principal.mdb"));
@@ -1285,15 +1292,35 @@ TEST_F(FusionGrande, AMergeKilledAnywhereLeavesTheMainFileAsItWasOrMerged) {
         ASSERT_EQ(filas(principal, QStringLiteral("PUNTOS_PROFESIONES")), kCuestionarios * 120 + 3);
     }
     const QByteArray antesMorte = tablasDe(ruta);
+    const QString antesFicheiro = en(QStringLiteral("antes.mdb"));
+    ASSERT_TRUE(QFile::copy(ruta, antesFicheiro));
+    // How many steps a whole run tells, and what it leaves.
     const QString referencia = en(QStringLiteral("referencia.mdb"));
     ASSERT_TRUE(QFile::copy(ruta, referencia));
-    ASSERT_TRUE(fundir(referencia, nullptr));
+    struct Contar : exchange::Avance {
+        int vistos = 0;
+        void paso(int, int) override { ++vistos; }
+    } contar;
+    ASSERT_TRUE(fundir(referencia, &contar));
     const QByteArray fundida = tablasDe(referencia);
     ASSERT_NE(fundida, antesMorte);
+    const int pasos = contar.vistos;
+    ASSERT_GT(pasos, 100); // the deletion's pages, the merge's tables and its end
 
-    int mortes = 0;
-    for (int en = 1; en < 200; ++en) {
+    // Killed at the first steps, at the last, and at twenty-four between, each on the file as it was.
+    QSet<int> onde;
+    for (int i = 1; i <= 6; ++i)
+        onde << i << pasos + 1 - i;
+    for (int i = 1; i < 24; ++i)
+        onde << pasos * i / 24;
+    QList<int> ondeOrdenado(onde.begin(), onde.end());
+    std::sort(ondeOrdenado.begin(), ondeOrdenado.end());
+    int mortes = 0, fundidas = 0;
+    for (const int en : ondeOrdenado) {
         SCOPED_TRACE(en);
+        QFile::remove(ruta + QStringLiteral("-journal"));
+        QFile::remove(ruta);
+        ASSERT_TRUE(QFile::copy(antesFicheiro, ruta));
         std::fflush(nullptr);
         const pid_t fillo = ::fork();
         ASSERT_GE(fillo, 0);
@@ -1314,15 +1341,94 @@ TEST_F(FusionGrande, AMergeKilledAnywhereLeavesTheMainFileAsItWasOrMerged) {
         }
         int estado = 0;
         ASSERT_EQ(::waitpid(fillo, &estado, 0), fillo);
-        if (!WIFSIGNALED(estado))
-            break; // past the last step
+        ASSERT_TRUE(WIFSIGNALED(estado)) << "a run of the same file tells as many steps";
         ++mortes;
         files::limparRestos(fresh->dataDir());
         const QByteArray agora = tablasDe(ruta);
         EXPECT_TRUE(agora == antesMorte || agora == fundida);
+        fundidas += agora == fundida ? 1 : 0;
         EXPECT_TRUE(exchange::comprobarFicheiro(ruta, nullptr, exchange::Alcance::Completa).sa());
         EXPECT_TRUE(sinTemporais(fresh->dataDir()));
     }
-    // The deletion's start, its five parts of the answers and its tables, the merge's steps.
-    EXPECT_GT(mortes, 20);
+    EXPECT_EQ(mortes, ondeOrdenado.size());
+    EXPECT_EQ(fundidas, 1); // killed at the last step alone, after the commit
+}
+
+// The bar moves with the rows of each table merged, told by their rowids; a table of the other
+// file whose rowid no name reaches (its columns take them all, or it has none) merges as any
+// other, its rows told at once.
+TEST_F(FusionGrande, TheBarMovesWithTheRowsAndATableWithoutANamedRowidMergesAsAnother) {
+    struct Caso {
+        const char *que;
+        const char *sql;
+        bool dentroDaTabla; // the bar moves within the answers, 96,000 of the 100,000 rows
+    };
+    const Caso casos[] = {
+        {"tables with a rowid", "", true},
+        {"a column named ROWID", "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN ROWID TEXT DEFAULT 'x'", true},
+        {"columns taking every name of the rowid",
+         "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN ROWID TEXT DEFAULT 'x'; "
+         "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN OID TEXT DEFAULT 'y'; "
+         "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN _ROWID_ TEXT DEFAULT 'z'",
+         false},
+        {"a table without a rowid",
+         "CREATE TABLE SEN_FILA (CODIGO TEXT NOT NULL DEFAULT '', FECHA DATE NOT NULL DEFAULT '', "
+         "PR_CODIGO INTEGER DEFAULT 0, PUNTOS INTEGER DEFAULT 0, PRIMARY KEY (CODIGO, FECHA, PR_CODIGO)) "
+         "WITHOUT ROWID; INSERT INTO SEN_FILA SELECT CODIGO, FECHA, PR_CODIGO, PUNTOS FROM "
+         "PUNTOS_PROFESIONES; "
+         "DROP TABLE PUNTOS_PROFESIONES; ALTER TABLE SEN_FILA RENAME TO PUNTOS_PROFESIONES",
+         false},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString variante = en(QStringLiteral("variante%1.mdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(outra, variante));
+        if (*c.sql) {
+            db::Database v;
+            v.open(variante);
+            v.execScript(QString::fromUtf8(c.sql));
+        }
+        Milesimas conta;
+        db::Database principal;
+        principal.open(copiaPrincipal(QStringLiteral("principal%1.mdb").arg(n)));
+        ASSERT_TRUE(exchange::fusionarCuestionarios(principal, variante, {}, &conta));
+        EXPECT_EQ(tablasFundidas(principal), fundida);
+        conta.enOrde();
+        if (c.dentroDaTabla)
+            EXPECT_GT(conta.pasos.size(), 50);
+        else
+            EXPECT_LT(conta.pasos.size(), 20);
+    }
+}
+
+// A full disk while the deletion before a merge overwrites what it frees: the box says so in the
+// program's words and names the data folder; the main file is as it was.
+TEST_F(FusionGrande, AFullDiskInTheDeletionIsSaidInTheProgramsWords) {
+    const QString pequena = en(QStringLiteral("pequena.mdb"));
+    gral.gBD.exec(QStringLiteral("VACUUM INTO ?"), {pequena}); // two questionnaires
+    const QString carpeta = en(QStringLiteral("disco"));
+    QByteArray hashPrincipal;
+    {
+        // Room for the main file, the private copy and little more: not for the deletion's journal.
+        const DatosEnDiscoPequeno disco(carpeta, outra, QFileInfo(pequena).size() + 512 * 1024);
+        if (!disco.montado())
+            GTEST_SKIP() << "a small disk needs the right to mount one";
+        ASSERT_EQ(gral.gBD.path(), disco.ruta());
+        hashPrincipal = hash(disco.ruta());
+        ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar); // to the deletion question
+        fusionar(QStringLiteral("pequena"), true);
+        ASSERT_EQ(cajas().size(), 2u);
+        EXPECT_EQ(cajas()[1].texto,
+                  QStringLiteral("Error número: 13, No queda espacio en el disco de la carpeta "
+                                 "de datos '%1' borrando datos dos cuestionario.")
+                      .arg(carpeta));
+        EXPECT_EQ(cajas()[1].icono, ui::Icono::Exclamacion);
+        EXPECT_EQ(cajas()[1].titulo, kTitulo);
+        EXPECT_FALSE(gral.gBD.enTransaccion());
+        gral.gBD.close();
+        EXPECT_EQ(hash(disco.ruta()), hashPrincipal);
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("LUMVEN.MDB")});
+    }
 }
