@@ -31,9 +31,10 @@ namespace {
 
 constexpr uid_t kNinguen = 65534;
 // A start watched until its splash reads its first picture (the checks are all done by then),
-// or until it ends; the limit only bounds a start gone wrong on a very busy machine.
+// or until it ends.
 constexpr int kAberto = -1;
-constexpr int kLimiteAberto = 120000;
+// Only bounds a start gone wrong: a start on a very busy machine is waited for as long as it takes.
+constexpr int kLimite = 120000;
 
 struct Arranque {
     bool seguiaAberto = false; // still running when looked at: it got past the checks
@@ -98,9 +99,9 @@ class ArranqueProceso : public DbTest {
 
     // Starts lumven on the data folder; a program still running after `espera` ms is ended, and
     // with kAberto once its splash has opened a picture. A start that fails ends by itself: the
-    // long default only bounds a test gone wrong. `deNinguen`: the folder has been given to
-    // nobody already, as the test wants it.
-    Arranque arrancar(bool comoNinguen = false, int espera = 30000, bool deNinguen = false) {
+    // default only bounds a test gone wrong. `deNinguen`: the folder has been given to nobody
+    // already, as the test wants it.
+    Arranque arrancar(bool comoNinguen = false, int espera = kLimite, bool deNinguen = false) {
         if (comoNinguen && !deNinguen && ::geteuid() == 0)
             darANinguen(carpeta);
         QProcess p;
@@ -119,8 +120,7 @@ class ArranqueProceso : public DbTest {
         Arranque a;
         bool rematou = false;
         if (espera == kAberto) {
-            while (!(rematou = p.waitForFinished(20)) && !imaxes.abertas() &&
-                   reloxo.elapsed() < kLimiteAberto) {
+            while (!(rematou = p.waitForFinished(20)) && !imaxes.abertas() && reloxo.elapsed() < kLimite) {
             }
         } else {
             rematou = p.waitForFinished(espera);
