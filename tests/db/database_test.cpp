@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace lumven;
 using namespace lumven::db;
 
@@ -402,6 +404,42 @@ TEST(DatabaseOpen, RefusesMissingAndForeignFilesAndCreatesNothing) {
     EXPECT_EQ(errorOf([&] { bd.open(other); }), kErrNotDatabase);
     EXPECT_EQ(errorOf([&] { bd.exec("SELECT 1"); }), kErrNotOpen);
     EXPECT_EQ(errorOf([&] { bd.createNew(other); }), kErrOpen);
+}
+
+// A file locked by another program is waited for one second, not Qt's five, on every connection
+// made: the engine's own answer for the connection's wait, not a clock.
+TEST(DatabaseOpen, EveryConnectionWaitsOneSecondForAFileInUse) {
+    QTemporaryDir dir;
+    const QString ruta = dir.path() + "/LUMVEN.MDB";
+    auto espera = [](lumven::db::Database &bd) {
+        Selection s(bd, "SELECT * FROM pragma_busy_timeout");
+        return s.next() ? s.integer("timeout") : -1;
+    };
+    struct Caso {
+        const char *que;
+        std::function<void(lumven::db::Database &)> abrir;
+    };
+    const Caso casos[] = {
+        {"a new file",
+         [&](lumven::db::Database &bd) {
+             bd.createNew(ruta);
+             bd.execScript("CREATE TABLE PASSWORD (USUARIO TEXT, PASSWORD TEXT);");
+         }},
+        {"an existing file", [&](lumven::db::Database &bd) { bd.open(ruta); }},
+        {"the same file opened again",
+         [&](lumven::db::Database &bd) {
+             bd.open(ruta);
+             bd.close();
+             bd.open(" " + ruta);
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        lumven::db::Database bd;
+        c.abrir(bd);
+        ASSERT_TRUE(bd.isOpen());
+        EXPECT_EQ(espera(bd), 1000);
+    }
 }
 
 TEST_F(TableLayer, OpensByTrimmedPathAndTwoConnectionsLiveApart) {

@@ -31,15 +31,16 @@ namespace {
 
 constexpr uid_t kNinguen = 65534;
 // A start watched until its splash reads its first picture (the checks are all done by then),
-// or until it ends; the limit only bounds a start gone wrong on a very busy machine.
+// or until it ends.
 constexpr int kAberto = -1;
-constexpr int kLimiteAberto = 120000;
+// Only bounds a start gone wrong: a start on a very busy machine is waited for as long as it takes.
+constexpr int kLimite = 120000;
 
 struct Arranque {
     bool seguiaAberto = false; // still running when looked at: it got past the checks
     int estado = -1;
     QString erros;
-    qint64 ms = 0;
+    qint64 ms = 0; // from the start until it ended, or was ended
 };
 
 // Tells when a picture of the folder has been opened (inotify), as the splash does once the
@@ -98,9 +99,9 @@ class ArranqueProceso : public DbTest {
 
     // Starts lumven on the data folder; a program still running after `espera` ms is ended, and
     // with kAberto once its splash has opened a picture. A start that fails ends by itself: the
-    // long default only bounds a test gone wrong. `deNinguen`: the folder has been given to
-    // nobody already, as the test wants it.
-    Arranque arrancar(bool comoNinguen = false, int espera = 30000, bool deNinguen = false) {
+    // default only bounds a test gone wrong. `deNinguen`: the folder has been given to nobody
+    // already, as the test wants it.
+    Arranque arrancar(bool comoNinguen = false, int espera = kLimite, bool deNinguen = false) {
         if (comoNinguen && !deNinguen && ::geteuid() == 0)
             darANinguen(carpeta);
         QProcess p;
@@ -119,8 +120,7 @@ class ArranqueProceso : public DbTest {
         Arranque a;
         bool rematou = false;
         if (espera == kAberto) {
-            while (!(rematou = p.waitForFinished(20)) && !imaxes.abertas() &&
-                   reloxo.elapsed() < kLimiteAberto) {
+            while (!(rematou = p.waitForFinished(20)) && !imaxes.abertas() && reloxo.elapsed() < kLimite) {
             }
         } else {
             rematou = p.waitForFinished(espera);
@@ -379,22 +379,23 @@ TEST_F(ArranqueProceso, AFolderThatCannotBeEnteredIsSaidToBeUnreadable) {
     EXPECT_FALSE(a.erros.contains("Non se atopa")) << qPrintable(a.erros);
 }
 
-TEST_F(ArranqueProceso, ADatabaseInUseByAnotherProgramIsGivenUpWithinASecond) {
+// The start waits for the file before it gives up: its whole run takes the wait at least, however
+// fast the machine. How long the wait is (one second, not five) is the connection's own setting,
+// checked where the start opens it (tests/shell/arranque_test.cpp, tests/db), not by a clock that
+// a busy machine can slow.
+TEST_F(ArranqueProceso, ADatabaseInUseByAnotherProgramIsWaitedForThenGivenUp) {
     db::Database outro;
     outro.open(bd);
     outro.exec("BEGIN EXCLUSIVE");
     outro.exec("INSERT INTO ALUMNOS (CODIGO) VALUES ('OUTRO')");
     const Arranque a = arrancar();
     outro.exec("ROLLBACK");
+    EXPECT_FALSE(a.seguiaAberto);
     EXPECT_EQ(a.estado, 1) << qPrintable(a.erros);
     EXPECT_EQ(a.erros.count(caixaApertura(3045)), 1) << qPrintable(a.erros);
+    EXPECT_EQ(a.erros.count("Abrir base de datos:"), 1) << qPrintable(a.erros);
     EXPECT_TRUE(a.erros.contains("el archivo ya está en uso por otro programa")) << qPrintable(a.erros);
-    // One second of waiting on top of the program's own start, not five.
-    novaCarpeta();
-    QFile::remove(bd);
-    const Arranque base = arrancar();
-    EXPECT_EQ(base.estado, 1);
-    EXPECT_LT(a.ms - base.ms, 2500) << a.ms << " ms against " << base.ms << " ms";
+    EXPECT_GE(a.ms, 1000) << "given up without waiting for the file";
 }
 
 TEST_F(ArranqueProceso, AFolderOpenToOthersIsClosedAtStartAndWhatAKillLeftIsRemoved) {

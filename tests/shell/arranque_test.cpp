@@ -53,6 +53,15 @@ TEST_F(Arranque, OpensTheDatabaseAndShowsTheSplash) {
     EXPECT_FALSE(programaTerminado().has_value());
 }
 
+// The connection the start opens, and keeps, waits one second for a file another program holds:
+// the engine's own answer for its wait, which no clock on a busy machine can change.
+TEST_F(Arranque, TheStartsConnectionWaitsOneSecondForAFileInUse) {
+    ASSERT_TRUE(Main());
+    db::Selection s(gral.gBD, "SELECT * FROM pragma_busy_timeout");
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.integer("timeout"), 1000);
+}
+
 TEST_F(Arranque, MissingDatabaseShowsTheBoxAndEndsWithoutAWindow) {
     ASSERT_TRUE(QFile::remove(rutaBD()));
     EXPECT_FALSE(Main());

@@ -108,7 +108,10 @@ TEST_F(Splash, WithNoPicturesAtAllTheLoginStillComes) {
     EXPECT_TRUE(ui::Carga<frmPassword>::cargado());
 }
 
-TEST_F(Splash, RealTimerShowsTheLoginAfterAbout4340msAndNeverBothAtOnce) {
+// The splash on its own timer: the login comes, not before the 4340 ms of the schedule (whose
+// intervals the tests above check tick by tick). A busy machine only makes it later: the limit
+// bounds a login that never comes.
+TEST_F(Splash, RealTimerShowsTheLoginNoSoonerThanItsScheduleAndNeverBothAtOnce) {
     QElapsedTimer reloj;
     reloj.start();
     ui::Carga<frmInicio>::ensureLoaded().show();
@@ -119,10 +122,8 @@ TEST_F(Splash, RealTimerShowsTheLoginAfterAbout4340msAndNeverBothAtOnce) {
             ambos = true;
     });
     vixia.start(5);
-    EXPECT_TRUE(QTest::qWaitFor([] { return ui::Carga<frmPassword>::cargado(); }, 10000));
-    const qint64 ms = reloj.elapsed();
-    EXPECT_GE(ms, 4100); // Qt's coarse timers may fire a little early
-    EXPECT_LT(ms, 9000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ui::Carga<frmPassword>::cargado(); }, 120000));
+    EXPECT_GE(reloj.elapsed(), 4100); // Qt's coarse timers may fire a little early
     EXPECT_FALSE(ambos);
     EXPECT_FALSE(ui::Carga<frmInicio>::cargado());
 }
