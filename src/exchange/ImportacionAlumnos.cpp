@@ -61,6 +61,9 @@ int abrirLista(const QString &ruta, qint64 &tamano) {
     return fd;
 }
 
+// A list found faulty the second time it is read.
+struct ListaCambiada {};
+
 } // namespace
 
 void Quitar_Comas(QString &cadena) {
@@ -178,69 +181,69 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
 }
 
 ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avance) {
+    // One bar: the first half while the list is checked, the second while it is read again and
+    // stored. A wrong list is never stored, whatever lines it has.
+    std::optional<Tramo> comprobacion, gardado;
+    if (avance) {
+        comprobacion.emplace(*avance, 0, 1, 2);
+        gardado.emplace(*avance, 1, 2, 2);
+    }
+    const ListaKavi vista = lerListaKavi(ruta, avance ? &*comprobacion : nullptr);
+    if (!vista.correcta())
+        return vista;
+
     ListaKavi lista;
-    std::optional<ErroImportacion> fallo;
     TDatosAlumno ultimo; // the last stored, named if the commit fails
-    db.begin();
+    bool lida = false;
     try {
-        db::Preparada p(
-            db,
-            QStringLiteral("INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD, "
-                           "CURSO, GRUPO, MODALIDAD, OPCION) VALUES (?, ?, ?, ?, ?, ?, ?, '', '', '', '') "
-                           "ON CONFLICT (CODIGO) DO UPDATE SET DNI = excluded.DNI, APEL1 = excluded.APEL1, "
-                           "APEL2 = excluded.APEL2, NOMBRE = excluded.NOMBRE, FECHA_NAC = "
-                           "excluded.FECHA_NAC, CENCOD = excluded.CENCOD, CURSO = excluded.CURSO, "
-                           "GRUPO = excluded.GRUPO, MODALIDAD = excluded.MODALIDAD, "
-                           "OPCION = excluded.OPCION"));
-        sqlite3_stmt *st = p.st();
-        // Each text bound in place, as UTF-16; a null text binds as "". A failed bind stops
-        // the store, never storing the value bound before it.
-        auto texto = [st](int n, const QString &t) {
-            static const char16_t baleiro[] = u"";
-            const void *datos = t.isNull() ? static_cast<const void *>(baleiro) : t.utf16();
-            if (sqlite3_bind_text16(st, n, datos, int(t.size() * 2), SQLITE_TRANSIENT) != SQLITE_OK) {
-                sqlite3 *h = sqlite3_db_handle(st);
-                throw db::DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
-            }
-        };
-        // Each student stored as the line is read, until a store fails; the reading goes on, so
-        // that the faults of the list, if any, are what is told.
-        lista = lerListaKavi(ruta, avance, [&](const TDatosAlumno &a) {
-            if (fallo)
-                return;
-            try {
-                p.reset();
-                texto(1, a.Dni);
-                texto(2, a.Codigo);
-                texto(3, a.Apel1);
-                texto(4, a.Apel2);
-                texto(5, a.Nombre);
-                texto(6, a.FechaNac.isEmpty() ? QString() : db::fechaParametro(a.FechaNac));
-                texto(7, a.CenCod);
-                p.step();
+        db::enTransaccion(db, [&] {
+            db::Preparada p(
+                db, QStringLiteral(
+                        "INSERT INTO ALUMNOS (DNI, CODIGO, APEL1, APEL2, NOMBRE, FECHA_NAC, CENCOD, "
+                        "CURSO, GRUPO, MODALIDAD, OPCION) VALUES (?, ?, ?, ?, ?, ?, ?, '', '', '', '') "
+                        "ON CONFLICT (CODIGO) DO UPDATE SET DNI = excluded.DNI, APEL1 = excluded.APEL1, "
+                        "APEL2 = excluded.APEL2, NOMBRE = excluded.NOMBRE, FECHA_NAC = "
+                        "excluded.FECHA_NAC, CENCOD = excluded.CENCOD, CURSO = excluded.CURSO, "
+                        "GRUPO = excluded.GRUPO, MODALIDAD = excluded.MODALIDAD, "
+                        "OPCION = excluded.OPCION"));
+            sqlite3_stmt *st = p.st();
+            // Each text bound in place, as UTF-16; a null text binds as "". A failed bind stops
+            // the import, never storing the value bound before it.
+            auto texto = [st](int n, const QString &t) {
+                static const char16_t baleiro[] = u"";
+                const void *datos = t.isNull() ? static_cast<const void *>(baleiro) : t.utf16();
+                if (sqlite3_bind_text16(st, n, datos, int(t.size() * 2), SQLITE_TRANSIENT) != SQLITE_OK) {
+                    sqlite3 *h = sqlite3_db_handle(st);
+                    throw db::DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+                }
+            };
+            lista = lerListaKavi(ruta, avance ? &*gardado : nullptr, [&](const TDatosAlumno &a) {
+                try {
+                    p.reset();
+                    texto(1, a.Dni);
+                    texto(2, a.Codigo);
+                    texto(3, a.Apel1);
+                    texto(4, a.Apel2);
+                    texto(5, a.Nombre);
+                    texto(6, a.FechaNac.isEmpty() ? QString() : db::fechaParametro(a.FechaNac));
+                    texto(7, a.CenCod);
+                    p.step();
+                } catch (const db::DbError &e) {
+                    throw ErroImportacion{e, a};
+                }
                 ultimo = a;
-            } catch (const db::DbError &e) {
-                fallo = ErroImportacion{e, a};
-            }
+            });
+            // A list written meanwhile is checked again as it is read: a faulty line undoes all.
+            if (!lista.correcta())
+                throw ListaCambiada{};
+            lida = true;
         });
-    } catch (...) {
-        if (db.enTransaccion())
-            db.rollback();
-        throw;
-    }
-    if (!lista.correcta() || fallo) {
-        if (db.enTransaccion())
-            db.rollback();
-        if (lista.correcta())
-            throw *fallo;
+    } catch (const ListaCambiada &) {
         return lista;
-    }
-    try {
-        db.commit();
     } catch (const db::DbError &e) {
-        if (db.enTransaccion())
-            db.rollback();
-        throw ErroImportacion{e, ultimo};
+        if (!lida) // the list could not be read
+            throw;
+        throw ErroImportacion{e, ultimo}; // the commit
     }
     return lista;
 }

@@ -56,12 +56,13 @@ struct ErroImportacion {
     TDatosAlumno alumno;
 };
 
-// Reads the list (lerListaKavi) and stores its students in ALUMNOS as they are read, in one
-// transaction: a code the table holds is overwritten, any other added; course, group, modality
-// and option are cleared; a repeated code counts each time. A list with a faulty line stores
-// nothing and is returned with its faults. A store that fails stores nothing either: once the
-// list is read whole and has no faulty line, ErroImportacion is thrown. A list that cannot be
-// read throws DbError, and nothing is stored.
+// Reads the list (lerListaKavi); when it has no faulty line, reads it again and stores its
+// students in ALUMNOS as they are read, in one transaction: a code the table holds is
+// overwritten, any other added; course, group, modality and option are cleared; a repeated code
+// counts each time. A list with a faulty line, found in either reading, stores nothing and is
+// returned with its faults. A store that fails stores nothing either, and throws ErroImportacion;
+// a list that cannot be read throws DbError. `avance` is told the first reading as the first half
+// of the work and the second as the rest.
 ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avance = nullptr);
 
 } // namespace lumven::exchange

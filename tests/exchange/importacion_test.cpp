@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <sys/stat.h>
 #include <thread>
@@ -294,18 +295,45 @@ TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesTheStudent) {
     EXPECT_FALSE(gral.gBD.enTransaccion());
 }
 
-TEST_F(Importacion, FourThousandLinesStoredInOneGoAsTheyAreRead) {
+// The list is checked whole, then read again and stored as it is read: one bar, each reading half
+// of it. A list written meanwhile is checked again in its second reading, and stores nothing when
+// a line has gone wrong.
+TEST_F(Importacion, FourThousandLinesCheckedThenStoredInOneGo) {
+    const QString ruta = en(QStringLiteral("catro.txt"));
     escribir(QStringLiteral("catro.txt"), listaLonga(4000)); // four pieces of reading
     struct Conta : exchange::Avance {
         QList<std::pair<int, int>> pasos;
-        void paso(int f, int t) override { pasos << std::pair(f, t); }
+        std::function<void()> aMetade;
+        void paso(int f, int t) override {
+            if (f * 2 == t && aMetade && !pasos.contains(std::pair(f, t)))
+                aMetade();
+            pasos << std::pair(f, t);
+        }
     } conta;
-    const exchange::ListaKavi l =
-        exchange::importarListaKavi(gral.gBD, en(QStringLiteral("catro.txt")), &conta);
+    exchange::ListaKavi l = exchange::importarListaKavi(gral.gBD, ruta, &conta);
     EXPECT_EQ(l.alumnos, 4000);
     EXPECT_TRUE(l.correcta());
     EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), 4002);
-    EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    EXPECT_EQ(conta.pasos, (QList<std::pair<int, int>>{{0, 2000},
+                                                       {250, 2000},
+                                                       {500, 2000},
+                                                       {750, 2000},
+                                                       {1000, 2000},
+                                                       {1000, 2000},
+                                                       {1250, 2000},
+                                                       {1500, 2000},
+                                                       {1750, 2000},
+                                                       {2000, 2000}}));
+    EXPECT_FALSE(gral.gBD.enTransaccion());
+
+    // Another list in its place once the first reading found it good.
+    gral.gBD.exec(QStringLiteral("DELETE FROM ALUMNOS WHERE CODIGO LIKE 'K%'"));
+    conta.pasos.clear();
+    conta.aMetade = [&] { escribir(QStringLiteral("catro.txt"), listaLonga(4000) + "sen comas\r\n"); };
+    l = exchange::importarListaKavi(gral.gBD, ruta, &conta);
+    EXPECT_EQ(l.faltas, QStringList{QStringLiteral("Liña 4001: ten menos de seis comas.")});
+    EXPECT_EQ(l.alumnos, 0);
+    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
     EXPECT_FALSE(gral.gBD.enTransaccion());
 }
 
