@@ -337,9 +337,15 @@ TEST_F(Importacion, FourThousandLinesCheckedThenStoredInOneGo) {
     EXPECT_FALSE(gral.gBD.enTransaccion());
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kCuarentena = true; // the address sanitizer keeps what is freed aside: no bound holds
+#else
+constexpr bool kCuarentena = false;
+#endif
+
 // A wrong list takes no more memory however many good lines it mixes with its faulty ones, and
 // stores none of them. The reading runs where the memory it can have is held to what it has and
-// 16 MiB more; the list is 12 MB.
+// 16 MiB more (not under the address sanitizer); the list is 12 MB.
 TEST_F(Importacion, AWrongListIsReadInFlatMemoryWhateverItsMix) {
     constexpr int kBoas = 200000;
     struct Caso {
@@ -377,17 +383,16 @@ TEST_F(Importacion, AWrongListIsReadInFlatMemoryWhateverItsMix) {
         ASSERT_EQ(malas, c.faltas);
         escribir(QStringLiteral("mestura.txt"), bytes);
         const QString ruta = en(QStringLiteral("mestura.txt"));
-        EXPECT_EQ(enFilloSenMemoria([&] {
-                      qint64 vistos = 0;
-                      const exchange::ListaKavi l =
-                          exchange::lerListaKavi(ruta, nullptr, [&](const TDatosAlumno &) { ++vistos; });
-                      if (l.faltas.size() + l.maisFaltas != c.faltas || l.alumnos != 0)
-                          return QStringLiteral("%1 faults, %2 students")
-                              .arg(l.faltas.size() + l.maisFaltas)
-                              .arg(l.alumnos);
-                      return QString();
-                  }),
-                  QString());
+        if (!kCuarentena)
+            EXPECT_EQ(enFilloSenMemoria([&] {
+                          const exchange::ListaKavi l = exchange::lerListaKavi(ruta);
+                          if (l.faltas.size() + l.maisFaltas != c.faltas || l.alumnos != 0)
+                              return QStringLiteral("%1 faults, %2 students")
+                                  .arg(l.faltas.size() + l.maisFaltas)
+                                  .arg(l.alumnos);
+                          return QString();
+                      }),
+                      QString());
         const exchange::ListaKavi l = exchange::importarListaKavi(gral.gBD, ruta);
         EXPECT_EQ(l.faltas.size() + l.maisFaltas, c.faltas);
         EXPECT_EQ(l.alumnos, 0);
