@@ -340,6 +340,11 @@ TEST_F(Fusion, BadFilesChangeNothingAndAskNothing) {
              "DROP TABLE PUNTOS_NOTAS_MEDIAS_BACHI; CREATE TABLE PUNTOS_NOTAS_MEDIAS_BACHI (CODIGO, FECHA, "
              "AS_CODIGO, P, PUNTOS AS (P + 1))"),
          "no tiene la tabla 'PUNTOS_NOTAS_MEDIAS_BACHI': tiene columnas calculadas"},
+        // A schema that does not read fails the copy's upgrade before the full check: still damage.
+        {"a schema that does not read",
+         cambiar("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE "
+                 "PUNTOS_PROFESIONES (' WHERE name = 'PUNTOS_PROFESIONES'"),
+         "El archivo '%1' está dañado: malformed database schema"},
         // Every value within the register's limits.
         {"a 5,000,000-character name",
          cambiar("UPDATE ALUMNOS SET NOMBRE = printf('%.5000000c', 'n') WHERE "
