@@ -18,9 +18,17 @@ constexpr int kErrEnUso = 3045; // the file is in use by another program
 constexpr int kPaxinas = 1024;  // pages copied between two calls of latexo
 constexpr int kEsperaMs = 2000; // how long the copy waits for another program's write to end
 
-bool enModoWal(const QString &ruta) {
+// Whether the header's version to read the file is the log's (byte 19; the version to write it,
+// byte 18, does not count).
+bool cabeceraWal(const QString &ruta) {
     QFile base(ruta);
-    return base.open(QIODevice::ReadOnly) && base.read(20).mid(18, 2) == QByteArray("\x02\x02", 2);
+    return base.open(QIODevice::ReadOnly) && base.read(20).mid(19, 1) == QByteArray("\x02", 1);
+}
+
+// Whether the engine reads the file through a write-ahead log: its header says so, or a log is
+// beside it, whatever the header says.
+bool enModoWal(const QString &ruta) {
+    return QFileInfo::exists(ruta + QStringLiteral("-wal")) || cabeceraWal(ruta);
 }
 
 // What the file system tells of the file and of the log and index beside it: a write to any of
@@ -114,7 +122,7 @@ void copiar(const QString &ruta, const QString &destino, Avance *avance) {
 // in the journal's mode as the engine marks a file that leaves the log's (bytes 18 and 19 of the
 // header, the versions to write and to read it: 2 for the log, 1 for the journal).
 void aModoDiario(const QString &copia) {
-    if (!enModoWal(copia))
+    if (!cabeceraWal(copia))
         return;
     QFile f(copia);
     if (!f.open(QIODevice::ReadWrite) || !f.seek(18) || f.write("\x01\x01", 2) != 2 || !f.flush())
@@ -138,7 +146,7 @@ void comprobarDiarios(const QString &ruta) {
                            "terminó: ábralo antes con el programa que lo escribió.")
                 .arg(ruta, diario.fileName()));
     const QFileInfo wal(ruta + QStringLiteral("-wal"));
-    if (enModoWal(ruta) && wal.isFile() && wal.size() > 0)
+    if (wal.isFile() && wal.size() > 0) // read through, whatever the file's header says
         throw db::DbError(db::kErrOpen,
                           QStringLiteral("El archivo '%1' tiene a su lado el registro '%2' de cambios que no "
                                          "pasaron al archivo: ábralo antes con el programa que lo escribió.")
@@ -146,8 +154,11 @@ void comprobarDiarios(const QString &ruta) {
 }
 
 Instantanea::Instantanea(const QString &ruta, const QString &carpeta, Avance *avance) try : copia_(carpeta) {
-    comprobarDiarios(ruta);
+    // Stamped before the look, so that a write that comes after the look cannot pass unseen.
     const auto antes = selo(ruta);
+    comprobarDiarios(ruta);
+    if (avance)
+        avance->latexo();
     copiar(ruta, copia_.ruta(), avance);
     aModoDiario(copia_.ruta());
     if (selo(ruta) != antes)

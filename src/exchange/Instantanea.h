@@ -12,13 +12,15 @@ namespace lumven::exchange {
 // Copies the database file at `ruta` page by page into a temporary file of `carpeta`, removed
 // when the object goes. No SQL of the file runs and nothing is written beside it. A file whose
 // changes go through a journal is read under the engine's shared lock, so that another
-// program's write waits for the copy to end; one in write-ahead-log mode is read without a lock
-// (a lock would write an index and a log beside it). Either way the file must show no change
-// from before the copy to after it.
+// program's write waits for the copy to end; one the engine would read through a write-ahead log
+// (its header says so, or a log is beside it) is read without a lock and without its log (a lock
+// would write an index and a log beside it), and refused when the log holds anything. Either way
+// the file must show no change from before it is looked at to after the copy.
 //
 // Throws DbError naming the file: a journal or log of an unfinished write beside it (3044),
 // another program writing it (3045), and whatever the engine answers (SQLITE_NOTADB when it is
-// no database). avance->latexo() is called between parts of the copy.
+// no database). avance->latexo() is called once the file has been looked at, and between parts of
+// the copy.
 class Instantanea {
   public:
     Instantanea(const QString &ruta, const QString &carpeta, Avance *avance = nullptr);

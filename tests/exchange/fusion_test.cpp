@@ -670,6 +670,87 @@ TEST_F(Fusion, AWriteThatNeverReachedTheFileIsNamedForWhatItIs) {
     }
 }
 
+// The engine reads a file through a write-ahead log when its header's version to read it is the
+// log's, whatever the version to write it, and when a log is beside it, whatever the header says.
+// Such a file is read as one in the log's mode: refused for a log that holds anything, else read
+// without it; nothing is ever made beside it.
+TEST_F(Fusion, AFileTheEngineReadsThroughALogIsTakenAsOne) {
+    // A committed write of another program that is in its log alone, with the file's header as
+    // the engine left it (2 and 2, the log's mode).
+    const QString conLog = en(QStringLiteral("con_log.mdb"));
+    {
+        const QString orixe = en(QStringLiteral("escribindo.mdb"));
+        ASSERT_TRUE(QFile::copy(outra, orixe));
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(orixe).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h,
+                               "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                               "UPDATE ALUMNOS SET NOMBRE = 'Escrito'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_TRUE(QFile::copy(orixe, conLog));
+        ASSERT_TRUE(QFile::copy(orixe + QStringLiteral("-wal"), conLog + QStringLiteral("-wal")));
+        sqlite3_close(h);
+    }
+    struct Caso {
+        const char *que;
+        QByteArray versions; // bytes 18 and 19 of the header: to write, to read
+        const char *log;     // "": no log beside it; "con_log": the log above; "baleiro": an empty one
+        bool fundido;
+    };
+    const Caso casos[] = {
+        {"read version of the log, a log with a write", QByteArray("\x01\x02", 2), "con_log", false},
+        {"the journal's mode, a log with a write beside it", QByteArray("\x01\x01", 2), "con_log", false},
+        {"read version of the log, no log", QByteArray("\x01\x02", 2), "", true},
+        {"the journal's mode, an empty log beside it", QByteArray("\x01\x01", 2), "baleiro", true},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString carpeta = en(QStringLiteral("caso%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        const QString ruta = carpeta + QStringLiteral("/outra.mdb");
+        ASSERT_TRUE(QFile::copy(*c.log ? conLog : outra, ruta));
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek(18));
+            ASSERT_EQ(f.write(c.versions), 2);
+        }
+        if (QLatin1String(c.log) == QLatin1String("con_log"))
+            ASSERT_TRUE(QFile::copy(conLog + QStringLiteral("-wal"), ruta + QStringLiteral("-wal")));
+        else if (*c.log)
+            escribir(QStringLiteral("caso%1/outra.mdb-wal").arg(n), QByteArray());
+        const auto ficheiros = [&] {
+            return QDir(carpeta).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString();
+        };
+        const std::string xunto = ficheiros();
+        const QByteArray hashRuta = hash(ruta);
+        const QByteArray hashLog = hash(ruta + QStringLiteral("-wal"));
+        ui::MessageBox::clearRecord();
+        frmExportar &v = ventana(7);
+        v.Directorio->setPath(carpeta);
+        aceptar(v, QStringLiteral("outra"));
+        ASSERT_EQ(cajas().size(), 1u);
+        if (c.fundido) {
+            EXPECT_EQ(cajas()[0].texto.toStdString(),
+                      "Foron cargados correctamente tódolos datos da base de datos indicada.");
+            EXPECT_EQ(valor("SELECT NOMBRE AS V FROM ALUMNOS WHERE CODIGO = 'C3'").toStdString(), "Carme");
+            EXPECT_TRUE(sinTemporais(fresh->dataDir()));
+        } else {
+            esperarErroCarga(QStringLiteral("El archivo '%1' tiene a su lado el registro '%1-wal' de cambios "
+                                            "que no pasaron al archivo: ábralo antes con el programa que lo "
+                                            "escribió.")
+                                 .arg(ruta));
+            nadaCambiou();
+        }
+        EXPECT_EQ(ficheiros(), xunto);
+        EXPECT_EQ(hash(ruta), hashRuta);
+        EXPECT_EQ(hash(ruta + QStringLiteral("-wal")), hashLog);
+        ui::Carga<frmExportar>::unload();
+    }
+}
+
 // Another program holds the file locked for its write when the merge comes to read it.
 TEST_F(Fusion, AFileThatAnotherProgramIsWritingIsNamedAndNothingChanges) {
     sqlite3 *outro = nullptr;
@@ -781,6 +862,12 @@ class FusionGrande : public Fusion {
         ASSERT_EQ(fundida["ALUMNOS_FECHAS"].size(), kCuestionarios + 3);
         ASSERT_EQ(fundida["PUNTOS_PROFESIONES"].filter(QRegularExpression("^G0800\\|.*\\|2$")).size(), 30);
     }
+    // Whether the merge's private copy of the other file has pages in it: its copy has begun.
+    bool copiaEmpezada() const {
+        const QFileInfoList fs =
+            QDir(fresh->dataDir()).entryInfoList({QStringLiteral(".lumven-*")}, QDir::Files | QDir::Hidden);
+        return std::any_of(fs.begin(), fs.end(), [](const QFileInfo &f) { return f.size() > 0; });
+    }
     // The main file as it stands, under another name in the data folder.
     QString copiaPrincipal(const QString &nome) {
         const QString r = QDir(fresh->dataDir()).filePath(nome);
@@ -845,7 +932,7 @@ TEST_F(FusionGrande, AWriteDuringTheReadOfTheFileWaits) {
     } avance;
     QList<int> respostas;
     avance.en = [&] {
-        if (respostas.isEmpty())
+        if (respostas.isEmpty() && copiaEmpezada())
             respostas << escribirComoOutro(outra, kRespostas99);
     };
     db::Database principal;
@@ -857,7 +944,8 @@ TEST_F(FusionGrande, AWriteDuringTheReadOfTheFileWaits) {
 }
 
 // A file in write-ahead-log mode is read without any lock (so that nothing is written beside
-// it); another program that opens it and writes while it is read makes the merge stop.
+// it); another program that opens it and writes once it has been looked at for a log, before its
+// copy or while it is copied, makes the merge stop.
 TEST_F(FusionGrande, AWalFileWrittenWhileItIsReadStopsTheMergeNamingIt) {
     {
         db::Database o;
@@ -866,37 +954,45 @@ TEST_F(FusionGrande, AWalFileWrittenWhileItIsReadStopsTheMergeNamingIt) {
         ASSERT_TRUE(m.next());
     }
     ASSERT_FALSE(QFileInfo::exists(outra + QStringLiteral("-wal")));
-    sqlite3 *outro = nullptr; // the other program, still running after its write
-    const auto pechar = qScopeGuard([&] { sqlite3_close(outro); });
-    struct Latexo : exchange::Avance {
-        std::function<void()> en;
-        void paso(int, int) override {}
-        void latexo() override { en(); }
-    } avance;
-    int escrito = -1;
-    avance.en = [&] {
-        if (outro)
-            return;
-        sqlite3_open(QFile::encodeName(outra).constData(), &outro);
-        escrito = sqlite3_exec(outro, kRespostas99, nullptr, nullptr, nullptr);
-    };
-    db::Database principal;
-    principal.open(copiaPrincipal(QStringLiteral("principal.mdb")));
-    const auto antesFusion = tablasFundidas(principal);
-    try {
-        exchange::fusionarCuestionarios(principal, outra, {}, &avance);
-        ADD_FAILURE() << "merged";
-    } catch (const db::DbError &e) {
-        EXPECT_EQ(e.number, 3045);
-        EXPECT_EQ(e.description,
-                  QStringLiteral("El archivo '%1' cambió mientras se leía: otro programa lo está "
-                                 "escribiendo. Inténtelo de nuevo cuando termine.")
-                      .arg(outra));
+    const QString orixinal = en(QStringLiteral("orixinal.mdb"));
+    ASSERT_TRUE(QFile::copy(outra, orixinal));
+    for (const bool naCopia : {false, true}) {
+        SCOPED_TRACE(naCopia ? "while it is copied" : "before its copy");
+        for (const char *x : {"", "-wal", "-shm"})
+            QFile::remove(outra + QLatin1String(x));
+        ASSERT_TRUE(QFile::copy(orixinal, outra));
+        sqlite3 *outro = nullptr; // the other program, still running after its write
+        const auto pechar = qScopeGuard([&] { sqlite3_close(outro); });
+        struct Latexo : exchange::Avance {
+            std::function<void()> en;
+            void paso(int, int) override {}
+            void latexo() override { en(); }
+        } avance;
+        int escrito = -1;
+        avance.en = [&] {
+            if (outro || copiaEmpezada() != naCopia)
+                return;
+            sqlite3_open(QFile::encodeName(outra).constData(), &outro);
+            escrito = sqlite3_exec(outro, kRespostas99, nullptr, nullptr, nullptr);
+        };
+        db::Database principal;
+        principal.open(copiaPrincipal(QStringLiteral("principal.mdb")));
+        const auto antesFusion = tablasFundidas(principal);
+        try {
+            exchange::fusionarCuestionarios(principal, outra, {}, &avance);
+            ADD_FAILURE() << "merged";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.number, 3045);
+            EXPECT_EQ(e.description,
+                      QStringLiteral("El archivo '%1' cambió mientras se leía: otro programa lo está "
+                                     "escribiendo. Inténtelo de nuevo cuando termine.")
+                          .arg(outra));
+        }
+        EXPECT_EQ(escrito, SQLITE_OK);
+        EXPECT_EQ(diferenza(tablasFundidas(principal), antesFusion), "");
+        EXPECT_FALSE(principal.enTransaccion());
+        EXPECT_TRUE(sinTemporais(fresh->dataDir()));
     }
-    EXPECT_EQ(escrito, SQLITE_OK);
-    EXPECT_EQ(diferenza(tablasFundidas(principal), antesFusion), "");
-    EXPECT_FALSE(principal.enTransaccion());
-    EXPECT_TRUE(sinTemporais(fresh->dataDir()));
 }
 
 namespace {
