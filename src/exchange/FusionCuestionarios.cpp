@@ -196,8 +196,8 @@ void comprobarMedias(db::Database &db, const QString &ruta) {
     }
 }
 
-// INSERT ... SELECT ... WHERE `onde` ON CONFLICT (key) DO UPDATE SET the table's columns.
-QString sentenzaFusion(db::Database &db, const TablaFusion &t, bool limpar, const QString &onde) {
+// INSERT ... SELECT ... ON CONFLICT (key) DO UPDATE SET the table's columns.
+QString sentenzaFusion(db::Database &db, const TablaFusion &t, bool limpar) {
     const db::TableInfo &info = db.tableInfo(t.nome);
     QStringList destino, orixe, cambios;
     for (const QString &c : t.columnas) {
@@ -218,10 +218,11 @@ QString sentenzaFusion(db::Database &db, const TablaFusion &t, bool limpar, cons
     QStringList clave;
     for (const QString &k : info.keys)
         clave << db::entreAspas(k);
-    return QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 WHERE %5 "
-                          "ON CONFLICT (%6) DO UPDATE SET %7")
+    // WHERE true: the upsert's ON CONFLICT would otherwise read as a join's.
+    return QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 WHERE true "
+                          "ON CONFLICT (%5) DO UPDATE SET %6")
         .arg(db::entreAspas(info.name), destino.join(QStringLiteral(", ")), orixe.join(QStringLiteral(", ")),
-             kOutra, onde, clave.join(QStringLiteral(", ")), cambios.join(QStringLiteral(", ")));
+             kOutra, clave.join(QStringLiteral(", ")), cambios.join(QStringLiteral(", ")));
 }
 
 db::DbError noEsBase(const QString &ruta) {
@@ -272,111 +273,72 @@ class ComprobacionCompleta {
     std::optional<Comprobacion> resultado_;
 };
 
-// How far the merge has got, told to `avance` as thousandths of the other file's rows: within a
-// table, by the rowid of the row being merged (LUMVEN_FILA, called every 1024 rowids), each
-// table's rows reckoned from its first and last rowid, each asked apart (a look at one end of the
-// table). A table without a rowid that can be named counts as no rows.
-class AvanceFilas {
+// How far the merge has got, told to `avance` as thousandths of the other file's rows, counted
+// before the merge: within a table, by the rows its statement has walked (the engine's count of
+// the steps of its scan), read each time the engine tells that it is still at work.
+class AvanceFilas : public Avance {
   public:
     AvanceFilas(db::Database &db, const QList<TablaFusion> &tablas, Avance *avance) : avance_(avance) {
         if (!avance_)
             return;
-        sqlite3_create_function_v2(db.nativo(), "LUMVEN_FILA", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                   fila, nullptr, nullptr, nullptr);
         for (const TablaFusion &t : tablas) {
-            Rango r;
-            r.alias = aliasFila(db, t.nome);
-            if (!r.alias.isEmpty()) {
-                try {
-                    const auto extremo = [&](const char *f) {
-                        db::Selection s(db,
-                                        QStringLiteral("SELECT %1(%2) AS V FROM %3.%4")
-                                            .arg(QLatin1String(f), r.alias, kOutra, db::entreAspas(t.nome)));
-                        return s.next() && !s.isNull(QStringLiteral("V"))
-                                   ? std::optional(s.value(QStringLiteral("V")).toLongLong())
-                                   : std::nullopt;
-                    };
-                    const auto primeira = extremo("min");
-                    const auto ultima = primeira ? extremo("max") : std::nullopt;
-                    if (ultima && *ultima >= *primeira) {
-                        r.primeira = *primeira;
-                        r.filas = *ultima - *primeira + 1;
-                    }
-                } catch (const db::DbError &) { // WITHOUT ROWID
-                    r.alias.clear();
-                }
-            }
-            r.antes = total_;
-            total_ += r.filas;
-            rangos_.push_back(r);
+            db::Selection s(
+                db, QStringLiteral("SELECT count(*) AS N FROM %1.%2").arg(kOutra, db::entreAspas(t.nome)));
+            const qint64 n = s.next() ? s.value(QStringLiteral("N")).toLongLong() : 0;
+            rangos_.push_back(Rango{total_, n});
+            total_ += n;
         }
-    }
-    ~AvanceFilas() {
-        if (activo == this)
-            activo = nullptr;
     }
     AvanceFilas(const AvanceFilas &) = delete;
     AvanceFilas &operator=(const AvanceFilas &) = delete;
 
-    // The condition of table i's merge: true for every row, telling the row every 1024 rowids.
-    QString condicion(int i) const {
-        if (!avance_ || rangos_[size_t(i)].alias.isEmpty())
-            return QStringLiteral("true");
-        return QStringLiteral("(%1 & 1023) <> 0 OR LUMVEN_FILA(%1)").arg(rangos_[size_t(i)].alias);
-    }
-    // Table i's merge starts.
-    void tabla(int i) {
+    // Table i's merge starts, by the statement `st` (its count of steps taken back to none: a
+    // statement of the connection's cache keeps it from its earlier runs).
+    void tabla(int i, sqlite3_stmt *st) {
         if (!avance_)
             return;
-        activo = this;
         tabla_ = size_t(i);
+        st_ = st;
+        sqlite3_stmt_status(st_, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
         tellar(rangos_[tabla_].antes);
+    }
+    // Its rows are merged.
+    void feita() {
+        if (!avance_)
+            return;
+        st_ = nullptr;
+        tellar(rangos_[tabla_].antes + rangos_[tabla_].filas);
     }
     // The rows are committed.
     void fin() {
-        activo = nullptr;
+        st_ = nullptr;
         if (avance_)
             avance_->paso(kMilesimas, kMilesimas);
     }
 
-  private:
-    struct Rango {
-        QString alias;
-        qint64 primeira = 0;
-        qint64 filas = 0;
-        qint64 antes = 0; // the rows of the tables before it
-    };
-    // A name of the table's rowid that no column takes.
-    static QString aliasFila(db::Database &db, const QString &tabla) {
-        QSet<QString> columnas;
-        db::Selection s(db, QStringLiteral("SELECT upper(name) AS N FROM pragma_table_xinfo(?, ?)"),
-                        {tabla, kOutra});
-        while (s.next())
-            columnas << s.text(QStringLiteral("N"));
-        for (const char *a : {"ROWID", "OID", "_ROWID_"})
-            if (!columnas.contains(QLatin1String(a)))
-                return QString::fromLatin1(a);
-        return QString();
+    void paso(int feito, int total) override {
+        if (avance_)
+            avance_->paso(feito, total);
     }
-    static void fila(sqlite3_context *ctx, int, sqlite3_value **v) {
-        if (activo && sqlite3_value_type(v[0]) == SQLITE_INTEGER) {
-            try {
-                activo->en(sqlite3_value_int64(v[0]));
-            } catch (...) { // nothing may cross the engine; the merge goes on untold
-                activo = nullptr;
-            }
-        }
-        sqlite3_result_int(ctx, 1);
-    }
-    void en(qint64 rowid) {
-        const Rango &r = rangos_[tabla_];
-        tellar(r.antes + std::clamp<qint64>(rowid - r.primeira + 1, 0, r.filas));
-    }
-    // The last thousandth is the commit's.
-    void tellar(qint64 filas) {
+    void latexo() override {
         if (!avance_)
             return;
-        const int milesimas = total_ > 0 ? int(filas * (kMilesimas - 1) / total_) : 0;
+        if (st_) {
+            const Rango &r = rangos_[tabla_];
+            const auto vistas = quint32(sqlite3_stmt_status(st_, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0));
+            tellar(r.antes + std::min<qint64>(vistas, r.filas));
+        }
+        avance_->latexo();
+    }
+
+  private:
+    struct Rango {
+        qint64 antes = 0; // the rows of the tables before it
+        qint64 filas = 0;
+    };
+    // The last thousandth is the commit's.
+    void tellar(qint64 filas) {
+        const int milesimas = total_ > 0 ? int(double(filas) * (kMilesimas - 1) / double(total_)) : 0;
         if (milesimas <= feito_)
             return;
         feito_ = milesimas;
@@ -384,11 +346,11 @@ class AvanceFilas {
     }
 
     static constexpr int kMilesimas = 1000;
-    static inline thread_local AvanceFilas *activo = nullptr;
     Avance *avance_;
     std::vector<Rango> rangos_;
     qint64 total_ = 0;
     size_t tabla_ = 0;
+    sqlite3_stmt *st_ = nullptr;
     int feito_ = -1;
 };
 
@@ -450,7 +412,7 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
             QStringLiteral("No se puede usar el archivo '%1': es la base de datos abierta.").arg(ruta));
     QList<TablaFusion> tablas = tablasFusion(db);
 
-    LatexoSqlite latexo(db, avance);
+    std::optional<LatexoSqlite> latexo(std::in_place, db, avance);
     // Checked and merged from one copy of the file, whatever happens to the file meanwhile.
     std::optional<Instantanea> copia;
     std::optional<ComprobacionCompleta> completa;
@@ -465,6 +427,7 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
         limpar = comprobar(db, tablas, ruta);
         completa->esperar(ruta, avance); // nothing is asked or written before the copy is whole
         filas.emplace(db, tablas, avance);
+        latexo.emplace(db, avance ? &*filas : nullptr); // the engine's calls now tell the rows too
     } catch (const db::DbError &e) {
         if (copia && !completa) // a damaged copy may fail its upgrade: the damage is named first
             completa.emplace(*copia);
@@ -493,11 +456,13 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
         }
         for (int i = 0; i < tablas.size(); ++i) {
             tabla = tablas[i].nome;
-            filas->tabla(i);
             if (tablas[i].nome == QLatin1String("PUNTOS_RESUMEN"))
                 comprobarMedias(db, ruta);
             naCarpetaDeDatos(db, ruta, [&] {
-                db.exec(sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome), filas->condicion(i)));
+                db::Preparada fusion(db, sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome)));
+                filas->tabla(i, fusion.st());
+                fusion.step();
+                filas->feita();
             });
         }
         naCarpetaDeDatos(db, ruta, [&] { db.commit(); }); // a large merge meets a full disk here

@@ -8,6 +8,7 @@
 #include "model/tablas/Cuestionarios.h"
 #include "support/AvanceVisto.h"
 #include "support/DiscoPequeno.h"
+#include "support/Matar.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -16,8 +17,6 @@
 #include <QScopeGuard>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -1408,41 +1407,22 @@ TEST_F(FusionGrande, AMergeKilledAnywhereLeavesTheMainFileAsItWasOrMerged) {
     const int pasos = contar.vistos;
     ASSERT_GT(pasos, 100); // the deletion's pages, the merge's tables and its end
 
-    // Killed at the first steps, at the last, and at twenty-four between, each on the file as it was.
-    QSet<int> onde;
-    for (int i = 1; i <= 6; ++i)
-        onde << i << pasos + 1 - i;
-    for (int i = 1; i < 24; ++i)
-        onde << pasos * i / 24;
-    QList<int> ondeOrdenado(onde.begin(), onde.end());
-    std::sort(ondeOrdenado.begin(), ondeOrdenado.end());
+    // Killed at the first steps, at the last, and at twenty-three between, each on the file as it was.
+    const QList<int> onde = pasosParaMatar(pasos);
     int mortes = 0, fundidas = 0;
-    for (const int en : ondeOrdenado) {
+    for (const int en : onde) {
         SCOPED_TRACE(en);
         QFile::remove(ruta + QStringLiteral("-journal"));
         QFile::remove(ruta);
         ASSERT_TRUE(QFile::copy(antesFicheiro, ruta));
-        std::fflush(nullptr);
-        const pid_t fillo = ::fork();
-        ASSERT_GE(fillo, 0);
-        if (fillo == 0) {
+        ASSERT_TRUE(mortoNoPaso(en, [&](const std::function<void()> &paso) {
             struct Matar : exchange::Avance {
-                int en = 0, vistos = 0;
-                void paso(int, int) override {
-                    if (++vistos == en)
-                        ::kill(::getpid(), SIGKILL);
-                }
+                std::function<void()> en;
+                void paso(int, int) override { en(); }
             } matar;
-            matar.en = en;
-            try {
-                fundir(ruta, &matar);
-            } catch (...) {
-            }
-            ::_exit(0);
-        }
-        int estado = 0;
-        ASSERT_EQ(::waitpid(fillo, &estado, 0), fillo);
-        ASSERT_TRUE(WIFSIGNALED(estado)) << "a run of the same file tells as many steps";
+            matar.en = paso;
+            fundir(ruta, &matar);
+        })) << "a run of the same file tells as many steps";
         ++mortes;
         files::limparRestos(fresh->dataDir());
         const QByteArray agora = tablasDe(ruta);
@@ -1451,34 +1431,39 @@ TEST_F(FusionGrande, AMergeKilledAnywhereLeavesTheMainFileAsItWasOrMerged) {
         EXPECT_TRUE(exchange::comprobarFicheiro(ruta, nullptr, exchange::Alcance::Completa).sa());
         EXPECT_TRUE(sinTemporais(fresh->dataDir()));
     }
-    EXPECT_EQ(mortes, ondeOrdenado.size());
+    EXPECT_EQ(mortes, onde.size());
     EXPECT_EQ(fundidas, 1); // killed at the last step alone, after the commit
 }
 
-// The bar moves with the rows of each table merged, told by their rowids; a table of the other
-// file whose rowid no name reaches (its columns take them all, or it has none) merges as any
-// other, its rows told at once.
-TEST_F(FusionGrande, TheBarMovesWithTheRowsAndATableWithoutANamedRowidMergesAsAnother) {
+// The bar moves with the rows of each table merged, whatever rowids they have and whatever names
+// reach them: each step a small part of the whole, and the rows merged right.
+TEST_F(FusionGrande, TheBarMovesWithTheRowsWhateverTheirRowids) {
     struct Caso {
         const char *que;
         const char *sql;
-        bool dentroDaTabla; // the bar moves within the answers, 96,000 of the 100,000 rows
     };
     const Caso casos[] = {
-        {"tables with a rowid", "", true},
-        {"a column named ROWID", "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN ROWID TEXT DEFAULT 'x'", true},
+        {"tables with a rowid", ""},
+        {"a column named ROWID", "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN ROWID TEXT DEFAULT 'x'"},
         {"columns taking every name of the rowid",
          "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN ROWID TEXT DEFAULT 'x'; "
          "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN OID TEXT DEFAULT 'y'; "
-         "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN _ROWID_ TEXT DEFAULT 'z'",
-         false},
+         "ALTER TABLE PUNTOS_PROFESIONES ADD COLUMN _ROWID_ TEXT DEFAULT 'z'"},
         {"a table without a rowid",
          "CREATE TABLE SEN_FILA (CODIGO TEXT NOT NULL DEFAULT '', FECHA DATE NOT NULL DEFAULT '', "
          "PR_CODIGO INTEGER DEFAULT 0, PUNTOS INTEGER DEFAULT 0, PRIMARY KEY (CODIGO, FECHA, PR_CODIGO)) "
          "WITHOUT ROWID; INSERT INTO SEN_FILA SELECT CODIGO, FECHA, PR_CODIGO, PUNTOS FROM "
          "PUNTOS_PROFESIONES; "
-         "DROP TABLE PUNTOS_PROFESIONES; ALTER TABLE SEN_FILA RENAME TO PUNTOS_PROFESIONES",
-         false},
+         "DROP TABLE PUNTOS_PROFESIONES; ALTER TABLE SEN_FILA RENAME TO PUNTOS_PROFESIONES"},
+        {"one row at rowid 10^16", "UPDATE PUNTOS_PROFESIONES SET rowid = 10000000000000000 WHERE rowid = "
+                                   "(SELECT max(rowid) FROM PUNTOS_PROFESIONES)"},
+        {"one row at rowid 2^62", "UPDATE PUNTOS_PROFESIONES SET rowid = 4611686018427387904 WHERE rowid = "
+                                  "(SELECT max(rowid) FROM PUNTOS_PROFESIONES)"},
+        {"rowids at both ends of their range",
+         "UPDATE PUNTOS_PROFESIONES SET rowid = -9223372036854775808 WHERE rowid = "
+         "(SELECT min(rowid) FROM PUNTOS_PROFESIONES); "
+         "UPDATE PUNTOS_PROFESIONES SET rowid = 9223372036854775807 WHERE rowid = "
+         "(SELECT max(rowid) FROM PUNTOS_PROFESIONES)"},
     };
     int n = 0;
     for (const Caso &c : casos) {
@@ -1494,12 +1479,14 @@ TEST_F(FusionGrande, TheBarMovesWithTheRowsAndATableWithoutANamedRowidMergesAsAn
         db::Database principal;
         principal.open(copiaPrincipal(QStringLiteral("principal%1.mdb").arg(n)));
         ASSERT_TRUE(exchange::fusionarCuestionarios(principal, variante, {}, &conta));
-        EXPECT_EQ(tablasFundidas(principal), fundida);
+        EXPECT_EQ(diferenza(tablasFundidas(principal), fundida), "");
         conta.enOrde();
-        if (c.dentroDaTabla)
-            EXPECT_GT(conta.pasos.size(), 50);
-        else
-            EXPECT_LT(conta.pasos.size(), 20);
+        // 96,000 of the 100,000 rows are answers: the bar moves within them, never far at once.
+        EXPECT_GT(conta.pasos.size(), 50);
+        int salto = 0;
+        for (int i = 1; i < conta.pasos.size(); ++i)
+            salto = std::max(salto, conta.pasos[i] - conta.pasos[i - 1]);
+        EXPECT_LE(salto, 50);
     }
 }
 
