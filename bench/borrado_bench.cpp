@@ -1,8 +1,8 @@
 // The deletion of all questionnaires, each run on a fresh copy of the generated file: the program
-// (deletion, then compaction) against the floor (the six deletes with secure_delete off, then
-// VACUUM, through the engine's own calls) and the other way to leave nothing readable
-// (secure_delete on, every freed page overwritten, no compaction), which is also the floor of the
-// program's deletion inside a transaction (a merge's), done in parts so that its progress moves.
+// (every freed page overwritten, then the file compacted) against the floor (the six deletes with
+// secure_delete on in one transaction, then VACUUM with its copy in memory, through the engine's
+// own calls); and the program's deletion inside a transaction (a merge's), done in parts so that
+// its progress moves, against the same deletes without the compaction.
 #include "Entorno.h"
 
 #include "db/Database.h"
@@ -16,18 +16,20 @@ namespace lumven::banco {
 
 namespace {
 
-void borrarSuelo(bool seguro) {
+void borrarSuelo(bool compactar) {
     sqlite3 *h = gral.gBD.nativo();
-    ejecutar(h, seguro ? "PRAGMA secure_delete = ON" : "PRAGMA secure_delete = OFF");
+    ejecutar(h, "PRAGMA secure_delete = ON");
     ejecutar(h, "BEGIN");
     for (const QString &tabla : tablasCuestionarios())
         ejecutar(h, ("DELETE FROM " + tabla).toUtf8().constData());
     ejecutar(h, "COMMIT");
-    if (!seguro)
+    if (compactar) {
+        ejecutar(h, "PRAGMA temp_store = MEMORY");
         ejecutar(h, "VACUUM");
+    }
 }
 
-enum class Forma { Programa, Suelo, Seguro, Transaccion };
+enum class Forma { Programa, Suelo, Sobrescribindo, Transaccion };
 
 void BM_Borrar(benchmark::State &state, Forma forma) {
     for (auto _ : state) {
@@ -41,7 +43,7 @@ void BM_Borrar(benchmark::State &state, Forma forma) {
         } else if (forma == Forma::Transaccion) {
             db::enTransaccion(gral.gBD, [] { borrarTodosCuestionarios(gral.gBD); });
         } else {
-            borrarSuelo(forma == Forma::Seguro);
+            borrarSuelo(forma == Forma::Suelo);
         }
         state.PauseTiming();
         state.counters["MB"] = double(QFileInfo(gral.gBD.path()).size()) / 1e6;
@@ -57,7 +59,7 @@ void BM_Borrar_Todos_Suelo(benchmark::State &s) {
     BM_Borrar(s, Forma::Suelo);
 }
 void BM_Borrar_Todos_Sobrescribindo(benchmark::State &s) {
-    BM_Borrar(s, Forma::Seguro);
+    BM_Borrar(s, Forma::Sobrescribindo);
 }
 void BM_Borrar_Todos_NaTransaccion(benchmark::State &s) {
     BM_Borrar(s, Forma::Transaccion);

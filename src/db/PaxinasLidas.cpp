@@ -43,7 +43,10 @@ int ler(sqlite3_file *p, void *datos, int n, sqlite3_int64 onde) {
     return rc;
 }
 int escribir(sqlite3_file *p, const void *datos, int n, sqlite3_int64 onde) {
-    return m(p)->xWrite(r(p), datos, n, onde);
+    const int rc = m(p)->xWrite(r(p), datos, n, onde);
+    if (PaxinasLidas *c = f(p)->contador)
+        c->escrita();
+    return rc;
 }
 int truncar(sqlite3_file *p, sqlite3_int64 tamano) {
     return m(p)->xTruncate(r(p), tamano);
@@ -200,7 +203,8 @@ void instalarContadorPaxinas() {
     std::call_once(unha, instalar);
 }
 
-PaxinasLidas::PaxinasLidas(Database &db, std::function<void(qint64)> lida) : aviso_(std::move(lida)) {
+PaxinasLidas::PaxinasLidas(Database &db, std::function<void(qint64)> lida, bool escritas)
+    : aviso_(std::move(lida)), escritas_(escritas) {
     sqlite3 *h = db.nativo();
     sqlite3_file *p = nullptr;
     if (!h || sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &p) != SQLITE_OK || !p ||
@@ -215,6 +219,11 @@ PaxinasLidas::PaxinasLidas(Database &db, std::function<void(qint64)> lida) : avi
 PaxinasLidas::~PaxinasLidas() {
     if (ficheiro_)
         ficheiro_->contador = anterior_;
+}
+
+void PaxinasLidas::escrita() noexcept {
+    if (escritas_)
+        lida();
 }
 
 void PaxinasLidas::lida() noexcept {

@@ -1,6 +1,7 @@
 #pragma once
-// The pages the engine reads of a database file, told as it reads them: the one sign of how far a
-// statement has got that the engine runs in a single step (a whole table's delete).
+// The pages the engine reads (and writes) of a database file, told as it goes: the one sign of how
+// far a statement has got that the engine runs in a single step (a whole table's delete, a commit,
+// the rewriting of the file).
 
 #include <QtGlobal>
 #include <functional>
@@ -14,23 +15,26 @@ class Database;
 // PaxinasLidas watches. Called once before the first connection opens; later calls do nothing.
 void instalarContadorPaxinas();
 
-// While it lives, `lida(n)` is called after each page read from the main file of db's connection,
-// n counting them from 1; nothing when the connection was opened before the file layer was put in.
-// `lida` runs inside the engine's read: it must not use the connection, and what it throws is
-// dropped, and ends the telling.
+// While it lives, `lida(n)` is called after each page read from the main file of db's connection
+// (with `escritas`, after each page written to it too), n counting them from 1; nothing when the
+// connection was opened before the file layer was put in. `lida` runs inside the engine's read or
+// write: it must not use the connection, and what it throws is dropped, and ends the telling.
 class PaxinasLidas {
   public:
-    PaxinasLidas(Database &db, std::function<void(qint64)> lida);
+    PaxinasLidas(Database &db, std::function<void(qint64)> lida, bool escritas = false);
     ~PaxinasLidas();
     PaxinasLidas(const PaxinasLidas &) = delete;
     PaxinasLidas &operator=(const PaxinasLidas &) = delete;
 
-    void lida() noexcept; // called by the file layer
+    // Called by the file layer.
+    void lida() noexcept;
+    void escrita() noexcept;
 
   private:
     struct Ficheiro *ficheiro_ = nullptr;
     PaxinasLidas *anterior_ = nullptr;
     std::function<void(qint64)> aviso_;
+    bool escritas_;
     qint64 lidas_ = 0;
 };
 

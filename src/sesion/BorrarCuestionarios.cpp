@@ -37,9 +37,9 @@ void avisarBorrado(const Borrado &borrado, const QString &titulo) {
     if (!borrado.erro)
         return;
     db::DbError erro = *borrado.erro;
-    if (!borrado.feito && db::discoCheo(erro)) // undone whole: the journal did not fit
+    if (db::discoCheo(erro)) // the journal did not fit: the deletion's, undone whole, or the compaction's
         erro = db::DbError(erro.number, db::sinEspacioEnCarpeta(QFileInfo(gral.gBD.path()).absolutePath()));
-    // After a failed compaction the deletion stands; only the file keeps its size and freed pages.
+    // After a failed compaction the deletion stands; only the file keeps its size.
     avisarErrorBD(erro,
                   borrado.feito ? QStringLiteral(" compactando o ficheiro da base de datos. Os cuestionarios "
                                                  "xa están borrados.")

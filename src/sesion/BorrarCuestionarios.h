@@ -20,9 +20,10 @@ struct Borrado {
 };
 
 // The deletion without the question and without a box: the questionnaire tables emptied in one
-// transaction, so that on a failure nothing is deleted; then the file is compacted
-// (borrarTodosCuestionarios), and a compaction that fails (a full disk) leaves the deletion done.
-// `paso(feito, total)` is told table by table.
+// transaction, every freed page overwritten, so that on a failure nothing is deleted and after it
+// nothing deleted can be read; then the file is compacted (borrarTodosCuestionarios), and a
+// compaction that fails (a full disk) leaves the deletion done. `paso(feito, 1000)` is told as the
+// engine reads and writes the file's pages.
 Borrado borrarCuestionarios(const std::function<void(int, int)> &paso = {});
 
 // The box of a deletion that failed, or of one whose file could not be compacted; nothing when

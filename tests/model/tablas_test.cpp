@@ -85,20 +85,20 @@ TEST_F(SegundaBase, BorrarLosCuestionariosDeUnaDejaLaOtraComoEstaba) {
     EXPECT_EQ(filas(primera, QStringLiteral("PUNTOS_PROFESIONES")), 120);
 }
 
-TEST_F(SegundaBase, ADeletionTellsEachTableAndTheCompaction) {
+// Alone (deleting, committing, compacting) or inside a transaction (deleting only), the pages the
+// engine reads and writes tell how far it has got, in thousandths, from 0 to 1000, only forward.
+TEST_F(SegundaBase, ADeletionTellsHowFarItHasGotInThousandths) {
     using Pasos = std::vector<std::pair<int, int>>;
-    Pasos pasos;
-    const auto contar = [&](int feito, int total) { pasos.emplace_back(feito, total); };
-    borrarTodosCuestionarios(segunda, contar);
-    EXPECT_EQ(pasos, (Pasos{{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}));
-    // Inside a transaction there is nothing to compact; the pages the engine reads as it empties
-    // the tables tell how far it has got, in thousandths of the pages in use, only forward.
-    const auto enTransaccion = [&] {
-        pasos.clear();
-        db::enTransaccion(segunda, [&] { borrarTodosCuestionarios(segunda, contar); });
+    const auto borrar = [&](bool enTransaccion) {
+        Pasos pasos;
+        const auto contar = [&](int feito, int total) { pasos.emplace_back(feito, total); };
+        if (enTransaccion)
+            db::enTransaccion(segunda, [&] { borrarTodosCuestionarios(segunda, contar); });
+        else
+            EXPECT_FALSE(borrarTodosCuestionarios(segunda, contar).has_value());
         EXPECT_EQ(pasos.front(), std::pair(0, 1000));
         EXPECT_EQ(pasos.back(), std::pair(1000, 1000));
-        for (size_t i = 1; i + 1 < pasos.size(); ++i) {
+        for (size_t i = 1; i < pasos.size(); ++i) {
             EXPECT_EQ(pasos[i].second, 1000);
             EXPECT_GT(pasos[i].first, pasos[i - 1].first);
         }
@@ -106,8 +106,7 @@ TEST_F(SegundaBase, ADeletionTellsEachTableAndTheCompaction) {
             EXPECT_EQ(filas(segunda, tabla), 0) << tabla.toStdString();
         return pasos.size();
     };
-    enTransaccion(); // nothing to delete
-    {
+    const auto encher = [&] {
         // Written by another connection, as by an earlier run: none of it is in this one's cache.
         db::Database outra;
         outra.open(segunda.path());
@@ -118,9 +117,14 @@ TEST_F(SegundaBase, ADeletionTellsEachTableAndTheCompaction) {
         outra.exec(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
             "INSERT INTO PUNTOS_RESUMEN (CODIGO, FECHA) SELECT printf('R%05d', i), '2003-02-01' FROM n"));
+    };
+    for (const bool enTransaccion : {false, true}) {
+        SCOPED_TRACE(enTransaccion);
+        borrar(enTransaccion); // nothing to delete
+        encher();
+        // 60,000 rows on some hundreds of pages: the steps are many more than the tables.
+        EXPECT_GT(borrar(enTransaccion), 100u);
     }
-    // 60,000 rows on some hundreds of pages: the steps are many more than the tables.
-    EXPECT_GT(enTransaccion(), 100u);
 }
 
 TEST(Borrado, TheSixTablesInOrderAnswersBeforeQuestionnaires) {

@@ -11,8 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QProgressDialog>
-#include <sqlite3.h>
 
 using namespace lumven;
 using namespace lumven::test;
@@ -165,34 +165,44 @@ TEST_F(Borrado, FromTheMainMenuTheQuestionCarriesTheMainCaption) {
     EXPECT_EQ(filas(QStringLiteral("ALUMNOS")), 2);
 }
 
-TEST_F(Borrado, TheProgressIsThereFromTheFirstTableAndMovesOnTableByTable) {
-    // A trigger on every table reports where the bar stands while that table's rows go; the
-    // dialog's usual delay is left as it is.
+// The bar is there from the start and moves as the file's pages are read and written, through
+// the deletion and the compaction, only forward, to its end.
+TEST_F(Borrado, TheProgressIsThereFromTheStartAndMovesWithThePages) {
+    gral.gBD.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO PUNTOS_PROFESIONES (CODIGO, FECHA, PR_CODIGO, PUNTOS) SELECT 'A1', '2024-03-01', "
+        "i + 1000, i % 4 FROM n"));
+    // The bar's value each time it is painted with another; the dialog's usual delay as it is.
     ASSERT_GT(DialogoAvance::retardo(), 0);
-    static std::vector<std::pair<int, int>> barras; // value, maximum
-    barras.clear();
-    ASSERT_EQ(sqlite3_create_function(
-                  gral.gBD.nativo(), "barra", 0, SQLITE_UTF8, nullptr,
-                  [](sqlite3_context *c, int, sqlite3_value **) {
-                      for (QWidget *w : QApplication::topLevelWidgets())
-                          if (auto *d = qobject_cast<QProgressDialog *>(w); d && d->isVisible())
-                              barras.emplace_back(d->value(), d->maximum());
-                      sqlite3_result_null(c);
-                  },
-                  nullptr, nullptr),
-              SQLITE_OK);
-    for (const QString &tabla : tablasCuestionarios())
-        gral.gBD.exec(
-            QStringLiteral("CREATE TEMP TRIGGER barra_%1 BEFORE DELETE ON %1 BEGIN SELECT barra(); END")
-                .arg(tabla));
+    struct Pintadas : QObject {
+        std::vector<std::pair<int, int>> barras; // value, maximum
+        size_t cajasAntes = 0;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (e->type() == QEvent::Paint)
+                if (auto *b = qobject_cast<QProgressBar *>(o);
+                    b && b->maximum() > 0 && (barras.empty() || barras.back().first != b->value())) {
+                    if (barras.empty())
+                        cajasAntes = cajas().size();
+                    barras.emplace_back(b->value(), b->maximum());
+                }
+            return false;
+        }
+    } pintadas;
+    qApp->installEventFilter(&pintadas);
     ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
     borrar();
-    // Two rows a table; seven steps: the six tables, then the compaction.
-    ASSERT_EQ(barras.size(), 12u);
+    qApp->removeEventFilter(&pintadas);
+    const auto &barras = pintadas.barras;
+    ASSERT_GT(barras.size(), 50u);
+    EXPECT_EQ(pintadas.cajasAntes, 1u);   // after the question
+    EXPECT_LT(barras.front().first, 100); // within its first thousandth
+    EXPECT_EQ(barras.back().first, 100000);
     for (size_t i = 0; i < barras.size(); ++i) {
-        EXPECT_EQ(barras[i].second, 700) << i;
-        EXPECT_EQ(barras[i].first / 100, int(i / 2)) << i << ": " << barras[i].first;
+        EXPECT_EQ(barras[i].second, 100000) << i;
+        if (i > 0)
+            EXPECT_GT(barras[i].first, barras[i - 1].first) << i;
     }
+    EXPECT_EQ(cajas().size(), 1u);
     for (const QString &tabla : tablasCuestionarios())
         EXPECT_EQ(filas(tabla), 0) << tabla.toStdString();
 }

@@ -230,7 +230,8 @@ TEST_F(VentanaPrincipal, DeleteAllRunsUnderTheWaitCursorAndPutsThePointerBack) {
         EXPECT_TRUE(m.findChildren<QProgressDialog *>().isEmpty());
         EXPECT_EQ(filas(QStringLiteral("ALUMNOS_FECHAS")), borra ? 0 : 1);
     }
-    gral.gBD.exec(QStringLiteral("DROP TRIGGER espiar"));
+    // The compaction changes where temporary tables live, and the trigger goes with them.
+    gral.gBD.exec(QStringLiteral("DROP TRIGGER IF EXISTS espiar"));
 }
 
 TEST_F(VentanaPrincipal, AClosedMainWindowDuringTheDeletionStaysOpenWithoutTheExitQuestion) {

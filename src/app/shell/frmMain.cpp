@@ -218,7 +218,7 @@ void frmMain::mnuBorrar_Click() {
     Borrado borrado;
     {
         // The deletion and the compaction of a large file take a while: the wait cursor, and the
-        // progress table by table, shown at once, since a large table goes in one silent step.
+        // progress as the file's pages are read and written, shown at once.
         DialogoAvance avance(this, QStringLiteral("Borrando os cuestionarios..."), true);
         exchange::LatexoSqlite latexo(gral.gBD, &avance);
         borrado = borrarCuestionarios([&avance](int feito, int total) { avance.paso(feito, total); });

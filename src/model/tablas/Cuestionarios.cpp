@@ -20,95 +20,110 @@ const QStringList &tablasCuestionarios() {
 
 namespace {
 
-// The connection's secure_delete for the life of the guard, then as it was.
-class BorradoSeguro {
+// A setting of the connection for the life of the guard, then as it was.
+class Axuste {
   public:
-    BorradoSeguro(db::Database &bd, bool activo) : bd_(bd) {
-        db::Selection s(bd, QStringLiteral("PRAGMA secure_delete"));
-        antes_ = s.next() && s.integer(QStringLiteral("secure_delete")) != 0;
-        poner(activo);
+    Axuste(db::Database &bd, const char *nome, int valor) : bd_(bd), nome_(QLatin1String(nome)) {
+        db::Selection s(bd, QStringLiteral("PRAGMA ") + nome_);
+        antes_ = s.next() ? s.integer(nome_) : valor;
+        poner(valor);
     }
-    ~BorradoSeguro() {
+    ~Axuste() {
         try {
             poner(antes_);
         } catch (const db::DbError &) { // a closed connection forgets it anyway
         }
     }
+    Axuste(const Axuste &) = delete;
+    Axuste &operator=(const Axuste &) = delete;
 
   private:
-    void poner(bool activo) {
-        bd_.exec(QStringLiteral("PRAGMA secure_delete = ") +
-                 (activo ? QStringLiteral("ON") : QStringLiteral("OFF")));
-    }
+    void poner(int valor) { bd_.exec(QStringLiteral("PRAGMA %1 = %2").arg(nome_).arg(valor)); }
     db::Database &bd_;
-    bool antes_ = true;
+    QString nome_;
+    int antes_ = 0;
 };
 
 constexpr int kMilesimas = 1000;
 
-// Inside a caller's transaction every freed page is overwritten: long work on a large file, which
-// a whole-table delete does in one step of the engine that tells nothing and lets no window paint.
-// The pages it reads, every page of each table and index it empties, tell how far it has got:
-// `contar` is told each time that moves by a thousandth of the pages in use.
-void borrarSobrescribindo(db::Database &bd, const QStringList &tablas,
-                          const std::function<void(int, int)> &contar) {
+qint64 paxinasEnUso(db::Database &bd) {
     const auto pragma = [&bd](const char *nome) {
         db::Selection s(bd, QStringLiteral("PRAGMA ") + QLatin1String(nome));
         return s.next() ? s.value(QLatin1String(nome)).toLongLong() : 0;
     };
-    const qint64 enUso = std::max<qint64>(1, pragma("page_count") - pragma("freelist_count"));
-    int feito = 0;
-    if (contar)
-        contar(0, kMilesimas);
-    {
-        const db::PaxinasLidas lidas(bd, [&](qint64 n) {
-            const int agora = int(std::min(n, enUso) * kMilesimas / enUso);
-            if (agora > feito && contar)
-                contar(feito = agora, kMilesimas);
-        });
-        for (const QString &t : tablas)
-            bd.exec(QStringLiteral("DELETE FROM ") + t);
+    return std::max<qint64>(1, pragma("page_count") - pragma("freelist_count"));
+}
+
+// Tells `paso` how far the work has got in thousandths, each one once and only forward.
+class Barra {
+  public:
+    explicit Barra(const std::function<void(int, int)> &paso) : paso_(paso) {}
+    void a(qint64 milesimas) {
+        const int m = int(std::clamp<qint64>(milesimas, 0, kMilesimas));
+        if (m <= feito_)
+            return;
+        feito_ = m;
+        if (paso_)
+            paso_(m, kMilesimas);
     }
-    if (contar)
-        contar(kMilesimas, kMilesimas);
+    int feito() const { return std::max(feito_, 0); }
+
+  private:
+    const std::function<void(int, int)> &paso_;
+    int feito_ = -1;
+};
+
+// Empties the tables, every freed page overwritten. A whole table goes in one step of the engine
+// that tells nothing and lets no window paint: the pages it reads of the file (with `escritas`,
+// and writes) tell how far it has got, `paxina(n)` after each.
+void borrarSobrescribindo(db::Database &bd, const QStringList &tablas,
+                          const std::function<void(qint64)> &paxina, bool escritas) {
+    const db::PaxinasLidas contadas(bd, paxina, escritas);
+    for (const QString &t : tablas)
+        bd.exec(QStringLiteral("DELETE FROM ") + t);
 }
 
 } // namespace
 
 std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd,
                                                     const std::function<void(int, int)> &paso) {
-    // No deleted answer may stay readable in the file. Overwriting every freed page writes the
-    // whole file; rewriting the file without them (VACUUM, after the commit) is far quicker. Inside
-    // a caller's transaction there is no compacting, so there the pages are overwritten.
+    // No deleted answer may stay readable in the file, whatever happens after the deletion: every
+    // page it frees is overwritten before it commits.
     const QStringList &tablas = tablasCuestionarios();
-    if (bd.enTransaccion()) {
-        const BorradoSeguro seguro(bd, true);
-        db::enTransaccion(bd, [&] { borrarSobrescribindo(bd, tablas, paso); });
+    const Axuste seguro(bd, "secure_delete", 1);
+    const qint64 enUso = paxinasEnUso(bd);
+    Barra barra(paso);
+    barra.a(0);
+    if (bd.enTransaccion()) { // a merge's: its pages read, each about once
+        db::enTransaccion(bd, [&] {
+            borrarSobrescribindo(
+                bd, tablas, [&](qint64 n) { barra.a(n * kMilesimas / enUso); }, false);
+        });
+        barra.a(kMilesimas);
         return std::nullopt;
     }
-    const int pasos = int(tablas.size()) + 1;
-    auto contar = [&](int feito) {
-        if (paso)
-            paso(feito, pasos);
-    };
-    {
-        const BorradoSeguro seguro(bd, false);
-        db::enTransaccion(bd, [&] {
-            // A whole table goes in one step of the engine, which reports nothing while it runs.
-            for (int i = 0; i < tablas.size(); ++i) {
-                contar(i);
-                bd.exec(QStringLiteral("DELETE FROM ") + tablas[i]);
-            }
-        });
-    }
+    // Alone, it commits and then compacts the file. The deletion and its commit read each page they
+    // free and write it over, about twice the pages in use; the compaction reads what stays and
+    // writes it back, and takes the rest of the bar.
+    db::enTransaccion(bd, [&] {
+        borrarSobrescribindo(
+            bd, tablas, [&](qint64 n) { barra.a(n * kMilesimas / (2 * enUso)); }, true);
+    });
     std::optional<db::DbError> sinCompactar;
-    contar(pasos - 1);
     try {
+        const qint64 quedan = 3 * paxinasEnUso(bd);
+        const qint64 desde = barra.feito();
+        // Its copy of what stays is kept in memory: the one disk it needs is the data folder's. (The
+        // connection's temporary tables go with the change; the program keeps none.)
+        const Axuste enMemoria(bd, "temp_store", 2);
+        const db::PaxinasLidas contadas(
+            bd, [&](qint64 n) { barra.a(desde + (kMilesimas - 1 - desde) * std::min(n, quedan) / quedan); },
+            true);
         bd.exec(QStringLiteral("VACUUM"));
     } catch (const db::DbError &e) {
         sinCompactar = e;
     }
-    contar(pasos);
+    barra.a(kMilesimas);
     return sinCompactar;
 }
 
