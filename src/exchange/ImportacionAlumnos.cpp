@@ -5,6 +5,7 @@
 #include "model/TextoLimpo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
@@ -63,6 +64,22 @@ int abrirLista(const QString &ruta, qint64 &tamano) {
 
 // A list found faulty the second time it is read.
 struct ListaCambiada {};
+
+// A store that failed, as the box tells it: a full disk is the data folder's, and `alumno` is
+// named only when the table refused that student's values.
+ErroImportacion erroGardado(db::Database &db, const db::DbError &e, const TDatosAlumno *alumno) {
+    if (db::discoCheo(e))
+        return {db::DbError(e.number, db::sinEspacioEnCarpeta(QFileInfo(db.path()).absolutePath())), {}};
+    // An extended code carries its primary one in its low byte; no number of the program's own
+    // ends in these.
+    const int primario = e.number & 0xff;
+    const bool valores = e.number == db::kErrDuplicateKey || e.number == db::kErrBadDate ||
+                         primario == SQLITE_CONSTRAINT || primario == SQLITE_TOOBIG ||
+                         primario == SQLITE_MISMATCH;
+    if (valores && alumno)
+        return {e, *alumno};
+    return {e, {}};
+}
 
 } // namespace
 
@@ -193,7 +210,6 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
         return vista;
 
     ListaKavi lista;
-    TDatosAlumno ultimo; // the last stored, named if the commit fails
     bool lida = false;
     try {
         db::enTransaccion(db, [&] {
@@ -229,9 +245,8 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
                     texto(7, a.CenCod);
                     p.step();
                 } catch (const db::DbError &e) {
-                    throw ErroImportacion{e, a};
+                    throw erroGardado(db, e, &a);
                 }
-                ultimo = a;
             });
             // A list written meanwhile is checked again as it is read: a faulty line undoes all.
             if (!lista.correcta())
@@ -243,7 +258,7 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
     } catch (const db::DbError &e) {
         if (!lida) // the list could not be read
             throw;
-        throw ErroImportacion{e, ultimo}; // the commit
+        throw erroGardado(db, e, nullptr); // the commit: no one student's
     }
     return lista;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace lumven::exchange {
 
@@ -50,10 +51,12 @@ inline constexpr qsizetype kMaxBytesLinaKavi = 64 * 1024;
 ListaKavi lerListaKavi(const QString &ruta, Avance *avance = nullptr,
                        const std::function<void(const TDatosAlumno &)> &alumno = {});
 
-// A store that failed: the engine's error and the student being stored.
+// A store that failed: the engine's error (a full disk said as the data folder's), and the student
+// being stored when the table refused that student's values (a constraint, a trigger, a value too
+// big); a failure of the data file (full, locked, unreadable, damaged) names no student.
 struct ErroImportacion {
     db::DbError erro;
-    TDatosAlumno alumno;
+    std::optional<TDatosAlumno> alumno;
 };
 
 // Reads the list (lerListaKavi); when it has no faulty line, reads it again and stores its

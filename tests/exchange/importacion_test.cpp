@@ -3,6 +3,7 @@
 
 #include "exchange/ImportacionAlumnos.h"
 #include "support/AvanceVisto.h"
+#include "support/DiscoPequeno.h"
 #include "support/SenMemoria.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -88,6 +90,12 @@ QByteArray linaDe(qsizetype bytes, const QByteArray &codigo) {
     const QByteArray marco = codigo + ",A,B,C,,D,15";
     QByteArray r = marco;
     return r.insert(codigo.size() + 7, QByteArray(bytes - marco.size(), ' '));
+}
+
+// The bytes of a file.
+QByteArray contido(const QString &ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // What reading the list throws, "" when it returns; "still reading" when it has not ended in ten
@@ -275,24 +283,84 @@ TEST_F(Importacion, TheExtensionMatchesInAnyCase) {
     EXPECT_EQ(alumno("700").size(), 10);
 }
 
-TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesTheStudent) {
-    gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE INSERT ON ALUMNOS WHEN NEW.CODIGO = '3' "
-                                 "BEGIN SELECT RAISE(ABORT, 'rexeitado'); END"));
+// A store that fails undoes every line. The box names a student only where the table refused
+// that student's values, never for a failure of the data file (another program writing it).
+TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesAStudentOnlyForItsValues) {
+    struct Caso {
+        const char *que;
+        std::function<std::function<void()>()> obstaculo; // sets it; gives what takes it away
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"a trigger refuses the third student",
+         [] {
+             gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE INSERT ON ALUMNOS WHEN NEW.CODIGO = "
+                                          "'3' BEGIN SELECT RAISE(ABORT, 'rexeitado'); END"));
+             return [] { gral.gBD.exec(QStringLiteral("DROP TRIGGER FALLA")); };
+         },
+         QStringLiteral("Error número: 1811, rexeitado lendo datos dos alumnos.\n\nALUMNO REPETIDO:  Tres "
+                        "Tris, Cris.\n\nForon cargados 0 alumnos de forma correcta.")},
+        {"another program is writing the data file",
+         [] {
+             sqlite3 *outro = nullptr;
+             EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(gral.gBD.path()).constData(), &outro,
+                                       SQLITE_OPEN_READWRITE, nullptr),
+                       SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+             return [outro] { sqlite3_close_v2(outro); };
+         },
+         QStringLiteral("Error número: 5, database is locked lendo datos dos alumnos.\n\n"
+                        "Foron cargados 0 alumnos de forma correcta.")},
+    };
     escribir(QStringLiteral("lista.txt"), "1,Un,Uno,Ana,,D,E\n2,Dous,Dos,Bea,,D,E\n3,Tres,Tris,Cris,,D,E\n");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        ui::MessageBox::clearRecord();
+        const auto quitar = qScopeGuard(c.obstaculo());
+        importar(QStringLiteral("lista"));
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].texto, c.texto) << cajas()[0].texto.toStdString();
+        EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
+        EXPECT_EQ(cajas()[0].titulo, kTitulo);
+        EXPECT_TRUE(aberta());
+        EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), antes.size());
+        EXPECT_TRUE(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")) == antes);
+        EXPECT_FALSE(ui::cursorEnEspera());
+        EXPECT_TRUE(sinAvance());
+        EXPECT_FALSE(gral.gBD.enTransaccion());
+        ui::Carga<frmExportar>::unload();
+    }
+}
+
+// A full disk where the data folder is: nothing is stored, the file is as it was and nothing is
+// left beside it, and the box says so in the program's words, naming the folder and no student.
+TEST_F(Importacion, AFullDiskIsSaidInTheProgramsWordsNamingTheDataFolder) {
+    const QString base = QFileInfo(gral.gBD.path()).absolutePath();
+    const QString copia = base + QStringLiteral("/copia.mdb");
+    gral.gBD.exec(QStringLiteral("VACUUM INTO ?"), {copia});
+    const QString carpeta = base + QStringLiteral("/disco");
+    escribir(QStringLiteral("lista.txt"), "1,Un,Uno,Ana,,D,E\n2,Dous,Dos,Bea,,D,E\n3,Tres,Tris,Cris,,D,E\n");
+    // The file and one page more: not its journal's header and first page.
+    const DatosEnDiscoPequeno disco(carpeta, copia, 4096);
+    if (!disco.montado())
+        GTEST_SKIP() << "a small disk needs the right to mount one";
+    ASSERT_EQ(gral.gBD.path(), disco.ruta());
+    const QByteArray antesBytes = contido(disco.ruta());
     importar(QStringLiteral("lista"));
     ASSERT_EQ(cajas().size(), 1u);
-    const QString t = cajas()[0].texto;
-    EXPECT_TRUE(t.startsWith(QStringLiteral("Error número: "))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("rexeitado lendo datos dos alumnos.\n\n"))) << t.toStdString();
-    EXPECT_TRUE(t.endsWith(QStringLiteral("\n\nALUMNO REPETIDO:  Tres Tris, Cris.\n\n"
-                                          "Foron cargados 0 alumnos de forma correcta.")))
-        << t.toStdString();
+    EXPECT_EQ(cajas()[0].texto,
+              QStringLiteral("Error número: 13, No queda espacio en el disco de la carpeta de "
+                             "datos '%1' lendo datos dos alumnos.\n\n"
+                             "Foron cargados 0 alumnos de forma correcta.")
+                  .arg(carpeta))
+        << cajas()[0].texto.toStdString();
     EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
+    EXPECT_EQ(cajas()[0].titulo, kTitulo);
     EXPECT_TRUE(aberta());
-    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
-    EXPECT_FALSE(ui::cursorEnEspera());
-    EXPECT_TRUE(sinAvance());
     EXPECT_FALSE(gral.gBD.enTransaccion());
+    gral.gBD.close();
+    EXPECT_EQ(contido(disco.ruta()), antesBytes);
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("LUMVEN.MDB")});
 }
 
 // The list is checked whole, then read again and stored as it is read: one bar, each reading half
