@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTimer>
 #include <chrono>
 #include <fcntl.h>
@@ -23,6 +25,8 @@ using namespace lumven;
 using namespace lumven::test;
 
 namespace {
+
+const QString kTitulo = QStringLiteral("Importa-los datos de alumnos do KAVI");
 
 class Importacion : public Intercambio {
   protected:
@@ -52,10 +56,20 @@ class Importacion : public Intercambio {
         frmExportar &v = ventana(5);
         aceptar(v, nome);
     }
+    // The import ended in one box with the exclamation icon, reading `texto`; the window is still
+    // open and ALUMNOS as it was.
+    void nadaGardado(const QString &texto) {
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].texto, texto) << cajas()[0].texto.toStdString();
+        EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
+        EXPECT_EQ(cajas()[0].titulo, kTitulo);
+        EXPECT_TRUE(aberta());
+        EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), antes.size());
+        EXPECT_TRUE(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")) == antes);
+        EXPECT_FALSE(gral.gBD.enTransaccion());
+    }
     QStringList antes;
 };
-
-const QString kTitulo = QStringLiteral("Importa-los datos de alumnos do KAVI");
 
 // A list of n good students, each line about 60 bytes: K0 ... K(n-1).
 QByteArray listaLonga(int n) {
@@ -91,6 +105,55 @@ QByteArray linaDe(qsizetype bytes, const QByteArray &codigo) {
     QByteArray r = marco;
     return r.insert(codigo.size() + 7, QByteArray(bytes - marco.size(), ' '));
 }
+
+// Writes `bytes` over the file from its start, in place: the file is the same one, its size kept
+// when they are as many as it holds.
+void sobrescribir(const QString &ruta, const QByteArray &bytes) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Sets the time the file was last written.
+void ponerHora(const QString &ruta, const QDateTime &hora) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(hora, QFileDevice::FileModificationTime));
+}
+
+// While it lives, `cambio` runs once, as the bar of the progress dialog first reaches `porcento`
+// of its length: between two steps of the work, as the first of them is shown.
+class CambioAoAvance : public QObject {
+  public:
+    CambioAoAvance(int porcento, std::function<void()> cambio)
+        : porcento_(porcento), cambio_(std::move(cambio)) {
+        qApp->installEventFilter(this);
+    }
+    ~CambioAoAvance() override { qApp->removeEventFilter(this); }
+    bool feito() const { return feito_; }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() != QEvent::Show || o->objectName() != QLatin1String("dlgAvance"))
+            return false;
+        auto *barra = o->findChild<QProgressBar *>();
+        if (barra && !seguidas_.contains(barra)) {
+            seguidas_.insert(barra);
+            connect(barra, &QProgressBar::valueChanged, this, [this, barra](int v) {
+                if (!feito_ && barra->maximum() > 0 &&
+                    qint64(v) * 100 >= qint64(porcento_) * barra->maximum()) {
+                    feito_ = true;
+                    cambio_();
+                }
+            });
+        }
+        return false;
+    }
+
+  private:
+    int porcento_;
+    std::function<void()> cambio_;
+    bool feito_ = false;
+    QSet<QProgressBar *> seguidas_;
+};
 
 // The bytes of a file.
 QByteArray contido(const QString &ruta) {
@@ -318,16 +381,9 @@ TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesAStudentOnlyForItsValu
         ui::MessageBox::clearRecord();
         const auto quitar = qScopeGuard(c.obstaculo());
         importar(QStringLiteral("lista"));
-        ASSERT_EQ(cajas().size(), 1u);
-        EXPECT_EQ(cajas()[0].texto, c.texto) << cajas()[0].texto.toStdString();
-        EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
-        EXPECT_EQ(cajas()[0].titulo, kTitulo);
-        EXPECT_TRUE(aberta());
-        EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), antes.size());
-        EXPECT_TRUE(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")) == antes);
+        nadaGardado(c.texto);
         EXPECT_FALSE(ui::cursorEnEspera());
         EXPECT_TRUE(sinAvance());
-        EXPECT_FALSE(gral.gBD.enTransaccion());
         ui::Carga<frmExportar>::unload();
     }
 }
@@ -347,17 +403,9 @@ TEST_F(Importacion, AFullDiskIsSaidInTheProgramsWordsNamingTheDataFolder) {
     ASSERT_EQ(gral.gBD.path(), disco.ruta());
     const QByteArray antesBytes = contido(disco.ruta());
     importar(QStringLiteral("lista"));
-    ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_EQ(cajas()[0].texto,
-              QStringLiteral("Error número: 13, No queda espacio en el disco de la carpeta de "
-                             "datos '%1' lendo datos dos alumnos.\n\n"
-                             "Foron cargados 0 alumnos de forma correcta.")
-                  .arg(carpeta))
-        << cajas()[0].texto.toStdString();
-    EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
-    EXPECT_EQ(cajas()[0].titulo, kTitulo);
-    EXPECT_TRUE(aberta());
-    EXPECT_FALSE(gral.gBD.enTransaccion());
+    nadaGardado(QStringLiteral("Error número: 13, No queda espacio en el disco de la carpeta de datos '%1' "
+                               "lendo datos dos alumnos.\n\nForon cargados 0 alumnos de forma correcta.")
+                    .arg(carpeta));
     gral.gBD.close();
     EXPECT_EQ(contido(disco.ruta()), antesBytes);
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("LUMVEN.MDB")});
@@ -403,6 +451,47 @@ TEST_F(Importacion, FourThousandLinesCheckedThenStoredInOneGo) {
     EXPECT_EQ(l.alumnos, 0);
     EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
     EXPECT_FALSE(gral.gBD.enTransaccion());
+}
+
+// A list that another program rewrites once the first reading has checked it, keeping its size
+// and its time of change (a clock too coarse to tell), is checked again by the second reading,
+// which meets its faulty line: nothing is stored. The change is made as the bar of the progress
+// dialog first reaches half its length, when the first reading has read its last piece.
+TEST_F(Importacion, AListChangedAfterItsCheckStoresNothing) {
+    const QByteArray lista = listaLonga(20000);
+    QByteArray mala = lista; // line 15000 without its first comma
+    mala[lista.indexOf("\nK14999,") + 7] = ';';
+    const QString ruta = en(QStringLiteral("cambia.txt"));
+    const QDateTime hora(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+    struct Caso {
+        const char *que;
+        int porcento; // of the bar, when the change is made
+        std::function<void()> cambio;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"rewritten between the readings, its size and time of change kept", 50,
+         [&] {
+             sobrescribir(ruta, mala);
+             ponerHora(ruta, hora);
+         },
+         QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n"
+                        "Liña 15000: ten menos de seis comas.")
+             .arg(ruta)},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        ui::MessageBox::clearRecord();
+        escribir(QStringLiteral("cambia.txt"), lista);
+        ponerHora(ruta, hora);
+        const AvanceVisto visto; // the dialog shows from the start
+        const CambioAoAvance cambio(c.porcento, c.cambio);
+        importar(QStringLiteral("cambia"));
+        EXPECT_TRUE(cambio.feito());
+        nadaGardado(c.texto);
+        gral.gBD.exec(QStringLiteral("DELETE FROM ALUMNOS WHERE CODIGO LIKE 'K%'"));
+        ui::Carga<frmExportar>::unload();
+    }
 }
 
 #ifdef __SANITIZE_ADDRESS__
