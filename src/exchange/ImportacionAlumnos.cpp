@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -20,6 +21,7 @@ namespace lumven::exchange {
 namespace {
 
 constexpr qint64 kBytesPorPaso = 64 * 1024; // the list is read, and its lines cut, this much at a time
+constexpr int kErrEnUso = 3045;             // another program writes the list
 
 // Why the system would not open or read the list, in the program's words.
 QString causa(int erro) {
@@ -39,10 +41,24 @@ QString causa(int erro) {
     }
 }
 
-// The list open for reading, as a descriptor, and its size. Opened without waiting, so that a
-// pipe with no writer cannot hold the reader, and refused unless it is an ordinary file: a pipe
-// or a device could give bytes for ever.
-int abrirLista(const QString &ruta, qint64 &tamano) {
+// Which file the list is, its size and the time it was last written: another program's write to
+// it, or another file put in its place, changes it.
+using Selo = std::array<qint64, 5>;
+Selo selo(const struct stat &st) {
+    return {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+            qint64(st.st_mtim.tv_nsec)};
+}
+
+// The list that could not be read, and why (`erro`, the system's).
+db::DbError erroLectura(const QString &ruta, int erro) {
+    return db::DbError(db::kErrOpen,
+                       QStringLiteral("No se puede leer el archivo '%1': %2.").arg(ruta, causa(erro)));
+}
+
+// The list open for reading, as a descriptor, and what the system tells of it. Opened without
+// waiting, so that a pipe with no writer cannot hold the reader, and refused unless it is an
+// ordinary file: a pipe or a device could give bytes for ever.
+int abrirLista(const QString &ruta, struct stat &st) {
     const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     const int erro = errno;
     if (fd < 0 && (erro == ENOENT || erro == ENOTDIR)) // gone since it was chosen
@@ -50,7 +66,6 @@ int abrirLista(const QString &ruta, qint64 &tamano) {
     if (fd < 0)
         throw db::DbError(db::kErrOpen,
                           QStringLiteral("No se puede abrir el archivo '%1': %2.").arg(ruta, causa(erro)));
-    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw db::DbError(
@@ -58,7 +73,6 @@ int abrirLista(const QString &ruta, qint64 &tamano) {
             QStringLiteral("No se puede abrir el archivo '%1': no es un archivo ordinario.").arg(ruta));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    tamano = st.st_size;
     return fd;
 }
 
@@ -132,12 +146,18 @@ LinaKavi analizarLinaKavi(const QString &linaLida) {
     return r;
 }
 
-ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
-                       const std::function<void(const TDatosAlumno &)> &alumno) {
-    qint64 tamano = 0;
-    const int fd = abrirLista(ruta, tamano);
+namespace {
+
+// The reading of lerListaKavi; `aoAbrir` and `aoRematar`, when given, take the list's seal as it
+// was opened and as it is once read.
+ListaKavi ler(const QString &ruta, Avance *avance, Selo *aoAbrir, Selo *aoRematar,
+              const std::function<void(const TDatosAlumno &)> &alumno) {
+    struct stat st {};
+    const int fd = abrirLista(ruta, st);
     const auto pechar = qScopeGuard([fd] { ::close(fd); });
-    const int pasos = int(std::max<qint64>(1, (tamano + kBytesPorPaso - 1) / kBytesPorPaso));
+    if (aoAbrir)
+        *aoAbrir = selo(st);
+    const int pasos = int(std::max<qint64>(1, (st.st_size + kBytesPorPaso - 1) / kBytesPorPaso));
     ListaKavi lista;
     qint64 numero = 0; // the lines as the file counts them
     // A faulty line is named while the box can show it, and counted after.
@@ -174,9 +194,7 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
             if (n < 0 && erro == EINTR)
                 continue;
             if (n < 0)
-                throw db::DbError(
-                    db::kErrOpen,
-                    QStringLiteral("No se puede leer el archivo '%1': %2.").arg(ruta, causa(erro)));
+                throw erroLectura(ruta, erro);
             if (n == 0)
                 break;
             lidos += n;
@@ -194,7 +212,19 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
         falta(numero + 1, QStringLiteral("ten máis de %1 bytes").arg(kMaxBytesLinaKavi));
     if (!lista.correcta())
         lista.alumnos = 0;
+    if (aoRematar) {
+        if (::fstat(fd, &st) != 0)
+            throw erroLectura(ruta, errno);
+        *aoRematar = selo(st);
+    }
     return lista;
+}
+
+} // namespace
+
+ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
+                       const std::function<void(const TDatosAlumno &)> &alumno) {
+    return ler(ruta, avance, nullptr, nullptr, alumno);
 }
 
 ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avance) {
@@ -205,7 +235,8 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
         comprobacion.emplace(*avance, 0, 1, 2);
         gardado.emplace(*avance, 1, 2, 2);
     }
-    const ListaKavi vista = lerListaKavi(ruta, avance ? &*comprobacion : nullptr);
+    Selo comprobada{}, gardada{};
+    const ListaKavi vista = ler(ruta, avance ? &*comprobacion : nullptr, &comprobada, nullptr, {});
     if (!vista.correcta())
         return vista;
 
@@ -233,7 +264,7 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
                     throw db::DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
                 }
             };
-            lista = lerListaKavi(ruta, avance ? &*gardado : nullptr, [&](const TDatosAlumno &a) {
+            lista = ler(ruta, avance ? &*gardado : nullptr, nullptr, &gardada, [&](const TDatosAlumno &a) {
                 try {
                     p.reset();
                     texto(1, a.Dni);
@@ -248,7 +279,16 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
                     throw erroGardado(db, e, &a);
                 }
             });
-            // A list written meanwhile is checked again as it is read: a faulty line undoes all.
+            // Stored only from the file the first reading checked, unchanged since: another
+            // program's write, or another file in its place, undoes all.
+            if (gardada != comprobada)
+                throw db::DbError(
+                    kErrEnUso,
+                    QStringLiteral("El archivo '%1' cambió mientras se leía: otro programa lo está "
+                                   "escribiendo. Inténtelo de nuevo cuando termine.")
+                        .arg(ruta));
+            // A change the file does not show (a clock too coarse to tell) is checked as it is read
+            // again: a faulty line undoes all.
             if (!lista.correcta())
                 throw ListaCambiada{};
             lida = true;

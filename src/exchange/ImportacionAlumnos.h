@@ -63,9 +63,11 @@ struct ErroImportacion {
 // students in ALUMNOS as they are read, in one transaction: a code the table holds is
 // overwritten, any other added; course, group, modality and option are cleared; a repeated code
 // counts each time. A list with a faulty line, found in either reading, stores nothing and is
-// returned with its faults. A store that fails stores nothing either, and throws ErroImportacion;
-// a list that cannot be read throws DbError. `avance` is told the first reading as the first half
-// of the work and the second as the rest.
+// returned with its faults. A list that, once read again, is not the file the first reading
+// checked as it was then (another file, size or time of change) stores nothing and throws DbError
+// 3045. A store that fails stores nothing either, and throws ErroImportacion; a list that cannot
+// be read throws DbError. `avance` is told the first reading as the first half of the work and the
+// second as the rest.
 ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avance = nullptr);
 
 } // namespace lumven::exchange

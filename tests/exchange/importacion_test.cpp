@@ -453,16 +453,30 @@ TEST_F(Importacion, FourThousandLinesCheckedThenStoredInOneGo) {
     EXPECT_FALSE(gral.gBD.enTransaccion());
 }
 
-// A list that another program rewrites once the first reading has checked it, keeping its size
-// and its time of change (a clock too coarse to tell), is checked again by the second reading,
-// which meets its faulty line: nothing is stored. The change is made as the bar of the progress
-// dialog first reaches half its length, when the first reading has read its last piece.
+// A list that another program changes once the first reading has checked it stores nothing:
+// replaced by another file between the two readings, or cut or rewritten in place while the
+// second runs (its identity, its size or its time of change are not those the first reading
+// saw). A rewrite that keeps all three (a clock too coarse to tell) is checked by the second
+// reading, which meets its faulty line. The changes are made as the bar of the progress dialog
+// first reaches a point: half its length when the first reading has read its last piece, three
+// quarters with the second reading halfway through the file.
 TEST_F(Importacion, AListChangedAfterItsCheckStoresNothing) {
     const QByteArray lista = listaLonga(20000);
     QByteArray mala = lista; // line 15000 without its first comma
     mala[lista.indexOf("\nK14999,") + 7] = ';';
+    QByteArray outra = lista; // the same students under other names, the same size
+    outra.replace("Ux\xED"
+                  "a",
+                  "Iria");
+    ASSERT_EQ(outra.size(), lista.size());
+    // A line cut within its school code, about three quarters in: "15" would read as a school.
+    const qsizetype corte = lista.indexOf(",15000001", lista.size() * 3 / 4) + 3;
     const QString ruta = en(QStringLiteral("cambia.txt"));
     const QDateTime hora(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+    const QString cambiou =
+        QStringLiteral("Error número: 3045, El archivo '%1' cambió mientras se leía: otro programa lo está "
+                       "escribiendo. Inténtelo de nuevo cuando termine lendo datos dos alumnos.")
+            .arg(ruta);
     struct Caso {
         const char *que;
         int porcento; // of the bar, when the change is made
@@ -478,6 +492,16 @@ TEST_F(Importacion, AListChangedAfterItsCheckStoresNothing) {
          QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n"
                         "Liña 15000: ten menos de seis comas.")
              .arg(ruta)},
+        {"replaced by another file between the readings, its size and time of change kept", 50,
+         [&] {
+             const QString nova = ruta + QStringLiteral(".nova");
+             escribir(QStringLiteral("cambia.txt.nova"), outra);
+             ponerHora(nova, hora);
+             ASSERT_EQ(::rename(QFile::encodeName(nova).constData(), QFile::encodeName(ruta).constData()), 0);
+         },
+         cambiou},
+        {"cut while the second reading runs", 75, [&] { ASSERT_TRUE(QFile::resize(ruta, corte)); }, cambiou},
+        {"rewritten in place while the second reading runs", 75, [&] { sobrescribir(ruta, outra); }, cambiou},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
