@@ -167,9 +167,17 @@ ListaKavi ler(const QString &ruta, Avance *avance, Selo *aoAbrir, Selo *aoRemata
         else
             ++lista.maisFaltas;
     };
+    files::LinasTexto texto(kMaxBytesLinaKavi);
     auto cortar = [&](const QStringList &linas) {
-        for (const QString &lina : linas) {
+        const QList<qsizetype> &naoUtf8 = texto.naoUtf8();
+        for (qsizetype i = 0, mala = 0; i < linas.size(); ++i) {
+            const QString &lina = linas[i];
             ++numero;
+            if (mala < naoUtf8.size() && naoUtf8[mala] == i) {
+                ++mala;
+                falta(numero, QStringLiteral("non é texto UTF-8 válido"));
+                continue;
+            }
             if (lina.trimmed().isEmpty())
                 continue;
             const LinaKavi l = analizarLinaKavi(lina);
@@ -182,7 +190,6 @@ ListaKavi ler(const QString &ruta, Avance *avance, Selo *aoAbrir, Selo *aoRemata
             }
         }
     };
-    files::LinasTexto texto(kMaxBytesLinaKavi);
     if (avance)
         avance->paso(0, pasos);
     QByteArray bytes(kBytesPorPaso, Qt::Uninitialized);

@@ -46,7 +46,8 @@ inline constexpr qsizetype kMaxBytesLinaKavi = 64 * 1024;
 // how far it has got by the bytes read and cut into lines, and `alumno` each student in file
 // order while no line has been faulty; nothing is kept, so that what it takes does not grow with
 // the file. A line longer than kMaxBytesLinaKavi stops the reading at once and is the last fault
-// ("Liña 4: ten máis de 65536 bytes."). A file that is not an ordinary file (a folder, a pipe, a
+// ("Liña 4: ten máis de 65536 bytes."); in a UTF-8 list, a line whose bytes are not UTF-8 is a
+// fault ("Liña 2: non é texto UTF-8 válido."). A file that is not an ordinary file (a folder, a pipe, a
 // device), or that cannot be read, throws DbError naming it.
 ListaKavi lerListaKavi(const QString &ruta, Avance *avance = nullptr,
                        const std::function<void(const TDatosAlumno &)> &alumno = {});

@@ -232,6 +232,33 @@ TEST_F(Importacion, BadLinesAreNamedAndNothingIsStored) {
     EXPECT_FALSE(ui::cursorEnEspera());
 }
 
+// A list that starts with UTF-8's byte-order mark is UTF-8 throughout: a line with bytes that are
+// not (a letter in Windows-1252, a character written long, one cut by the end) is faulty.
+TEST_F(Importacion, ALineThatIsNotUtf8InAUtf8ListIsNamedAndNothingIsStored) {
+    escribir(QStringLiteral("utf8.txt"), "\xEF\xBB\xBF"
+                                         "500,Mu\xC3\xB1oz,A,B,,D,15\r\n"
+                                         "501,Mu\xF1oz,A,B,,D,15\r\n"
+                                         "502,A,B,C,,D,15\r\n"
+                                         "503,A,\xC0\xAF,C,,D,15\r\n"
+                                         "504,A,B,C,,D,1\xE2\x82");
+    importar(QStringLiteral("utf8"));
+    nadaGardado(QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n"
+                               "Liña 2: non é texto UTF-8 válido.\n"
+                               "Liña 4: non é texto UTF-8 válido.\n"
+                               "Liña 5: non é texto UTF-8 válido.")
+                    .arg(en(QStringLiteral("utf8.txt"))));
+
+    // Its good lines alone are stored as they read.
+    ui::MessageBox::clearRecord();
+    escribir(QStringLiteral("utf8.txt"), "\xEF\xBB\xBF"
+                                         "500,Mu\xC3\xB1oz,A,B,,D,15\r\n"
+                                         "502,A,B,C,,D,15\r\n");
+    importar(QStringLiteral("utf8"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Foron cargados 2 alumnos de forma correcta."));
+    EXPECT_EQ(alumno("500"), (QStringList{"D", "Muñoz", "A", "B", "", "15", "", "", "", ""}));
+}
+
 TEST_F(Importacion, ValuesBeyondTheRegistersLimitsAreNamedByLineAndControlCharactersRemoved) {
     // Windows-1252 leaves 0x81, 0x8D, 0x8F, 0x90 and 0x9D undefined: they read as C1 controls.
     const QByteArray boa = "500,\x81Pe\x8Dna\x1b,G\x8Fil\x90,Ia\x9Dgo\x07,,1\t2,15000001\r\n";
@@ -666,7 +693,7 @@ TEST_F(Importacion, LongLinesCarriageReturnsAloneAndACutLastCharacter) {
          0},
         {"UTF-8 with a character cut by the end",
          "\xEF\xBB\xBF" + boa + "2,A,B,C,,D,1500000\xE2\x82",
-         {"Liña 2: o código do centro ten 9 caracteres; caben 8."},
+         {"Liña 2: non é texto UTF-8 válido."},
          0},
     };
     for (const Caso &c : casos) {
