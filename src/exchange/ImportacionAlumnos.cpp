@@ -5,8 +5,10 @@
 #include "model/TextoLimpo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -19,6 +21,7 @@ namespace lumven::exchange {
 namespace {
 
 constexpr qint64 kBytesPorPaso = 64 * 1024; // the list is read, and its lines cut, this much at a time
+constexpr int kErrEnUso = 3045;             // another program writes the list
 
 // Why the system would not open or read the list, in the program's words.
 QString causa(int erro) {
@@ -38,10 +41,24 @@ QString causa(int erro) {
     }
 }
 
-// The list open for reading, as a descriptor, and its size. Opened without waiting, so that a
-// pipe with no writer cannot hold the reader, and refused unless it is an ordinary file: a pipe
-// or a device could give bytes for ever.
-int abrirLista(const QString &ruta, qint64 &tamano) {
+// Which file the list is, its size and the time it was last written: another program's write to
+// it, or another file put in its place, changes it.
+using Selo = std::array<qint64, 5>;
+Selo selo(const struct stat &st) {
+    return {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+            qint64(st.st_mtim.tv_nsec)};
+}
+
+// The list that could not be read, and why (`erro`, the system's).
+db::DbError erroLectura(const QString &ruta, int erro) {
+    return db::DbError(db::kErrOpen,
+                       QStringLiteral("No se puede leer el archivo '%1': %2.").arg(ruta, causa(erro)));
+}
+
+// The list open for reading, as a descriptor, and what the system tells of it. Opened without
+// waiting, so that a pipe with no writer cannot hold the reader, and refused unless it is an
+// ordinary file: a pipe or a device could give bytes for ever.
+int abrirLista(const QString &ruta, struct stat &st) {
     const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     const int erro = errno;
     if (fd < 0 && (erro == ENOENT || erro == ENOTDIR)) // gone since it was chosen
@@ -49,7 +66,6 @@ int abrirLista(const QString &ruta, qint64 &tamano) {
     if (fd < 0)
         throw db::DbError(db::kErrOpen,
                           QStringLiteral("No se puede abrir el archivo '%1': %2.").arg(ruta, causa(erro)));
-    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw db::DbError(
@@ -57,12 +73,27 @@ int abrirLista(const QString &ruta, qint64 &tamano) {
             QStringLiteral("No se puede abrir el archivo '%1': no es un archivo ordinario.").arg(ruta));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    tamano = st.st_size;
     return fd;
 }
 
 // A list found faulty the second time it is read.
 struct ListaCambiada {};
+
+// A store that failed, as the box tells it: a full disk is the data folder's, and `alumno` is
+// named only when the table refused that student's values.
+ErroImportacion erroGardado(db::Database &db, const db::DbError &e, const TDatosAlumno *alumno) {
+    if (db::discoCheo(e))
+        return {db::DbError(e.number, db::sinEspacioEnCarpeta(QFileInfo(db.path()).absolutePath())), {}};
+    // An extended code carries its primary one in its low byte; no number of the program's own
+    // ends in these.
+    const int primario = e.number & 0xff;
+    const bool valores = e.number == db::kErrDuplicateKey || e.number == db::kErrBadDate ||
+                         primario == SQLITE_CONSTRAINT || primario == SQLITE_TOOBIG ||
+                         primario == SQLITE_MISMATCH;
+    if (valores && alumno)
+        return {e, *alumno};
+    return {e, {}};
+}
 
 } // namespace
 
@@ -115,12 +146,18 @@ LinaKavi analizarLinaKavi(const QString &linaLida) {
     return r;
 }
 
-ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
-                       const std::function<void(const TDatosAlumno &)> &alumno) {
-    qint64 tamano = 0;
-    const int fd = abrirLista(ruta, tamano);
+namespace {
+
+// The reading of lerListaKavi; `aoAbrir` and `aoRematar`, when given, take the list's seal as it
+// was opened and as it is once read.
+ListaKavi ler(const QString &ruta, Avance *avance, Selo *aoAbrir, Selo *aoRematar,
+              const std::function<void(const TDatosAlumno &)> &alumno) {
+    struct stat st {};
+    const int fd = abrirLista(ruta, st);
     const auto pechar = qScopeGuard([fd] { ::close(fd); });
-    const int pasos = int(std::max<qint64>(1, (tamano + kBytesPorPaso - 1) / kBytesPorPaso));
+    if (aoAbrir)
+        *aoAbrir = selo(st);
+    const int pasos = int(std::max<qint64>(1, (st.st_size + kBytesPorPaso - 1) / kBytesPorPaso));
     ListaKavi lista;
     qint64 numero = 0; // the lines as the file counts them
     // A faulty line is named while the box can show it, and counted after.
@@ -130,9 +167,17 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
         else
             ++lista.maisFaltas;
     };
+    files::LinasTexto texto(kMaxBytesLinaKavi);
     auto cortar = [&](const QStringList &linas) {
-        for (const QString &lina : linas) {
+        const QList<qsizetype> &naoUtf8 = texto.naoUtf8();
+        for (qsizetype i = 0, mala = 0; i < linas.size(); ++i) {
+            const QString &lina = linas[i];
             ++numero;
+            if (mala < naoUtf8.size() && naoUtf8[mala] == i) {
+                ++mala;
+                falta(numero, QStringLiteral("non é texto UTF-8 válido"));
+                continue;
+            }
             if (lina.trimmed().isEmpty())
                 continue;
             const LinaKavi l = analizarLinaKavi(lina);
@@ -145,7 +190,6 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
             }
         }
     };
-    files::LinasTexto texto(kMaxBytesLinaKavi);
     if (avance)
         avance->paso(0, pasos);
     QByteArray bytes(kBytesPorPaso, Qt::Uninitialized);
@@ -157,9 +201,7 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
             if (n < 0 && erro == EINTR)
                 continue;
             if (n < 0)
-                throw db::DbError(
-                    db::kErrOpen,
-                    QStringLiteral("No se puede leer el archivo '%1': %2.").arg(ruta, causa(erro)));
+                throw erroLectura(ruta, erro);
             if (n == 0)
                 break;
             lidos += n;
@@ -177,7 +219,19 @@ ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
         falta(numero + 1, QStringLiteral("ten máis de %1 bytes").arg(kMaxBytesLinaKavi));
     if (!lista.correcta())
         lista.alumnos = 0;
+    if (aoRematar) {
+        if (::fstat(fd, &st) != 0)
+            throw erroLectura(ruta, errno);
+        *aoRematar = selo(st);
+    }
     return lista;
+}
+
+} // namespace
+
+ListaKavi lerListaKavi(const QString &ruta, Avance *avance,
+                       const std::function<void(const TDatosAlumno &)> &alumno) {
+    return ler(ruta, avance, nullptr, nullptr, alumno);
 }
 
 ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avance) {
@@ -188,12 +242,12 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
         comprobacion.emplace(*avance, 0, 1, 2);
         gardado.emplace(*avance, 1, 2, 2);
     }
-    const ListaKavi vista = lerListaKavi(ruta, avance ? &*comprobacion : nullptr);
+    Selo comprobada{}, gardada{};
+    const ListaKavi vista = ler(ruta, avance ? &*comprobacion : nullptr, &comprobada, nullptr, {});
     if (!vista.correcta())
         return vista;
 
     ListaKavi lista;
-    TDatosAlumno ultimo; // the last stored, named if the commit fails
     bool lida = false;
     try {
         db::enTransaccion(db, [&] {
@@ -217,7 +271,7 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
                     throw db::DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
                 }
             };
-            lista = lerListaKavi(ruta, avance ? &*gardado : nullptr, [&](const TDatosAlumno &a) {
+            lista = ler(ruta, avance ? &*gardado : nullptr, nullptr, &gardada, [&](const TDatosAlumno &a) {
                 try {
                     p.reset();
                     texto(1, a.Dni);
@@ -229,11 +283,19 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
                     texto(7, a.CenCod);
                     p.step();
                 } catch (const db::DbError &e) {
-                    throw ErroImportacion{e, a};
+                    throw erroGardado(db, e, &a);
                 }
-                ultimo = a;
             });
-            // A list written meanwhile is checked again as it is read: a faulty line undoes all.
+            // Stored only from the file the first reading checked, unchanged since: another
+            // program's write, or another file in its place, undoes all.
+            if (gardada != comprobada)
+                throw db::DbError(
+                    kErrEnUso,
+                    QStringLiteral("El archivo '%1' cambió mientras se leía: otro programa lo está "
+                                   "escribiendo. Inténtelo de nuevo cuando termine.")
+                        .arg(ruta));
+            // A change the file does not show (a clock too coarse to tell) is checked as it is read
+            // again: a faulty line undoes all.
             if (!lista.correcta())
                 throw ListaCambiada{};
             lida = true;
@@ -243,7 +305,7 @@ ListaKavi importarListaKavi(db::Database &db, const QString &ruta, Avance *avanc
     } catch (const db::DbError &e) {
         if (!lida) // the list could not be read
             throw;
-        throw ErroImportacion{e, ultimo}; // the commit
+        throw erroGardado(db, e, nullptr); // the commit: no one student's
     }
     return lista;
 }

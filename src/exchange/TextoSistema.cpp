@@ -17,6 +17,7 @@ qsizetype bytesLina(QByteArrayView texto, qsizetype inicio, qsizetype fin) {
 LinasTexto::LinasTexto(qsizetype maxBytesLina) : maxBytesLina_(maxBytesLina) {}
 
 QStringList LinasTexto::engadir(QByteArrayView bytes) {
+    naoUtf8_.clear();
     if (longa_)
         return {};
     resto_.append(bytes);
@@ -32,6 +33,7 @@ QStringList LinasTexto::engadir(QByteArrayView bytes) {
 }
 
 QStringList LinasTexto::rematar() {
+    naoUtf8_.clear();
     if (longa_)
         return {};
     if (!decodificador_.isValid())
@@ -48,6 +50,7 @@ void LinasTexto::escollerCodificacion() {
     if (resto_.startsWith(kMarcaUtf8)) {
         resto_.remove(0, kMarcaUtf8.size());
         decodificador_ = QStringDecoder(QStringDecoder::Utf8);
+        utf8_ = true;
     } else {
         decodificador_ = QStringDecoder("windows-1252");
     }
@@ -75,6 +78,14 @@ QStringList LinasTexto::linas(qsizetype ata) {
         for (QString &l : linas)
             if (l.endsWith(QLatin1Char('\r')))
                 l.chop(1);
+        // Line by line only where the whole is not UTF-8.
+        if (utf8_ && !texto.first(boas).isValidUtf8())
+            for (qsizetype i = 0, inicio = 0; i < linas.size(); ++i) {
+                const qsizetype lf = texto.indexOf('\n', inicio);
+                if (!texto.sliced(inicio, lf - inicio).isValidUtf8())
+                    naoUtf8_ << i;
+                inicio = lf + 1;
+            }
     }
     if (!longa_) {
         resto_.remove(0, ata);

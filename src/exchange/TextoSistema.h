@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -26,6 +27,9 @@ class LinasTexto {
     QStringList rematar();
     // Whether a line was too long: the one after the last line given.
     bool longa() const { return longa_; }
+    // Of the lines the last engadir or rematar gave, those (by their place among them) whose bytes
+    // are not UTF-8 in a text that is: their U+FFFD stand for bytes, not characters.
+    const QList<qsizetype> &naoUtf8() const { return naoUtf8_; }
 
   private:
     void escollerCodificacion();
@@ -33,6 +37,8 @@ class LinasTexto {
 
     qsizetype maxBytesLina_;
     bool longa_ = false;
+    bool utf8_ = false;
+    QList<qsizetype> naoUtf8_;
     QByteArray resto_; // bytes of a line not yet ended
     QStringDecoder decodificador_;
 };

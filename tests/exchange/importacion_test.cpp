@@ -3,16 +3,20 @@
 
 #include "exchange/ImportacionAlumnos.h"
 #include "support/AvanceVisto.h"
+#include "support/DiscoPequeno.h"
 #include "support/SenMemoria.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTimer>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -21,6 +25,8 @@ using namespace lumven;
 using namespace lumven::test;
 
 namespace {
+
+const QString kTitulo = QStringLiteral("Importa-los datos de alumnos do KAVI");
 
 class Importacion : public Intercambio {
   protected:
@@ -50,10 +56,20 @@ class Importacion : public Intercambio {
         frmExportar &v = ventana(5);
         aceptar(v, nome);
     }
+    // The import ended in one box with the exclamation icon, reading `texto`; the window is still
+    // open and ALUMNOS as it was.
+    void nadaGardado(const QString &texto) {
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].texto, texto) << cajas()[0].texto.toStdString();
+        EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
+        EXPECT_EQ(cajas()[0].titulo, kTitulo);
+        EXPECT_TRUE(aberta());
+        EXPECT_EQ(filas(gral.gBD, QStringLiteral("ALUMNOS")), antes.size());
+        EXPECT_TRUE(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")) == antes);
+        EXPECT_FALSE(gral.gBD.enTransaccion());
+    }
     QStringList antes;
 };
-
-const QString kTitulo = QStringLiteral("Importa-los datos de alumnos do KAVI");
 
 // A list of n good students, each line about 60 bytes: K0 ... K(n-1).
 QByteArray listaLonga(int n) {
@@ -88,6 +104,61 @@ QByteArray linaDe(qsizetype bytes, const QByteArray &codigo) {
     const QByteArray marco = codigo + ",A,B,C,,D,15";
     QByteArray r = marco;
     return r.insert(codigo.size() + 7, QByteArray(bytes - marco.size(), ' '));
+}
+
+// Writes `bytes` over the file from its start, in place: the file is the same one, its size kept
+// when they are as many as it holds.
+void sobrescribir(const QString &ruta, const QByteArray &bytes) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Sets the time the file was last written.
+void ponerHora(const QString &ruta, const QDateTime &hora) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(hora, QFileDevice::FileModificationTime));
+}
+
+// While it lives, `cambio` runs once, as the bar of the progress dialog first reaches `porcento`
+// of its length: between two steps of the work, as the first of them is shown.
+class CambioAoAvance : public QObject {
+  public:
+    CambioAoAvance(int porcento, std::function<void()> cambio)
+        : porcento_(porcento), cambio_(std::move(cambio)) {
+        qApp->installEventFilter(this);
+    }
+    ~CambioAoAvance() override { qApp->removeEventFilter(this); }
+    bool feito() const { return feito_; }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() != QEvent::Show || o->objectName() != QLatin1String("dlgAvance"))
+            return false;
+        auto *barra = o->findChild<QProgressBar *>();
+        if (barra && !seguidas_.contains(barra)) {
+            seguidas_.insert(barra);
+            connect(barra, &QProgressBar::valueChanged, this, [this, barra](int v) {
+                if (!feito_ && barra->maximum() > 0 &&
+                    qint64(v) * 100 >= qint64(porcento_) * barra->maximum()) {
+                    feito_ = true;
+                    cambio_();
+                }
+            });
+        }
+        return false;
+    }
+
+  private:
+    int porcento_;
+    std::function<void()> cambio_;
+    bool feito_ = false;
+    QSet<QProgressBar *> seguidas_;
+};
+
+// The bytes of a file.
+QByteArray contido(const QString &ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // What reading the list throws, "" when it returns; "still reading" when it has not ended in ten
@@ -159,6 +230,33 @@ TEST_F(Importacion, BadLinesAreNamedAndNothingIsStored) {
     EXPECT_TRUE(aberta());
     EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
     EXPECT_FALSE(ui::cursorEnEspera());
+}
+
+// A list that starts with UTF-8's byte-order mark is UTF-8 throughout: a line with bytes that are
+// not (a letter in Windows-1252, a character written long, one cut by the end) is faulty.
+TEST_F(Importacion, ALineThatIsNotUtf8InAUtf8ListIsNamedAndNothingIsStored) {
+    escribir(QStringLiteral("utf8.txt"), "\xEF\xBB\xBF"
+                                         "500,Mu\xC3\xB1oz,A,B,,D,15\r\n"
+                                         "501,Mu\xF1oz,A,B,,D,15\r\n"
+                                         "502,A,B,C,,D,15\r\n"
+                                         "503,A,\xC0\xAF,C,,D,15\r\n"
+                                         "504,A,B,C,,D,1\xE2\x82");
+    importar(QStringLiteral("utf8"));
+    nadaGardado(QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n"
+                               "Liña 2: non é texto UTF-8 válido.\n"
+                               "Liña 4: non é texto UTF-8 válido.\n"
+                               "Liña 5: non é texto UTF-8 válido.")
+                    .arg(en(QStringLiteral("utf8.txt"))));
+
+    // Its good lines alone are stored as they read.
+    ui::MessageBox::clearRecord();
+    escribir(QStringLiteral("utf8.txt"), "\xEF\xBB\xBF"
+                                         "500,Mu\xC3\xB1oz,A,B,,D,15\r\n"
+                                         "502,A,B,C,,D,15\r\n");
+    importar(QStringLiteral("utf8"));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, QStringLiteral("Foron cargados 2 alumnos de forma correcta."));
+    EXPECT_EQ(alumno("500"), (QStringList{"D", "Muñoz", "A", "B", "", "15", "", "", "", ""}));
 }
 
 TEST_F(Importacion, ValuesBeyondTheRegistersLimitsAreNamedByLineAndControlCharactersRemoved) {
@@ -275,24 +373,69 @@ TEST_F(Importacion, TheExtensionMatchesInAnyCase) {
     EXPECT_EQ(alumno("700").size(), 10);
 }
 
-TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesTheStudent) {
-    gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE INSERT ON ALUMNOS WHEN NEW.CODIGO = '3' "
-                                 "BEGIN SELECT RAISE(ABORT, 'rexeitado'); END"));
+// A store that fails undoes every line. The box names a student only where the table refused
+// that student's values, never for a failure of the data file (another program writing it).
+TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesAStudentOnlyForItsValues) {
+    struct Caso {
+        const char *que;
+        std::function<std::function<void()>()> obstaculo; // sets it; gives what takes it away
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"a trigger refuses the third student",
+         [] {
+             gral.gBD.exec(QStringLiteral("CREATE TRIGGER FALLA BEFORE INSERT ON ALUMNOS WHEN NEW.CODIGO = "
+                                          "'3' BEGIN SELECT RAISE(ABORT, 'rexeitado'); END"));
+             return [] { gral.gBD.exec(QStringLiteral("DROP TRIGGER FALLA")); };
+         },
+         QStringLiteral("Error número: 1811, rexeitado lendo datos dos alumnos.\n\nALUMNO REPETIDO:  Tres "
+                        "Tris, Cris.\n\nForon cargados 0 alumnos de forma correcta.")},
+        {"another program is writing the data file",
+         [] {
+             sqlite3 *outro = nullptr;
+             EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(gral.gBD.path()).constData(), &outro,
+                                       SQLITE_OPEN_READWRITE, nullptr),
+                       SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+             return [outro] { sqlite3_close_v2(outro); };
+         },
+         QStringLiteral("Error número: 5, database is locked lendo datos dos alumnos.\n\n"
+                        "Foron cargados 0 alumnos de forma correcta.")},
+    };
     escribir(QStringLiteral("lista.txt"), "1,Un,Uno,Ana,,D,E\n2,Dous,Dos,Bea,,D,E\n3,Tres,Tris,Cris,,D,E\n");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        ui::MessageBox::clearRecord();
+        const auto quitar = qScopeGuard(c.obstaculo());
+        importar(QStringLiteral("lista"));
+        nadaGardado(c.texto);
+        EXPECT_FALSE(ui::cursorEnEspera());
+        EXPECT_TRUE(sinAvance());
+        ui::Carga<frmExportar>::unload();
+    }
+}
+
+// A full disk where the data folder is: nothing is stored, the file is as it was and nothing is
+// left beside it, and the box says so in the program's words, naming the folder and no student.
+TEST_F(Importacion, AFullDiskIsSaidInTheProgramsWordsNamingTheDataFolder) {
+    const QString base = QFileInfo(gral.gBD.path()).absolutePath();
+    const QString copia = base + QStringLiteral("/copia.mdb");
+    gral.gBD.exec(QStringLiteral("VACUUM INTO ?"), {copia});
+    const QString carpeta = base + QStringLiteral("/disco");
+    escribir(QStringLiteral("lista.txt"), "1,Un,Uno,Ana,,D,E\n2,Dous,Dos,Bea,,D,E\n3,Tres,Tris,Cris,,D,E\n");
+    // The file and one page more: not its journal's header and first page.
+    const DatosEnDiscoPequeno disco(carpeta, copia, 4096);
+    if (!disco.montado())
+        GTEST_SKIP() << "a small disk needs the right to mount one";
+    ASSERT_EQ(gral.gBD.path(), disco.ruta());
+    const QByteArray antesBytes = contido(disco.ruta());
     importar(QStringLiteral("lista"));
-    ASSERT_EQ(cajas().size(), 1u);
-    const QString t = cajas()[0].texto;
-    EXPECT_TRUE(t.startsWith(QStringLiteral("Error número: "))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("rexeitado lendo datos dos alumnos.\n\n"))) << t.toStdString();
-    EXPECT_TRUE(t.endsWith(QStringLiteral("\n\nALUMNO REPETIDO:  Tres Tris, Cris.\n\n"
-                                          "Foron cargados 0 alumnos de forma correcta.")))
-        << t.toStdString();
-    EXPECT_EQ(cajas()[0].icono, ui::Icono::Exclamacion);
-    EXPECT_TRUE(aberta());
-    EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
-    EXPECT_FALSE(ui::cursorEnEspera());
-    EXPECT_TRUE(sinAvance());
-    EXPECT_FALSE(gral.gBD.enTransaccion());
+    nadaGardado(QStringLiteral("Error número: 13, No queda espacio en el disco de la carpeta de datos '%1' "
+                               "lendo datos dos alumnos.\n\nForon cargados 0 alumnos de forma correcta.")
+                    .arg(carpeta));
+    gral.gBD.close();
+    EXPECT_EQ(contido(disco.ruta()), antesBytes);
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("LUMVEN.MDB")});
 }
 
 // The list is checked whole, then read again and stored as it is read: one bar, each reading half
@@ -335,6 +478,71 @@ TEST_F(Importacion, FourThousandLinesCheckedThenStoredInOneGo) {
     EXPECT_EQ(l.alumnos, 0);
     EXPECT_EQ(filasTabla(gral.gBD, QStringLiteral("ALUMNOS"), QStringLiteral("CODIGO")), antes);
     EXPECT_FALSE(gral.gBD.enTransaccion());
+}
+
+// A list that another program changes once the first reading has checked it stores nothing:
+// replaced by another file between the two readings, or cut or rewritten in place while the
+// second runs (its identity, its size or its time of change are not those the first reading
+// saw). A rewrite that keeps all three (a clock too coarse to tell) is checked by the second
+// reading, which meets its faulty line. The changes are made as the bar of the progress dialog
+// first reaches a point: half its length when the first reading has read its last piece, three
+// quarters with the second reading halfway through the file.
+TEST_F(Importacion, AListChangedAfterItsCheckStoresNothing) {
+    const QByteArray lista = listaLonga(20000);
+    QByteArray mala = lista; // line 15000 without its first comma
+    mala[lista.indexOf("\nK14999,") + 7] = ';';
+    QByteArray outra = lista; // the same students under other names, the same size
+    outra.replace("Ux\xED"
+                  "a",
+                  "Iria");
+    ASSERT_EQ(outra.size(), lista.size());
+    // A line cut within its school code, about three quarters in: "15" would read as a school.
+    const qsizetype corte = lista.indexOf(",15000001", lista.size() * 3 / 4) + 3;
+    const QString ruta = en(QStringLiteral("cambia.txt"));
+    const QDateTime hora(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+    const QString cambiou =
+        QStringLiteral("Error número: 3045, El archivo '%1' cambió mientras se leía: otro programa lo está "
+                       "escribiendo. Inténtelo de nuevo cuando termine lendo datos dos alumnos.")
+            .arg(ruta);
+    struct Caso {
+        const char *que;
+        int porcento; // of the bar, when the change is made
+        std::function<void()> cambio;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"rewritten between the readings, its size and time of change kept", 50,
+         [&] {
+             sobrescribir(ruta, mala);
+             ponerHora(ruta, hora);
+         },
+         QStringLiteral("Non se cargou ningún alumno: o ficherio %1 ten liñas con erros.\n\n"
+                        "Liña 15000: ten menos de seis comas.")
+             .arg(ruta)},
+        {"replaced by another file between the readings, its size and time of change kept", 50,
+         [&] {
+             const QString nova = ruta + QStringLiteral(".nova");
+             escribir(QStringLiteral("cambia.txt.nova"), outra);
+             ponerHora(nova, hora);
+             ASSERT_EQ(::rename(QFile::encodeName(nova).constData(), QFile::encodeName(ruta).constData()), 0);
+         },
+         cambiou},
+        {"cut while the second reading runs", 75, [&] { ASSERT_TRUE(QFile::resize(ruta, corte)); }, cambiou},
+        {"rewritten in place while the second reading runs", 75, [&] { sobrescribir(ruta, outra); }, cambiou},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        ui::MessageBox::clearRecord();
+        escribir(QStringLiteral("cambia.txt"), lista);
+        ponerHora(ruta, hora);
+        const AvanceVisto visto; // the dialog shows from the start
+        const CambioAoAvance cambio(c.porcento, c.cambio);
+        importar(QStringLiteral("cambia"));
+        EXPECT_TRUE(cambio.feito());
+        nadaGardado(c.texto);
+        gral.gBD.exec(QStringLiteral("DELETE FROM ALUMNOS WHERE CODIGO LIKE 'K%'"));
+        ui::Carga<frmExportar>::unload();
+    }
 }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -485,7 +693,7 @@ TEST_F(Importacion, LongLinesCarriageReturnsAloneAndACutLastCharacter) {
          0},
         {"UTF-8 with a character cut by the end",
          "\xEF\xBB\xBF" + boa + "2,A,B,C,,D,1500000\xE2\x82",
-         {"Liña 2: o código do centro ten 9 caracteres; caben 8."},
+         {"Liña 2: non é texto UTF-8 válido."},
          0},
     };
     for (const Caso &c : casos) {

@@ -151,14 +151,20 @@ TEST(LinaKavi, QuitarComasStripsOneEnclosingPairOnly) {
 namespace {
 
 // The lines of `bytes` given to the reader `peza` bytes at a time; `longa` tells whether a line
-// was longer than `maxBytes`.
+// was longer than `maxBytes`, and `naoUtf8` takes the places of the lines told not UTF-8.
 QStringList linas(const QByteArray &bytes, qsizetype peza, qsizetype maxBytes = 1 << 20,
-                  bool *longa = nullptr) {
+                  bool *longa = nullptr, QList<qsizetype> *naoUtf8 = nullptr) {
     files::LinasTexto lector(maxBytes);
     QStringList r;
+    auto dadas = [&](const QStringList &l) {
+        if (naoUtf8)
+            for (qsizetype i : lector.naoUtf8())
+                *naoUtf8 << r.size() + i;
+        r << l;
+    };
     for (qsizetype i = 0; i < bytes.size(); i += peza)
-        r << lector.engadir(QByteArrayView(bytes).sliced(i, std::min(peza, bytes.size() - i)));
-    r << lector.rematar();
+        dadas(lector.engadir(QByteArrayView(bytes).sliced(i, std::min(peza, bytes.size() - i))));
+    dadas(lector.rematar());
     if (longa)
         *longa = lector.longa();
     return r;
@@ -193,6 +199,35 @@ TEST(TextoSistema, Windows1252UnlessAUtf8ByteOrderMarkLinesWithoutTheirCarriageR
     for (const auto &[bytes, esperadas] : casos)
         for (qsizetype peza : {1, 2, 3, 1 << 16}) // a character, a mark or a line end cut between pieces
             EXPECT_EQ(linas(bytes, peza), esperadas) << bytes.toStdString() << " in pieces of " << peza;
+}
+
+// In a text that starts with the mark, the lines whose bytes are not UTF-8 are told; a
+// Windows-1252 text has none.
+TEST(TextoSistema, TheLinesThatAreNotUtf8InAUtf8TextAreTold) {
+    const std::pair<QByteArray, QList<qsizetype>> casos[] = {
+        {"\xEF\xBB\xBF"
+         "a\r\nMu\xF1oz\r\nb\r\n",
+         {1}},
+        {"\xEF\xBB\xBF"
+         "Mu\xC3\xB1oz\n\xE2\x82\xAC\n\xF0\x9F\x98\x80",
+         {}},
+        {"Mu\xF1oz\n\xC3\n\xC0\xAF", {}},
+        // Written long, a surrogate, beyond U+10FFFF, a stray continuation byte.
+        {"\xEF\xBB\xBF"
+         "\xC0\xAF\n\xED\xA0\x80\nbo\n\xF4\x90\x80\x80\n\x80",
+         {0, 1, 3, 4}},
+        // A character cut by the end of the text.
+        {"\xEF\xBB\xBF"
+         "a\n1,A,B,C,,D,1500000\xE2\x82",
+         {1}},
+        {"\xEF\xBB\xBF\xC3", {0}},
+    };
+    for (const auto &[bytes, esperadas] : casos)
+        for (qsizetype peza : {1, 2, 3, 1 << 16}) { // a character, a mark or a line end cut between pieces
+            QList<qsizetype> naoUtf8;
+            linas(bytes, peza, 1 << 20, nullptr, &naoUtf8);
+            EXPECT_EQ(naoUtf8, esperadas) << bytes.toStdString() << " in pieces of " << peza;
+        }
 }
 
 TEST(TextoSistema, ALineLongerThanTheLimitStopsTheTextThere) {

@@ -222,10 +222,11 @@ void frmExportar::importarAlumnos(const QString &ficheiro) {
         avisarErrorBD(e, frase, titulo);
         return;
     } catch (const exchange::ErroImportacion &e) {
-        const TDatosAlumno &a = e.alumno;
-        ui::MessageBox::aviso(textoErrorBD(e.erro, frase) + QStringLiteral("\n\nALUMNO REPETIDO:  ") +
-                                  a.Apel1 + QLatin1Char(' ') + a.Apel2 + QStringLiteral(", ") + a.Nombre +
-                                  QStringLiteral(".\n\nForon cargados 0 alumnos de forma correcta."),
+        QString texto = textoErrorBD(e.erro, frase);
+        if (const auto &a = e.alumno) // only where the table refused that student's values
+            texto += QStringLiteral("\n\nALUMNO REPETIDO:  ") + a->Apel1 + QLatin1Char(' ') + a->Apel2 +
+                     QStringLiteral(", ") + a->Nombre + QLatin1Char('.');
+        ui::MessageBox::aviso(texto + QStringLiteral("\n\nForon cargados 0 alumnos de forma correcta."),
                               ui::Icono::Exclamacion, titulo);
         return;
     }
