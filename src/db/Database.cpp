@@ -195,6 +195,33 @@ QString sinEspacioEnCarpeta(const QString &carpeta) {
     return QStringLiteral("No queda espacio en el disco de la carpeta de datos '%1'").arg(carpeta);
 }
 
+QString fallaNaCarpeta(const DbError &e, const QString &carpeta) {
+    // The program's own numbers are 1024 and over; the engine's, extended ones included, below.
+    const int codigo = e.number == kErrNotDatabase ? SQLITE_NOTADB : e.number < 1024 ? e.number & 0xff : 0;
+    switch (codigo) {
+    case SQLITE_FULL:
+        return sinEspacioEnCarpeta(carpeta);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("La base de datos de la carpeta de datos '%1' está en uso por otro programa")
+            .arg(carpeta);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return QStringLiteral("No se puede escribir en la base de datos de la carpeta de datos '%1'")
+            .arg(carpeta);
+    case SQLITE_IOERR:
+        return QStringLiteral("El disco de la carpeta de datos '%1' no se puede leer o escribir")
+            .arg(carpeta);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("La base de datos de la carpeta de datos '%1' está dañada").arg(carpeta);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("No se puede abrir un archivo en la carpeta de datos '%1'").arg(carpeta);
+    default:
+        return QString();
+    }
+}
+
 // --- dates and text folding ---
 
 std::optional<QString> fechaAIso(const QString &ddmmyyyy) {

@@ -57,6 +57,10 @@ bool esDano(const DbError &e);
 bool discoCheo(const DbError &e);
 // A full disk in the program's words, naming the data folder where the file written is.
 QString sinEspacioEnCarpeta(const QString &carpeta);
+// The engine's failure of the data file itself (its disk full, the file in use by another program,
+// not writable, unreadable or damaged, a journal that cannot be made) in the program's words,
+// naming the data folder; empty for any other failure.
+QString fallaNaCarpeta(const DbError &e, const QString &carpeta);
 
 // Dates travel as "dd/mm/yyyy" and are stored as ISO "yyyy-mm-dd".
 // An impossible date gives nullopt; never read month first.

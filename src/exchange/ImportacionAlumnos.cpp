@@ -79,11 +79,12 @@ int abrirLista(const QString &ruta, struct stat &st) {
 // A list found faulty the second time it is read.
 struct ListaCambiada {};
 
-// A store that failed, as the box tells it: a full disk is the data folder's, and `alumno` is
-// named only when the table refused that student's values.
+// A store that failed, as the box tells it: a failure of the data file (a full disk, another
+// program's lock...) is the data folder's, and `alumno` is named only when the table refused that
+// student's values.
 ErroImportacion erroGardado(db::Database &db, const db::DbError &e, const TDatosAlumno *alumno) {
-    if (db::discoCheo(e))
-        return {db::DbError(e.number, db::sinEspacioEnCarpeta(QFileInfo(db.path()).absolutePath())), {}};
+    if (const QString falla = db::fallaNaCarpeta(e, QFileInfo(db.path()).absolutePath()); !falla.isEmpty())
+        return {db::DbError(e.number, falla), {}};
     // An extended code carries its primary one in its low byte; no number of the program's own
     // ends in these.
     const int primario = e.number & 0xff;

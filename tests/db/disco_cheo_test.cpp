@@ -84,3 +84,33 @@ TEST_F(DiscoCheo, AnOrdinaryFailureStillRollsBackWhatIsOpen) {
     EXPECT_FALSE(gral.gBD.transaccionAbierta());
     EXPECT_EQ(filas("ALUMNOS"), 0);
 }
+
+// The engine's failures of the data file itself, extended codes included, in the program's words
+// naming the data folder; a failure of the values stored, or the program's own, is none of them.
+TEST(FallaNaCarpeta, TheFilesOwnFailuresAreSaidNamingTheFolder) {
+    const QString carpeta = QStringLiteral("/datos/lumven");
+    const struct {
+        int numero;
+        const char *texto;
+    } casos[] = {
+        {13, "No queda espacio en el disco de la carpeta de datos '/datos/lumven'"},
+        {5, "La base de datos de la carpeta de datos '/datos/lumven' está en uso por otro programa"},
+        {517, "La base de datos de la carpeta de datos '/datos/lumven' está en uso por otro programa"},
+        {6, "La base de datos de la carpeta de datos '/datos/lumven' está en uso por otro programa"},
+        {8, "No se puede escribir en la base de datos de la carpeta de datos '/datos/lumven'"},
+        {3, "No se puede escribir en la base de datos de la carpeta de datos '/datos/lumven'"},
+        {778, "El disco de la carpeta de datos '/datos/lumven' no se puede leer o escribir"},
+        {11, "La base de datos de la carpeta de datos '/datos/lumven' está dañada"},
+        {kErrNotDatabase, "La base de datos de la carpeta de datos '/datos/lumven' está dañada"},
+        {14, "No se puede abrir un archivo en la carpeta de datos '/datos/lumven'"},
+        {19, ""},   // a constraint
+        {2067, ""}, // a unique key, extended
+        {18, ""},   // a value too big
+        {kErrDuplicateKey, ""},
+        {kErrBadDate, ""},
+        {kErrOpen, ""}, // 3044, whose low byte is not the engine's
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(fallaNaCarpeta(DbError(c.numero, QStringLiteral("x")), carpeta), QString::fromUtf8(c.texto))
+            << c.numero;
+}

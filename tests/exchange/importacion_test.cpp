@@ -399,8 +399,9 @@ TEST_F(Importacion, AFailedStoreRollsBackEveryLineAndNamesAStudentOnlyForItsValu
              EXPECT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
              return [outro] { sqlite3_close_v2(outro); };
          },
-         QStringLiteral("Error número: 5, database is locked lendo datos dos alumnos.\n\n"
-                        "Foron cargados 0 alumnos de forma correcta.")},
+         QStringLiteral("Error número: 5, La base de datos de la carpeta de datos '%1' está en uso por otro "
+                        "programa lendo datos dos alumnos.\n\nForon cargados 0 alumnos de forma correcta.")
+             .arg(QFileInfo(gral.gBD.path()).absolutePath())},
     };
     escribir(QStringLiteral("lista.txt"), "1,Un,Uno,Ana,,D,E\n2,Dous,Dos,Bea,,D,E\n3,Tres,Tris,Cris,,D,E\n");
     for (const Caso &c : casos) {
