@@ -52,7 +52,10 @@ int truncar(sqlite3_file *p, sqlite3_int64 tamano) {
     return m(p)->xTruncate(r(p), tamano);
 }
 int sincronizar(sqlite3_file *p, int flags) {
-    return m(p)->xSync(r(p), flags);
+    const int rc = m(p)->xSync(r(p), flags);
+    if (PaxinasLidas *c = f(p)->contador)
+        c->sincronizado();
+    return rc;
 }
 int tamano(sqlite3_file *p, sqlite3_int64 *t) {
     return m(p)->xFileSize(r(p), t);
@@ -224,6 +227,16 @@ PaxinasLidas::~PaxinasLidas() {
 void PaxinasLidas::escrita() noexcept {
     if (escritas_)
         lida();
+}
+
+void PaxinasLidas::sincronizado() noexcept {
+    if (!escritas_ || !sincronizada_)
+        return;
+    try {
+        sincronizada_();
+    } catch (...) {
+        sincronizada_ = nullptr;
+    }
 }
 
 void PaxinasLidas::lida() noexcept {

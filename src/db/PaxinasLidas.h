@@ -26,14 +26,20 @@ class PaxinasLidas {
     PaxinasLidas(const PaxinasLidas &) = delete;
     PaxinasLidas &operator=(const PaxinasLidas &) = delete;
 
+    // With `escritas`, `sincronizada()` is called too each time the file's writes have reached the
+    // disk (a commit's last step but the journal's removal, which may each last long on a large file).
+    void alSincronizar(std::function<void()> sincronizada) { sincronizada_ = std::move(sincronizada); }
+
     // Called by the file layer.
     void lida() noexcept;
     void escrita() noexcept;
+    void sincronizado() noexcept;
 
   private:
     struct Ficheiro *ficheiro_ = nullptr;
     PaxinasLidas *anterior_ = nullptr;
     std::function<void(qint64)> aviso_;
+    std::function<void()> sincronizada_;
     bool escritas_;
     qint64 lidas_ = 0;
 };

@@ -74,11 +74,9 @@ class Barra {
 };
 
 // Empties the tables, every freed page overwritten. A whole table goes in one step of the engine
-// that tells nothing and lets no window paint: the pages it reads of the file (with `escritas`,
-// and writes) tell how far it has got, `paxina(n)` after each.
-void borrarSobrescribindo(db::Database &bd, const QStringList &tablas,
-                          const std::function<void(qint64)> &paxina, bool escritas) {
-    const db::PaxinasLidas contadas(bd, paxina, escritas);
+// that tells nothing and lets no window paint: the pages it reads and writes of the file, counted
+// by a db::PaxinasLidas, tell how far it has got.
+void vaciar(db::Database &bd, const QStringList &tablas) {
     for (const QString &t : tablas)
         bd.exec(QStringLiteral("DELETE FROM ") + t);
 }
@@ -95,20 +93,21 @@ std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd,
     Barra barra(paso);
     barra.a(0);
     if (bd.enTransaccion()) { // a merge's: its pages read, each about once
-        db::enTransaccion(bd, [&] {
-            borrarSobrescribindo(
-                bd, tablas, [&](qint64 n) { barra.a(n * kMilesimas / enUso); }, false);
-        });
+        const db::PaxinasLidas lidas(bd, [&](qint64 n) { barra.a(n * kMilesimas / enUso); });
+        db::enTransaccion(bd, [&] { vaciar(bd, tablas); });
         barra.a(kMilesimas);
         return std::nullopt;
     }
     // Alone, it commits and then compacts the file. The deletion and its commit read each page they
     // free and write it over, about twice the pages in use; the compaction reads what stays and
-    // writes it back, and takes the rest of the bar.
-    db::enTransaccion(bd, [&] {
-        borrarSobrescribindo(
-            bd, tablas, [&](qint64 n) { barra.a(n * kMilesimas / (2 * enUso)); }, true);
-    });
+    // writes it back, and takes the rest of the bar. The commit's writes reaching the disk, and the
+    // journal's removal after, may each last long on a large file: the first is a step of its own.
+    {
+        db::PaxinasLidas contadas(
+            bd, [&](qint64 n) { barra.a(n * kMilesimas / (2 * enUso)); }, true);
+        contadas.alSincronizar([&] { barra.a(barra.feito() + kMilesimas / 100); });
+        db::enTransaccion(bd, [&] { vaciar(bd, tablas); });
+    }
     std::optional<db::DbError> sinCompactar;
     try {
         const qint64 quedan = 3 * paxinasEnUso(bd);
