@@ -1,8 +1,8 @@
 // The deletion of all questionnaires, each run on a fresh copy of the generated file: the program
 // (every freed page overwritten, then the file compacted) against the floor (the six deletes with
 // secure_delete on in one transaction, then VACUUM with its copy in memory, through the engine's
-// own calls); and the program's deletion inside a transaction (a merge's), done in parts so that
-// its progress moves, against the same deletes without the compaction.
+// own calls); and the program's deletion inside a transaction (a merge's) against the same deletes
+// without the compaction.
 #include "Entorno.h"
 
 #include "db/Database.h"
@@ -29,46 +29,42 @@ void borrarSuelo(bool compactar) {
     }
 }
 
-enum class Forma { Programa, Suelo, Sobrescribindo, Transaccion };
-
-void BM_Borrar(benchmark::State &state, Forma forma) {
+// The program's deletion and its floor, each on a fresh copy of the generated file, one after the
+// other in every iteration (Parella): the time is the program's, the counters give the floor's and
+// the ratios.
+void BM_Borrar(benchmark::State &state, bool enTransaccion) {
+    const int n = int(state.range(0));
+    Parella parella;
     for (auto _ : state) {
-        state.PauseTiming();
-        abrirCopiaNueva(int(state.range(0)));
-        state.ResumeTiming();
-        if (forma == Forma::Programa) {
-            const Borrado b = borrarCuestionarios();
-            if (!b.feito || b.erro)
-                state.SkipWithError("the deletion failed");
-        } else if (forma == Forma::Transaccion) {
-            db::enTransaccion(gral.gBD, [] { borrarTodosCuestionarios(gral.gBD); });
-        } else {
-            borrarSuelo(forma == Forma::Suelo);
-        }
-        state.PauseTiming();
+        abrirCopiaNueva(n);
+        parella.suelo([&] { borrarSuelo(!enTransaccion); });
+        abrirCopiaNueva(n);
+        parella.programa(state, [&] {
+            if (enTransaccion) {
+                db::enTransaccion(gral.gBD, [] { borrarTodosCuestionarios(gral.gBD); });
+            } else {
+                const Borrado b = borrarCuestionarios();
+                if (!b.feito || b.erro)
+                    state.SkipWithError("the deletion failed");
+            }
+        });
         state.counters["MB"] = double(QFileInfo(gral.gBD.path()).size()) / 1e6;
         gral.gBD.close();
-        state.ResumeTiming();
     }
+    parella.contadores(state);
 }
 
+// Alone (its floor: the deletes with every freed page overwritten, then VACUUM), and inside a
+// merge's transaction (its floor: the same deletes without the compaction).
 void BM_Borrar_Todos(benchmark::State &s) {
-    BM_Borrar(s, Forma::Programa);
-}
-void BM_Borrar_Todos_Suelo(benchmark::State &s) {
-    BM_Borrar(s, Forma::Suelo);
-}
-void BM_Borrar_Todos_Sobrescribindo(benchmark::State &s) {
-    BM_Borrar(s, Forma::Sobrescribindo);
+    BM_Borrar(s, false);
 }
 void BM_Borrar_Todos_NaTransaccion(benchmark::State &s) {
-    BM_Borrar(s, Forma::Transaccion);
+    BM_Borrar(s, true);
 }
 
-BENCHMARK(BM_Borrar_Todos)->Apply(tamanos)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_Borrar_Todos_Suelo)->Apply(tamanos)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_Borrar_Todos_Sobrescribindo)->Apply(tamanos)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_Borrar_Todos_NaTransaccion)->Apply(tamanos)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Borrar_Todos)->Apply(tamanos)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_Borrar_Todos_NaTransaccion)->Apply(tamanos)->Iterations(2)->UseManualTime();
 
 } // namespace
 
