@@ -440,8 +440,8 @@ TEST_F(Importacion, AFullDiskIsSaidInTheProgramsWordsNamingTheDataFolder) {
 }
 
 // The list is checked whole, then read again and stored as it is read: one bar, each reading half
-// of it. A list written meanwhile is checked again in its second reading, and stores nothing when
-// a line has gone wrong.
+// of it. A list that grows a faulty line before its first reading has ended is refused by that
+// reading, and stores nothing.
 TEST_F(Importacion, FourThousandLinesCheckedThenStoredInOneGo) {
     const QString ruta = en(QStringLiteral("catro.txt"));
     escribir(QStringLiteral("catro.txt"), listaLonga(4000)); // four pieces of reading
@@ -470,7 +470,7 @@ TEST_F(Importacion, FourThousandLinesCheckedThenStoredInOneGo) {
                                                        {2000, 2000}}));
     EXPECT_FALSE(gral.gBD.enTransaccion());
 
-    // Another list in its place once the first reading found it good.
+    // A faulty line written at the end of the list as the first reading takes its last piece.
     gral.gBD.exec(QStringLiteral("DELETE FROM ALUMNOS WHERE CODIGO LIKE 'K%'"));
     conta.pasos.clear();
     conta.aMetade = [&] { escribir(QStringLiteral("catro.txt"), listaLonga(4000) + "sen comas\r\n"); };
