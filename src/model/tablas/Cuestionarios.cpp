@@ -100,11 +100,13 @@ std::optional<db::DbError> borrarTodosCuestionarios(db::Database &bd,
     }
     // Alone, it commits and then compacts the file. The deletion and its commit read each page they
     // free and write it over, about twice the pages in use; the compaction reads what stays and
-    // writes it back, and takes the rest of the bar. The commit's writes reaching the disk, and the
-    // journal's removal after, may each last long on a large file: the first is a step of its own.
+    // writes it back, and takes the rest of the bar (at least its last hundredth). The commit's
+    // writes reaching the disk, and the journal's removal after, may each last long on a large file:
+    // the first is a step of its own.
     {
+        const qint64 tope = kMilesimas - kMilesimas / 50;
         db::PaxinasLidas contadas(
-            bd, [&](qint64 n) { barra.a(n * kMilesimas / (2 * enUso)); }, true);
+            bd, [&](qint64 n) { barra.a(std::min(tope, n * kMilesimas / (2 * enUso))); }, true);
         contadas.alSincronizar([&] { barra.a(barra.feito() + kMilesimas / 100); });
         db::enTransaccion(bd, [&] { vaciar(bd, tablas); });
     }
