@@ -195,14 +195,29 @@ QString sinEspacioEnCarpeta(const QString &carpeta) {
     return QStringLiteral("No queda espacio en el disco de la carpeta de datos '%1'").arg(carpeta);
 }
 
+namespace {
+
+// The engine's primary code of a failure it answered, its extended codes included; 0 for the
+// program's own numbers, which are 1024 and over. The extended codes of a failed read or write, a
+// file that cannot be written and one that cannot be opened run past 1024 too; none of the
+// program's numbers ends in their primary code.
+int codigoMotor(const DbError &e) {
+    if (e.number == kErrNotDatabase)
+        return SQLITE_NOTADB;
+    const int primario = e.number & 0xff;
+    if (e.number < 1024)
+        return primario;
+    return primario == SQLITE_IOERR || primario == SQLITE_READONLY || primario == SQLITE_CANTOPEN ? primario
+                                                                                                  : 0;
+}
+
+} // namespace
+
 QString fallaNaCarpeta(const DbError &e, const QString &carpeta) {
-    // The program's own numbers are 1024 and over; the engine's, extended ones included, below.
-    const int codigo = e.number == kErrNotDatabase ? SQLITE_NOTADB : e.number < 1024 ? e.number & 0xff : 0;
-    switch (codigo) {
+    switch (codigoMotor(e)) {
     case SQLITE_FULL:
         return sinEspacioEnCarpeta(carpeta);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
+    case SQLITE_BUSY: // another connection's lock; SQLITE_LOCKED is this connection's own
         return QStringLiteral("La base de datos de la carpeta de datos '%1' está en uso por otro programa")
             .arg(carpeta);
     case SQLITE_READONLY:

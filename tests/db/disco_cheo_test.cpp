@@ -96,10 +96,13 @@ TEST(FallaNaCarpeta, TheFilesOwnFailuresAreSaidNamingTheFolder) {
         {13, "No queda espacio en el disco de la carpeta de datos '/datos/lumven'"},
         {5, "La base de datos de la carpeta de datos '/datos/lumven' está en uso por otro programa"},
         {517, "La base de datos de la carpeta de datos '/datos/lumven' está en uso por otro programa"},
-        {6, "La base de datos de la carpeta de datos '/datos/lumven' está en uso por otro programa"},
+        {6, ""}, // a lock of the connection's own, no other program's
         {8, "No se puede escribir en la base de datos de la carpeta de datos '/datos/lumven'"},
         {3, "No se puede escribir en la base de datos de la carpeta de datos '/datos/lumven'"},
         {778, "El disco de la carpeta de datos '/datos/lumven' no se puede leer o escribir"},
+        {1034, "El disco de la carpeta de datos '/datos/lumven' no se puede leer o escribir"}, // its sync
+        {1544, "No se puede escribir en la base de datos de la carpeta de datos '/datos/lumven'"},
+        {1038, "No se puede abrir un archivo en la carpeta de datos '/datos/lumven'"},
         {11, "La base de datos de la carpeta de datos '/datos/lumven' está dañada"},
         {kErrNotDatabase, "La base de datos de la carpeta de datos '/datos/lumven' está dañada"},
         {14, "No se puede abrir un archivo en la carpeta de datos '/datos/lumven'"},
@@ -108,7 +111,8 @@ TEST(FallaNaCarpeta, TheFilesOwnFailuresAreSaidNamingTheFolder) {
         {18, ""},   // a value too big
         {kErrDuplicateKey, ""},
         {kErrBadDate, ""},
-        {kErrOpen, ""}, // 3044, whose low byte is not the engine's
+        {kErrOpen, ""},    // 3044, whose low byte is not the engine's
+        {kErrNoTable, ""}, // 3078, whose low byte is the engine's lock
     };
     for (const auto &c : casos)
         EXPECT_EQ(fallaNaCarpeta(DbError(c.numero, QStringLiteral("x")), carpeta), QString::fromUtf8(c.texto))
