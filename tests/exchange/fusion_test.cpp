@@ -1412,9 +1412,7 @@ TEST_F(FusionGrande, AMergeKilledAnywhereLeavesTheMainFileAsItWasOrMerged) {
     int mortes = 0, fundidas = 0;
     for (const int en : onde) {
         SCOPED_TRACE(en);
-        QFile::remove(ruta + QStringLiteral("-journal"));
-        QFile::remove(ruta);
-        ASSERT_TRUE(QFile::copy(antesFicheiro, ruta));
+        ASSERT_TRUE(comoEra(antesFicheiro, ruta));
         ASSERT_TRUE(mortoNoPaso(en, [&](const std::function<void()> &paso) {
             struct Matar : exchange::Avance {
                 std::function<void()> en;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <sqlite3.h>
@@ -71,6 +72,14 @@ class BorradoCompacto : public EntornoShell {
     static void borrar() {
         ui::MessageBox::setNextAnswer(ui::Respuesta::Aceptar);
         ui::Carga<frmMain>::ensureLoaded().item(QStringLiteral("mnuBorrar"))->trigger();
+    }
+
+    // Twenty thousand students more: pages the compaction writes back, many more than the
+    // questionnaires'.
+    static void moitosAlumnos() {
+        gral.gBD.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                      "INSERT INTO ALUMNOS (CODIGO, NOMBRE, APEL1, APEL2) SELECT printf('B%05d', i), "
+                      "'Nome ' || i, 'Primeiro apelido ' || i, 'Segundo apelido ' || i FROM n");
     }
 
     static bool borradoSeguro() {
@@ -159,9 +168,7 @@ TEST_F(BorradoCompacto, MortoEnCalquerPasoNadaBorradoQuedaLexible) {
     int borrados = 0;
     for (const int en : onde) {
         SCOPED_TRACE(en);
-        QFile::remove(ruta + QStringLiteral("-journal"));
-        QFile::remove(ruta);
-        ASSERT_TRUE(QFile::copy(antes, ruta));
+        ASSERT_TRUE(comoEra(antes, ruta));
         ASSERT_TRUE(mortoNoPaso(en, [&](const std::function<void()> &paso) {
             borrarEn(ruta, [&](int, int) { paso(); });
         })) << "a run of the same file tells as many steps";
@@ -181,9 +188,7 @@ TEST_F(BorradoCompacto, MortoEnCalquerPasoNadaBorradoQuedaLexible) {
 // back, few questionnaires deleted. The box says so in the program's words, naming the folder;
 // the deletion stands, and nothing deleted can be read.
 TEST_F(BorradoCompacto, UnDiscoCheoNaCompactacionDiseCoasPalabrasDoPrograma) {
-    gral.gBD.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                  "INSERT INTO ALUMNOS (CODIGO, NOMBRE, APEL1, APEL2) SELECT printf('B%05d', i), "
-                  "'Nome ' || i, 'Primeiro apelido ' || i, 'Segundo apelido ' || i FROM n");
+    moitosAlumnos();
     const QString base = QFileInfo(gral.gBD.path()).absolutePath();
     const QString copia = base + QStringLiteral("/copia.mdb");
     gral.gBD.exec(QStringLiteral("VACUUM INTO ?"), {copia});
@@ -216,6 +221,30 @@ TEST_F(BorradoCompacto, UnDiscoCheoNaCompactacionDiseCoasPalabrasDoPrograma) {
     EXPECT_EQ(filas("ALUMNOS"), 20001);
     EXPECT_FALSE(enFicheiro(kObservacion));
     EXPECT_FALSE(enFicheiro(kHash));
+}
+
+// The compaction needs no disk but the data folder's: its copy of what stays is kept in memory,
+// so a full disk where the engine keeps its temporary files stops nothing, and no box names the
+// data folder for it.
+TEST_F(BorradoCompacto, ACompactacionNonPrecisaOutroDiscoQueODaCarpetaDeDatos) {
+    moitosAlumnos();
+    const QString temporais = QFileInfo(gral.gBD.path()).absolutePath() + QStringLiteral("/temporais");
+    if (!montarDisco(temporais, 64 * 1024))
+        GTEST_SKIP() << "a small disk needs the right to mount one";
+    const auto desmontar = qScopeGuard([&] {
+        gral.gBD.exec("PRAGMA temp_store_directory = ''");
+        desmontarDisco(temporais);
+    });
+    gral.gBD.exec(QStringLiteral("PRAGMA temp_store_directory = '%1'").arg(temporais));
+    // The compaction's copy takes the connection's page cache: a small one, so that a copy kept in
+    // files would spill to them.
+    gral.gBD.exec("PRAGMA cache_size = -256");
+    const qint64 antes = QFileInfo(gral.gBD.path()).size();
+    borrar();
+    EXPECT_EQ(cajas().size(), 1u) << cajas().back().texto.toStdString(); // the question alone
+    EXPECT_EQ(filas("ALUMNOS"), 20001);
+    EXPECT_LT(QFileInfo(gral.gBD.path()).size(), antes) << "compacted";
+    EXPECT_FALSE(enFicheiro(kObservacion));
 }
 
 } // namespace

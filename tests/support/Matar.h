@@ -1,6 +1,7 @@
 #pragma once
 // A piece of work killed (SIGKILL) in a child process at one of the steps it tells.
 
+#include <QFile>
 #include <QList>
 #include <QSet>
 #include <algorithm>
@@ -33,6 +34,14 @@ inline bool mortoNoPaso(int en, const std::function<void(const std::function<voi
     int estado = 0;
     ::waitpid(fillo, &estado, 0);
     return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+}
+
+// The file at `ruta` put back as `orixe` holds it, with no journal beside it: what the next killed
+// run starts from.
+inline bool comoEra(const QString &orixe, const QString &ruta) {
+    QFile::remove(ruta + QStringLiteral("-journal"));
+    QFile::remove(ruta);
+    return QFile::copy(orixe, ruta);
 }
 
 // Where to kill a run of `pasos` steps: the first six, the last six and twenty-three between,
