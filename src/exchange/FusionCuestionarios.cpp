@@ -120,9 +120,15 @@ void comprobarTablas(db::Database &db, const QList<TablaFusion> &tablas, const Q
     }
 }
 
-// Everything the merge reads of the other file, checked before anything changes. Returns the
-// tables with texts to be read cleaned.
-QSet<QString> comprobar(db::Database &db, const QList<TablaFusion> &tablas, const QString &ruta) {
+// What the checks of the other file found that the merge needs: the tables with texts to be read
+// cleaned, and the rows of each table, in the order of the tables.
+struct Comprobado {
+    QSet<QString> limpar;
+    QList<qint64> filas;
+};
+
+// Everything the merge reads of the other file, checked before anything changes.
+Comprobado comprobar(db::Database &db, const QList<TablaFusion> &tablas, const QString &ruta) {
     if (primeiroEnteiro(db, QStringLiteral("SELECT COUNT(*) AS N FROM %1.sqlite_master WHERE type = 'table'")
                                 .arg(kOutra)) == 0)
         throw db::DbError(db::kErrNotDatabase, QString()); // an empty file
@@ -158,11 +164,14 @@ QSet<QString> comprobar(db::Database &db, const QList<TablaFusion> &tablas, cons
                                "que no es una fecha.")
                     .arg(ruta, t.nome, col, s.text(QStringLiteral("C")), s.text(QStringLiteral("F"))));
     }
-    QSet<QString> limpar;
-    for (const TablaFusion &t : tablas)
-        if (comprobarValores(db, kOutra, t.nome, ruta))
-            limpar << t.nome;
-    return limpar;
+    Comprobado r;
+    for (const TablaFusion &t : tablas) {
+        qint64 filas = 0;
+        if (comprobarValores(db, kOutra, t.nome, ruta, &filas))
+            r.limpar << t.nome;
+        r.filas << filas;
+    }
+    return r;
 }
 
 // A final mean that is no number fails the merge.
@@ -273,18 +282,14 @@ class ComprobacionCompleta {
     std::optional<Comprobacion> resultado_;
 };
 
-// How far the merge has got, told to `avance` as thousandths of the other file's rows, counted
-// before the merge: within a table, by the rows its statement has walked (the engine's count of
-// the steps of its scan), read each time the engine tells that it is still at work.
+// How far the merge has got, told to `avance` as thousandths of the other file's rows, as its
+// checks counted them (`filas`, table by table): within a table, by the rows its statement has
+// walked (the engine's count of the steps of its scan), read each time the engine tells that it
+// is still at work.
 class AvanceFilas : public Avance {
   public:
-    AvanceFilas(db::Database &db, const QList<TablaFusion> &tablas, Avance *avance) : avance_(avance) {
-        if (!avance_)
-            return;
-        for (const TablaFusion &t : tablas) {
-            db::Selection s(
-                db, QStringLiteral("SELECT count(*) AS N FROM %1.%2").arg(kOutra, db::entreAspas(t.nome)));
-            const qint64 n = s.next() ? s.value(QStringLiteral("N")).toLongLong() : 0;
+    AvanceFilas(const QList<qint64> &filas, Avance *avance) : avance_(avance) {
+        for (const qint64 n : filas) {
             rangos_.push_back(Rango{total_, n});
             total_ += n;
         }
@@ -418,15 +423,15 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
     std::optional<ComprobacionCompleta> completa;
     std::optional<Anexo> anexo;
     std::optional<AvanceFilas> filas;
-    QSet<QString> limpar;
+    Comprobado comprobado;
     try {
         naCarpetaDeDatos(db, ruta, [&] { copia.emplace(ruta, QFileInfo(db.path()).absolutePath(), avance); });
         naCarpetaDeDatos(db, ruta, [&] { actualizarCopia(db, *copia, ruta, esperado, tablas); });
         completa.emplace(*copia);
         anexo.emplace(db, *copia, ruta);
-        limpar = comprobar(db, tablas, ruta);
+        comprobado = comprobar(db, tablas, ruta);
         completa->esperar(ruta, avance); // nothing is asked or written before the copy is whole
-        filas.emplace(db, tablas, avance);
+        filas.emplace(comprobado.filas, avance);
         latexo.emplace(db, avance ? &*filas : nullptr); // the engine's calls now tell the rows too
     } catch (const db::DbError &e) {
         if (copia && !completa) // a damaged copy may fail its upgrade: the damage is named first
@@ -459,7 +464,8 @@ bool fusionarCuestionarios(db::Database &db, const QString &ruta, const std::fun
             if (tablas[i].nome == QLatin1String("PUNTOS_RESUMEN"))
                 comprobarMedias(db, ruta);
             naCarpetaDeDatos(db, ruta, [&] {
-                db::Preparada fusion(db, sentenzaFusion(db, tablas[i], limpar.contains(tablas[i].nome)));
+                db::Preparada fusion(
+                    db, sentenzaFusion(db, tablas[i], comprobado.limpar.contains(tablas[i].nome)));
                 filas->tabla(i, fusion.st());
                 fusion.step();
                 filas->feita();

@@ -283,10 +283,9 @@ QString faltaAlumno(const TDatosAlumno &a) {
     return QString();
 }
 
-bool comprobarValores(db::Database &db, const QString &esquema, const QString &tabla, const QString &ruta) {
+bool comprobarValores(db::Database &db, const QString &esquema, const QString &tabla, const QString &ruta,
+                      qint64 *filas) {
     const QList<Regra> rs = regras(tabla);
-    if (rs.isEmpty())
-        return false;
     controlesVistos = false;
     QStringList casos, condicions;
     for (int i = 0; i < rs.size(); ++i) {
@@ -294,9 +293,21 @@ bool comprobarValores(db::Database &db, const QString &esquema, const QString &t
         casos << QStringLiteral("WHEN %1 THEN %2").arg(c).arg(i);
         condicions << QLatin1Char('(') + c + QLatin1Char(')');
     }
+    const QString mal = rs.isEmpty() ? QStringLiteral("false") : condicions.join(QStringLiteral(" OR "));
+    // One walk of the table counts its rows and those that break a rule; the first of those is
+    // looked for only when there is one.
+    {
+        db::Selection conta(db,
+                            QStringLiteral("SELECT count(*) AS N, count(*) FILTER (WHERE %1) AS M FROM %2.%3")
+                                .arg(mal, esquema, db::entreAspas(tabla)));
+        const bool hai = conta.next();
+        if (filas)
+            *filas = hai ? conta.value(QStringLiteral("N")).toLongLong() : 0;
+        if (!hai || conta.value(QStringLiteral("M")).toLongLong() == 0)
+            return controlesVistos;
+    }
     db::Selection s(db, QStringLiteral("SELECT CODIGO AS C, CASE %1 END AS R FROM %2.%3 WHERE %4 LIMIT 1")
-                            .arg(casos.join(QLatin1Char(' ')), esquema, db::entreAspas(tabla),
-                                 condicions.join(QStringLiteral(" OR "))));
+                            .arg(casos.join(QLatin1Char(' ')), esquema, db::entreAspas(tabla), mal));
     if (!s.next())
         return controlesVistos;
     const Regra &r = rs[s.integer(QStringLiteral("R"))];

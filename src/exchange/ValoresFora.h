@@ -24,8 +24,10 @@ QString faltaAlumno(const TDatosAlumno &alumno);
 // no blobs and fit their columns once cleaned, codes that name something, answers and marks
 // whole numbers in their ranges (or empty), final means from 0 to 10. The first value that
 // does not throws DbError naming the file, the table, the column and the student. Returns whether
-// a text of the table holds control characters, so that it must be read cleaned.
-bool comprobarValores(db::Database &db, const QString &esquema, const QString &tabla, const QString &ruta);
+// a text of the table holds control characters, so that it must be read cleaned; `filas`, when
+// given, takes the table's rows, counted by the same walk.
+bool comprobarValores(db::Database &db, const QString &esquema, const QString &tabla, const QString &ruta,
+                      qint64 *filas = nullptr);
 
 // How the merge reads a text column of the other file: cleaned, a null read as "".
 QString textoOrixe(const QString &columnaEntreAspas);
